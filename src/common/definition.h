@@ -1,0 +1,130 @@
+// The state the program shares for the whole run: the record list, its
+// counters, the reference lines, the code tables, the NC output settings and
+// the switches the engine reads. The application owns one instance (on the
+// heap: it is large) and hands it by reference; tests make their own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/laser_data_types.h"
+
+namespace marvok {
+
+inline constexpr int Max_Laser_Data = 3000;
+inline constexpr int Max_BasicLine = 128;
+inline constexpr int Max_Code_Table = 128;
+
+struct Definition {
+    // ---- Record list -----------------------------------------------------
+    // Element 0 is the processing origin; steps are 1..Laser_Data_Counter.
+    std::array<Laser_Data_Type, Max_Laser_Data + 1> Laser_Data{};
+    // Read buffer of the job-file reader (elements 1..n).
+    std::array<Laser_Data_Type, Max_Laser_Data + 1> Read_Laser_Data{};
+    int16_t Laser_Data_Counter = 0;
+    int16_t Laser_Data_Target_Point = 0;  // the step being edited
+    int16_t Laser_Data_Trace_Point = 0;   // the last step drawn
+    int16_t Laser_Data_Group_Counter = 0; // the last group number given out
+
+    // ---- Origin, scale and work area ---------------------------------------
+    Coordinates_Type Origin_mm;  // from the lower-left corner of the work area
+    float Twip_per_mm = 52.0f;
+    int16_t Twip_per_mm_org = 52;
+    float GridRate = 1.0f;
+    float PI = 3.14159274f;  // 4 * atan(1) held as a float
+    float WorkSize_mm = 500.0f;
+    Coordinates_Type Draft_Area_Start_mm;
+    int16_t Mouse_Search_Range = 52;
+
+    // ---- Reference lines ----------------------------------------------------
+    std::array<Coordinates_Type, Max_BasicLine + 1> BasicLine_mm{};
+    std::array<Bool_Index_Type, Max_BasicLine + 1> BasicLine_Attribute{};
+    int16_t BasicLineX_Counter = -1;
+    int16_t BasicLineY_Counter = -1;
+    int16_t BasicLineX_Index = 0;
+    int16_t BasicLineY_Index = 0;
+
+    // ---- Edit state ------------------------------------------------------------
+    bool Dialog_Result_Flag = false;
+    bool Selected_Flag = false;
+    bool Undo_Enabled_Flag = true;
+    bool Saved_Flag = true;
+    bool Operation_Changed_Flag = false;
+
+    // Per edit kind (delete, move, modify, insert, file insert).
+    std::array<int16_t, Edit_Kind_Count> EditGroup_code{1, 1, 1, 0, 0};
+    std::array<int16_t, Edit_Kind_Count> EditEndPointAdjust_code{2, 2, 2, 1, 1};
+    std::array<int16_t, Edit_Kind_Count> EditStartPointAdjust_code{2, 2, 2, 1, 1};
+    std::array<int16_t, Edit_Kind_Count> EditDeleteAdjust_code{2, 2, 2, 1, 1};
+
+    // ---- Start-up, end and trace switches ----------------------------------
+    bool Parent_Object_Set_Flag = false;
+    bool Marvok_Initialized_Flag = false;
+    bool Error_Occurred_Flag = false;
+    bool LogFile_Write_Enabled_Flag = false;
+    bool ManagementLogFile_Open_Flag = false;
+    bool ManagementLogFile = false;
+    int16_t TAB_indent = 0;
+    bool Windows9x_Flag = false;
+    std::string Program_Version = "1.0.0000";
+
+    // ---- Viewers ----------------------------------------------------------------
+    bool Program_Debug_Flag = false;
+    bool NC_Data_Indication_Flag = false;
+
+    // ---- Sounds -----------------------------------------------------------------
+    bool Button_Wave_SoundOn = true;
+    std::string Button_Wave_FileName;
+
+    // ---- NC code tables and their role indexes ------------------------------
+    std::array<std::string, Max_Code_Table + 1> GCord_Table{};
+    std::array<std::string, Max_Code_Table + 1> MCord_Table{};
+    int16_t G00_Index = 0;
+    int16_t G01_Index = 1;
+    int16_t G02_Index = 2;
+    int16_t G03_Index = 3;
+    int16_t G09_Index = 6;
+    int16_t G12_Index = 9;
+    int16_t G13_Index = 10;
+    int16_t G22_Index = 16;
+    int16_t G23_Index = 17;
+    int16_t G40_Index = 23;
+    int16_t G41_Index = 24;
+    int16_t G42_Index = 25;
+    int16_t G90_Index = 45;
+    int16_t G91_Index = 46;
+    int16_t G92_Index = 47;
+    int16_t Agroup_Gcode_Default_Index = 1;
+    int16_t Absolute_Value_Mode_Default_Index = 45;
+    int16_t M86_Index = 27;
+    int16_t M87_Index = 28;
+
+    // ---- NC modal state and beam codes ------------------------------------
+    std::string Agroup_Gcode;
+    bool Absolute_Value_Mode = true;
+    Coordinates_Type Coordinate_Starting_Point;
+    bool Now_BeamON = false;
+    std::string BeamON_NC_Code;
+    std::string BeamOFF_NC_Code;
+
+    // ---- NC output settings ---------------------------------------------------
+    bool Process_Start_Write_at_nc = true;
+    std::string Process_Start = "M66;\r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;";
+    bool Process_End_Write_at_nc = true;
+    std::string Process_End = "M75;\r\nM99;\r\nM67;\r\nM02;\r\n%;";
+    bool UseGCordAndSubProgramNoWithBeamOnOff = true;
+    std::string MetalBeamON = "L9100";
+    std::string MetalBeamOFF = "L9101";
+    std::string PlasticBeamON = "L9105";
+    std::string PlasticBeamOFF = "L9106";
+    std::string SequenceNoWord = "N";
+    bool WriteSequenceNo = false;
+    int16_t SequenceNoPlace = 4;
+    std::string ReferenceBlockWord = "(";
+    std::string BlockDeleteWord = "/";
+    bool AddSequenceNoToReferenceBlock = false;
+    bool AddSequenceNoToBlockDelete = true;
+};
+
+}  // namespace marvok

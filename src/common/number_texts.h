@@ -1,0 +1,39 @@
+// Reading and writing numbers and lines of text: fixed-width millimetre
+// texts, hexadecimal, removal of blanks, the checks of typed numbers, the
+// shortening of decimals in NC words and line splitting. All pure.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace marvok {
+
+// Fixed-width signed text of a millimetre value ("··12.500", "-··.500").
+std::string Numerical_To_String(float numerical);
+// Upper-case hexadecimal, an even number of digits for 1 and 3 digits.
+std::string LongNumerical_To_Hex(int32_t numerical);
+// The text without blanks and tabs.
+std::string Cut_Space(std::string_view strings);
+// Checks a typed 16-bit integer / decimal number; strings becomes its
+// blank-free form. Returns 0 or a numeric-input error code (-1..-4, -9).
+int16_t Cut_Space_Check_Integer(std::string& strings);
+int16_t Cut_Space_Check_Value(std::string& strings);
+// Drops the zeros that end the decimals of every number ("X12.500" -> "X12.5").
+std::string Cut_Decimal(std::string_view strings);
+// Left pads the blank-free text with zeros to `place` characters.
+std::string Adjust_NumericalString(std::string_view numerical_string, int16_t place);
+// The text before the first NUL character.
+std::string StripNull(std::string_view strip_string);
+// Moves the first CR LF line of the text into top_one_line; False when the
+// text is empty.
+bool PullOut_TopOneLine(std::string& plural_number_line_string, std::string& top_one_line);
+// The key filter of numeric text boxes: digits, "+", "-" and "." pass; any
+// other key is swallowed (KeyAscii = 0) and False returned.
+bool Check_Key(int16_t& KeyAscii);
+
+// The value of a text that passed Cut_Space_Check_Value (sign, digits, at
+// most one point; "+." and "-" style texts count as 0).
+double Checked_Text_Value(std::string_view checked_text);
+
+}  // namespace marvok

@@ -1,0 +1,83 @@
+// The main window's services, as the library and the engine reach them
+// (`Parent_Object`). The main window implements this; tests use a recording
+// fake. Plain switches are data members (they are the window's public
+// properties); anything with an effect on the screen is a virtual call.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace marvok {
+
+// Toolbar button groups of the main toolbar. Bit i of a mask: button i is
+// pressed and its menu item checked; bit 16 + i: both are enabled.
+enum class ToolBar_Group { File, Undo, EditSelect, Edit, DeleteBack, Operation, Trace };
+
+// Menu items that the engine reads or writes by name.
+enum class Menu_Item {
+    Option_Make_sure_Display,   // mnu_Option_Make_sure_Display_Item
+    DeleteBack_0,               // mnu_DeleteBack_C_Item(0)
+    Edit_Select_Next,           // mnu_Edit_Select_C_Item(2)
+    Process_Metal,              // mnu_Process_Metal_Item
+    Tools_DisplayNCData,        // mnu_Tools_DisplayNCData_Item
+    Tools_DebugLaserData,       // mnu_Tools_DebugLaserData_Item
+    Display_Numerical_input,    // mnu_Display_Numerical_input_Item
+    Display_Operation_option,   // mnu_Display_Operation_option_Item
+};
+
+enum class Reference_Axis { X, Y };
+
+class Parent_Object_Type {
+public:
+    virtual ~Parent_Object_Type() = default;
+
+    // ---- Properties and switches ----------------------------------------
+    bool SoundOn = true;
+    bool LogFileWrite = false;
+    bool SaveFormDisplayPosition = false;
+    bool ShowHint_Support = true;
+    bool AdjustScrollBarValue_Support = false;
+    bool ToolBarModeDesign = true;
+    bool NumericalInputForm_AlwaysSetFocus_Support = false;
+    bool AutoBackUp = false;
+    int16_t AutoBackUpTime = 5;
+    int16_t AutoBackUpTimeCounter = 5;
+    bool NowAutoBackUp = false;
+    int16_t DisplayBasicLine = 2;
+
+    // ---- Work area ---------------------------------------------------------
+    // picPicture.Width and .Height in twips, read anew at every conversion.
+    virtual int32_t Picture_Width_twip() const = 0;
+    virtual int32_t Picture_Height_twip() const = 0;
+
+    // ---- Toolbar and menus -------------------------------------------------
+    virtual int32_t ToolBar_Mask(ToolBar_Group group) const = 0;
+    virtual void Set_ToolBar_Mask(ToolBar_Group group, int32_t mask) = 0;
+    virtual bool Menu_Checked(Menu_Item item) const = 0;
+    virtual void Set_Menu_Checked(Menu_Item item, bool checked) = 0;
+    virtual bool Menu_Enabled(Menu_Item item) const = 0;
+    virtual void Set_Menu_Enabled(Menu_Item item, bool enabled) = 0;
+
+    // ---- Procedures ----------------------------------------------------------
+    virtual void Display_ToolBar() = 0;
+    virtual bool Trace_Search_Selected() = 0;
+    virtual void Trace_Operation(int16_t index) = 0;
+    virtual void File_Operation(int16_t index) = 0;
+    virtual void Form_Resize() = 0;
+    virtual void mnu_Edit_C_Item_Click(int16_t index) = 0;
+    virtual void mnu_Edit_Select_C_Item_Click(int16_t index) = 0;
+    // Writes an operation-log entry while the log is being recorded.
+    virtual void Write_LogFile(const std::string& message_title, const std::string& message) = 0;
+    // The orderly end of the program; never returns.
+    [[noreturn]] virtual void Marvok_End_Process() = 0;
+    virtual void Set_BackUpTimer_Enabled(bool enabled) = 0;
+    virtual bool BackUpTimer_Enabled() const = 0;
+    // Gives the main window the keyboard focus.
+    virtual void Set_Focus() = 0;
+
+    // ---- Status bar: the "Marvok_comment" panel ---------------------------
+    virtual void Set_Comment(const std::string& text, const std::string& picture_key) = 0;
+};
+
+}  // namespace marvok

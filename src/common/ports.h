@@ -1,0 +1,55 @@
+// What the logic asks of a window or of the operating system. Each port has a
+// Qt implementation in src/platform and a scripted fake in tests/support.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace marvok {
+
+// ---- Message boxes ----------------------------------------------------------
+enum class Message_Icon { None, Critical, Warning, Information, Question };
+enum class Message_Buttons { OK, OK_Cancel, Yes_No, Yes_No_Cancel, Retry_Cancel };
+enum class Message_Answer { OK, Cancel, Yes, No, Retry };
+
+struct Message_Box_Request {
+    std::string Title;
+    std::string Text;  // lines separated by CR LF, as the program builds them
+    Message_Icon Icon = Message_Icon::None;
+    Message_Buttons Buttons = Message_Buttons::OK;
+    Message_Answer Default_Button = Message_Answer::OK;
+};
+
+class Message_Box_Port {
+public:
+    virtual ~Message_Box_Port() = default;
+    // Shows a modal box and waits for it to be closed.
+    virtual Message_Answer Show(const Message_Box_Request& request) = 0;
+};
+
+// ---- Clock --------------------------------------------------------------------
+struct Clock_Time {
+    int Year = 2000, Month = 1, Day = 1;
+    int Hour = 0, Minute = 0, Second = 0;
+    int Millisecond = 0;
+};
+
+class Clock_Port {
+public:
+    virtual ~Clock_Port() = default;
+    virtual Clock_Time Now() = 0;
+};
+
+// The long time form "H:mm:ss" and the general date form "yyyy/MM/dd H:mm:ss".
+std::string Long_Time_Text(const Clock_Time& t);
+std::string General_Date_Text(const Clock_Time& t);
+
+// ---- End of the program -----------------------------------------------------
+class Program_End_Port {
+public:
+    virtual ~Program_End_Port() = default;
+    // Leaves the process after the orderly end; never returns.
+    [[noreturn]] virtual void End_Program(int exit_code) = 0;
+};
+
+}  // namespace marvok

@@ -1,0 +1,21 @@
+// Every port the logic reaches, gathered in one bundle handed to whoever
+// needs it. A port not yet set is null; the application sets them all.
+#pragma once
+
+#include "common/data_file_services.h"
+#include "common/log_service.h"
+#include "common/parent_object.h"
+#include "common/ports.h"
+
+namespace marvok {
+
+struct Services {
+    Message_Box_Port* Messages = nullptr;
+    Clock_Port* Clock = nullptr;
+    Program_End_Port* Program_End = nullptr;
+    Log_Service* Log = nullptr;
+    Parent_Object_Type* Parent_Object = nullptr;
+    Data_File_Services* Data_Files = nullptr;
+};
+
+}  // namespace marvok

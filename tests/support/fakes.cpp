@@ -1,0 +1,86 @@
+#include "support/fakes.h"
+
+namespace marvok::testing {
+
+Message_Answer Fake_Message_Box::Show(const Message_Box_Request& request) {
+    Shown.push_back(request);
+    if (expected_.empty()) {
+        ADD_FAILURE() << "Unexpected message box.\n  title: " << request.Title << "\n  text: " << request.Text;
+        return request.Default_Button;
+    }
+    Expectation e = expected_.front();
+    expected_.pop_front();
+    if (request.Title.find(e.Title_Contains) == std::string::npos) {
+        ADD_FAILURE() << "Message box not the one expected (\"" << e.Title_Contains << "\").\n  title: "
+                      << request.Title << "\n  text: " << request.Text;
+    }
+    return e.Answer;
+}
+
+int32_t Fake_Parent_Object::ToolBar_Mask(ToolBar_Group g) const {
+    auto it = Masks.find(g);
+    return it == Masks.end() ? 0 : it->second;
+}
+
+bool Fake_Parent_Object::Menu_Checked(Menu_Item item) const {
+    auto it = Checked.find(item);
+    return it != Checked.end() && it->second;
+}
+
+bool Fake_Parent_Object::Menu_Enabled(Menu_Item item) const {
+    auto it = Enabled.find(item);
+    return it == Enabled.end() || it->second;
+}
+
+bool Fake_Parent_Object::Trace_Search_Selected() {
+    Calls.push_back("Trace_Search_Selected");
+    return Trace_Search_Selected_Result;
+}
+
+void Fake_Parent_Object::Trace_Operation(int16_t index) {
+    Calls.push_back("Trace_Operation(" + std::to_string(index) + ")");
+}
+
+void Fake_Parent_Object::File_Operation(int16_t index) {
+    Calls.push_back("File_Operation(" + std::to_string(index) + ")");
+}
+
+void Fake_Parent_Object::mnu_Edit_C_Item_Click(int16_t index) {
+    Calls.push_back("mnu_Edit_C_Item_Click(" + std::to_string(index) + ")");
+}
+
+void Fake_Parent_Object::mnu_Edit_Select_C_Item_Click(int16_t index) {
+    Calls.push_back("mnu_Edit_Select_C_Item_Click(" + std::to_string(index) + ")");
+}
+
+void Fake_Parent_Object::Write_LogFile(const std::string& title, const std::string& message) {
+    Log_Entries.emplace_back(title, message);
+}
+
+void Fake_Parent_Object::Marvok_End_Process() {
+    Calls.push_back("Marvok_End_Process");
+    throw Program_Ended(0);
+}
+
+bool Fake_Data_Files::File_Read_Marvok_Data(bool new_file_read_flag, const std::string& open_file_name,
+                                            int16_t& laser_data_counter_work, int16_t& group_counter) {
+    Calls.push_back(std::string("File_Read_Marvok_Data(") + (new_file_read_flag ? "True" : "False") + ", " +
+                    open_file_name + ")");
+    if (!Read_Result) return false;
+    laser_data_counter_work = Read_Count;
+    group_counter = Read_Group_Counter;
+    return true;
+}
+
+Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
+    Log.Operation_Log = &Operation_Log;
+    Log.Trace_Log = &Trace_Log;
+    S.Messages = &Messages;
+    S.Clock = &Clock;
+    S.Program_End = &Program_End;
+    S.Log = &Log;
+    S.Parent_Object = &Parent;
+    S.Data_Files = &Data_Files;
+}
+
+}  // namespace marvok::testing

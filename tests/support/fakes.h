@@ -1,0 +1,133 @@
+// Scripted fakes of the ports, and a bundle that a test builds its own state
+// and services from. The message-box fake fails the test on a box it was not
+// told to expect.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/definition.h"
+#include "common/services.h"
+
+namespace marvok::testing {
+
+class Fake_Message_Box : public Message_Box_Port {
+public:
+    struct Expectation {
+        std::string Title_Contains;
+        Message_Answer Answer;
+    };
+    // Expects one more box whose title contains the text; it is answered so.
+    void Expect(std::string title_contains, Message_Answer answer = Message_Answer::OK) {
+        expected_.push_back({std::move(title_contains), answer});
+    }
+    Message_Answer Show(const Message_Box_Request& request) override;
+    // Every box shown, in order.
+    std::vector<Message_Box_Request> Shown;
+    bool All_Expected_Shown() const { return expected_.empty(); }
+
+private:
+    std::deque<Expectation> expected_;
+};
+
+class Fake_Clock : public Clock_Port {
+public:
+    Clock_Time Now() override { return Time; }
+    Clock_Time Time{2026, 12, 14, 9, 5, 7, 0};
+};
+
+// Thrown by the fake end of the program, so a test can catch the end.
+struct Program_Ended : std::runtime_error {
+    explicit Program_Ended(int code) : std::runtime_error("program ended"), Exit_Code(code) {}
+    int Exit_Code;
+};
+
+class Fake_Program_End : public Program_End_Port {
+public:
+    [[noreturn]] void End_Program(int exit_code) override { throw Program_Ended(exit_code); }
+};
+
+// Records every call; its properties are plain members to set in a test.
+class Fake_Parent_Object : public Parent_Object_Type {
+public:
+    int32_t Picture_Width = 26000;
+    int32_t Picture_Height = 26000;
+    std::map<ToolBar_Group, int32_t> Masks;
+    std::map<Menu_Item, bool> Checked;
+    std::map<Menu_Item, bool> Enabled;
+    bool Timer_Enabled = false;
+    std::vector<std::string> Calls;  // "Display_ToolBar", "Form_Resize", "File_Operation(0)" ...
+    std::vector<std::pair<std::string, std::string>> Log_Entries;
+    std::string Comment_Text, Comment_Picture;
+
+    int32_t Picture_Width_twip() const override { return Picture_Width; }
+    int32_t Picture_Height_twip() const override { return Picture_Height; }
+    int32_t ToolBar_Mask(ToolBar_Group g) const override;
+    void Set_ToolBar_Mask(ToolBar_Group g, int32_t mask) override { Masks[g] = mask; }
+    bool Menu_Checked(Menu_Item item) const override;
+    void Set_Menu_Checked(Menu_Item item, bool checked) override { Checked[item] = checked; }
+    bool Menu_Enabled(Menu_Item item) const override;
+    void Set_Menu_Enabled(Menu_Item item, bool enabled) override { Enabled[item] = enabled; }
+    void Display_ToolBar() override { Calls.push_back("Display_ToolBar"); }
+    bool Trace_Search_Selected() override;
+    void Trace_Operation(int16_t index) override;
+    void File_Operation(int16_t index) override;
+    void Form_Resize() override { Calls.push_back("Form_Resize"); }
+    void mnu_Edit_C_Item_Click(int16_t index) override;
+    void mnu_Edit_Select_C_Item_Click(int16_t index) override;
+    void Write_LogFile(const std::string& title, const std::string& message) override;
+    [[noreturn]] void Marvok_End_Process() override;
+    void Set_BackUpTimer_Enabled(bool enabled) override { Timer_Enabled = enabled; }
+    bool BackUpTimer_Enabled() const override { return Timer_Enabled; }
+    void Set_Focus() override { Calls.push_back("Set_Focus"); }
+    void Set_Comment(const std::string& text, const std::string& picture_key) override {
+        Comment_Text = text;
+        Comment_Picture = picture_key;
+    }
+    bool Trace_Search_Selected_Result = false;
+};
+
+class Fake_Data_Files : public Data_File_Services {
+public:
+    void Wait_AutoBackUp() override { Calls.push_back("Wait_AutoBackUp"); }
+    void BakuUp_Write() override { Calls.push_back("BakuUp_Write"); }
+    bool File_Read_Marvok_Data(bool new_file_read_flag, const std::string& open_file_name,
+                               int16_t& laser_data_counter_work, int16_t& group_counter) override;
+    std::vector<std::string> Calls;
+    // What the next File_Read_Marvok_Data answers; a test fills the read
+    // buffer itself.
+    bool Read_Result = true;
+    int16_t Read_Count = 0;
+    int16_t Read_Group_Counter = 0;
+};
+
+// One test's own state and services, wired together. Definition is large,
+// so it lives on the heap.
+struct Test_Env {
+    Test_Env();
+    std::unique_ptr<Definition> D;
+    Fake_Message_Box Messages;
+    Fake_Clock Clock;
+    Fake_Program_End Program_End;
+    Memory_Line_Sink Operation_Log;
+    Memory_Line_Sink Trace_Log;
+    Log_Service Log;
+    Fake_Parent_Object Parent;
+    Fake_Data_Files Data_Files;
+    Services S;
+
+    Definition& d() { return *D; }
+    // Turns the trace log on, as the main window does after opening it.
+    void Trace_On() {
+        D->ManagementLogFile_Open_Flag = true;
+        D->ManagementLogFile = true;
+    }
+};
+
+}  // namespace marvok::testing
