@@ -52,4 +52,14 @@ public:
     [[noreturn]] virtual void End_Program(int exit_code) = 0;
 };
 
+// ---- Viewers that follow every change of the job ------------------------------
+class Viewer_Port {
+public:
+    virtual ~Viewer_Port() = default;
+    // Refreshes the step debug viewer (only called while it is shown).
+    virtual void Debug_Laser_Data() = 0;
+    // Rebuilds the NC viewer's text (only called while it is shown).
+    virtual void Make_NC_Data_Display() = 0;
+};
+
 }  // namespace marvok

@@ -16,6 +16,7 @@ struct Services {
     Log_Service* Log = nullptr;
     Parent_Object_Type* Parent_Object = nullptr;
     Data_File_Services* Data_Files = nullptr;
+    Viewer_Port* Viewers = nullptr;
 };
 
 }  // namespace marvok

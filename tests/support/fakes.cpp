@@ -81,6 +81,7 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Log = &Log;
     S.Parent_Object = &Parent;
     S.Data_Files = &Data_Files;
+    S.Viewers = &Viewers;
 }
 
 }  // namespace marvok::testing

@@ -107,6 +107,13 @@ public:
     int16_t Read_Group_Counter = 0;
 };
 
+class Fake_Viewers : public Viewer_Port {
+public:
+    void Debug_Laser_Data() override { Calls.push_back("Debug_Laser_Data"); }
+    void Make_NC_Data_Display() override { Calls.push_back("Make_NC_Data_Display"); }
+    std::vector<std::string> Calls;
+};
+
 // One test's own state and services, wired together. Definition is large,
 // so it lives on the heap.
 struct Test_Env {
@@ -120,6 +127,7 @@ struct Test_Env {
     Log_Service Log;
     Fake_Parent_Object Parent;
     Fake_Data_Files Data_Files;
+    Fake_Viewers Viewers;
     Services S;
 
     Definition& d() { return *D; }
