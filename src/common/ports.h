@@ -62,4 +62,13 @@ public:
     virtual void Make_NC_Data_Display() = 0;
 };
 
+// ---- Drawing one step on the work area -----------------------------------------
+class Step_Drawing_Port {
+public:
+    virtual ~Step_Drawing_Port() = default;
+    // Draws step target_point (0..3000) with its contents at the moment of
+    // the call; in design mode drawing it again erases it (exclusive-or).
+    virtual void Draw_Laser_Data(int16_t target_point) = 0;
+};
+
 }  // namespace marvok

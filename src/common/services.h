@@ -4,6 +4,7 @@
 
 #include "common/data_file_services.h"
 #include "common/log_service.h"
+#include "common/palette_services.h"
 #include "common/parent_object.h"
 #include "common/ports.h"
 
@@ -17,6 +18,9 @@ struct Services {
     Parent_Object_Type* Parent_Object = nullptr;
     Data_File_Services* Data_Files = nullptr;
     Viewer_Port* Viewers = nullptr;
+    // ---- NC conversion: drawing the stored step, the palettes' focus -------
+    Step_Drawing_Port* Step_Drawing = nullptr;
+    Numerical_Input_Services* Numerical_Input = nullptr;
 };
 
 }  // namespace marvok
