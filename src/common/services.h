@@ -17,6 +17,7 @@ struct Services {
     Parent_Object_Type* Parent_Object = nullptr;
     Data_File_Services* Data_Files = nullptr;
     Viewer_Port* Viewers = nullptr;
+    Sound_Player_Port* Sound = nullptr;
 };
 
 }  // namespace marvok
