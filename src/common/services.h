@@ -18,6 +18,7 @@ struct Services {
     Parent_Object_Type* Parent_Object = nullptr;
     Data_File_Services* Data_Files = nullptr;
     Viewer_Port* Viewers = nullptr;
+    Sound_Player_Port* Sound = nullptr;
     // ---- NC conversion: drawing the stored step, the palettes' focus -------
     Step_Drawing_Port* Step_Drawing = nullptr;
     Numerical_Input_Services* Numerical_Input = nullptr;
