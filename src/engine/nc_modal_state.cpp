@@ -7,6 +7,7 @@
 #include "common/management_log.h"
 #include "common/number_format.h"
 #include "common/number_texts.h"
+#include "common/wave_sound.h"
 #include "engine/nc_words.h"
 
 namespace marvok {
@@ -185,7 +186,8 @@ void Set_NCCode_of_BeamONOFF(Definition& d, Services& s) {
     box.Icon = Message_Icon::Warning;
     box.Buttons = Message_Buttons::OK;
     if (s.Messages) s.Messages->Show(box);
-    // BUTTON_SOUND
+    if (d.Parent_Object_Set_Flag && s.Parent_Object && s.Parent_Object->SoundOn && d.Button_Wave_SoundOn)
+        WavePlay(d, s, d.Button_Wave_FileName, false);
 }
 
 }  // namespace marvok

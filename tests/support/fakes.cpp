@@ -88,6 +88,12 @@ bool Fake_Sound_Player::Media_Open(const std::string& path) {
     return true;
 }
 
+void Fake_Step_Drawing::Draw_Laser_Data(int16_t target_point) {
+    Drawn.push_back(target_point);
+    if (target_point >= 0 && target_point <= Max_Laser_Data)
+        Drawn_Records.push_back(d_.Laser_Data[static_cast<std::size_t>(target_point)]);
+}
+
 Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     Log.Operation_Log = &Operation_Log;
     Log.Trace_Log = &Trace_Log;
@@ -98,6 +104,8 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Parent_Object = &Parent;
     S.Data_Files = &Data_Files;
     S.Viewers = &Viewers;
+    S.Step_Drawing = &Step_Drawing;
+    S.Numerical_Input = &Numerical_Input;
     S.Sound = &Sound;
 }
 

@@ -141,6 +141,25 @@ public:
     int32_t Position_ms = 0;
 };
 
+// ---- NC conversion: drawing the stored step, the palettes' focus -------------
+// Records every step drawn, with the record as it stood when it was drawn.
+class Fake_Step_Drawing : public Step_Drawing_Port {
+public:
+    explicit Fake_Step_Drawing(const Definition& d) : d_(d) {}
+    void Draw_Laser_Data(int16_t target_point) override;
+    std::vector<int16_t> Drawn;
+    std::vector<Laser_Data_Type> Drawn_Records;
+
+private:
+    const Definition& d_;
+};
+
+class Fake_Numerical_Input : public Numerical_Input_Services {
+public:
+    void NumericalInputForm_SetAlwaysFocus() override { ++Focus_Calls; }
+    int Focus_Calls = 0;
+};
+
 // One test's own state and services, wired together. Definition is large,
 // so it lives on the heap.
 struct Test_Env {
@@ -156,6 +175,8 @@ struct Test_Env {
     Fake_Data_Files Data_Files;
     Fake_Viewers Viewers;
     Fake_Sound_Player Sound;
+    Fake_Step_Drawing Step_Drawing{*D};
+    Fake_Numerical_Input Numerical_Input;
     Services S;
 
     Definition& d() { return *D; }
