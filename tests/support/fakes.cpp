@@ -82,6 +82,7 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Parent_Object = &Parent;
     S.Data_Files = &Data_Files;
     S.Viewers = &Viewers;
+    S.Platform_Info = &Platform_Info;
 }
 
 }  // namespace marvok::testing

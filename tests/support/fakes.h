@@ -114,6 +114,15 @@ public:
     std::vector<std::string> Calls;
 };
 
+// System questions: the Linux answers unless a test sets others.
+class Fake_Platform_Info : public Platform_Info_Port {
+public:
+    bool Windows9x_Family() const override { return Windows9x; }
+    bool Built_Program() const override { return Built; }
+    bool Windows9x = false;
+    bool Built = true;
+};
+
 // One test's own state and services, wired together. Definition is large,
 // so it lives on the heap.
 struct Test_Env {
@@ -128,6 +137,7 @@ struct Test_Env {
     Fake_Parent_Object Parent;
     Fake_Data_Files Data_Files;
     Fake_Viewers Viewers;
+    Fake_Platform_Info Platform_Info;
     Services S;
 
     Definition& d() { return *D; }
