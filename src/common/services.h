@@ -18,6 +18,7 @@ struct Services {
     Parent_Object_Type* Parent_Object = nullptr;
     Data_File_Services* Data_Files = nullptr;
     Viewer_Port* Viewers = nullptr;
+    Sound_Player_Port* Sound = nullptr;
     // System questions (the Windows family, a hosted run); null means the
     // fixed Linux answers.
     Platform_Info_Port* Platform_Info = nullptr;
