@@ -13,8 +13,8 @@
 
 // Precision: every stored intermediate is a float, as in the rest of the
 // geometry; squares and square roots are taken in double and stored back into
-// floats, and coordinates leave rounded to three decimals. Results therefore
-// match, to the thousandth, what the arcs of existing jobs were built with.
+// floats, and coordinates leave rounded to three decimals, so that a centre
+// compares equal to the coordinates the engine stores.
 
 namespace marvok {
 
