@@ -60,6 +60,17 @@ Laser_Data_Type Unreadable_Block(const Coordinates_Type& start_work, std::string
     return r;
 }
 
+bool Is_Sequence_Number(const Definition& d, std::string_view w) {
+    return !w.empty() && First_Char_Is(w, d.SequenceNoWord);
+}
+
+// The length of the number word's letter and the digits after it.
+std::size_t Sequence_Number_Length(std::string_view w) {
+    std::size_t n = 1;
+    while (n < w.size() && w[n] >= '0' && w[n] <= '9') ++n;
+    return n;
+}
+
 void Show_Too_Many_Words(Services& s) {
     Message_Box_Request box;
     box.Title = std::string(Message_Title_Head) + "NCｺｰﾄﾞ変換ｴﾗｰの発生";
@@ -101,14 +112,14 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     else if (motion == g02) operation = Op_Arc_CW;
     else if (motion == g03) operation = Op_Arc_CCW;
     else {
-        Programming_Error_Message(d, s, std::string(Procedure) + "(01)", "", "Agroup_Gcodeの値");
+        Programming_Error_Message(d, s, std::string(Procedure) + " (01)", "", "Agroup_Gcodeの値");
         convert_error_flag = true;
         trace.Exit("Exit Function");
         return Record_At(start_work);
     }
 
     if (block.empty()) {
-        Some_Error_Message(d, s, std::string(Procedure) + "(01)", "GCode_to_convert_intoが空欄である(長さ0)");
+        Some_Error_Message(d, s, std::string(Procedure) + " (01)", "GCode_to_convert_intoが空欄である(長さ0)");
         convert_error_flag = true;
         trace.Exit("Exit Function");
         return Record_At(start_work);
@@ -132,14 +143,25 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     {
         std::string_view rest = normalized.View();
         while (!rest.empty()) {
-            const std::string_view w = Next_Word(rest);
-            if (word_count == Max_Words_Per_Block) {
-                Show_Too_Many_Words(s);
-                convert_error_flag = true;
-                trace.Exit("Exit Function");
-                return Unreadable_Block(start_work, block);
+            std::string_view w = Next_Word(rest);
+            // A sequence number is the number word and its digits only: a
+            // mark written straight after it ("N0007/...", "N0014%;") is a
+            // word of its own and stays in the block.
+            std::string_view after_number;
+            if (Is_Sequence_Number(d, w)) {
+                after_number = w.substr(Sequence_Number_Length(w));
+                w = w.substr(0, w.size() - after_number.size());
             }
-            words[static_cast<std::size_t>(word_count++)] = w;
+            for (const std::string_view part : {w, after_number}) {
+                if (part.data() == after_number.data() && part.empty()) continue;
+                if (word_count == Max_Words_Per_Block) {
+                    Show_Too_Many_Words(s);
+                    convert_error_flag = true;
+                    trace.Exit("Exit Function");
+                    return Unreadable_Block(start_work, block);
+                }
+                words[static_cast<std::size_t>(word_count++)] = part;
+            }
         }
     }
 
@@ -173,7 +195,9 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             // The block is kept without its number.
             const Normalized_Block unchanged(block);
             std::string_view rest = unchanged.View();
-            Next_Word(rest);
+            const std::string_view first_word = Next_Word(rest);
+            if (Is_Sequence_Number(d, first_word) && Sequence_Number_Length(first_word) < first_word.size())
+                rest = unchanged.View().substr(Sequence_Number_Length(first_word));
             record.CodeDirectStrings = std::string(rest);
         } else if (first == "X" || first == "Y") {
             if (!Read_Decimal(n, value)) {
@@ -293,18 +317,29 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             }
             if (r_given) not_convertible = true;
         } else if (arc && (i_given || j_given)) {
+            // Short or long from the side of the line through the start and
+            // the centre on which the end lies. Which side that is depends on
+            // which way the line runs: the rule below holds for a start right
+            // of (or, on a vertical line, above) the centre and is turned
+            // round for a start on the other side.
             float slope = 0.0f, intercept = 0.0f;
             const bool clockwise = operation == Op_Arc_CW;
+            int16_t size = 0;
+            bool turned = false;
             if (Compute_Equation_of_StraightLine(d, s, start_work, centre, slope, intercept)) {
                 const int16_t side = Check_Point_and_Relation_of_Equation_of_StraightLine(d, s, end, slope, intercept);
-                if (side == 1) option.Option_Code[0] = clockwise ? 1 : 0;
-                else if (side == -1) option.Option_Code[0] = clockwise ? 0 : 1;
-                else option.Option_Code[0] = 0;
-            } else if (clockwise) {
-                option.Option_Code[0] = end.X < start_work.X ? 1 : 0;
+                if (side == 1) size = clockwise ? 1 : 0;
+                else if (side == -1) size = clockwise ? 0 : 1;
+                else size = -1;
+                turned = start_work.X < centre.X;
             } else {
-                option.Option_Code[0] = end.X > start_work.X ? 1 : 0;
+                if (end.X == start_work.X) size = -1;
+                else if (clockwise) size = end.X < start_work.X ? 1 : 0;
+                else size = end.X > start_work.X ? 1 : 0;
+                turned = start_work.Y < centre.Y;
             }
+            // An end on the line itself (half a turn) counts as short.
+            option.Option_Code[0] = size < 0 ? 0 : (turned ? static_cast<int16_t>(1 - size) : size);
         }
         if (i_given && j_given) {
             const double dx = static_cast<double>(start_work.X - centre.X);

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* Procedure = "Operate_Laser_Data:Convert_for_Laser_Data_into_A_GCode";
 
 void Report(Definition& d, Services& s, const char* checkpoint, const char* description) {
-    Programming_Error_Message(d, s, std::string(Procedure) + "(" + checkpoint + ")", "", description);
+    Programming_Error_Message(d, s, std::string(Procedure) + " (" + checkpoint + ")", "", description);
 }
 
 // The cutter compensation words of straight moves and cuts.
