@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 
 #include "common/arc_geometry.h"
 #include "common/error_message.h"
@@ -152,16 +152,15 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
                 after_number = w.substr(Sequence_Number_Length(w));
                 w = w.substr(0, w.size() - after_number.size());
             }
-            for (const std::string_view part : {w, after_number}) {
-                if (part.data() == after_number.data() && part.empty()) continue;
-                if (word_count == Max_Words_Per_Block) {
-                    Show_Too_Many_Words(s);
-                    convert_error_flag = true;
-                    trace.Exit("Exit Function");
-                    return Unreadable_Block(start_work, block);
-                }
-                words[static_cast<std::size_t>(word_count++)] = part;
+            const int parts = after_number.empty() ? 1 : 2;
+            if (word_count + parts > Max_Words_Per_Block) {
+                Show_Too_Many_Words(s);
+                convert_error_flag = true;
+                trace.Exit("Exit Function");
+                return Unreadable_Block(start_work, block);
             }
+            words[static_cast<std::size_t>(word_count++)] = w;
+            if (parts == 2) words[static_cast<std::size_t>(word_count++)] = after_number;
         }
     }
 

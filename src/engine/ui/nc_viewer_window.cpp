@@ -64,7 +64,6 @@ void NC_Data_Indication_Form::Form_Load() {
 }
 
 bool NC_Data_Indication_Form::Make_NC_Data_Display() {
-    Trace_Scope trace(d_, s_, "NC_Data_Indication_form:Make_NC_Data_Display", "End Function");
     setWindowTitle(QString::fromUtf8(NC_Viewer_Caption_Building));
     text_box_->clear();
     const bool converted = Make_NC_Data_Text(d_, s_, text_);
