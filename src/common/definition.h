@@ -80,6 +80,12 @@ struct Definition {
     // own button sound cannot report itself again without end.
     bool Missing_Sound_Report_Active = false;
 
+    // ---- Selection sounds --------------------------------------------------------
+    bool Select_Wave_SoundOn = true;
+    std::string Select_Wave_FileName;
+    bool SelectClear_Wave_SoundOn = true;
+    std::string SelectClear_Wave_FileName;
+
     // ---- NC code tables and their role indexes ------------------------------
     std::array<std::string, Max_Code_Table + 1> GCord_Table{};
     std::array<std::string, Max_Code_Table + 1> MCord_Table{};

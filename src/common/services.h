@@ -4,6 +4,7 @@
 
 #include "common/data_file_services.h"
 #include "common/log_service.h"
+#include "common/palette_services.h"
 #include "common/parent_object.h"
 #include "common/ports.h"
 
@@ -18,6 +19,11 @@ struct Services {
     Data_File_Services* Data_Files = nullptr;
     Viewer_Port* Viewers = nullptr;
     Sound_Player_Port* Sound = nullptr;
+    // ---- Selection, trace stepping and coordinate texts ----------------------
+    Numerical_Input_Services* Numerical_Input = nullptr;  // the palettes
+    Step_Drawing_Port* Step_Drawing = nullptr;
+    Undo_Snapshot_Port* Undo_Snapshot = nullptr;
+    Work_Area_Scroll_Port* Work_Area_Scroll = nullptr;
 };
 
 }  // namespace marvok
