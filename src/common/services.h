@@ -4,6 +4,7 @@
 
 #include "common/data_file_services.h"
 #include "common/log_service.h"
+#include "common/palette_services.h"
 #include "common/parent_object.h"
 #include "common/ports.h"
 
@@ -18,6 +19,7 @@ struct Services {
     Data_File_Services* Data_Files = nullptr;
     Viewer_Port* Viewers = nullptr;
     Sound_Player_Port* Sound = nullptr;
+    Numerical_Input_Services* Numerical_Input = nullptr;  // the palettes
 };
 
 }  // namespace marvok
