@@ -112,6 +112,7 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Parent_Object = &Parent;
     S.Data_Files = &Data_Files;
     S.Viewers = &Viewers;
+    S.Platform_Info = &Platform_Info;
     S.Sound = &Sound;
     S.Numerical_Input = &Numerical_Input;
 }

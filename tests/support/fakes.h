@@ -119,6 +119,15 @@ public:
     std::vector<std::string> Calls;
 };
 
+// System questions: the Linux answers unless a test sets others.
+class Fake_Platform_Info : public Platform_Info_Port {
+public:
+    bool Windows9x_Family() const override { return Windows9x; }
+    bool Built_Program() const override { return Built; }
+    bool Windows9x = false;
+    bool Built = true;
+};
+
 // A player that plays nothing: it records requests and answers from its
 // settings. A sound "plays" until the test says it ended.
 class Fake_Sound_Player : public Sound_Player_Port {
@@ -174,6 +183,7 @@ struct Test_Env {
     Fake_Parent_Object Parent;
     Fake_Data_Files Data_Files;
     Fake_Viewers Viewers;
+    Fake_Platform_Info Platform_Info;
     Fake_Sound_Player Sound;
     Fake_Numerical_Input Numerical_Input;
     Services S;
