@@ -31,17 +31,23 @@ class Numerical_Input_Services {
 public:
     virtual ~Numerical_Input_Services() = default;
 
+    // ---- Ctrl-key shortcuts ------------------------------------------------------
+    // Gives the numerical input palette the keyboard focus.
+    virtual void NumericalInputForm_SetFocus() = 0;
+    // Writes ComboEdit.ListIndex (edit kind) or ComboOperation.ListIndex
+    // (operation); either runs the palette's own change handling, as a
+    // choice in the list would.
+    virtual void Set_ComboEdit_ListIndex(int16_t index) = 0;
+    virtual void Set_ComboOperation_ListIndex(int16_t index) = 0;
+    // The option palette: whether it is visible, and giving it the focus.
+    virtual bool OperationOptionForm_Visible() const = 0;
+    virtual void OperationOptionForm_SetFocus() = 0;
+
     // ---- Editing: edit kind, operation, coordinate rows, options, feed speeds --
     // ComboEdit.ListIndex: the edit kind (0 delete .. 4 file insert).
     virtual int16_t ComboEdit_ListIndex() const = 0;
-    // Writing it runs the palette's edit-kind change handling (rows, options,
-    // the toolbar's Edit group), as a choice in the list would, even when the
-    // value does not change.
-    virtual void Set_ComboEdit_ListIndex(int16_t index) = 0;
     // ComboOperation.ListIndex: the operation (0..8, the operation codes).
     virtual int16_t ComboOperation_ListIndex() const = 0;
-    // Runs the palette's operation change handling, as a choice would.
-    virtual void Set_ComboOperation_ListIndex(int16_t index) = 0;
     // Text of the coordinate box X(row) or Y(row).
     virtual std::string Coordinate_Text(Reference_Axis axis, int16_t row) const = 0;
     virtual void Set_Coordinate_Text(Reference_Axis axis, int16_t row, const std::string& text) = 0;

@@ -6,6 +6,7 @@
 #include "common/log_service.h"
 #include "common/palette_services.h"
 #include "common/parent_object.h"
+#include "common/platform_info.h"
 #include "common/ports.h"
 
 namespace marvok {
@@ -19,6 +20,9 @@ struct Services {
     Data_File_Services* Data_Files = nullptr;
     Viewer_Port* Viewers = nullptr;
     Sound_Player_Port* Sound = nullptr;
+    // System questions (the Windows family, a hosted run); null means the
+    // fixed Linux answers.
+    Platform_Info_Port* Platform_Info = nullptr;
     // ---- Selection, trace stepping and coordinate texts ----------------------
     Numerical_Input_Services* Numerical_Input = nullptr;  // the palettes
     Step_Drawing_Port* Step_Drawing = nullptr;

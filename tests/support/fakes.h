@@ -89,6 +89,10 @@ public:
     void Set_BackUpTimer_Enabled(bool enabled) override { Timer_Enabled = enabled; }
     bool BackUpTimer_Enabled() const override { return Timer_Enabled; }
     void Set_Focus() override { Calls.push_back("Set_Focus"); }
+    // Ctrl-key shortcuts
+    void Undo(int16_t index) override;
+    void Change_Select_Data(int16_t index) override;
+    void Laser_Data_DeleteBack() override { Calls.push_back("Laser_Data_DeleteBack"); }
     void Set_Comment(const std::string& text, const std::string& picture_key) override {
         Comment_Text = text;
         Comment_Picture = picture_key;
@@ -123,6 +127,15 @@ public:
     std::vector<std::string> Calls;
 };
 
+// System questions: the Linux answers unless a test sets others.
+class Fake_Platform_Info : public Platform_Info_Port {
+public:
+    bool Windows9x_Family() const override { return Windows9x; }
+    bool Built_Program() const override { return Built; }
+    bool Windows9x = false;
+    bool Built = true;
+};
+
 // A player that plays nothing: it records requests and answers from its
 // settings. A sound "plays" until the test says it ended.
 class Fake_Sound_Player : public Sound_Player_Port {
@@ -149,15 +162,22 @@ public:
     int32_t Position_ms = 0;
 };
 
-// ---- Selection, trace stepping and coordinate texts ------------------------
-// The numerical input palette and the option palette: plain values that a
-// test sets and reads; setters that run a handler and refills are recorded.
+// The palettes: plain values that a test sets and reads; focus changes,
+// setters that run a handler and refills are recorded. The option palette's
+// visibility is set by the test.
 class Fake_Numerical_Input : public Numerical_Input_Services {
 public:
-    int16_t ComboEdit_ListIndex() const override { return ComboEdit; }
+    // Ctrl-key shortcuts
+    void NumericalInputForm_SetFocus() override { Calls.push_back("NumericalInputForm_SetFocus"); }
     void Set_ComboEdit_ListIndex(int16_t index) override;
-    int16_t ComboOperation_ListIndex() const override { return ComboOperation; }
     void Set_ComboOperation_ListIndex(int16_t index) override;
+    bool OperationOptionForm_Visible() const override { return Option_Form_Visible; }
+    void OperationOptionForm_SetFocus() override { Calls.push_back("OperationOptionForm_SetFocus"); }
+    bool Option_Form_Visible = true;
+
+    // Selection, trace stepping and coordinate texts
+    int16_t ComboEdit_ListIndex() const override { return ComboEdit; }
+    int16_t ComboOperation_ListIndex() const override { return ComboOperation; }
     std::string Coordinate_Text(Reference_Axis axis, int16_t row) const override;
     void Set_Coordinate_Text(Reference_Axis axis, int16_t row, const std::string& text) override;
     int16_t ComboOption_ListIndex(int16_t index) const override;
@@ -176,6 +196,8 @@ public:
     std::array<std::string, Operation_Count> Forwarding_Speed{};
     std::vector<std::string> Calls;  // "Set_ComboEdit_ListIndex(3)", "CoordinatesSupport(6, \"\")" ...
 };
+
+// ---- Selection, trace stepping and coordinate texts ------------------------
 
 // Records every step drawn, in order; On_Draw (when set) sees each call
 // while the record list is as the caller left it.
@@ -223,9 +245,10 @@ struct Test_Env {
     Fake_Parent_Object Parent;
     Fake_Data_Files Data_Files;
     Fake_Viewers Viewers;
+    Fake_Platform_Info Platform_Info;
     Fake_Sound_Player Sound;
-    // Selection, trace stepping and coordinate texts
     Fake_Numerical_Input Numerical_Input;
+    // Selection, trace stepping and coordinate texts
     Fake_Step_Drawing Step_Drawing;
     Fake_Undo_Snapshot Undo_Snapshot;
     Fake_Work_Area_Scroll Work_Area_Scroll;
