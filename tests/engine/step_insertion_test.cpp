@@ -49,6 +49,8 @@ TEST_F(Insertion, TheThreeThousandthStepIsTheLast) {
 
 TEST_F(Insertion, AtTheEndItAppendsAndEveryCounterGrows) {
     Fill(3);
+    std::vector<Laser_Data_Type> drawn_records;
+    env.Step_Drawing.On_Draw = [&](int16_t point) { drawn_records.push_back(d.Laser_Data[static_cast<std::size_t>(point)]); };
     Laser_Data_Type step = Step(Op_Straight_Cut, {3, 0}, {3, 4}, Empty_Option, 500);
     step.Group = 9;
     step.Selected = true;
@@ -63,7 +65,8 @@ TEST_F(Insertion, AtTheEndItAppendsAndEveryCounterGrows) {
     EXPECT_EQ(stored.ForwardingSpeed, 500);
     EXPECT_EQ(d.Laser_Data[3].CodeDirectStrings, "G01X3.Y0.;");
     ASSERT_EQ(env.Step_Drawing.Drawn, (std::vector<int16_t>{4}));
-    EXPECT_EQ(env.Step_Drawing.Drawn_Records[0], stored);  // drawn once it was complete
+    ASSERT_EQ(drawn_records.size(), 1u);
+    EXPECT_EQ(drawn_records[0], stored);  // drawn once it was complete
 }
 
 TEST_F(Insertion, InTheMiddleItMovesTheLaterStepsUpWithTheirGroups) {

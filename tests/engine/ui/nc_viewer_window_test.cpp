@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <algorithm>
 
 #include "../nc_test_env.h"
 #include "engine/ui/nc_viewer_window.h"
@@ -25,6 +26,10 @@ struct Viewer : ::testing::Test {
         d.Laser_Data[2] = Step(Op_Straight_Cut, {10, 10}, {20, 10}, Empty_Option, 500);
         d.Laser_Data[3] = Step(Op_Straight_Move, {20, 10}, {0, 0});
         d.Laser_Data_Counter = 3;
+    }
+    std::ptrdiff_t Focus_Calls() const {
+        const auto& calls = env.Numerical_Input.Calls;
+        return std::count(calls.begin(), calls.end(), "NumericalInputForm_SetAlwaysFocus");
     }
     // Lets a window given up on closing actually go.
     static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -77,12 +82,12 @@ TEST_F(Viewer, AStepThatCannotBeConvertedIsReportedAndTheLinesBeforeItStay) {
 TEST_F(Viewer, ClosingUnchecksTheMenuGivesTheFocusBackAndReleasesTheWindow) {
     viewer.mnu_Tools_DisplayNCData_Item_Click();
     QPointer<NC_Data_Indication_Form> form = viewer.Form();
-    const int focus_before = env.Numerical_Input.Focus_Calls;
+    const auto focus_before = Focus_Calls();
     form->move(40, 60);
     form->close();
     EXPECT_FALSE(d.NC_Data_Indication_Flag);
     EXPECT_FALSE(env.Parent.Menu_Checked(Menu_Item::Tools_DisplayNCData));
-    EXPECT_GT(env.Numerical_Input.Focus_Calls, focus_before);
+    EXPECT_GT(Focus_Calls(), focus_before);
     EXPECT_EQ(d.NC_Data_Indication_form_Position_Left, form->x() * 15);
     EXPECT_EQ(d.NC_Data_Indication_form_Position_Top, form->y() * 15);
     EXPECT_TRUE(viewer.Make_NC_Data_Display());  // closed: nothing to rebuild
@@ -113,10 +118,10 @@ TEST_F(Viewer, WithKeptPositionsTheWindowReopensWhereItWasClosed) {
 TEST_F(Viewer, ResizingInItsNormalStateGivesThePaletteTheFocus) {
     viewer.mnu_Tools_DisplayNCData_Item_Click();
     NC_Data_Indication_Form* form = viewer.Form();
-    const int before = env.Numerical_Input.Focus_Calls;
+    const auto before = Focus_Calls();
     form->resize(form->width() + 30, form->height() + 20);
     QApplication::processEvents();
-    EXPECT_GT(env.Numerical_Input.Focus_Calls, before);
+    EXPECT_GT(Focus_Calls(), before);
     EXPECT_EQ(form->Text_Box()->width(), form->width());
 }
 
