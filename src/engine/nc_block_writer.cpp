@@ -74,8 +74,9 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
     const int index = std::clamp<int>(Laser_Data_convert_target_point, 0, Max_Laser_Data);
     const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(index)];
     const Option_Type& option = step.Option;
-    std::string block;
-    block.reserve(48);
+    // Built in place, so that a caller converting step after step into the
+    // same text reuses its buffer.
+    std::string& block = converted_GCode;
 
     if (step.CodeDirectInput) {
         block = step.CodeDirectStrings;
@@ -153,12 +154,12 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
                 break;
             default:
                 Report(d, s, "05", "Laser_Data(Laser_Data_convert_target_point).Operationの設定");
+                converted_GCode.clear();
                 trace.Exit("Exit Function");
                 return false;
         }
     }
     block += ';';
-    converted_GCode = std::move(block);
     NC_Modal_Found all_unconditional;
     Set_Modal_Information_from_A_GCode_String(d, s, converted_GCode, state, all_unconditional);
     return true;

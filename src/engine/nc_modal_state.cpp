@@ -57,7 +57,7 @@ void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view w,
     const int16_t motion_indexes[] = {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index};
     for (int16_t index : motion_indexes) {
         const std::string& word = Code_Word(d.GCord_Table, index);
-        if (w != word) continue;
+        if (!Same_Word(w, word)) continue;
         if (!check_of_Agroup_Gcode_is_needless) {
             Agroup_Gcode = word;
             check_of_Agroup_Gcode_is_needless = true;
@@ -65,8 +65,8 @@ void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view w,
         }
         return;
     }
-    const bool absolute = w == Code_Word(d.GCord_Table, d.G90_Index);
-    if (absolute || w == Code_Word(d.GCord_Table, d.G91_Index)) {
+    const bool absolute = Same_Word(w, Code_Word(d.GCord_Table, d.G90_Index));
+    if (absolute || Same_Word(w, Code_Word(d.GCord_Table, d.G91_Index))) {
         if (!check_of_Absolute_Value_Mode_is_needless) {
             Absolute_Value_Mode = absolute;
             check_of_Absolute_Value_Mode_is_needless = true;
@@ -74,7 +74,7 @@ void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view w,
         }
         return;
     }
-    if (w == Code_Word(d.GCord_Table, d.G92_Index)) {
+    if (Same_Word(w, Code_Word(d.GCord_Table, d.G92_Index))) {
         now_set_Coordinate_Starting_Point_flag = true;
         return;
     }
@@ -95,11 +95,11 @@ void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view bl
     if (!off.empty()) shortest = std::min(shortest, off.size());
     std::string_view rest = block;
     while (rest.size() >= shortest) {
-        if (!on.empty() && rest.substr(0, on.size()) == on) {
+        if (!on.empty() && rest.front() == on.front() && Begins_With(rest, on)) {
             Now_BeamON = true;
             check_of_BeamON_line_is_needless = true;
         }
-        if (!off.empty() && rest.substr(0, off.size()) == off) {
+        if (!off.empty() && rest.front() == off.front() && Begins_With(rest, off)) {
             Now_BeamON = false;
             check_of_BeamON_line_is_needless = true;
         }

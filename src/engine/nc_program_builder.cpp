@@ -48,8 +48,9 @@ private:
 
 bool Is_Beam_On_Word(const Definition& d, std::string_view w) {
     const auto& g = d.GCord_Table;
-    return w == Code_Word(g, d.G01_Index) || w == Code_Word(g, d.G02_Index) || w == Code_Word(g, d.G03_Index) ||
-           w == Code_Word(g, d.G12_Index) || w == Code_Word(g, d.G13_Index);
+    return Same_Word(w, Code_Word(g, d.G01_Index)) || Same_Word(w, Code_Word(g, d.G02_Index)) ||
+           Same_Word(w, Code_Word(g, d.G03_Index)) || Same_Word(w, Code_Word(g, d.G12_Index)) ||
+           Same_Word(w, Code_Word(g, d.G13_Index));
 }
 
 // Puts the beam codes in front of the words that need them, when the first
@@ -63,7 +64,7 @@ bool Put_Beam_Codes_Into_Block(const Definition& d, std::string_view block, bool
     rebuilt.clear();
     while (!rest.empty()) {
         const std::string_view w = Next_Word(rest);
-        if (beam_on && w == g00) {
+        if (beam_on && Same_Word(w, g00)) {
             rebuilt += d.BeamOFF_NC_Code;
             beam_on = false;
             inserted = true;
@@ -127,8 +128,8 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
             const Normalized_Block normalized(block);
             std::string_view rest = normalized.View();
             std::string_view w = Next_Word(rest);
-            if (w == g09) w = Next_Word(rest);
-            if (w == g00 && state.Now_BeamON) {
+            if (Same_Word(w, g09)) w = Next_Word(rest);
+            if (state.Now_BeamON && Same_Word(w, g00)) {
                 state.Now_BeamON = false;
                 out.Beam_Line(d.BeamOFF_NC_Code);
                 beam_line = true;

@@ -19,11 +19,9 @@ bool Ends_Word(char c) { return (c >= 'A' && c <= 'Z') || c == '#' || c == ';' |
 }  // namespace
 
 Normalized_Block::Normalized_Block(std::string_view block) {
-    std::size_t kept = 0;
-    for (char c : block) kept += Is_Blank(c) ? 0 : 1;
     char* out = inline_.data();
-    if (kept > inline_.size()) {
-        heap_.resize(kept);
+    if (block.size() > inline_.size()) {
+        heap_.resize(block.size());
         out = heap_.data();
     }
     std::size_t n = 0;

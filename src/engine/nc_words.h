@@ -31,7 +31,7 @@ public:
     std::string_view View() const { return view_; }
 
 private:
-    std::array<char, 160> inline_{};
+    std::array<char, 160> inline_;  // filled by the constructor
     std::string heap_;
     std::string_view view_;
 };
@@ -39,6 +39,20 @@ private:
 // The word splitter over text that is already normalized: returns the next
 // word and moves `rest` past it (and past a ";" that ends it).
 std::string_view Next_Word(std::string_view& rest);
+
+// Equality of two short texts (code words), without a library call per
+// comparison: the scans compare every word with several table words.
+inline bool Same_Word(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// True when `text` begins with `prefix`.
+inline bool Begins_With(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && Same_Word(text.substr(0, prefix.size()), prefix);
+}
 
 // True when the text's first character is the given word, compared the way
 // the program always has (the first character against the whole word, so an
