@@ -63,7 +63,7 @@ void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view Gc
 // main window's menu, and warns when the two come out equal.
 void Set_NCCode_of_BeamONOFF(Definition& d, Services& s);
 
-// The kind part of the title of the equal-beam-codes warning.
+// The kind named in the title of the equal-beam-codes warning.
 inline constexpr const char* Beam_Codes_Equal_Title = "ﾋﾞｰﾑONとﾋﾞｰﾑOFF設定 ｴﾗｰ";
 
 }  // namespace marvok
