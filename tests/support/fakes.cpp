@@ -100,6 +100,7 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Viewers = &Viewers;
     S.Platform_Info = &Platform_Info;
     S.Sound = &Sound;
+    S.Numerical_Input = &Numerical_Input;
 }
 
 }  // namespace marvok::testing

@@ -111,6 +111,7 @@ public:
 class Fake_Viewers : public Viewer_Port {
 public:
     void Debug_Laser_Data() override { Calls.push_back("Debug_Laser_Data"); }
+    void Debug_Laser_Data_Sub() override { Calls.push_back("Debug_Laser_Data_Sub"); }
     void Make_NC_Data_Display() override { Calls.push_back("Make_NC_Data_Display"); }
     std::vector<std::string> Calls;
 };
@@ -150,6 +151,19 @@ public:
     int32_t Position_ms = 0;
 };
 
+// The palettes: records every call; what they show is set by the test.
+class Fake_Numerical_Input : public Numerical_Input_Services {
+public:
+    // Step debug viewer
+    int16_t ComboOperation_ListIndex() const override { return Operation_ListIndex; }
+    int16_t ComboEdit_ListIndex() const override { return Edit_ListIndex; }
+    void NumericalInputForm_SetAlwaysFocus() override { Calls.push_back("NumericalInputForm_SetAlwaysFocus"); }
+    int16_t Operation_ListIndex = 0;
+    int16_t Edit_ListIndex = 3;
+
+    std::vector<std::string> Calls;
+};
+
 // One test's own state and services, wired together. Definition is large,
 // so it lives on the heap.
 struct Test_Env {
@@ -166,6 +180,7 @@ struct Test_Env {
     Fake_Viewers Viewers;
     Fake_Platform_Info Platform_Info;
     Fake_Sound_Player Sound;
+    Fake_Numerical_Input Numerical_Input;
     Services S;
 
     Definition& d() { return *D; }
