@@ -87,6 +87,10 @@ public:
     void Set_BackUpTimer_Enabled(bool enabled) override { Timer_Enabled = enabled; }
     bool BackUpTimer_Enabled() const override { return Timer_Enabled; }
     void Set_Focus() override { Calls.push_back("Set_Focus"); }
+    // Ctrl-key shortcuts
+    void Undo(int16_t index) override;
+    void Change_Select_Data(int16_t index) override;
+    void Laser_Data_DeleteBack() override { Calls.push_back("Laser_Data_DeleteBack"); }
     void Set_Comment(const std::string& text, const std::string& picture_key) override {
         Comment_Text = text;
         Comment_Picture = picture_key;
@@ -151,9 +155,17 @@ public:
     int32_t Position_ms = 0;
 };
 
-// The palettes: records every call; what they show is set by the test.
+// The palettes: records every call; what they show (the option palette's
+// visibility, the chosen operation and edit kind) is set by the test.
 class Fake_Numerical_Input : public Numerical_Input_Services {
 public:
+    // Ctrl-key shortcuts
+    void NumericalInputForm_SetFocus() override { Calls.push_back("NumericalInputForm_SetFocus"); }
+    void Set_ComboEdit_ListIndex(int16_t index) override;
+    void Set_ComboOperation_ListIndex(int16_t index) override;
+    bool OperationOptionForm_Visible() const override { return Option_Form_Visible; }
+    void OperationOptionForm_SetFocus() override { Calls.push_back("OperationOptionForm_SetFocus"); }
+    bool Option_Form_Visible = true;
     // Step debug viewer
     int16_t ComboOperation_ListIndex() const override { return Operation_ListIndex; }
     int16_t ComboEdit_ListIndex() const override { return Edit_ListIndex; }
@@ -161,7 +173,7 @@ public:
     int16_t Operation_ListIndex = 0;
     int16_t Edit_ListIndex = 3;
 
-    std::vector<std::string> Calls;
+    std::vector<std::string> Calls;  // "Set_ComboEdit_ListIndex(3)" ...
 };
 
 // One test's own state and services, wired together. Definition is large,
