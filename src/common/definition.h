@@ -86,6 +86,12 @@ struct Definition {
     // own button sound cannot report itself again without end.
     bool Missing_Sound_Report_Active = false;
 
+    // ---- Selection sounds --------------------------------------------------------
+    bool Select_Wave_SoundOn = true;
+    std::string Select_Wave_FileName;
+    bool SelectClear_Wave_SoundOn = true;
+    std::string SelectClear_Wave_FileName;
+
     // ---- Ctrl-key shortcuts -------------------------------------------------------
     // Virtual key codes of the keys pressed with Ctrl, letters as their
     // upper-case character codes; ShortCutKey_None (64) leaves an entry without

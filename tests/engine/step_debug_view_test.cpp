@@ -233,8 +233,8 @@ TEST_F(Step_Debug_View_Test, OnlyTheWorkSizeAndTheBackupTimesCarryALeadingBlank)
 
 TEST(Step_Debug_View, SourcesAreReadFromThePaletteAndTheMainWindow) {
     Test_Env env;
-    env.Numerical_Input.Operation_ListIndex = 6;
-    env.Numerical_Input.Edit_ListIndex = 4;
+    env.Numerical_Input.ComboOperation = 6;
+    env.Numerical_Input.ComboEdit = 4;
     env.Parent.AutoBackUp = true;
     env.Parent.AutoBackUpTime = 15;
     env.Parent.AutoBackUpTimeCounter = 3;
