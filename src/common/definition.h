@@ -75,6 +75,9 @@ struct Definition {
     // ---- Viewers ----------------------------------------------------------------
     bool Program_Debug_Flag = false;
     bool NC_Data_Indication_Flag = false;
+    // The step debug viewer's remembered position, in twips.
+    int16_t Program_Debug_Position_Top = 0;
+    int16_t Program_Debug_Position_Left = 0;
     // The NC viewer's remembered position, in twips.
     int16_t NC_Data_Indication_form_Position_Top = 0;
     int16_t NC_Data_Indication_form_Position_Left = 0;
