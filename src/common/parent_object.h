@@ -91,6 +91,11 @@ public:
     // of the palette's point rows are measured.
     virtual std::string TextBasicLine_Text(Reference_Axis axis) const = 0;
 
+    // ---- Inserting steps ------------------------------------------------------
+    // ComboBasicLineX.ListIndex / ComboBasicLineY.ListIndex: the line chosen
+    // for the axis (-1 when none), which every new step keeps as its base.
+    virtual int16_t ComboBasicLine_ListIndex(Reference_Axis axis) const = 0;
+
     // ---- Status bar: the "Marvok_comment" panel ---------------------------
     virtual void Set_Comment(const std::string& text, const std::string& picture_key) = 0;
 };

@@ -28,6 +28,8 @@ struct Services {
     Step_Drawing_Port* Step_Drawing = nullptr;
     Undo_Snapshot_Port* Undo_Snapshot = nullptr;
     Work_Area_Scroll_Port* Work_Area_Scroll = nullptr;
+    // ---- Inserting steps ------------------------------------------------------------
+    Edit_Confirmation_Port* Edit_Confirmation = nullptr;
 };
 
 }  // namespace marvok

@@ -140,6 +140,23 @@ void Fake_Undo_Snapshot::Write_Undo_Data_with_Point() {
     Written.push_back(std::move(snap));
 }
 
+// ---- Inserting steps -------------------------------------------------------------
+
+bool Fake_Edit_Confirmation::Display_SureMessage(int16_t group_flag, int16_t group_start_point,
+                                                 int16_t group_end_point, float set_start_point_x,
+                                                 float set_start_point_y, float set_end_point_x,
+                                                 float set_end_point_y) {
+    Shown.push_back({group_flag, group_start_point, group_end_point, {set_start_point_x, set_start_point_y},
+                     {set_end_point_x, set_end_point_y}});
+    if (answers_.empty()) {
+        ADD_FAILURE() << "Unexpected edit confirmation.";
+        return false;
+    }
+    const bool answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
 Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     Log.Operation_Log = &Operation_Log;
     Log.Trace_Log = &Trace_Log;
@@ -157,6 +174,7 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Undo_Snapshot = &Undo_Snapshot;
     Undo_Snapshot.State = D.get();
     S.Work_Area_Scroll = &Work_Area_Scroll;
+    S.Edit_Confirmation = &Edit_Confirmation;
 }
 
 }  // namespace marvok::testing

@@ -104,6 +104,12 @@ public:
     }
     std::string TextBasicLineX = "0";
     std::string TextBasicLineY = "0";
+    // Inserting steps
+    int16_t ComboBasicLine_ListIndex(Reference_Axis axis) const override {
+        return axis == Reference_Axis::X ? ComboBasicLineX_ListIndex : ComboBasicLineY_ListIndex;
+    }
+    int16_t ComboBasicLineX_ListIndex = 0;
+    int16_t ComboBasicLineY_ListIndex = 0;
 };
 
 class Fake_Data_Files : public Data_File_Services {
@@ -234,6 +240,32 @@ public:
     std::vector<Coordinates_Type> Points;
 };
 
+// ---- Inserting steps -------------------------------------------------------------
+
+// The edit confirmation window: answers from a queue, records every showing,
+// and fails the test on a showing it was not told to expect.
+class Fake_Edit_Confirmation : public Edit_Confirmation_Port {
+public:
+    struct Request {
+        int16_t Group_Flag = 0;
+        int16_t Group_Start_Point = 0;
+        int16_t Group_End_Point = 0;
+        Coordinates_Type Set_Start_Point;
+        Coordinates_Type Set_End_Point;
+        bool operator==(const Request&) const = default;
+    };
+    // Expects one more showing, answered with OK (true) or declined.
+    void Expect(bool confirm) { answers_.push_back(confirm); }
+    bool Display_SureMessage(int16_t group_flag, int16_t group_start_point, int16_t group_end_point,
+                             float set_start_point_x, float set_start_point_y, float set_end_point_x,
+                             float set_end_point_y) override;
+    std::vector<Request> Shown;
+    bool All_Expected_Shown() const { return answers_.empty(); }
+
+private:
+    std::deque<bool> answers_;
+};
+
 // One test's own state and services, wired together. Definition is large,
 // so it lives on the heap.
 struct Test_Env {
@@ -255,6 +287,8 @@ struct Test_Env {
     Fake_Step_Drawing Step_Drawing;
     Fake_Undo_Snapshot Undo_Snapshot;
     Fake_Work_Area_Scroll Work_Area_Scroll;
+    // Inserting steps
+    Fake_Edit_Confirmation Edit_Confirmation;
     Services S;
 
     Definition& d() { return *D; }
