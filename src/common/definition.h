@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/laser_data_types.h"
+#include "common/picture_draw.h"
 
 namespace marvok {
 
@@ -79,6 +80,16 @@ struct Definition {
     // Set while a missing sound file is being reported, so that the report's
     // own button sound cannot report itself again without end.
     bool Missing_Sound_Report_Active = false;
+
+    // ---- Drawing of steps on the work area -----------------------------------
+    // The one drawing primitive; the main window gives it the work-area
+    // picture at start-up.
+    PictureDraw PictureDraw_Object;
+    // Colours (0x00BBGGRR) of selected steps, straight moves and every other
+    // drawn step in design mode.
+    int32_t SelectedColor = 0xFF2F20;
+    int32_t NOPColor = 0x707080;
+    int32_t OPColor = 0xFFFF00;
 
     // ---- NC code tables and their role indexes ------------------------------
     std::array<std::string, Max_Code_Table + 1> GCord_Table{};

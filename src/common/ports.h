@@ -78,6 +78,15 @@ public:
     virtual void Media_Stop() = 0;
 };
 
+// ---- Drawing of one step ------------------------------------------------------
+// Draws step target_point (0..3000) on the work area as it stands now; in
+// design mode drawing it a second time erases it.
+class Step_Drawing_Port {
+public:
+    virtual ~Step_Drawing_Port() = default;
+    virtual void Draw_Laser_Data(int16_t target_point) = 0;
+};
+
 // ---- Viewers that follow every change of the job ------------------------------
 class Viewer_Port {
 public:

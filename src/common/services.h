@@ -22,6 +22,7 @@ struct Services {
     // System questions (the Windows family, a hosted run); null means the
     // fixed Linux answers.
     Platform_Info_Port* Platform_Info = nullptr;
+    Step_Drawing_Port* Step_Drawing = nullptr;  // draws and erases single steps
 };
 
 }  // namespace marvok

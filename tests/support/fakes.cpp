@@ -100,6 +100,8 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Viewers = &Viewers;
     S.Platform_Info = &Platform_Info;
     S.Sound = &Sound;
+    // The drawing of steps draws on the recording surface.
+    D->PictureDraw_Object.Set_TargetPicture(*D, S, &Surface);
 }
 
 }  // namespace marvok::testing

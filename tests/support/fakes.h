@@ -15,6 +15,7 @@
 
 #include "common/definition.h"
 #include "common/services.h"
+#include "support/recording_surface.h"
 
 namespace marvok::testing {
 
@@ -87,6 +88,31 @@ public:
     void Set_BackUpTimer_Enabled(bool enabled) override { Timer_Enabled = enabled; }
     bool BackUpTimer_Enabled() const override { return Timer_Enabled; }
     void Set_Focus() override { Calls.push_back("Set_Focus"); }
+    // Window helpers: centring and work-area scrolling
+    Window_State Main_State = Window_State::Normal;
+    double Inner_Width = 12000, Inner_Height = 9000;
+    double Screen_Width = 19200, Screen_Height = 14400;
+    int32_t Picture_Left = 0, Picture_Top = 0;
+    int32_t Container_Width = 9000, Container_Height = 9000;
+    Scroll_Bar_Values HScrollbar{0, 17000, 0}, VScrollbar{0, 17000, 0};
+    Window_State Main_Window_State() const override { return Main_State; }
+    double Inner_Width_twip() const override { return Inner_Width; }
+    double Inner_Height_twip() const override { return Inner_Height; }
+    double Screen_Width_twip() const override { return Screen_Width; }
+    double Screen_Height_twip() const override { return Screen_Height; }
+    int32_t Picture_Left_twip() const override { return Picture_Left; }
+    void Set_Picture_Left_twip(int32_t left) override { Picture_Left = left; }
+    int32_t Picture_Top_twip() const override { return Picture_Top; }
+    void Set_Picture_Top_twip(int32_t top) override { Picture_Top = top; }
+    int32_t Container_Width_twip() const override { return Container_Width; }
+    int32_t Container_Height_twip() const override { return Container_Height; }
+    Scroll_Bar_Values Scroll_Bar(Scroll_Axis axis) const override {
+        return axis == Scroll_Axis::Horizontal ? HScrollbar : VScrollbar;
+    }
+    void Set_Scroll_Bar_Value(Scroll_Axis axis, int32_t value) override {
+        (axis == Scroll_Axis::Horizontal ? HScrollbar : VScrollbar).Value = value;
+    }
+
     void Set_Comment(const std::string& text, const std::string& picture_key) override {
         Comment_Text = text;
         Comment_Picture = picture_key;
@@ -166,6 +192,8 @@ struct Test_Env {
     Fake_Viewers Viewers;
     Fake_Platform_Info Platform_Info;
     Fake_Sound_Player Sound;
+    // The work-area picture the drawing primitive draws on.
+    Recording_Surface Surface;
     Services S;
 
     Definition& d() { return *D; }
