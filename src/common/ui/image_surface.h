@@ -12,8 +12,6 @@
 
 namespace marvok {
 
-inline constexpr int Twips_Per_Pixel = 15;
-
 class Image_Surface : public Drawing_Surface {
 public:
     Image_Surface();
