@@ -87,6 +87,15 @@ public:
     // Gives the main window the keyboard focus.
     virtual void Set_Focus() = 0;
 
+    // ---- Ctrl-key shortcuts ------------------------------------------------------
+    // The engine commands behind the Undo, EditSelect and DeleteBack toolbar
+    // groups, as the main window runs them: Undo 0 undo, 1 redo;
+    // Change_Select_Data 0 back, 1 clear, 2 ahead; Laser_Data_DeleteBack
+    // deletes the last drawn group.
+    virtual void Undo(int16_t index) = 0;
+    virtual void Change_Select_Data(int16_t index) = 0;
+    virtual void Laser_Data_DeleteBack() = 0;
+
     // ---- Window helpers: centring and work-area scrolling -------------------
     // The main window's state and inner (client) size, and the screen's size,
     // all in twips.
