@@ -1,6 +1,5 @@
 #include "engine/step_drawing.h"
 
-#include <cmath>
 #include <string>
 
 #include "common/error_message.h"

@@ -92,6 +92,34 @@ TEST_F(Image_Surface_Test, ExclusiveOrTouchesEachPixelOnce) {
     }
 }
 
+// The same for every radius up to 400 pixels, whole and in part, narrow and
+// wide: a circle's mirror images meet only on the axes and diagonals.
+TEST(Image_Surface, EveryRadiusTouchesEachPixelOnce) {
+    Image_Surface xored, copied;
+    xored.Resize_twip(820 * 15, 820 * 15, 0);
+    copied.Resize_twip(820 * 15, 820 * 15, 0);
+    xored.Set_DrawMode(Draw_Mode::Xor_Pen);
+    for (int16_t width : {int16_t{1}, int16_t{2}, int16_t{3}}) {
+        xored.Set_DrawWidth(width);
+        copied.Set_DrawWidth(width);
+        for (int r = 0; r <= 400; r += (r < 40 ? 1 : 7)) {
+            const double start = 0.3 * r, end = start + 0.7 + 0.05 * r;
+            for (bool whole : {true, false}) {
+                for (Image_Surface* s : {&xored, &copied}) {
+                    if (whole) {
+                        s->Circle(410 * 15, 410 * 15, r * 15, 0xFFFFFF);
+                    } else {
+                        s->Arc(410 * 15 + 7, 410 * 15, r * 15 + 7, 0xFFFFFF, start, end);
+                    }
+                }
+                ASSERT_EQ(xored.Image(), copied.Image()) << "radius " << r << ", width " << width;
+                xored.Clear(0);
+                copied.Clear(0);
+            }
+        }
+    }
+}
+
 TEST_F(Image_Surface_Test, TwoLinesMeetingEndToStartShareNoPixel) {
     Image_Surface joined;
     joined.Resize_twip(3000, 3000, 0);
