@@ -16,9 +16,9 @@ namespace marvok {
 void Draw_Laser_Data(Definition& d, Services& s, int16_t target_point);
 
 // The same drawing behind the port that the engine's other procedures call.
-class Step_Drawing : public Step_Drawing_Port {
+class Step_Drawing_Adapter : public Step_Drawing_Port {
 public:
-    Step_Drawing(Definition& d, Services& s) : d_(d), s_(s) {}
+    Step_Drawing_Adapter(Definition& d, Services& s) : d_(d), s_(s) {}
     void Draw_Laser_Data(int16_t target_point) override { marvok::Draw_Laser_Data(d_, s_, target_point); }
 
 private:

@@ -193,7 +193,7 @@ TEST_F(Step_Drawing_Test, AnIndexOutsideTheListIsRefused) {
 }
 
 TEST_F(Step_Drawing_Test, ThePortDrawsTheSameStep) {
-    Step_Drawing drawing(env.d(), env.S);
+    Step_Drawing_Adapter drawing(env.d(), env.S);
     env.S.Step_Drawing = &drawing;
     Set(4, Op_Straight_Cut);
     env.S.Step_Drawing->Draw_Laser_Data(4);
