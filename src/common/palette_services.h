@@ -66,12 +66,6 @@ public:
     // re-bases the plain numbers of one axis after the main window's
     // reference-line choice changed (called_by "X" or "Y").
     virtual void CoordinatesSupport(int16_t& target_point, const std::string& called_by_ComboBasicLineX_Click) = 0;
-
-    // ---- Viewers: the focus back to the palette -----------------------------------
-    // Gives the numerical input palette the focus when it is shown and
-    // enabled, the main window asks for it to keep the focus and its Display
-    // menu item is checked; otherwise does nothing.
-    virtual void NumericalInputForm_SetAlwaysFocus() = 0;
 };
 
 }  // namespace marvok

@@ -187,9 +187,6 @@ public:
     std::string TextForwardingSpeed(int16_t operation) const override;
     void CoordinatesSupport(int16_t& target_point, const std::string& called_by) override;
 
-    // Viewers
-    void NumericalInputForm_SetAlwaysFocus() override { Calls.push_back("NumericalInputForm_SetAlwaysFocus"); }
-
     int16_t ComboEdit = 3;  // insert
     int16_t ComboOperation = 0;
     std::array<std::string, Nif_Row_Count> X_Text{};
