@@ -9,9 +9,6 @@
 
 namespace marvok {
 
-// Twips of one pixel on the screen.
-inline constexpr int Twips_Per_Pixel = 15;
-
 // Pen modes, numbered as the program has always numbered them.
 enum class Draw_Mode : int16_t {
     Blackness = 1,  // every pixel the figure touches becomes black

@@ -96,6 +96,12 @@ public:
     virtual void Change_Select_Data(int16_t index) = 0;
     virtual void Laser_Data_DeleteBack() = 0;
 
+    // ---- Reference-line panel ----------------------------------------------
+    // TextBasicLineX.Text / TextBasicLineY.Text: the position of the line
+    // chosen in the axis's combo box, from which plain-number coordinates
+    // of the palette's point rows are measured.
+    virtual std::string TextBasicLine_Text(Reference_Axis axis) const = 0;
+
     // ---- Window helpers: centring and work-area scrolling -------------------
     // The main window's state and inner (client) size, and the screen's size,
     // all in twips.

@@ -50,4 +50,15 @@ void Draw3DLine(Definition& d, Services& s, Form_Window& AnyForm, int32_t lngSta
 // the scroll position as it was.
 void Set_ScrollBar_Value(Definition& d, Services& s, const Coordinates_Type& point);
 
+// The same scrolling behind the port that the engine calls.
+class Work_Area_Scroll_Adapter : public Work_Area_Scroll_Port {
+public:
+    Work_Area_Scroll_Adapter(Definition& d, Services& s) : d_(d), s_(s) {}
+    void Set_ScrollBar_Value(const Coordinates_Type& point) override { marvok::Set_ScrollBar_Value(d_, s_, point); }
+
+private:
+    Definition& d_;
+    Services& s_;
+};
+
 }  // namespace marvok

@@ -16,4 +16,14 @@ void Search_Laser_Data_Group_StartEnd_Point_with_AllData(Definition& d, Services
                                                          int16_t& start_point, int16_t& end_point,
                                                          int16_t group_mode);
 
+// The same, with the end lowered to the last drawn step (the trace point)
+// when it lies beyond it; the start is not limited.
+void Search_Laser_Data_Group_StartEnd_Point(Definition& d, Services& s, int16_t target_point, int16_t& start_point,
+                                            int16_t& end_point, int16_t group_mode);
+
+// Makes every step of target_point's group a stand-alone step: group 0, and
+// its own operation and options as its sub-operation. The reference lines of
+// the sub-operation are kept.
+void Unpack_Group(Definition& d, Services& s, int16_t target_point);
+
 }  // namespace marvok

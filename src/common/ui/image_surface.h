@@ -12,6 +12,9 @@
 
 namespace marvok {
 
+// Twips of one pixel on the screen.
+inline constexpr int Twips_Per_Pixel = 15;
+
 class Image_Surface : public Drawing_Surface {
 public:
     Image_Surface();

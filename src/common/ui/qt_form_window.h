@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/image_surface.h"
 #include "common/window_helpers.h"
 
 namespace marvok {
