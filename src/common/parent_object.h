@@ -76,6 +76,15 @@ public:
     // Gives the main window the keyboard focus.
     virtual void Set_Focus() = 0;
 
+    // ---- Reference-line panel: ComboBasicLineX, ComboBasicLineY -------------
+    // Item i of an axis's combo box names line i of that axis.
+    virtual void ComboBasicLine_Clear(Reference_Axis axis) = 0;
+    virtual void ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name, int16_t index) = 0;
+    // Sets ListIndex and runs the box's click handler, as setting it from
+    // code always did; the handler records the choice in BasicLineX_Index
+    // or BasicLineY_Index.
+    virtual void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) = 0;
+
     // ---- Status bar: the "Marvok_comment" panel ---------------------------
     virtual void Set_Comment(const std::string& text, const std::string& picture_key) = 0;
 };

@@ -4,6 +4,8 @@
 
 #include "common/data_file_services.h"
 #include "common/log_service.h"
+#include "common/make_sure_port.h"
+#include "common/palette_services.h"
 #include "common/parent_object.h"
 #include "common/ports.h"
 
@@ -18,6 +20,9 @@ struct Services {
     Data_File_Services* Data_Files = nullptr;
     Viewer_Port* Viewers = nullptr;
     Sound_Player_Port* Sound = nullptr;
+    // Undo and redo, reference-line lists, edit confirmation.
+    Palette_Services* Palette = nullptr;
+    Make_Sure_Port* Make_Sure = nullptr;
 };
 
 }  // namespace marvok

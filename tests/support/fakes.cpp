@@ -62,6 +62,55 @@ void Fake_Parent_Object::Marvok_End_Process() {
     throw Program_Ended(0);
 }
 
+namespace {
+const char* Axis_Text(Reference_Axis axis) { return axis == Reference_Axis::X ? "X" : "Y"; }
+
+// Puts name at position index of a list, as a combo box's AddItem does.
+void Add_Item(std::vector<std::string>& items, const std::string& name, int16_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) > items.size()) {
+        ADD_FAILURE() << "AddItem at " << index << " in a list of " << items.size();
+        return;
+    }
+    items.insert(items.begin() + index, name);
+}
+}  // namespace
+
+void Fake_Parent_Object::ComboBasicLine_Clear(Reference_Axis axis) {
+    Calls.push_back(std::string("ComboBasicLine_Clear(") + Axis_Text(axis) + ")");
+    Combo_Items[axis].clear();
+}
+
+void Fake_Parent_Object::ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name, int16_t index) {
+    Add_Item(Combo_Items[axis], name, index);
+}
+
+void Fake_Parent_Object::Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) {
+    Calls.push_back(std::string("Set_ComboBasicLine_ListIndex(") + Axis_Text(axis) + ", " + std::to_string(index) +
+                    ")");
+    Combo_ListIndex[axis] = index;
+}
+
+void Fake_Palette::Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name,
+                                          int16_t index) {
+    Add_Item(Lists[{axis, row}], name, index);
+}
+
+void Fake_Palette::CoordinatesSupport(int16_t target_point, const std::string& called_by) {
+    Calls.push_back("CoordinatesSupport(" + std::to_string(target_point) + ", " + called_by + ")");
+}
+
+Make_Sure_Answer Fake_Make_Sure::Show(const Make_Sure_Layout& layout, bool keep_position) {
+    Shown.push_back(layout);
+    Keep_Position.push_back(keep_position);
+    if (answers_.empty()) {
+        ADD_FAILURE() << "Unexpected confirmation window.\n  caption: " << layout.Frame_Caption;
+        return {Make_Sure_Choice::Cancel, false};
+    }
+    const Make_Sure_Answer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
 bool Fake_Data_Files::File_Read_Marvok_Data(bool new_file_read_flag, const std::string& open_file_name,
                                             int16_t& laser_data_counter_work, int16_t& group_counter) {
     Calls.push_back(std::string("File_Read_Marvok_Data(") + (new_file_read_flag ? "True" : "False") + ", " +
@@ -99,6 +148,8 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Data_Files = &Data_Files;
     S.Viewers = &Viewers;
     S.Sound = &Sound;
+    S.Palette = &Palette;
+    S.Make_Sure = &Make_Sure;
 }
 
 }  // namespace marvok::testing

@@ -92,6 +92,13 @@ public:
         Comment_Picture = picture_key;
     }
     bool Trace_Search_Selected_Result = false;
+
+    // Reference-line panel: the items of each combo box and its ListIndex.
+    void ComboBasicLine_Clear(Reference_Axis axis) override;
+    void ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name, int16_t index) override;
+    void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) override;
+    std::map<Reference_Axis, std::vector<std::string>> Combo_Items;
+    std::map<Reference_Axis, int16_t> Combo_ListIndex;
 };
 
 class Fake_Data_Files : public Data_File_Services {
@@ -113,6 +120,35 @@ public:
     void Debug_Laser_Data() override { Calls.push_back("Debug_Laser_Data"); }
     void Make_NC_Data_Display() override { Calls.push_back("Make_NC_Data_Display"); }
     std::vector<std::string> Calls;
+};
+
+// The numerical input palette: its edit kind, the reference lists of rows
+// 0 to 3 per axis, and every refill.
+class Fake_Palette : public Palette_Services {
+public:
+    int16_t ComboEdit_ListIndex() const override { return Edit_Kind; }
+    void Reference_List_Clear(Reference_Axis axis, int16_t row) override { Lists[{axis, row}].clear(); }
+    void Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name, int16_t index) override;
+    void CoordinatesSupport(int16_t target_point, const std::string& called_by) override;
+    int16_t Edit_Kind = 3;
+    std::map<std::pair<Reference_Axis, int16_t>, std::vector<std::string>> Lists;
+    std::vector<std::string> Calls;  // "CoordinatesSupport(3, )"
+};
+
+// The edit confirmation window: answers from a queue, records every layout
+// shown, and fails the test on a showing it was not told to expect.
+class Fake_Make_Sure : public Make_Sure_Port {
+public:
+    void Expect(Make_Sure_Choice choice, bool not_display_ticked = false) {
+        answers_.push_back({choice, not_display_ticked});
+    }
+    Make_Sure_Answer Show(const Make_Sure_Layout& layout, bool keep_position) override;
+    std::vector<Make_Sure_Layout> Shown;
+    std::vector<bool> Keep_Position;
+    bool All_Expected_Shown() const { return answers_.empty(); }
+
+private:
+    std::deque<Make_Sure_Answer> answers_;
 };
 
 // A player that plays nothing: it records requests and answers from its
@@ -156,6 +192,8 @@ struct Test_Env {
     Fake_Data_Files Data_Files;
     Fake_Viewers Viewers;
     Fake_Sound_Player Sound;
+    Fake_Palette Palette;
+    Fake_Make_Sure Make_Sure;
     Services S;
 
     Definition& d() { return *D; }
