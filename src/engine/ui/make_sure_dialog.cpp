@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 #include <cmath>
 
@@ -22,9 +23,11 @@ constexpr int Condition_Left = 120, Condition_Width = 7812;
 constexpr int Check_Left = 360, Check_Width = 2895, Check_Height = 180;
 constexpr int OK_Left = 5880, Cancel_Left = 7200, Button_Width = 975;
 
-// The labels and buttons use the small dialog font the layout was designed
-// for, so that two lines fit each message label.
+// The layout was designed for a small proportional Japanese dialog font:
+// two lines fit each message label and the condition text one line. A
+// proportional gothic is preferred where it is installed.
 constexpr int Font_Pixel_Size = 12;
+const QStringList Font_Families{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")};
 
 QString Display_Text(const std::string& text) {
     QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -57,6 +60,7 @@ Make_Sure_Dialog::Make_Sure_Dialog(QWidget* parent)
     setWindowTitle(QStringLiteral("確認"));
     setModal(true);
     QFont f = font();
+    f.setFamilies(Font_Families + f.families());
     f.setPixelSize(Font_Pixel_Size);
     setFont(f);
 
