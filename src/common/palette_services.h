@@ -1,5 +1,7 @@
-// The numerical input palette's services, as the engine reaches them. The
-// palette implements this; tests use a recording fake.
+// The palettes' services, as the library and the engine reach them: the
+// numerical input palette (`numerical_input_form`), the option palette
+// (`operation_option_form`) and the other palettes. The palettes implement
+// this; tests use a recording fake.
 #pragma once
 
 #include <cstdint>
@@ -9,26 +11,62 @@
 
 namespace marvok {
 
-// Coordinate rows 0 to 3 carry a reference combo box per axis.
-inline constexpr int16_t Palette_Reference_Rows = 4;
+// Rows of the numerical input palette: row i is the pair of boxes X(i), Y(i).
+enum Nif_Row : int16_t {
+    NifStart_Index = 0,          // "始点[㎜]"
+    NifEnd_Index = 1,            // "終点[㎜]"
+    NifCenter1_Index = 2,        // "中心1[㎜]"
+    NifCenter2_Index = 3,        // "中心2[㎜]"
+    NifDiameter_Index = 4,       // "直径[㎜]"
+    NifRadius_Index = 5,         // "半径[㎜]"
+    NifDisplacement_Index = 6,   // "変位[㎜]"
+    NifCoordinates_Index = 7,    // "座標[㎜]"
+    NifCodeReferenceDirect_Index = 8,  // "ｺｰﾄﾞ/ﾘﾌｧﾚﾝｽ"
+};
+inline constexpr int Nif_Row_Count = 9;
+// ComboOption(3 * operation + slot): three option boxes per operation.
+inline constexpr int ComboOption_Count = 27;
 
-class Palette_Services {
+class Numerical_Input_Services {
 public:
-    virtual ~Palette_Services() = default;
+    virtual ~Numerical_Input_Services() = default;
 
-    // ---- Edit kind, reference-line lists and refill (undo, redo, adding a
-    // reference line, the edit confirmation window) ---------------------------
-    // ComboEdit.ListIndex: 0 delete, 1 move, 2 modify, 3 insert, 4 file insert.
+    // ---- Ctrl-key shortcuts ------------------------------------------------------
+    // Gives the numerical input palette the keyboard focus.
+    virtual void NumericalInputForm_SetFocus() = 0;
+    // Writes ComboEdit.ListIndex (edit kind) or ComboOperation.ListIndex
+    // (operation); either runs the palette's own change handling, as a
+    // choice in the list would.
+    virtual void Set_ComboEdit_ListIndex(int16_t index) = 0;
+    virtual void Set_ComboOperation_ListIndex(int16_t index) = 0;
+    // The option palette: whether it is visible, and giving it the focus.
+    virtual bool OperationOptionForm_Visible() const = 0;
+    virtual void OperationOptionForm_SetFocus() = 0;
+
+    // ---- Editing: edit kind, operation, coordinate rows, options, feed speeds --
+    // ComboEdit.ListIndex: the edit kind (0 delete .. 4 file insert).
     virtual int16_t ComboEdit_ListIndex() const = 0;
-    // The reference combo box of coordinate row `row` (0 start, 1 end,
-    // 2 centre or centre 1, 3 centre 2) of an axis: item i names line i.
+    // ComboOperation.ListIndex: the operation (0..8, the operation codes).
+    virtual int16_t ComboOperation_ListIndex() const = 0;
+    // Text of the coordinate box X(row) or Y(row).
+    virtual std::string Coordinate_Text(Reference_Axis axis, int16_t row) const = 0;
+    virtual void Set_Coordinate_Text(Reference_Axis axis, int16_t row, const std::string& text) = 0;
+    // ComboOption(index).ListIndex of the option palette; -1 when nothing is chosen.
+    virtual int16_t ComboOption_ListIndex(int16_t index) const = 0;
+    // TextForwardingSpeed(operation).Text: the feed speed typed for the
+    // operation; empty when none.
+    virtual std::string TextForwardingSpeed(int16_t operation) const = 0;
+    // Refills the palette from step target_point (called_by empty), or
+    // re-bases the plain numbers of one axis after the main window's
+    // reference-line choice changed (called_by "X" or "Y").
+    virtual void CoordinatesSupport(int16_t& target_point, const std::string& called_by_ComboBasicLineX_Click) = 0;
+
+    // ---- Reference-line lists (adding a line, undo and redo) -------------------
+    // The reference combo box of point row `row` (NifStart_Index ..
+    // NifCenter2_Index) of an axis: item i names line i.
     virtual void Reference_List_Clear(Reference_Axis axis, int16_t row) = 0;
     virtual void Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name,
                                         int16_t index) = 0;
-    // Fills the palette from step target_point when called_by is empty;
-    // with "X" or "Y" re-bases that axis's plain numbers after the main
-    // window's line choice changed.
-    virtual void CoordinatesSupport(int16_t target_point, const std::string& called_by) = 0;
 };
 
 }  // namespace marvok

@@ -76,8 +76,22 @@ public:
     // Gives the main window the keyboard focus.
     virtual void Set_Focus() = 0;
 
-    // ---- Reference-line panel: ComboBasicLineX, ComboBasicLineY -------------
-    // Item i of an axis's combo box names line i of that axis.
+    // ---- Ctrl-key shortcuts ------------------------------------------------------
+    // The engine commands behind the Undo, EditSelect and DeleteBack toolbar
+    // groups, as the main window runs them: Undo 0 undo, 1 redo;
+    // Change_Select_Data 0 back, 1 clear, 2 ahead; Laser_Data_DeleteBack
+    // deletes the last drawn group.
+    virtual void Undo(int16_t index) = 0;
+    virtual void Change_Select_Data(int16_t index) = 0;
+    virtual void Laser_Data_DeleteBack() = 0;
+
+    // ---- Reference-line panel ----------------------------------------------
+    // TextBasicLineX.Text / TextBasicLineY.Text: the position of the line
+    // chosen in the axis's combo box, from which plain-number coordinates
+    // of the palette's point rows are measured.
+    virtual std::string TextBasicLine_Text(Reference_Axis axis) const = 0;
+    // ComboBasicLineX, ComboBasicLineY: item i of an axis's combo box names
+    // line i of that axis.
     virtual void ComboBasicLine_Clear(Reference_Axis axis) = 0;
     virtual void ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name, int16_t index) = 0;
     // Sets ListIndex and runs the box's click handler, as setting it from

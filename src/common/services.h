@@ -7,6 +7,7 @@
 #include "common/make_sure_port.h"
 #include "common/palette_services.h"
 #include "common/parent_object.h"
+#include "common/platform_info.h"
 #include "common/ports.h"
 
 namespace marvok {
@@ -20,8 +21,15 @@ struct Services {
     Data_File_Services* Data_Files = nullptr;
     Viewer_Port* Viewers = nullptr;
     Sound_Player_Port* Sound = nullptr;
-    // Undo and redo, reference-line lists, edit confirmation.
-    Palette_Services* Palette = nullptr;
+    // System questions (the Windows family, a hosted run); null means the
+    // fixed Linux answers.
+    Platform_Info_Port* Platform_Info = nullptr;
+    // ---- Selection, trace stepping and coordinate texts ----------------------
+    Numerical_Input_Services* Numerical_Input = nullptr;  // the palettes
+    Step_Drawing_Port* Step_Drawing = nullptr;
+    Undo_Snapshot_Port* Undo_Snapshot = nullptr;
+    Work_Area_Scroll_Port* Work_Area_Scroll = nullptr;
+    // ---- Edit confirmation ----------------------------------------------------
     Make_Sure_Port* Make_Sure = nullptr;
 };
 

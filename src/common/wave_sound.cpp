@@ -1,23 +1,17 @@
 #include "common/wave_sound.h"
 
 #include <charconv>
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include "common/error_message.h"
+#include "common/file_path_tests.h"
 #include "common/management_log.h"
 #include "common/number_texts.h"
 
 namespace marvok {
 
 namespace {
-
-// Whether the name is an existing file (not a folder).
-bool Wave_File_Exists(const std::string& name) {
-    std::error_code ec;
-    return !name.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(name), ec);
-}
 
 const char* Media_Error_Text(int16_t code) {
     switch (code) {
@@ -43,7 +37,7 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
-int16_t Open_Command(Services& s, std::string_view cmd) {
+int16_t Open_Command(Definition& d, Services& s, std::string_view cmd) {
     // open "<path>" type waveaudio alias wavefile
     constexpr std::string_view head = "open \"";
     constexpr std::string_view tail = "\" type waveaudio alias wavefile";
@@ -53,7 +47,7 @@ int16_t Open_Command(Services& s, std::string_view cmd) {
     const std::string_view path = cmd.substr(head.size(), cmd.size() - head.size() - tail.size());
     // A quote inside the path would end it early: such a name is refused.
     if (path.find('"') != std::string_view::npos) return Media_File_Not_Found;
-    if (!Wave_File_Exists(std::string(path))) return Media_File_Not_Found;
+    if (!File_Exist(d, s, std::string(path))) return Media_File_Not_Found;
     if (!s.Sound) return Media_Invalid_Device;
     s.Sound->Media_Close();
     return s.Sound->Media_Open(std::string(path)) ? Media_No_Error : Media_Invalid_Device;
@@ -114,7 +108,7 @@ bool WavePlay(Definition& d, Services& s, const std::string& WaveFile_Name, bool
         trace.Exit("Exit Function");
         return false;
     }
-    if (!Wave_File_Exists(WaveFile_Name)) {
+    if (!File_Exist(d, s, WaveFile_Name)) {
         d.Missing_Sound_Report_Active = true;
         struct Reset {
             bool& flag;
@@ -136,7 +130,7 @@ int16_t SendMCICommand(Definition& d, Services& s, const std::string& cmd, std::
                       [&] { return "cmd = " + cmd + ", result = " + result + ", AnyForm = 0"; }, "End Function");
     result.assign(256, '\0');
     std::string reply;
-    const int16_t code = cmd.rfind("open ", 0) == 0 ? Open_Command(s, cmd) : Device_Command(s, cmd, reply);
+    const int16_t code = cmd.rfind("open ", 0) == 0 ? Open_Command(d, s, cmd) : Device_Command(s, cmd, reply);
     result = StripNull(code == Media_No_Error ? reply : std::string(Media_Error_Text(code)));
     return code;
 }

@@ -27,9 +27,10 @@ void Addition_BasicLine_for_numerical_input_form(Definition& d, Services& s, Ref
                addition_basic_point_string +
                ", addition_basic_point_counter = " + General_Number(addition_basic_point_counter);
     });
-    if (!s.Palette) return;
-    for (int16_t row = 0; row < Palette_Reference_Rows; ++row)
-        s.Palette->Reference_List_AddItem(x_y, row, addition_basic_point_string, addition_basic_point_counter);
+    if (!s.Numerical_Input) return;
+    for (int16_t row = NifStart_Index; row <= NifCenter2_Index; ++row)
+        s.Numerical_Input->Reference_List_AddItem(x_y, row, addition_basic_point_string,
+                                                  addition_basic_point_counter);
 }
 
 void Addition_BasicLine(Definition& d, Services& s, Reference_Axis x_y, float basic_line_mm) {

@@ -21,7 +21,8 @@ std::string BasicLine_Name(int16_t index);
 void Addition_BasicLine(Definition& d, Services& s, Reference_Axis x_y, float basic_line_mm);
 
 // Adds the name at position addition_basic_point_counter to the palette's
-// reference lists of the axis, rows 0 to 3 in that order.
+// reference lists of the axis, point rows start, end, centre 1 and centre 2
+// in that order.
 void Addition_BasicLine_for_numerical_input_form(Definition& d, Services& s, Reference_Axis x_y,
                                                  const std::string& addition_basic_point_string,
                                                  int16_t addition_basic_point_counter);

@@ -4,12 +4,15 @@
 #include "common/management_log.h"
 #include "common/number_format.h"
 #include "common/wave_sound.h"
+#include "engine/reference_line_texts.h"
 
 namespace marvok {
 
 namespace {
 
-int16_t Chosen_Edit_Kind(Services& s) { return s.Palette ? s.Palette->ComboEdit_ListIndex() : int16_t{-1}; }
+int16_t Chosen_Edit_Kind(Services& s) {
+    return s.Numerical_Input ? s.Numerical_Input->ComboEdit_ListIndex() : int16_t{-1};
+}
 
 bool Sound_On(Services& s) { return s.Parent_Object && s.Parent_Object->SoundOn; }
 
@@ -67,7 +70,15 @@ bool Make_Sure_Display_SureMessage(Definition& d, Services& s, const Make_Sure_R
                    ", set_end_point_x = " + Point_Text(request.Set_End_Point.X) +
                    ", set_end_point_y = " + Point_Text(request.Set_End_Point.Y);
         });
-        Make_Sure_Content content = Build_SureMessage(d, Chosen_Edit_Kind(s), request);
+        const int16_t kind = Chosen_Edit_Kind(s);
+        Make_Sure_Request r = request;
+        // A move's junction points are the old points shifted by the
+        // displacement typed in the palette.
+        if (kind == Edit_Move && s.Numerical_Input) {
+            r.Move_Displacement.X = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "X", NifDisplacement_Index);
+            r.Move_Displacement.Y = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "Y", NifDisplacement_Index);
+        }
+        Make_Sure_Content content = Build_SureMessage(d, kind, r);
         for (const Make_Sure_Fault& fault : content.Faults)
             Programming_Error_Message(d, s, fault.Procedure_Label, "", fault.Description);
         trace.Exit(content.Faults.empty() ? "End Sub" : "Exit Sub");

@@ -23,7 +23,8 @@ struct Make_Sure_Request {
     // and ends, in mm.
     Coordinates_Type Set_Start_Point;
     Coordinates_Type Set_End_Point;
-    // Move: the displacement typed in the palette (row 6), in mm.
+    // Move: the displacement typed in the palette's row 6, in mm. The
+    // window reads it from the palette itself when it is shown.
     Coordinates_Type Move_Displacement;
 };
 

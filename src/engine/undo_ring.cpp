@@ -165,9 +165,10 @@ void Undo(Definition& d, Services& s, int16_t Index) {
     }
     d.BasicLineX_Counter = -1;
     d.BasicLineY_Counter = -1;
-    if (s.Palette) {
+    if (s.Numerical_Input) {
         for (Reference_Axis axis : {Reference_Axis::X, Reference_Axis::Y})
-            for (int16_t row = 0; row < Palette_Reference_Rows; ++row) s.Palette->Reference_List_Clear(axis, row);
+            for (int16_t row = NifStart_Index; row <= NifCenter2_Index; ++row)
+                s.Numerical_Input->Reference_List_Clear(axis, row);
     }
     const auto& lines = d.Undo_BasicLine_mm[slot];
     for (int16_t k = 0; k < Valid_Count(h.BasicLineX_Counter, Max_BasicLine); ++k)
@@ -179,7 +180,7 @@ void Undo(Definition& d, Services& s, int16_t Index) {
         parent->Set_ComboBasicLine_ListIndex(Reference_Axis::Y, h.BasicLineY_Index);
     }
 
-    if (s.Palette) s.Palette->CoordinatesSupport(d.Laser_Data_Target_Point, "");
+    if (s.Numerical_Input) s.Numerical_Input->CoordinatesSupport(d.Laser_Data_Target_Point, "");
     if (parent) parent->Set_BackUpTimer_Enabled(parent->AutoBackUp);
     if (s.Viewers) {
         if (d.NC_Data_Indication_Flag) s.Viewers->Make_NC_Data_Display();

@@ -31,4 +31,15 @@ void Write_Undo_Data_with_Point(Definition& d, Services& s);
 // redraws the work area afterwards (Form_Resize).
 void Undo(Definition& d, Services& s, int16_t Index);
 
+// The ring as the selection and the trace commands reach it.
+class Undo_Ring_Snapshot : public Undo_Snapshot_Port {
+public:
+    Undo_Ring_Snapshot(Definition& d, Services& s) : d_(d), s_(s) {}
+    void Write_Undo_Data_with_Point() override { marvok::Write_Undo_Data_with_Point(d_, s_); }
+
+private:
+    Definition& d_;
+    Services& s_;
+};
+
 }  // namespace marvok

@@ -46,7 +46,7 @@ TEST_P(Adding_Lines, TheFirstAddedLineIsAuxiliaryLineOneInEveryListAndAnUndoStep
     EXPECT_EQ(Position(2), -42.125f);
     const std::vector<std::string> names{"加工原点", "中心線", "補助線1"};
     EXPECT_EQ(env.Parent.Combo_Items[axis], names);
-    for (int16_t row = 0; row < 4; ++row) EXPECT_EQ((env.Palette.Lists[{axis, row}]), names) << row;
+    for (int16_t row = 0; row < 4; ++row) EXPECT_EQ((env.Numerical_Input.Lists[{axis, row}]), names) << row;
     // The other axis is untouched.
     const Reference_Axis other = axis == Reference_Axis::X ? Reference_Axis::Y : Reference_Axis::X;
     EXPECT_EQ(env.Parent.Combo_Items[other].size(), 2u);
@@ -73,7 +73,7 @@ TEST_P(Adding_Lines, AFullAxisRefusesTheNextLineWithAWarning) {
         << text;
     EXPECT_EQ(Counter(), 128);
     EXPECT_EQ(env.Parent.Combo_Items[axis].size(), 129u);
-    EXPECT_EQ((env.Palette.Lists[{axis, 0}].size()), 129u);
+    EXPECT_EQ((env.Numerical_Input.Lists[{axis, 0}].size()), 129u);
     EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, position);
 }
 

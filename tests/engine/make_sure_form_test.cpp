@@ -27,7 +27,7 @@ struct Confirmation : ::testing::Test {
         d.Laser_Data[3].Start_mm = {25.0f, 0.0f};
         d.Laser_Data_Counter = d.Laser_Data_Trace_Point = 3;
         d.Laser_Data_Target_Point = 2;
-        env.Palette.Edit_Kind = Edit_Delete;
+        env.Numerical_Input.ComboEdit = Edit_Delete;
         delete_second.Group_Start_Point = delete_second.Group_End_Point = 2;
     }
     bool Menu_Checked() { return env.Parent.Menu_Checked(Menu_Item::Option_Make_sure_Display); }
@@ -69,6 +69,26 @@ TEST_F(Confirmation, TheWindowShowsTheSentencesOfThePalettesEditKind) {
     EXPECT_EQ(l.Frame_Caption, "以下の条件で削除します。");
     EXPECT_EQ(l.General.Text, "削除した前の加工の終点と、削除した後の加工の始点を\"直線移動\"で結びます。");
     EXPECT_EQ(l.Window_Height, 3294);
+}
+
+TEST_F(Confirmation, AMoveReadsItsDisplacementFromThePalette) {
+    env.Numerical_Input.ComboEdit = Edit_Move;
+    d.Laser_Data[1].Operation = d.Laser_Data[3].Operation = Op_Straight_Move;
+    d.Laser_Data[3].Start_mm = {20.0f, 0.0f};
+    auto shown = [&](const std::string& dx, const std::string& dy) {
+        env.Numerical_Input.X_Text[NifDisplacement_Index] = dx;
+        env.Numerical_Input.Y_Text[NifDisplacement_Index] = dy;
+        env.Make_Sure.Expect(Make_Sure_Choice::OK);
+        Make_Sure_Display_SureMessage(d, env.S, delete_second);
+        return env.Make_Sure.Shown.back();
+    };
+    const Make_Sure_Layout moved = shown("5", "-2.5");
+    EXPECT_EQ(moved.Frame_Caption, "以下の条件で移動します。");
+    EXPECT_EQ(moved.End_Side.Text, "移動した前の加工の終点を、移動した加工の始点に移動します。");
+    EXPECT_EQ(moved.Start_Side.Text, "移動した後の加工の始点を、移動した加工の終点に移動します。");
+    const Make_Sure_Layout still = shown("0", "0");
+    EXPECT_FALSE(still.End_Side.Visible);
+    EXPECT_FALSE(still.Start_Side.Visible);
 }
 
 TEST_F(Confirmation, EveryShowingStartsWithoutAnAnswer) {

@@ -185,6 +185,15 @@ TEST_F(Undo_Ring, ASelectionAfterUndoOverwritesTheCurrentSnapshotAndKeepsRedo) {
     EXPECT_TRUE(d.Laser_Data[1].Selected);
 }
 
+TEST_F(Undo_Ring, TheSelectionReachesTheRingThroughItsPort) {
+    Edit();
+    Undo_Ring_Snapshot port(d, env.S);
+    d.Selected_Flag = true;
+    port.Write_Undo_Data_with_Point();
+    EXPECT_TRUE(d.Undo_Snapshot_Header[d.Undo_Data_Alocation_Table[2]].Selected_Flag);
+    EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, 2);
+}
+
 TEST_F(Undo_Ring, UndoAfterASaveRestoresTheDocumentFlagsOfTheSnapshot) {
     Edit();
     d.Saved_Flag = true;  // saved under a name, without a new snapshot
@@ -218,8 +227,8 @@ TEST_F(Undo_Ring, UndoAcrossAnAuxiliaryLineRemovesItFromEveryListAndRestoresTheC
     EXPECT_EQ(env.Parent.Combo_Items[Reference_Axis::X], two);
     EXPECT_EQ(env.Parent.Combo_Items[Reference_Axis::Y], two);
     for (int16_t row = 0; row < 4; ++row) {
-        EXPECT_EQ((env.Palette.Lists[{Reference_Axis::X, row}]), two);
-        EXPECT_EQ((env.Palette.Lists[{Reference_Axis::Y, row}]), two);
+        EXPECT_EQ((env.Numerical_Input.Lists[{Reference_Axis::X, row}]), two);
+        EXPECT_EQ((env.Numerical_Input.Lists[{Reference_Axis::Y, row}]), two);
     }
     EXPECT_EQ(env.Parent.Combo_ListIndex[Reference_Axis::X], 0);
     EXPECT_EQ(env.Parent.Combo_ListIndex[Reference_Axis::Y], 0);
@@ -231,7 +240,7 @@ TEST_F(Undo_Ring, UndoAcrossAnAuxiliaryLineRemovesItFromEveryListAndRestoresTheC
     EXPECT_EQ(d.BasicLineX_Counter, 2);
     EXPECT_EQ(d.BasicLine_mm[2].X, 12.5f);
     EXPECT_EQ(env.Parent.Combo_Items[Reference_Axis::X], three);
-    EXPECT_EQ((env.Palette.Lists[{Reference_Axis::X, 3}]), three);
+    EXPECT_EQ((env.Numerical_Input.Lists[{Reference_Axis::X, 3}]), three);
     EXPECT_EQ(env.Parent.Combo_ListIndex[Reference_Axis::X], 2);
     EXPECT_EQ(env.Parent.Combo_ListIndex[Reference_Axis::Y], 1);
 }
@@ -249,7 +258,7 @@ TEST_F(Undo_Ring, UndoWaitsForTheBackupRefreshesEverythingAndRearmsTheTimer) {
     EXPECT_EQ(env.Parent.Calls,
               (std::vector<std::string>{"Display_ToolBar", "ComboBasicLine_Clear(X)", "ComboBasicLine_Clear(Y)",
                                         "Set_ComboBasicLine_ListIndex(X, 0)", "Set_ComboBasicLine_ListIndex(Y, 0)"}));
-    EXPECT_EQ(env.Palette.Calls, std::vector<std::string>{"CoordinatesSupport(1, )"});
+    EXPECT_EQ(env.Numerical_Input.Calls, std::vector<std::string>{"CoordinatesSupport(1, \"\")"});
     EXPECT_TRUE(env.Parent.BackUpTimer_Enabled());
     EXPECT_EQ(env.Viewers.Calls, (std::vector<std::string>{"Make_NC_Data_Display", "Debug_Laser_Data"}));
     EXPECT_TRUE(d.Undo_Enabled_Flag);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,13 +89,22 @@ public:
     void Set_BackUpTimer_Enabled(bool enabled) override { Timer_Enabled = enabled; }
     bool BackUpTimer_Enabled() const override { return Timer_Enabled; }
     void Set_Focus() override { Calls.push_back("Set_Focus"); }
+    // Ctrl-key shortcuts
+    void Undo(int16_t index) override;
+    void Change_Select_Data(int16_t index) override;
+    void Laser_Data_DeleteBack() override { Calls.push_back("Laser_Data_DeleteBack"); }
     void Set_Comment(const std::string& text, const std::string& picture_key) override {
         Comment_Text = text;
         Comment_Picture = picture_key;
     }
     bool Trace_Search_Selected_Result = false;
-
-    // Reference-line panel: the items of each combo box and its ListIndex.
+    // Reference-line panel
+    std::string TextBasicLine_Text(Reference_Axis axis) const override {
+        return axis == Reference_Axis::X ? TextBasicLineX : TextBasicLineY;
+    }
+    std::string TextBasicLineX = "0";
+    std::string TextBasicLineY = "0";
+    // The items of each combo box and its ListIndex.
     void ComboBasicLine_Clear(Reference_Axis axis) override;
     void ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name, int16_t index) override;
     void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) override;
@@ -122,33 +133,13 @@ public:
     std::vector<std::string> Calls;
 };
 
-// The numerical input palette: its edit kind, the reference lists of rows
-// 0 to 3 per axis, and every refill.
-class Fake_Palette : public Palette_Services {
+// System questions: the Linux answers unless a test sets others.
+class Fake_Platform_Info : public Platform_Info_Port {
 public:
-    int16_t ComboEdit_ListIndex() const override { return Edit_Kind; }
-    void Reference_List_Clear(Reference_Axis axis, int16_t row) override { Lists[{axis, row}].clear(); }
-    void Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name, int16_t index) override;
-    void CoordinatesSupport(int16_t target_point, const std::string& called_by) override;
-    int16_t Edit_Kind = 3;
-    std::map<std::pair<Reference_Axis, int16_t>, std::vector<std::string>> Lists;
-    std::vector<std::string> Calls;  // "CoordinatesSupport(3, )"
-};
-
-// The edit confirmation window: answers from a queue, records every layout
-// shown, and fails the test on a showing it was not told to expect.
-class Fake_Make_Sure : public Make_Sure_Port {
-public:
-    void Expect(Make_Sure_Choice choice, bool not_display_ticked = false) {
-        answers_.push_back({choice, not_display_ticked});
-    }
-    Make_Sure_Answer Show(const Make_Sure_Layout& layout, bool keep_position) override;
-    std::vector<Make_Sure_Layout> Shown;
-    std::vector<bool> Keep_Position;
-    bool All_Expected_Shown() const { return answers_.empty(); }
-
-private:
-    std::deque<Make_Sure_Answer> answers_;
+    bool Windows9x_Family() const override { return Windows9x; }
+    bool Built_Program() const override { return Built; }
+    bool Windows9x = false;
+    bool Built = true;
 };
 
 // A player that plays nothing: it records requests and answers from its
@@ -177,6 +168,98 @@ public:
     int32_t Position_ms = 0;
 };
 
+// The palettes: plain values that a test sets and reads; focus changes,
+// setters that run a handler and refills are recorded. The option palette's
+// visibility is set by the test.
+class Fake_Numerical_Input : public Numerical_Input_Services {
+public:
+    // Ctrl-key shortcuts
+    void NumericalInputForm_SetFocus() override { Calls.push_back("NumericalInputForm_SetFocus"); }
+    void Set_ComboEdit_ListIndex(int16_t index) override;
+    void Set_ComboOperation_ListIndex(int16_t index) override;
+    bool OperationOptionForm_Visible() const override { return Option_Form_Visible; }
+    void OperationOptionForm_SetFocus() override { Calls.push_back("OperationOptionForm_SetFocus"); }
+    bool Option_Form_Visible = true;
+
+    // Selection, trace stepping and coordinate texts
+    int16_t ComboEdit_ListIndex() const override { return ComboEdit; }
+    int16_t ComboOperation_ListIndex() const override { return ComboOperation; }
+    std::string Coordinate_Text(Reference_Axis axis, int16_t row) const override;
+    void Set_Coordinate_Text(Reference_Axis axis, int16_t row, const std::string& text) override;
+    int16_t ComboOption_ListIndex(int16_t index) const override;
+    std::string TextForwardingSpeed(int16_t operation) const override;
+    void CoordinatesSupport(int16_t& target_point, const std::string& called_by) override;
+
+    int16_t ComboEdit = 3;  // insert
+    int16_t ComboOperation = 0;
+    std::array<std::string, Nif_Row_Count> X_Text{};
+    std::array<std::string, Nif_Row_Count> Y_Text{};
+    std::array<int16_t, ComboOption_Count> ComboOption = [] {
+        std::array<int16_t, ComboOption_Count> a{};
+        a.fill(-1);
+        return a;
+    }();
+    std::array<std::string, Operation_Count> Forwarding_Speed{};
+    std::vector<std::string> Calls;  // "Set_ComboEdit_ListIndex(3)", "CoordinatesSupport(6, \"\")" ...
+
+    // Reference-line lists: the items of each point row's box per axis.
+    void Reference_List_Clear(Reference_Axis axis, int16_t row) override { Lists[{axis, row}].clear(); }
+    void Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name, int16_t index) override;
+    std::map<std::pair<Reference_Axis, int16_t>, std::vector<std::string>> Lists;
+};
+
+// ---- Edit confirmation --------------------------------------------------------
+
+// The edit confirmation window: answers from a queue, records every layout
+// shown, and fails the test on a showing it was not told to expect.
+class Fake_Make_Sure : public Make_Sure_Port {
+public:
+    void Expect(Make_Sure_Choice choice, bool not_display_ticked = false) {
+        answers_.push_back({choice, not_display_ticked});
+    }
+    Make_Sure_Answer Show(const Make_Sure_Layout& layout, bool keep_position) override;
+    std::vector<Make_Sure_Layout> Shown;
+    std::vector<bool> Keep_Position;
+    bool All_Expected_Shown() const { return answers_.empty(); }
+
+private:
+    std::deque<Make_Sure_Answer> answers_;
+};
+
+// ---- Selection, trace stepping and coordinate texts ------------------------
+
+// Records every step drawn, in order; On_Draw (when set) sees each call
+// while the record list is as the caller left it.
+class Fake_Step_Drawing : public Step_Drawing_Port {
+public:
+    void Draw_Laser_Data(int16_t target_point) override {
+        Drawn.push_back(target_point);
+        if (On_Draw) On_Draw(target_point);
+    }
+    std::vector<int16_t> Drawn;
+    std::function<void(int16_t)> On_Draw;
+};
+
+// Records what the current undo snapshot was overwritten with.
+class Fake_Undo_Snapshot : public Undo_Snapshot_Port {
+public:
+    struct Snapshot {
+        bool Selected_Flag = false;
+        int16_t Target_Point = 0;
+        int16_t Trace_Point = 0;
+        std::vector<int16_t> Selected_Steps;  // steps 0..counter marked Selected
+    };
+    void Write_Undo_Data_with_Point() override;
+    const Definition* State = nullptr;  // set by Test_Env
+    std::vector<Snapshot> Written;
+};
+
+class Fake_Work_Area_Scroll : public Work_Area_Scroll_Port {
+public:
+    void Set_ScrollBar_Value(const Coordinates_Type& point) override { Points.push_back(point); }
+    std::vector<Coordinates_Type> Points;
+};
+
 // One test's own state and services, wired together. Definition is large,
 // so it lives on the heap.
 struct Test_Env {
@@ -191,8 +274,14 @@ struct Test_Env {
     Fake_Parent_Object Parent;
     Fake_Data_Files Data_Files;
     Fake_Viewers Viewers;
+    Fake_Platform_Info Platform_Info;
     Fake_Sound_Player Sound;
-    Fake_Palette Palette;
+    Fake_Numerical_Input Numerical_Input;
+    // Selection, trace stepping and coordinate texts
+    Fake_Step_Drawing Step_Drawing;
+    Fake_Undo_Snapshot Undo_Snapshot;
+    Fake_Work_Area_Scroll Work_Area_Scroll;
+    // Edit confirmation
     Fake_Make_Sure Make_Sure;
     Services S;
 

@@ -41,7 +41,7 @@ struct Make_Sure_Window : ::testing::Test {
         d.Laser_Data[3].Start_mm = {25.0f, 0.0f};
         d.Laser_Data_Counter = d.Laser_Data_Trace_Point = 3;
         d.Laser_Data_Target_Point = 2;
-        env.Palette.Edit_Kind = Edit_Delete;
+        env.Numerical_Input.ComboEdit = Edit_Delete;
         delete_second.Group_Start_Point = delete_second.Group_End_Point = 2;
         env.S.Make_Sure = &port;
     }
@@ -81,7 +81,7 @@ TEST_F(Make_Sure_Window, IsLaidOutInPixelsAsTheLayoutSaysInTwips) {
 
 TEST_F(Make_Sure_Window, ShowsAGroupNoteOnItsOwnLine) {
     d.Laser_Data[2].Group = 3;
-    env.Palette.Edit_Kind = Edit_Modify;
+    env.Numerical_Input.ComboEdit = Edit_Modify;
     Make_Sure_Request r = delete_second;
     r.Group_Flag = 3;
     r.Set_Start_Point = {10.0f, 0.0f};
