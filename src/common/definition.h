@@ -62,7 +62,9 @@ struct Definition {
     std::array<int16_t, Edit_Kind_Count> EditGroup_code{1, 1, 1, 0, 0};
     std::array<int16_t, Edit_Kind_Count> EditEndPointAdjust_code{2, 2, 2, 1, 1};
     std::array<int16_t, Edit_Kind_Count> EditStartPointAdjust_code{2, 2, 2, 1, 1};
-    std::array<int16_t, Edit_Kind_Count> EditDeleteAdjust_code{2, 2, 2, 1, 1};
+    // Only element 0 (delete) is a setting: 0 the step before the gap is
+    // adjusted, 1 the step after it.
+    std::array<int16_t, Edit_Kind_Count> EditDeleteAdjust_code{0, 2, 2, 1, 1};
 
     // ---- Start-up, end and trace switches ----------------------------------
     bool Parent_Object_Set_Flag = false;

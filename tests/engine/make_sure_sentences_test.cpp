@@ -254,6 +254,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Make_Sure_Form:Display_SureMessage (03)"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(Sentences, ANewJobDeletesBetweenTwoMovesByAdjustingTheStepBefore) {
+    Job({{Op_Straight_Move}, {Op_Straight_Cut}, {Op_Straight_Move}});
+    d.Laser_Data[3].Start_mm = {25.0f, 0.0f};
+    const Make_Sure_Content c = Build(Edit_Delete, 2, 2);
+    EXPECT_TRUE(c.Faults.empty());
+    EXPECT_EQ(c.Layout.End_Side.Text, Move_End_To_Start);
+}
+
 TEST_F(Sentences, DeletingTheLastStepsOrClosedSeamsNeedsNoJunctionText) {
     Job({{Op_Straight_Cut}, {Op_Straight_Cut}, {Op_Straight_Cut}});
     const Make_Sure_Layout last = Build(Edit_Delete, 2, 3).Layout;
