@@ -80,6 +80,9 @@ struct Definition {
     // ---- Viewers ----------------------------------------------------------------
     bool Program_Debug_Flag = false;
     bool NC_Data_Indication_Flag = false;
+    // The step debug viewer's remembered position, in twips.
+    int16_t Program_Debug_Position_Top = 0;
+    int16_t Program_Debug_Position_Left = 0;
 
     // ---- Sounds -----------------------------------------------------------------
     bool Button_Wave_SoundOn = true;

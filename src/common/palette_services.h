@@ -31,6 +31,12 @@ class Numerical_Input_Services {
 public:
     virtual ~Numerical_Input_Services() = default;
 
+    // ---- Step debug viewer (which also reads ComboEdit_ListIndex and
+    // ComboOperation_ListIndex below) ----------------------------------------
+    // Gives the numerical input palette the focus when it is shown and
+    // enabled and the main window asks for it to keep the focus.
+    virtual void NumericalInputForm_SetAlwaysFocus() = 0;
+
     // ---- Ctrl-key shortcuts ------------------------------------------------------
     // Gives the numerical input palette the keyboard focus.
     virtual void NumericalInputForm_SetFocus() = 0;

@@ -86,6 +86,9 @@ public:
     virtual ~Viewer_Port() = default;
     // Refreshes the step debug viewer (only called while it is shown).
     virtual void Debug_Laser_Data() = 0;
+    // Refreshes the step debug viewer's values without bringing its step
+    // box back to the target step (only called while it is shown).
+    virtual void Debug_Laser_Data_Sub() = 0;
     // Rebuilds the NC viewer's text (only called while it is shown).
     virtual void Make_NC_Data_Display() = 0;
 };

@@ -129,6 +129,7 @@ public:
 class Fake_Viewers : public Viewer_Port {
 public:
     void Debug_Laser_Data() override { Calls.push_back("Debug_Laser_Data"); }
+    void Debug_Laser_Data_Sub() override { Calls.push_back("Debug_Laser_Data_Sub"); }
     void Make_NC_Data_Display() override { Calls.push_back("Make_NC_Data_Display"); }
     std::vector<std::string> Calls;
 };
@@ -180,6 +181,8 @@ public:
     bool OperationOptionForm_Visible() const override { return Option_Form_Visible; }
     void OperationOptionForm_SetFocus() override { Calls.push_back("OperationOptionForm_SetFocus"); }
     bool Option_Form_Visible = true;
+    // Step debug viewer
+    void NumericalInputForm_SetAlwaysFocus() override { Calls.push_back("NumericalInputForm_SetAlwaysFocus"); }
 
     // Selection, trace stepping and coordinate texts
     int16_t ComboEdit_ListIndex() const override { return ComboEdit; }
