@@ -101,6 +101,14 @@ public:
     // chosen in the axis's combo box, from which plain-number coordinates
     // of the palette's point rows are measured.
     virtual std::string TextBasicLine_Text(Reference_Axis axis) const = 0;
+    // ComboBasicLineX, ComboBasicLineY: item i of an axis's combo box names
+    // line i of that axis.
+    virtual void ComboBasicLine_Clear(Reference_Axis axis) = 0;
+    virtual void ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name, int16_t index) = 0;
+    // Sets ListIndex and runs the box's click handler, as setting it from
+    // code always did; the handler records the choice in BasicLineX_Index
+    // or BasicLineY_Index.
+    virtual void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) = 0;
 
     // ---- Window helpers: centring and work-area scrolling -------------------
     // The main window's state and inner (client) size, and the screen's size,

@@ -130,6 +130,12 @@ public:
     }
     std::string TextBasicLineX = "0";
     std::string TextBasicLineY = "0";
+    // The items of each combo box and its ListIndex.
+    void ComboBasicLine_Clear(Reference_Axis axis) override;
+    void ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name, int16_t index) override;
+    void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) override;
+    std::map<Reference_Axis, std::vector<std::string>> Combo_Items;
+    std::map<Reference_Axis, int16_t> Combo_ListIndex;
 };
 
 class Fake_Data_Files : public Data_File_Services {
@@ -224,6 +230,29 @@ public:
     }();
     std::array<std::string, Operation_Count> Forwarding_Speed{};
     std::vector<std::string> Calls;  // "Set_ComboEdit_ListIndex(3)", "CoordinatesSupport(6, \"\")" ...
+
+    // Reference-line lists: the items of each point row's box per axis.
+    void Reference_List_Clear(Reference_Axis axis, int16_t row) override { Lists[{axis, row}].clear(); }
+    void Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name, int16_t index) override;
+    std::map<std::pair<Reference_Axis, int16_t>, std::vector<std::string>> Lists;
+};
+
+// ---- Edit confirmation --------------------------------------------------------
+
+// The edit confirmation window: answers from a queue, records every layout
+// shown, and fails the test on a showing it was not told to expect.
+class Fake_Make_Sure : public Make_Sure_Port {
+public:
+    void Expect(Make_Sure_Choice choice, bool not_display_ticked = false) {
+        answers_.push_back({choice, not_display_ticked});
+    }
+    Make_Sure_Answer Show(const Make_Sure_Layout& layout, bool keep_position) override;
+    std::vector<Make_Sure_Layout> Shown;
+    std::vector<bool> Keep_Position;
+    bool All_Expected_Shown() const { return answers_.empty(); }
+
+private:
+    std::deque<Make_Sure_Answer> answers_;
 };
 
 // ---- Selection, trace stepping and coordinate texts ------------------------
@@ -281,7 +310,8 @@ struct Test_Env {
     Fake_Step_Drawing Step_Drawing;
     Fake_Undo_Snapshot Undo_Snapshot;
     Fake_Work_Area_Scroll Work_Area_Scroll;
-
+    // Edit confirmation
+    Fake_Make_Sure Make_Sure;
     // The work-area picture the drawing primitive draws on.
     Recording_Surface Surface;
     Services S;
