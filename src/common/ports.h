@@ -119,18 +119,4 @@ public:
     virtual void Set_ScrollBar_Value(const Coordinates_Type& point) = 0;
 };
 
-// ---- Inserting steps: the edit confirmation ---------------------------------------
-// The edit confirmation window (`Make_Sure_Form`): loaded, filled with the
-// block an edit is about to change and the new start and end points
-// (`Display_SureMessage`), and shown modally. Returns True when the operator
-// confirmed with OK; it changes nothing in the shared state, so the caller
-// records the answer in Dialog_Result_Flag itself.
-class Edit_Confirmation_Port {
-public:
-    virtual ~Edit_Confirmation_Port() = default;
-    virtual bool Display_SureMessage(int16_t group_flag, int16_t group_start_point, int16_t group_end_point,
-                                     float set_start_point_x, float set_start_point_y, float set_end_point_x,
-                                     float set_end_point_y) = 0;
-};
-
 }  // namespace marvok

@@ -10,6 +10,7 @@
 #include "common/number_texts.h"
 #include "engine/group_search.h"
 #include "engine/insert_frame.h"
+#include "engine/make_sure_form.h"
 #include "engine/neighbour_joining.h"
 #include "engine/reference_line_texts.h"
 #include "engine/selection.h"
@@ -125,9 +126,14 @@ bool Insert_Frame::Confirm(const Coordinates_Type& set_start, const Coordinates_
     if (!D.Selected_Flag || !S.Parent_Object->Menu_Checked(Menu_Item::Option_Make_sure_Display) ||
         S.Numerical_Input->ComboEdit_ListIndex() != Edit_Insert)
         return true;
-    const int16_t group = D.Laser_Data[static_cast<std::size_t>(D.Laser_Data_Target_Point)].Group;
-    D.Dialog_Result_Flag = S.Edit_Confirmation->Display_SureMessage(
-        group, Group_Start_Point, Group_End_Point, set_start.X, set_start.Y, set_end.X, set_end.Y);
+    Make_Sure_Request request;
+    request.Group_Flag = D.Laser_Data[static_cast<std::size_t>(D.Laser_Data_Target_Point)].Group;
+    request.Group_Start_Point = Group_Start_Point;
+    request.Group_End_Point = Group_End_Point;
+    request.Set_Start_Point = set_start;
+    request.Set_End_Point = set_end;
+    // The window sets Dialog_Result_Flag: True only after its OK.
+    Make_Sure_Display_SureMessage(D, S, request);
     return D.Dialog_Result_Flag;
 }
 

@@ -52,8 +52,8 @@ TEST_F(Insert, AStraightMoveIsHiddenWithoutFeedAndKeepsItsOptionsAndLines) {
     d.BasicLineX_Counter = 1;
     d.BasicLineY_Counter = 0;
     d.BasicLine_mm[1].X = 250;
-    env.Parent.ComboBasicLineX_ListIndex = 1;
-    env.Parent.ComboBasicLineY_ListIndex = 0;
+    env.Parent.Combo_ListIndex[Reference_Axis::X] = 1;
+    env.Parent.Combo_ListIndex[Reference_Axis::Y] = 0;
     env.Enter(Op_Straight_Move, {0, 0}, {0, 0});
     env.Numerical_Input.X_Text[NifStart_Index] = "中心線+12.5";
     env.Numerical_Input.X_Text[NifEnd_Index] = "中心線-12.5";
@@ -263,12 +263,15 @@ TEST_F(Insert, DecliningTheConfirmationChangesNothingButSucceeds) {
     env.Parent.Checked[Menu_Item::Option_Make_sure_Display] = true;
     env.Enter(Op_Straight_Cut, {50, 0}, {60, 0});
     const auto before = Snapshot();
-    env.Edit_Confirmation.Expect(false);
+    env.Make_Sure.Expect(Make_Sure_Choice::Cancel);
     EXPECT_TRUE(env.Insert());
-    ASSERT_EQ(env.Edit_Confirmation.Shown.size(), 1u);
-    // The insertion point's group 4 alone (group mode 0), and the new points.
-    EXPECT_EQ(env.Edit_Confirmation.Shown[0],
-              (testing::Fake_Edit_Confirmation::Request{4, 2, 2, {50, 0}, {60, 0}}));
+    ASSERT_EQ(env.Make_Sure.Shown.size(), 1u);
+    // The insertion point alone (group mode 0), and a joining move to the
+    // new start.
+    const Make_Sure_Layout& shown = env.Make_Sure.Shown[0];
+    EXPECT_EQ(shown.Frame_Caption, "以下の条件で挿入します。");
+    EXPECT_NE(shown.Target.Text.find("単一の加工"), std::string::npos) << shown.Target.Text;
+    EXPECT_NE(shown.End_Side.Text.find("直線移動"), std::string::npos) << shown.End_Side.Text;
     Expect_Unchanged(*before);
     EXPECT_TRUE(d.Dialog_Result_Flag);
     // The selection is shown again at the insertion point.
@@ -282,12 +285,12 @@ TEST_F(Insert, ConfirmingGoesOn) {
     d.EditGroup_code[Edit_Insert] = 1;
     env.Parent.Checked[Menu_Item::Option_Make_sure_Display] = true;
     env.Enter(Op_Straight_Cut, {20, 0}, {25, 0});
-    env.Edit_Confirmation.Expect(true);
+    env.Make_Sure.Expect(Make_Sure_Choice::OK);
     d.Dialog_Result_Flag = false;
     EXPECT_TRUE(env.Insert());
-    ASSERT_EQ(env.Edit_Confirmation.Shown.size(), 1u);
-    EXPECT_EQ(env.Edit_Confirmation.Shown[0].Group_Start_Point, 1);
-    EXPECT_EQ(env.Edit_Confirmation.Shown[0].Group_End_Point, 3);
+    ASSERT_EQ(env.Make_Sure.Shown.size(), 1u);
+    // The whole group 1..3 is named.
+    EXPECT_NE(env.Make_Sure.Shown[0].Target.Text.find("複数の加工の後に"), std::string::npos);
     // The new cut, and a joining move to the long hole's part after it.
     EXPECT_EQ(d.Laser_Data_Counter, 5);
     EXPECT_TRUE(d.Dialog_Result_Flag);
@@ -306,7 +309,7 @@ TEST_F(Insert, NoConfirmationForAModifyOrWithoutASelection) {
     Grouped_Job();
     d.Selected_Flag = false;
     EXPECT_TRUE(env.Insert());
-    EXPECT_TRUE(env.Edit_Confirmation.Shown.empty());
+    EXPECT_TRUE(env.Make_Sure.Shown.empty());
 }
 
 // ---- Group break -----------------------------------------------------------------------------
@@ -378,7 +381,7 @@ TEST_P(Insert_Bad_Code, IsReportedBeforeTheGroupIsBrokenOrAnythingAsked) {
     EXPECT_TRUE(d.Laser_Data == before->Laser_Data);
     EXPECT_EQ(d.Laser_Data_Counter, 3);
     EXPECT_EQ(d.Laser_Data_Target_Point, 2);
-    EXPECT_TRUE(env.Edit_Confirmation.Shown.empty());
+    EXPECT_TRUE(env.Make_Sure.Shown.empty());
     EXPECT_TRUE(env.Step_Drawing.Drawn.empty());
     EXPECT_FALSE(d.Dialog_Result_Flag);
 }

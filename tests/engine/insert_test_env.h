@@ -16,6 +16,7 @@ struct Insert_Env : NC_Env {
         D->Parent_Object_Set_Flag = true;
         // Sounds stay off unless a test gives them a file.
         D->Button_Wave_SoundOn = false;
+        D->Question_Wave_SoundOn = false;
         Numerical_Input.ComboEdit = Edit_Insert;
     }
 

@@ -17,6 +17,7 @@
 
 #include "common/definition.h"
 #include "common/services.h"
+#include "support/recording_surface.h"
 
 namespace marvok::testing {
 
@@ -93,6 +94,31 @@ public:
     void Undo(int16_t index) override;
     void Change_Select_Data(int16_t index) override;
     void Laser_Data_DeleteBack() override { Calls.push_back("Laser_Data_DeleteBack"); }
+    // Window helpers: centring and work-area scrolling
+    Window_State Main_State = Window_State::Normal;
+    double Inner_Width = 12000, Inner_Height = 9000;
+    double Screen_Width = 19200, Screen_Height = 14400;
+    int32_t Picture_Left = 0, Picture_Top = 0;
+    int32_t Container_Width = 9000, Container_Height = 9000;
+    Scroll_Bar_Values HScrollbar{0, 17000, 0}, VScrollbar{0, 17000, 0};
+    Window_State Main_Window_State() const override { return Main_State; }
+    double Inner_Width_twip() const override { return Inner_Width; }
+    double Inner_Height_twip() const override { return Inner_Height; }
+    double Screen_Width_twip() const override { return Screen_Width; }
+    double Screen_Height_twip() const override { return Screen_Height; }
+    int32_t Picture_Left_twip() const override { return Picture_Left; }
+    void Set_Picture_Left_twip(int32_t left) override { Picture_Left = left; }
+    int32_t Picture_Top_twip() const override { return Picture_Top; }
+    void Set_Picture_Top_twip(int32_t top) override { Picture_Top = top; }
+    int32_t Container_Width_twip() const override { return Container_Width; }
+    int32_t Container_Height_twip() const override { return Container_Height; }
+    Scroll_Bar_Values Scroll_Bar(Scroll_Axis axis) const override {
+        return axis == Scroll_Axis::Horizontal ? HScrollbar : VScrollbar;
+    }
+    void Set_Scroll_Bar_Value(Scroll_Axis axis, int32_t value) override {
+        (axis == Scroll_Axis::Horizontal ? HScrollbar : VScrollbar).Value = value;
+    }
+
     void Set_Comment(const std::string& text, const std::string& picture_key) override {
         Comment_Text = text;
         Comment_Picture = picture_key;
@@ -104,12 +130,18 @@ public:
     }
     std::string TextBasicLineX = "0";
     std::string TextBasicLineY = "0";
-    // Inserting steps
+    // The items of each combo box and its ListIndex.
+    void ComboBasicLine_Clear(Reference_Axis axis) override;
+    void ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name, int16_t index) override;
+    void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) override;
+    std::map<Reference_Axis, std::vector<std::string>> Combo_Items;
+    std::map<Reference_Axis, int16_t> Combo_ListIndex;
+    // Inserting steps: ComboBasicLineX.ListIndex / ComboBasicLineY.ListIndex
+    // as last set (0 until then).
     int16_t ComboBasicLine_ListIndex(Reference_Axis axis) const override {
-        return axis == Reference_Axis::X ? ComboBasicLineX_ListIndex : ComboBasicLineY_ListIndex;
+        const auto it = Combo_ListIndex.find(axis);
+        return it == Combo_ListIndex.end() ? int16_t{0} : it->second;
     }
-    int16_t ComboBasicLineX_ListIndex = 0;
-    int16_t ComboBasicLineY_ListIndex = 0;
 };
 
 class Fake_Data_Files : public Data_File_Services {
@@ -204,6 +236,29 @@ public:
     }();
     std::array<std::string, Operation_Count> Forwarding_Speed{};
     std::vector<std::string> Calls;  // "Set_ComboEdit_ListIndex(3)", "CoordinatesSupport(6, \"\")" ...
+
+    // Reference-line lists: the items of each point row's box per axis.
+    void Reference_List_Clear(Reference_Axis axis, int16_t row) override { Lists[{axis, row}].clear(); }
+    void Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name, int16_t index) override;
+    std::map<std::pair<Reference_Axis, int16_t>, std::vector<std::string>> Lists;
+};
+
+// ---- Edit confirmation --------------------------------------------------------
+
+// The edit confirmation window: answers from a queue, records every layout
+// shown, and fails the test on a showing it was not told to expect.
+class Fake_Make_Sure : public Make_Sure_Port {
+public:
+    void Expect(Make_Sure_Choice choice, bool not_display_ticked = false) {
+        answers_.push_back({choice, not_display_ticked});
+    }
+    Make_Sure_Answer Show(const Make_Sure_Layout& layout, bool keep_position) override;
+    std::vector<Make_Sure_Layout> Shown;
+    std::vector<bool> Keep_Position;
+    bool All_Expected_Shown() const { return answers_.empty(); }
+
+private:
+    std::deque<Make_Sure_Answer> answers_;
 };
 
 // ---- Selection, trace stepping and coordinate texts ------------------------
@@ -240,32 +295,6 @@ public:
     std::vector<Coordinates_Type> Points;
 };
 
-// ---- Inserting steps -------------------------------------------------------------
-
-// The edit confirmation window: answers from a queue, records every showing,
-// and fails the test on a showing it was not told to expect.
-class Fake_Edit_Confirmation : public Edit_Confirmation_Port {
-public:
-    struct Request {
-        int16_t Group_Flag = 0;
-        int16_t Group_Start_Point = 0;
-        int16_t Group_End_Point = 0;
-        Coordinates_Type Set_Start_Point;
-        Coordinates_Type Set_End_Point;
-        bool operator==(const Request&) const = default;
-    };
-    // Expects one more showing, answered with OK (true) or declined.
-    void Expect(bool confirm) { answers_.push_back(confirm); }
-    bool Display_SureMessage(int16_t group_flag, int16_t group_start_point, int16_t group_end_point,
-                             float set_start_point_x, float set_start_point_y, float set_end_point_x,
-                             float set_end_point_y) override;
-    std::vector<Request> Shown;
-    bool All_Expected_Shown() const { return answers_.empty(); }
-
-private:
-    std::deque<bool> answers_;
-};
-
 // One test's own state and services, wired together. Definition is large,
 // so it lives on the heap.
 struct Test_Env {
@@ -287,8 +316,10 @@ struct Test_Env {
     Fake_Step_Drawing Step_Drawing;
     Fake_Undo_Snapshot Undo_Snapshot;
     Fake_Work_Area_Scroll Work_Area_Scroll;
-    // Inserting steps
-    Fake_Edit_Confirmation Edit_Confirmation;
+    // Edit confirmation
+    Fake_Make_Sure Make_Sure;
+    // The work-area picture the drawing primitive draws on.
+    Recording_Surface Surface;
     Services S;
 
     Definition& d() { return *D; }
