@@ -76,6 +76,9 @@ struct Definition {
     // ---- Sounds -----------------------------------------------------------------
     bool Button_Wave_SoundOn = true;
     std::string Button_Wave_FileName;
+    // Set while a missing sound file is being reported, so that the report's
+    // own button sound cannot report itself again without end.
+    bool Missing_Sound_Report_Active = false;
 
     // ---- NC code tables and their role indexes ------------------------------
     std::array<std::string, Max_Code_Table + 1> GCord_Table{};

@@ -52,6 +52,32 @@ public:
     [[noreturn]] virtual void End_Program(int exit_code) = 0;
 };
 
+// ---- Sound ------------------------------------------------------------------------
+// The player behind the event sounds and the one media device of the sound
+// preview. Playback is asynchronous.
+class Sound_Player_Port {
+public:
+    virtual ~Sound_Player_Port() = default;
+    // Starts an event sound. False when it did not start: a sound is still
+    // playing (a playing sound is never interrupted by a non-looping one),
+    // there is no audio output, or the file cannot be played. A looping
+    // sound repeats until Stop_Sound or the next looping sound.
+    virtual bool Play_Sound(const std::string& path, bool loop) = 0;
+    virtual void Stop_Sound() = 0;
+
+    // The media device. Positions and lengths are in milliseconds.
+    virtual bool Media_Open(const std::string& path) = 0;  // False: cannot be played
+    virtual bool Media_Is_Open() const = 0;
+    virtual void Media_Close() = 0;
+    virtual int32_t Media_Length_ms() const = 0;
+    // Equals the length once play has run to the end.
+    virtual int32_t Media_Position_ms() const = 0;
+    virtual void Media_Seek_ms(int32_t position) = 0;
+    virtual void Media_Play() = 0;
+    virtual void Media_Pause() = 0;
+    virtual void Media_Stop() = 0;
+};
+
 // ---- Viewers that follow every change of the job ------------------------------
 class Viewer_Port {
 public:

@@ -5,6 +5,7 @@
 #include "common/data_file_services.h"
 #include "common/log_service.h"
 #include "common/parent_object.h"
+#include "common/platform_info.h"
 #include "common/ports.h"
 
 namespace marvok {
@@ -17,6 +18,10 @@ struct Services {
     Parent_Object_Type* Parent_Object = nullptr;
     Data_File_Services* Data_Files = nullptr;
     Viewer_Port* Viewers = nullptr;
+    Sound_Player_Port* Sound = nullptr;
+    // System questions (the Windows family, a hosted run); null means the
+    // fixed Linux answers.
+    Platform_Info_Port* Platform_Info = nullptr;
 };
 
 }  // namespace marvok

@@ -72,6 +72,22 @@ bool Fake_Data_Files::File_Read_Marvok_Data(bool new_file_read_flag, const std::
     return true;
 }
 
+bool Fake_Sound_Player::Play_Sound(const std::string& path, bool loop) {
+    if (!Has_Output) return false;
+    if (Playing && !loop) return false;  // a playing sound is never interrupted
+    Playing = true;
+    Playing_Loop = loop;
+    Played.push_back(path);
+    return true;
+}
+
+bool Fake_Sound_Player::Media_Open(const std::string& path) {
+    if (!Has_Output) return false;
+    Open_Path = path;
+    Position_ms = 0;
+    return true;
+}
+
 Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     Log.Operation_Log = &Operation_Log;
     Log.Trace_Log = &Trace_Log;
@@ -82,6 +98,8 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Parent_Object = &Parent;
     S.Data_Files = &Data_Files;
     S.Viewers = &Viewers;
+    S.Platform_Info = &Platform_Info;
+    S.Sound = &Sound;
 }
 
 }  // namespace marvok::testing

@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -133,6 +134,41 @@ public:
     std::vector<std::string> Calls;
 };
 
+// System questions: the Linux answers unless a test sets others.
+class Fake_Platform_Info : public Platform_Info_Port {
+public:
+    bool Windows9x_Family() const override { return Windows9x; }
+    bool Built_Program() const override { return Built; }
+    bool Windows9x = false;
+    bool Built = true;
+};
+
+// A player that plays nothing: it records requests and answers from its
+// settings. A sound "plays" until the test says it ended.
+class Fake_Sound_Player : public Sound_Player_Port {
+public:
+    bool Play_Sound(const std::string& path, bool loop) override;
+    void Stop_Sound() override { Playing = false; }
+    bool Media_Open(const std::string& path) override;
+    bool Media_Is_Open() const override { return Open_Path.has_value(); }
+    void Media_Close() override { Open_Path.reset(); Media_Playing = false; }
+    int32_t Media_Length_ms() const override { return Length_ms; }
+    int32_t Media_Position_ms() const override { return Position_ms; }
+    void Media_Seek_ms(int32_t position) override { Position_ms = position; }
+    void Media_Play() override { Media_Playing = true; }
+    void Media_Pause() override { Media_Playing = false; }
+    void Media_Stop() override { Media_Playing = false; }
+
+    bool Has_Output = true;       // false: like a machine without audio
+    bool Playing = false;         // an event sound is playing
+    bool Playing_Loop = false;
+    std::vector<std::string> Played;  // every sound that started
+    std::optional<std::string> Open_Path;
+    bool Media_Playing = false;
+    int32_t Length_ms = 0;
+    int32_t Position_ms = 0;
+};
+
 // One test's own state and services, wired together. Definition is large,
 // so it lives on the heap.
 struct Test_Env {
@@ -147,6 +183,8 @@ struct Test_Env {
     Fake_Parent_Object Parent;
     Fake_Data_Files Data_Files;
     Fake_Viewers Viewers;
+    Fake_Platform_Info Platform_Info;
+    Fake_Sound_Player Sound;
     Services S;
 
     Definition& d() { return *D; }
