@@ -397,8 +397,7 @@ void Job_File_Reader::Start_Record() {
 }
 
 // A record ends at the next record, at the end of its section or at the end
-// of the file; it must hold every item its file's version writes, and the
-// step its group was made from must lie within the job.
+// of the file; it must hold every item its file's version writes.
 void Job_File_Reader::Check_Record_Complete() {
     if (record_ == 0) return;
     Item_Set required;
@@ -426,9 +425,6 @@ void Job_File_Reader::Check_Record_Complete() {
         }
         Fault("ﾃﾞｰﾀ番号" + std::to_string(record_) + "の" + name + "が保存されていない");
     }
-    const int group_step = record_ + Record().Sub_Operation.Displacement_Pointer;
-    if (group_step < 1 || group_step > staged_.Laser_Data_Counter)
-        Fault("Sub_Operation.Displacement_Pointerが正しく保存されていない");
 }
 
 void Job_File_Reader::Base_Item(const char* field, Index_Type& target) {
@@ -544,8 +540,10 @@ void Job_File_Reader::Laser_Data_Item(const std::string& item) {
             break;
         case RI::Sub_Option: Option_Item(true); return;
         case RI::Displacement:
-            integer("Sub_Operation.Displacement_Pointerが正しく保存されていない", sub.Displacement_Pointer, INT16_MIN,
-                    INT16_MAX);
+            // The step the group was made from lies within the job.
+            integer("Sub_Operation.Displacement_Pointerが正しく保存されていない", sub.Displacement_Pointer,
+                    record_ == 0 ? INT16_MIN : 1 - record_,
+                    record_ == 0 ? INT16_MAX : staged_.Laser_Data_Counter - record_);
             break;
         case RI::Sub_Base_Base: base("Sub_Operation.Sub_Base_Index.Base", sub.Sub_Base_Index.Base, true); break;
         case RI::Sub_Base_Start: base("Sub_Operation.Sub_Base_Index.Start", sub.Sub_Base_Index.Start, false); break;
