@@ -9,12 +9,15 @@
 #include <string>
 
 #include "common/laser_data_types.h"
+#include "common/tool_window_switch.h"
 
 namespace marvok {
 
 inline constexpr int Max_Laser_Data = 3000;
 inline constexpr int Max_BasicLine = 128;
 inline constexpr int Max_Code_Table = 128;
+// No key produces this code, so a shortcut entry holding it has no key.
+inline constexpr int16_t ShortCutKey_None = 64;
 
 struct Definition {
     // ---- Record list -----------------------------------------------------
@@ -79,6 +82,24 @@ struct Definition {
     // Set while a missing sound file is being reported, so that the report's
     // own button sound cannot report itself again without end.
     bool Missing_Sound_Report_Active = false;
+
+    // ---- Ctrl-key shortcuts -------------------------------------------------------
+    // Virtual key codes of the keys pressed with Ctrl, letters as their
+    // upper-case character codes; ShortCutKey_None (64) leaves an entry without
+    // a key. Each action table follows the button order of its toolbar group.
+    std::array<int16_t, 3> ShortCutKeyFocus{81, 87, 69};             // Q main window, W numerical input, E options
+    std::array<int16_t, 4> ShortCutKeyFile{78, 79, 83, 65};          // N new, O open, S save over, A save as
+    std::array<int16_t, 2> ShortCutKeyUndo{85, 82};                  // U undo, R redo
+    std::array<int16_t, 3> ShortCutKeyEditSelect{67, 86, 66};        // C back, V clear, B ahead
+    std::array<int16_t, Edit_Kind_Count> ShortCutKeyEdit{64, 64, 64, 64, 64};  // the edit kinds: none
+    std::array<int16_t, 1> ShortCutKeyDeleteBack{68};                // D
+    std::array<int16_t, 9> ShortCutKeyOperation{64, 64, 64, 64, 64, 64, 64, 64, 64};  // operations 0..8: none
+    std::array<int16_t, 6> ShortCutKeyTrace{70, 71, 72, 74, 75, 76}; // F start, G back, H pause, J ahead, K play, L end
+
+    // ---- Menu-bound tool-window switch ------------------------------------------
+    // The one switch that shows or hides a palette with its Display menu item;
+    // re-bound before every use.
+    ChkMenuAndDispForm Tool_Window_Switch;
 
     // ---- NC code tables and their role indexes ------------------------------
     std::array<std::string, Max_Code_Table + 1> GCord_Table{};

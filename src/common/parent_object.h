@@ -76,6 +76,15 @@ public:
     // Gives the main window the keyboard focus.
     virtual void Set_Focus() = 0;
 
+    // ---- Ctrl-key shortcuts ------------------------------------------------------
+    // The engine commands behind the Undo, EditSelect and DeleteBack toolbar
+    // groups, as the main window runs them: Undo 0 undo, 1 redo;
+    // Change_Select_Data 0 back, 1 clear, 2 ahead; Laser_Data_DeleteBack
+    // deletes the last drawn group.
+    virtual void Undo(int16_t index) = 0;
+    virtual void Change_Select_Data(int16_t index) = 0;
+    virtual void Laser_Data_DeleteBack() = 0;
+
     // ---- Status bar: the "Marvok_comment" panel ---------------------------
     virtual void Set_Comment(const std::string& text, const std::string& picture_key) = 0;
 

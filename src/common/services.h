@@ -4,6 +4,7 @@
 
 #include "common/data_file_services.h"
 #include "common/log_service.h"
+#include "common/palette_services.h"
 #include "common/parent_object.h"
 #include "common/platform_info.h"
 #include "common/ports.h"
@@ -22,6 +23,7 @@ struct Services {
     // System questions (the Windows family, a hosted run); null means the
     // fixed Linux answers.
     Platform_Info_Port* Platform_Info = nullptr;
+    Numerical_Input_Services* Numerical_Input = nullptr;  // the palettes
 };
 
 }  // namespace marvok

@@ -62,6 +62,20 @@ void Fake_Parent_Object::Marvok_End_Process() {
     throw Program_Ended(0);
 }
 
+void Fake_Parent_Object::Undo(int16_t index) { Calls.push_back("Undo(" + std::to_string(index) + ")"); }
+
+void Fake_Parent_Object::Change_Select_Data(int16_t index) {
+    Calls.push_back("Change_Select_Data(" + std::to_string(index) + ")");
+}
+
+void Fake_Numerical_Input::Set_ComboEdit_ListIndex(int16_t index) {
+    Calls.push_back("Set_ComboEdit_ListIndex(" + std::to_string(index) + ")");
+}
+
+void Fake_Numerical_Input::Set_ComboOperation_ListIndex(int16_t index) {
+    Calls.push_back("Set_ComboOperation_ListIndex(" + std::to_string(index) + ")");
+}
+
 bool Fake_Data_Files::File_Read_Marvok_Data(bool new_file_read_flag, const std::string& open_file_name,
                                             int16_t& laser_data_counter_work, int16_t& group_counter) {
     Calls.push_back(std::string("File_Read_Marvok_Data(") + (new_file_read_flag ? "True" : "False") + ", " +
@@ -100,6 +114,7 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Viewers = &Viewers;
     S.Platform_Info = &Platform_Info;
     S.Sound = &Sound;
+    S.Numerical_Input = &Numerical_Input;
 }
 
 }  // namespace marvok::testing

@@ -87,6 +87,10 @@ public:
     void Set_BackUpTimer_Enabled(bool enabled) override { Timer_Enabled = enabled; }
     bool BackUpTimer_Enabled() const override { return Timer_Enabled; }
     void Set_Focus() override { Calls.push_back("Set_Focus"); }
+    // Ctrl-key shortcuts
+    void Undo(int16_t index) override;
+    void Change_Select_Data(int16_t index) override;
+    void Laser_Data_DeleteBack() override { Calls.push_back("Laser_Data_DeleteBack"); }
     void Set_Comment(const std::string& text, const std::string& picture_key) override {
         Comment_Text = text;
         Comment_Picture = picture_key;
@@ -169,6 +173,21 @@ public:
     int32_t Position_ms = 0;
 };
 
+// The palettes: records every call; the option palette's visibility is set
+// by the test.
+class Fake_Numerical_Input : public Numerical_Input_Services {
+public:
+    // Ctrl-key shortcuts
+    void NumericalInputForm_SetFocus() override { Calls.push_back("NumericalInputForm_SetFocus"); }
+    void Set_ComboEdit_ListIndex(int16_t index) override;
+    void Set_ComboOperation_ListIndex(int16_t index) override;
+    bool OperationOptionForm_Visible() const override { return Option_Form_Visible; }
+    void OperationOptionForm_SetFocus() override { Calls.push_back("OperationOptionForm_SetFocus"); }
+    bool Option_Form_Visible = true;
+
+    std::vector<std::string> Calls;  // "Set_ComboEdit_ListIndex(3)" ...
+};
+
 // One test's own state and services, wired together. Definition is large,
 // so it lives on the heap.
 struct Test_Env {
@@ -185,6 +204,7 @@ struct Test_Env {
     Fake_Viewers Viewers;
     Fake_Platform_Info Platform_Info;
     Fake_Sound_Player Sound;
+    Fake_Numerical_Input Numerical_Input;
     Services S;
 
     Definition& d() { return *D; }
