@@ -75,6 +75,9 @@ struct Definition {
     // ---- Viewers ----------------------------------------------------------------
     bool Program_Debug_Flag = false;
     bool NC_Data_Indication_Flag = false;
+    // The step debug viewer's remembered position, in twips.
+    int16_t Program_Debug_Position_Top = 0;
+    int16_t Program_Debug_Position_Left = 0;
 
     // ---- Sounds -----------------------------------------------------------------
     bool Button_Wave_SoundOn = true;
@@ -82,6 +85,12 @@ struct Definition {
     // Set while a missing sound file is being reported, so that the report's
     // own button sound cannot report itself again without end.
     bool Missing_Sound_Report_Active = false;
+
+    // ---- Selection sounds --------------------------------------------------------
+    bool Select_Wave_SoundOn = true;
+    std::string Select_Wave_FileName;
+    bool SelectClear_Wave_SoundOn = true;
+    std::string SelectClear_Wave_FileName;
 
     // ---- Ctrl-key shortcuts -------------------------------------------------------
     // Virtual key codes of the keys pressed with Ctrl, letters as their

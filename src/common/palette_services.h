@@ -5,12 +5,37 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "common/parent_object.h"
 
 namespace marvok {
+
+// Rows of the numerical input palette: row i is the pair of boxes X(i), Y(i).
+enum Nif_Row : int16_t {
+    NifStart_Index = 0,          // "始点[㎜]"
+    NifEnd_Index = 1,            // "終点[㎜]"
+    NifCenter1_Index = 2,        // "中心1[㎜]"
+    NifCenter2_Index = 3,        // "中心2[㎜]"
+    NifDiameter_Index = 4,       // "直径[㎜]"
+    NifRadius_Index = 5,         // "半径[㎜]"
+    NifDisplacement_Index = 6,   // "変位[㎜]"
+    NifCoordinates_Index = 7,    // "座標[㎜]"
+    NifCodeReferenceDirect_Index = 8,  // "ｺｰﾄﾞ/ﾘﾌｧﾚﾝｽ"
+};
+inline constexpr int Nif_Row_Count = 9;
+// ComboOption(3 * operation + slot): three option boxes per operation.
+inline constexpr int ComboOption_Count = 27;
 
 class Numerical_Input_Services {
 public:
     virtual ~Numerical_Input_Services() = default;
+
+    // ---- Step debug viewer (which also reads ComboEdit_ListIndex and
+    // ComboOperation_ListIndex below) ----------------------------------------
+    // Gives the numerical input palette the focus when it is shown and
+    // enabled and the main window asks for it to keep the focus.
+    virtual void NumericalInputForm_SetAlwaysFocus() = 0;
 
     // ---- Ctrl-key shortcuts ------------------------------------------------------
     // Gives the numerical input palette the keyboard focus.
@@ -23,6 +48,24 @@ public:
     // The option palette: whether it is visible, and giving it the focus.
     virtual bool OperationOptionForm_Visible() const = 0;
     virtual void OperationOptionForm_SetFocus() = 0;
+
+    // ---- Editing: edit kind, operation, coordinate rows, options, feed speeds --
+    // ComboEdit.ListIndex: the edit kind (0 delete .. 4 file insert).
+    virtual int16_t ComboEdit_ListIndex() const = 0;
+    // ComboOperation.ListIndex: the operation (0..8, the operation codes).
+    virtual int16_t ComboOperation_ListIndex() const = 0;
+    // Text of the coordinate box X(row) or Y(row).
+    virtual std::string Coordinate_Text(Reference_Axis axis, int16_t row) const = 0;
+    virtual void Set_Coordinate_Text(Reference_Axis axis, int16_t row, const std::string& text) = 0;
+    // ComboOption(index).ListIndex of the option palette; -1 when nothing is chosen.
+    virtual int16_t ComboOption_ListIndex(int16_t index) const = 0;
+    // TextForwardingSpeed(operation).Text: the feed speed typed for the
+    // operation; empty when none.
+    virtual std::string TextForwardingSpeed(int16_t operation) const = 0;
+    // Refills the palette from step target_point (called_by empty), or
+    // re-bases the plain numbers of one axis after the main window's
+    // reference-line choice changed (called_by "X" or "Y").
+    virtual void CoordinatesSupport(int16_t& target_point, const std::string& called_by_ComboBasicLineX_Click) = 0;
 };
 
 }  // namespace marvok

@@ -85,6 +85,12 @@ public:
     virtual void Change_Select_Data(int16_t index) = 0;
     virtual void Laser_Data_DeleteBack() = 0;
 
+    // ---- Reference-line panel ----------------------------------------------
+    // TextBasicLineX.Text / TextBasicLineY.Text: the position of the line
+    // chosen in the axis's combo box, from which plain-number coordinates
+    // of the palette's point rows are measured.
+    virtual std::string TextBasicLine_Text(Reference_Axis axis) const = 0;
+
     // ---- Status bar: the "Marvok_comment" panel ---------------------------
     virtual void Set_Comment(const std::string& text, const std::string& picture_key) = 0;
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/laser_data_types.h"
+
 namespace marvok {
 
 // ---- Message boxes ----------------------------------------------------------
@@ -84,8 +86,37 @@ public:
     virtual ~Viewer_Port() = default;
     // Refreshes the step debug viewer (only called while it is shown).
     virtual void Debug_Laser_Data() = 0;
+    // Refreshes the step debug viewer's values without bringing its step
+    // box back to the target step (only called while it is shown).
+    virtual void Debug_Laser_Data_Sub() = 0;
     // Rebuilds the NC viewer's text (only called while it is shown).
     virtual void Make_NC_Data_Display() = 0;
+};
+
+// ---- Drawing one step on the work area -----------------------------------------
+class Step_Drawing_Port {
+public:
+    virtual ~Step_Drawing_Port() = default;
+    // Draws step target_point (0..3000) with its contents at the moment of
+    // the call; in design mode drawing it again erases it (exclusive-or).
+    virtual void Draw_Laser_Data(int16_t target_point) = 0;
+};
+
+// ---- Selection and trace stepping: what they ask of the undo ring and the work area --
+// Overwrites the undo snapshot at the current position with the present
+// state, without a new undo step (`Write_Undo_Data_with_Point`).
+class Undo_Snapshot_Port {
+public:
+    virtual ~Undo_Snapshot_Port() = default;
+    virtual void Write_Undo_Data_with_Point() = 0;
+};
+
+// Scrolls the work area so that a point of the job (millimetres from the
+// processing origin) becomes visible (`Set_ScrollBar_Value`).
+class Work_Area_Scroll_Port {
+public:
+    virtual ~Work_Area_Scroll_Port() = default;
+    virtual void Set_ScrollBar_Value(const Coordinates_Type& point) = 0;
 };
 
 }  // namespace marvok

@@ -23,7 +23,11 @@ struct Services {
     // System questions (the Windows family, a hosted run); null means the
     // fixed Linux answers.
     Platform_Info_Port* Platform_Info = nullptr;
+    // ---- Selection, trace stepping and coordinate texts ----------------------
     Numerical_Input_Services* Numerical_Input = nullptr;  // the palettes
+    Step_Drawing_Port* Step_Drawing = nullptr;
+    Undo_Snapshot_Port* Undo_Snapshot = nullptr;
+    Work_Area_Scroll_Port* Work_Area_Scroll = nullptr;
 };
 
 }  // namespace marvok

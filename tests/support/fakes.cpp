@@ -68,14 +68,6 @@ void Fake_Parent_Object::Change_Select_Data(int16_t index) {
     Calls.push_back("Change_Select_Data(" + std::to_string(index) + ")");
 }
 
-void Fake_Numerical_Input::Set_ComboEdit_ListIndex(int16_t index) {
-    Calls.push_back("Set_ComboEdit_ListIndex(" + std::to_string(index) + ")");
-}
-
-void Fake_Numerical_Input::Set_ComboOperation_ListIndex(int16_t index) {
-    Calls.push_back("Set_ComboOperation_ListIndex(" + std::to_string(index) + ")");
-}
-
 bool Fake_Data_Files::File_Read_Marvok_Data(bool new_file_read_flag, const std::string& open_file_name,
                                             int16_t& laser_data_counter_work, int16_t& group_counter) {
     Calls.push_back(std::string("File_Read_Marvok_Data(") + (new_file_read_flag ? "True" : "False") + ", " +
@@ -102,6 +94,52 @@ bool Fake_Sound_Player::Media_Open(const std::string& path) {
     return true;
 }
 
+// ---- Selection, trace stepping and coordinate texts ------------------------
+
+void Fake_Numerical_Input::Set_ComboEdit_ListIndex(int16_t index) {
+    Calls.push_back("Set_ComboEdit_ListIndex(" + std::to_string(index) + ")");
+    ComboEdit = index;
+}
+
+void Fake_Numerical_Input::Set_ComboOperation_ListIndex(int16_t index) {
+    Calls.push_back("Set_ComboOperation_ListIndex(" + std::to_string(index) + ")");
+    ComboOperation = index;
+}
+
+std::string Fake_Numerical_Input::Coordinate_Text(Reference_Axis axis, int16_t row) const {
+    if (row < 0 || row >= Nif_Row_Count) return "";
+    return axis == Reference_Axis::X ? X_Text[static_cast<std::size_t>(row)] : Y_Text[static_cast<std::size_t>(row)];
+}
+
+void Fake_Numerical_Input::Set_Coordinate_Text(Reference_Axis axis, int16_t row, const std::string& text) {
+    if (row < 0 || row >= Nif_Row_Count) return;
+    (axis == Reference_Axis::X ? X_Text : Y_Text)[static_cast<std::size_t>(row)] = text;
+}
+
+int16_t Fake_Numerical_Input::ComboOption_ListIndex(int16_t index) const {
+    return index >= 0 && index < ComboOption_Count ? ComboOption[static_cast<std::size_t>(index)] : int16_t{-1};
+}
+
+std::string Fake_Numerical_Input::TextForwardingSpeed(int16_t operation) const {
+    return operation >= 0 && operation < Operation_Count ? Forwarding_Speed[static_cast<std::size_t>(operation)] : std::string();
+}
+
+void Fake_Numerical_Input::CoordinatesSupport(int16_t& target_point, const std::string& called_by) {
+    Calls.push_back("CoordinatesSupport(" + std::to_string(target_point) + ", \"" + called_by + "\")");
+}
+
+void Fake_Undo_Snapshot::Write_Undo_Data_with_Point() {
+    Snapshot snap;
+    if (State) {
+        snap.Selected_Flag = State->Selected_Flag;
+        snap.Target_Point = State->Laser_Data_Target_Point;
+        snap.Trace_Point = State->Laser_Data_Trace_Point;
+        for (int i = 0; i <= State->Laser_Data_Counter && i <= Max_Laser_Data; ++i)
+            if (State->Laser_Data[static_cast<std::size_t>(i)].Selected) snap.Selected_Steps.push_back(static_cast<int16_t>(i));
+    }
+    Written.push_back(std::move(snap));
+}
+
 Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     Log.Operation_Log = &Operation_Log;
     Log.Trace_Log = &Trace_Log;
@@ -115,6 +153,10 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Platform_Info = &Platform_Info;
     S.Sound = &Sound;
     S.Numerical_Input = &Numerical_Input;
+    S.Step_Drawing = &Step_Drawing;
+    S.Undo_Snapshot = &Undo_Snapshot;
+    Undo_Snapshot.State = D.get();
+    S.Work_Area_Scroll = &Work_Area_Scroll;
 }
 
 }  // namespace marvok::testing

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -96,6 +98,12 @@ public:
         Comment_Picture = picture_key;
     }
     bool Trace_Search_Selected_Result = false;
+    // Reference-line panel
+    std::string TextBasicLine_Text(Reference_Axis axis) const override {
+        return axis == Reference_Axis::X ? TextBasicLineX : TextBasicLineY;
+    }
+    std::string TextBasicLineX = "0";
+    std::string TextBasicLineY = "0";
 
     // ---- Job data file and NC program file --------------------------------
     // Every label and bar value of the progress window, in order; the bar as
@@ -134,6 +142,7 @@ public:
 class Fake_Viewers : public Viewer_Port {
 public:
     void Debug_Laser_Data() override { Calls.push_back("Debug_Laser_Data"); }
+    void Debug_Laser_Data_Sub() override { Calls.push_back("Debug_Laser_Data_Sub"); }
     void Make_NC_Data_Display() override { Calls.push_back("Make_NC_Data_Display"); }
     std::vector<std::string> Calls;
 };
@@ -173,8 +182,9 @@ public:
     int32_t Position_ms = 0;
 };
 
-// The palettes: records every call; the option palette's visibility is set
-// by the test.
+// The palettes: plain values that a test sets and reads; focus changes,
+// setters that run a handler and refills are recorded. The option palette's
+// visibility is set by the test.
 class Fake_Numerical_Input : public Numerical_Input_Services {
 public:
     // Ctrl-key shortcuts
@@ -184,8 +194,63 @@ public:
     bool OperationOptionForm_Visible() const override { return Option_Form_Visible; }
     void OperationOptionForm_SetFocus() override { Calls.push_back("OperationOptionForm_SetFocus"); }
     bool Option_Form_Visible = true;
+    // Step debug viewer
+    void NumericalInputForm_SetAlwaysFocus() override { Calls.push_back("NumericalInputForm_SetAlwaysFocus"); }
 
-    std::vector<std::string> Calls;  // "Set_ComboEdit_ListIndex(3)" ...
+    // Selection, trace stepping and coordinate texts
+    int16_t ComboEdit_ListIndex() const override { return ComboEdit; }
+    int16_t ComboOperation_ListIndex() const override { return ComboOperation; }
+    std::string Coordinate_Text(Reference_Axis axis, int16_t row) const override;
+    void Set_Coordinate_Text(Reference_Axis axis, int16_t row, const std::string& text) override;
+    int16_t ComboOption_ListIndex(int16_t index) const override;
+    std::string TextForwardingSpeed(int16_t operation) const override;
+    void CoordinatesSupport(int16_t& target_point, const std::string& called_by) override;
+
+    int16_t ComboEdit = 3;  // insert
+    int16_t ComboOperation = 0;
+    std::array<std::string, Nif_Row_Count> X_Text{};
+    std::array<std::string, Nif_Row_Count> Y_Text{};
+    std::array<int16_t, ComboOption_Count> ComboOption = [] {
+        std::array<int16_t, ComboOption_Count> a{};
+        a.fill(-1);
+        return a;
+    }();
+    std::array<std::string, Operation_Count> Forwarding_Speed{};
+    std::vector<std::string> Calls;  // "Set_ComboEdit_ListIndex(3)", "CoordinatesSupport(6, \"\")" ...
+};
+
+// ---- Selection, trace stepping and coordinate texts ------------------------
+
+// Records every step drawn, in order; On_Draw (when set) sees each call
+// while the record list is as the caller left it.
+class Fake_Step_Drawing : public Step_Drawing_Port {
+public:
+    void Draw_Laser_Data(int16_t target_point) override {
+        Drawn.push_back(target_point);
+        if (On_Draw) On_Draw(target_point);
+    }
+    std::vector<int16_t> Drawn;
+    std::function<void(int16_t)> On_Draw;
+};
+
+// Records what the current undo snapshot was overwritten with.
+class Fake_Undo_Snapshot : public Undo_Snapshot_Port {
+public:
+    struct Snapshot {
+        bool Selected_Flag = false;
+        int16_t Target_Point = 0;
+        int16_t Trace_Point = 0;
+        std::vector<int16_t> Selected_Steps;  // steps 0..counter marked Selected
+    };
+    void Write_Undo_Data_with_Point() override;
+    const Definition* State = nullptr;  // set by Test_Env
+    std::vector<Snapshot> Written;
+};
+
+class Fake_Work_Area_Scroll : public Work_Area_Scroll_Port {
+public:
+    void Set_ScrollBar_Value(const Coordinates_Type& point) override { Points.push_back(point); }
+    std::vector<Coordinates_Type> Points;
 };
 
 // One test's own state and services, wired together. Definition is large,
@@ -205,6 +270,10 @@ struct Test_Env {
     Fake_Platform_Info Platform_Info;
     Fake_Sound_Player Sound;
     Fake_Numerical_Input Numerical_Input;
+    // Selection, trace stepping and coordinate texts
+    Fake_Step_Drawing Step_Drawing;
+    Fake_Undo_Snapshot Undo_Snapshot;
+    Fake_Work_Area_Scroll Work_Area_Scroll;
     Services S;
 
     Definition& d() { return *D; }
