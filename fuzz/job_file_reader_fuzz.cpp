@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes given to the job data file reader, as a new
 // job and as a file insert. The reader must end every input with a result,
 // and a successful read must stay within the job's bounds.
+// Built by the fuzzing harness with -fsanitize=fuzzer and linked with marvok_core.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes given to the NC program file reader. Boxes the
 // block reader shows are answered with their default button.
+// Built by the fuzzing harness with -fsanitize=fuzzer and linked with marvok_core.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
