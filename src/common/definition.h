@@ -78,6 +78,9 @@ struct Definition {
     // The step debug viewer's remembered position, in twips.
     int16_t Program_Debug_Position_Top = 0;
     int16_t Program_Debug_Position_Left = 0;
+    // The NC viewer's remembered position, in twips.
+    int16_t NC_Data_Indication_form_Position_Top = 0;
+    int16_t NC_Data_Indication_form_Position_Left = 0;
 
     // ---- Sounds -----------------------------------------------------------------
     bool Button_Wave_SoundOn = true;

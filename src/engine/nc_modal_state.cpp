@@ -1,0 +1,193 @@
+#include "engine/nc_modal_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/error_message.h"
+#include "common/management_log.h"
+#include "common/number_format.h"
+#include "common/number_texts.h"
+#include "common/wave_sound.h"
+#include "engine/nc_words.h"
+
+namespace marvok {
+
+namespace {
+
+// The number after the X or Y of a G92 block. A text that is no number
+// leaves the coordinate as it was.
+void Read_Starting_Coordinate(std::string_view number_text, float& coordinate) {
+    std::string text(number_text);
+    const int16_t code = Cut_Space_Check_Value(text);
+    if (code != Numeric_OK && code != Numeric_Out_Of_Range) return;
+    const float value = static_cast<float>(Checked_Text_Value(text));
+    if (std::isfinite(value)) coordinate = value;
+}
+
+std::string Beam_Code_Text(const Definition& d, const std::string& material_text, int16_t fallback_index) {
+    std::string code;
+    if (material_text.empty()) {
+        code = Code_Word(d.MCord_Table, fallback_index);
+    } else if (d.UseGCordAndSubProgramNoWithBeamOnOff) {
+        code = Code_Word(d.GCord_Table, d.G22_Index) + material_text;
+    } else {
+        code = material_text;
+    }
+    code = Cut_Space(code);
+    for (char& c : code)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return code;
+}
+
+}  // namespace
+
+NC_Modal_State Start_NC_Modal_State(const Definition& d) {
+    NC_Modal_State state;
+    state.Agroup_Gcode = Code_Word(d.GCord_Table, d.Agroup_Gcode_Default_Index);
+    state.Absolute_Value_Mode = d.Absolute_Value_Mode_Default_Index != d.G91_Index;
+    state.Coordinate_Starting_Point = Coordinates_Type{};
+    state.Now_BeamON = false;
+    return state;
+}
+
+void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view w, std::string& Agroup_Gcode,
+                                        bool& check_of_Agroup_Gcode_is_needless, bool& Absolute_Value_Mode,
+                                        bool& check_of_Absolute_Value_Mode_is_needless,
+                                        bool& now_set_Coordinate_Starting_Point_flag) {
+    const int16_t motion_indexes[] = {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index};
+    for (int16_t index : motion_indexes) {
+        const std::string& word = Code_Word(d.GCord_Table, index);
+        if (!Same_Word(w, word)) continue;
+        if (!check_of_Agroup_Gcode_is_needless) {
+            Agroup_Gcode = word;
+            check_of_Agroup_Gcode_is_needless = true;
+            now_set_Coordinate_Starting_Point_flag = false;
+        }
+        return;
+    }
+    const bool absolute = Same_Word(w, Code_Word(d.GCord_Table, d.G90_Index));
+    if (absolute || Same_Word(w, Code_Word(d.GCord_Table, d.G91_Index))) {
+        if (!check_of_Absolute_Value_Mode_is_needless) {
+            Absolute_Value_Mode = absolute;
+            check_of_Absolute_Value_Mode_is_needless = true;
+            now_set_Coordinate_Starting_Point_flag = false;
+        }
+        return;
+    }
+    if (Same_Word(w, Code_Word(d.GCord_Table, d.G92_Index))) {
+        now_set_Coordinate_Starting_Point_flag = true;
+        return;
+    }
+    if (w != "X" && w != "Y") now_set_Coordinate_Starting_Point_flag = false;
+}
+
+void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view block, bool& Now_BeamON,
+                                        bool& check_of_BeamON_line_is_needless) {
+    const std::string_view on = d.BeamON_NC_Code;
+    const std::string_view off = d.BeamOFF_NC_Code;
+    if (check_of_BeamON_line_is_needless) return;
+    if (First_Char_Is(block, d.BlockDeleteWord) || First_Char_Is(block, d.ReferenceBlockWord)) return;
+    if (block.empty() || (on.empty() && off.empty())) return;
+    // An empty code is never looked for: it would be "found" at every
+    // position and decide the beam of every block.
+    std::size_t shortest = std::max(on.size(), off.size());
+    if (!on.empty()) shortest = std::min(shortest, on.size());
+    if (!off.empty()) shortest = std::min(shortest, off.size());
+    std::string_view rest = block;
+    while (rest.size() >= shortest) {
+        if (!on.empty() && rest.front() == on.front() && Begins_With(rest, on)) {
+            Now_BeamON = true;
+            check_of_BeamON_line_is_needless = true;
+        }
+        if (!off.empty() && rest.front() == off.front() && Begins_With(rest, off)) {
+            Now_BeamON = false;
+            check_of_BeamON_line_is_needless = true;
+        }
+        rest.remove_prefix(1);
+        if (!rest.empty() && rest.front() == '(') {
+            const std::size_t close = rest.find(')');
+            rest.remove_prefix(close == std::string_view::npos ? rest.size() : close + 1);
+        }
+    }
+}
+
+void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::string_view block,
+                                               NC_Modal_State& state, NC_Modal_Found& found) {
+    Trace_Scope trace(d, s, "Operate_Laser_Data:Set_Modal_Information_from_A_GCode_String",
+                      [&] { return "Gcode_strings = " + std::string(block); });
+    if (First_Char_Is(block, d.ReferenceBlockWord) || First_Char_Is(block, d.BlockDeleteWord)) {
+        trace.Exit();
+        return;
+    }
+    Set_Now_BeamON_from_A_GCode_String(d, block, state.Now_BeamON, found.check_of_BeamON_line_is_needless);
+
+    const bool motion_on_entry = found.check_of_Agroup_Gcode_line_is_needless;
+    const bool mode_on_entry = found.check_of_Absolute_Value_Mode_line_is_needless;
+    bool motion_here = false, mode_here = false, g92 = false, x_read = false, y_read = false;
+
+    const Normalized_Block normalized(block);
+    std::string_view rest = normalized.View();
+    while (!rest.empty()) {
+        const std::string_view w = Next_Word(rest);
+        bool motion = motion_on_entry, mode = mode_on_entry;
+        Set_Modal_Information_from_A_GCode(d, w, state.Agroup_Gcode, motion, state.Absolute_Value_Mode, mode, g92);
+        motion_here = motion_here || motion;
+        mode_here = mode_here || mode;
+        if (g92 && !found.check_of_Coordinate_Starting_Point_line_is_needless) {
+            while (!(x_read && y_read) && !rest.empty()) {
+                const std::string_view coordinate = Next_Word(rest);
+                if (coordinate.substr(0, 1) == "X") {
+                    Read_Starting_Coordinate(coordinate.substr(1), state.Coordinate_Starting_Point.X);
+                    x_read = true;
+                } else if (coordinate.substr(0, 1) == "Y") {
+                    Read_Starting_Coordinate(coordinate.substr(1), state.Coordinate_Starting_Point.Y);
+                    y_read = true;
+                } else {
+                    break;
+                }
+            }
+        }
+    }
+    found.check_of_Agroup_Gcode_line_is_needless = motion_on_entry || motion_here;
+    found.check_of_Absolute_Value_Mode_line_is_needless = mode_on_entry || mode_here;
+    if (g92) found.check_of_Coordinate_Starting_Point_line_is_needless = true;
+}
+
+void ComeBack_from_Point_Before_and_Set_Modal_Information(Definition& d, Services& s, int16_t point,
+                                                           NC_Modal_State& state) {
+    Trace_Scope trace(d, s, "Operate_Laser_Data:ComeBack_from_Point_Before_and_Set_Modal_Information",
+                      [&] { return "point = " + General_Number(point); });
+    state = Start_NC_Modal_State(d);
+    NC_Modal_Found found;
+    const int last = std::clamp<int>(point, 0, Max_Laser_Data);
+    for (int i = last; i >= 1; --i) {
+        Set_Modal_Information_from_A_GCode_String(d, s, d.Laser_Data[static_cast<std::size_t>(i)].CodeDirectStrings,
+                                                  state, found);
+        if (found.All()) return;
+    }
+    if (!d.Process_Start_Write_at_nc) return;
+    std::string lines = d.Process_Start;
+    std::string line;
+    while (PullOut_TopOneLine(lines, line)) {
+        Set_Modal_Information_from_A_GCode_String(d, s, line, state, found);
+        if (found.All()) return;
+    }
+}
+
+void Set_NCCode_of_BeamONOFF(Definition& d, Services& s) {
+    Trace_Scope trace(d, s, "Operate_Laser_Data:Set_NCCode_of_BeamONOFF");
+    const bool metal = s.Parent_Object && s.Parent_Object->Menu_Checked(Menu_Item::Process_Metal);
+    d.BeamON_NC_Code = Beam_Code_Text(d, metal ? d.MetalBeamON : d.PlasticBeamON, d.M86_Index);
+    d.BeamOFF_NC_Code = Beam_Code_Text(d, metal ? d.MetalBeamOFF : d.PlasticBeamOFF, d.M87_Index);
+    if (d.BeamON_NC_Code != d.BeamOFF_NC_Code) return;
+    Message_Box_Request box;
+    box.Title = std::string(Message_Title_Head) + Beam_Codes_Equal_Title;
+    box.Text = "ﾋﾞｰﾑONとﾋﾞｰﾑOFFが同じｺｰﾄﾞまたはｻﾌﾞﾌﾟﾛｸﾞﾗﾑで設定されています。\r\n\r\n訂正してください。";
+    box.Icon = Message_Icon::Warning;
+    box.Buttons = Message_Buttons::OK;
+    if (s.Messages) s.Messages->Show(box);
+    if (d.Parent_Object_Set_Flag && s.Parent_Object && s.Parent_Object->SoundOn && d.Button_Wave_SoundOn)
+        WavePlay(d, s, d.Button_Wave_FileName, false);
+}
+
+}  // namespace marvok

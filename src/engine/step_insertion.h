@@ -1,0 +1,27 @@
+// Every new step enters the record list here: it goes in directly after the
+// step being edited, becomes the step being edited, gets its NC block and is
+// drawn. And the test that a point lies on the work area.
+#pragma once
+
+#include <cstdint>
+
+#include "common/definition.h"
+#include "common/services.h"
+
+namespace marvok {
+
+// True when the point (job millimetres) lies on the work area; both edges
+// count as on it. Reports nothing.
+bool Check_Data_On_Work(Definition& d, Services& s, float X_mm, float Y_mm);
+
+// Stores `new_step` at Laser_Data_Target_Point + 1; the three counters grow
+// by one. The record's fields are stored as given, except that Selected
+// becomes False and CodeDirectStrings becomes the block generated against
+// the blocks before it (for typed code: the code with one ";" at its end).
+// A compensation number is not passed on its own: a step keeps it in
+// Option_Code(1).
+// Refused, with its message and nothing changed: a full list (3000 steps),
+// operation 5 or outside 0..8, a point of the step off the work area.
+bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_step);
+
+}  // namespace marvok
