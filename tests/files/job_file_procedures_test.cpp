@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "engine/code_table_catalogue.h"
 #include "files/job_file_procedures.h"
 #include "files/job_file_samples.h"
 #include "files/nc_program_link.h"
@@ -41,6 +42,10 @@ protected:
         env_.Parent.SoundOn = false;
         env_.Parent.Checked[Menu_Item::Process_Metal] = true;
         env_.Parent.Data_File_Path = Path("job.mk3");
+        env_.d().Marvok_Initialized_Flag = true;
+        Load_Default_Code_Tables(env_.d());
+        Set_Code_Role_Indexes(env_.d());
+        Renew_Beam_Codes(env_.d(), env_.S);
     }
     std::string Path(const std::string& name) const { return dir_.path().toStdString() + "/" + name; }
     Definition& d() { return env_.d(); }
@@ -58,7 +63,9 @@ TEST_F(Job_File_Procedures, SaveWritesTheJobFileAndTheNCProgramBesideIt) {
     File_Write_Marvok_Data(d(), env_.S);
 
     EXPECT_EQ(Read_All(Path("job.mk3")), *Encode_Shift_JIS(Sample_Job_File_Text));
-    EXPECT_EQ(Read_All(Path("job.NC")), *Encode_Shift_JIS(Make_NC_Program_For_Save(d(), env_.S).Text));
+    const std::string nc = Read_All(Path("job.NC"));
+    EXPECT_EQ(nc, *Encode_Shift_JIS(Make_NC_Program_For_Save(d(), env_.S).Text));
+    EXPECT_EQ(nc.substr(0, 22), "M66;\r\nG90;\r\nF500;\r\nG00");
     EXPECT_TRUE(d().Saved_Flag);
     EXPECT_TRUE(d().File_Name_Set_Flag);
     EXPECT_EQ(env_.Parent.ToolBar_Mask(ToolBar_Group::File), All_File_Buttons);
@@ -75,6 +82,34 @@ TEST_F(Job_File_Procedures, SaveWritesTheJobFileAndTheNCProgramBesideIt) {
     EXPECT_EQ(env_.Parent.Progress.back(), "NCﾃﾞｰﾀの書き込み処理中");
     // Neither viewer is open.
     EXPECT_TRUE(env_.Viewers.Calls.empty());
+}
+
+TEST_F(Job_File_Procedures, JobThatCannotBeConvertedToNCIsNotSaved) {
+    Fill_Sample_Job(d());
+    d().Laser_Data[2].Operation = 9;  // no operation the converter knows
+    Write_All(Path("job.mk3"), "old job");
+    d().Saved_Flag = false;
+    d().File_Name_Set_Flag = true;
+    env_.Parent.AutoBackUp = true;
+    env_.Messages.Expect("ﾌﾟﾛｸﾞﾗﾐﾝｸﾞ上のｴﾗｰの発生");
+    env_.Messages.Expect("強制終了", Message_Answer::No);
+    env_.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの形式");
+    env_.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀをNCﾃﾞｰﾀに変換できない", Message_Answer::Cancel);
+    env_.Messages.Expect("警告");
+    File_Write_Marvok_Data(d(), env_.S);
+
+    EXPECT_TRUE(env_.Messages.All_Expected_Shown());
+    EXPECT_EQ(env_.Messages.Shown[3].Text, "保存を中止します。");
+    EXPECT_EQ(env_.Messages.Shown[3].Buttons, Message_Buttons::OK_Cancel);
+    EXPECT_NE(env_.Messages.Shown[4].Text.find("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀをNCﾃﾞｰﾀに変換できない"), std::string::npos);
+    EXPECT_NE(env_.Messages.Shown[4].Text.find("Marvok:File_Write_Marvok_Data (01)"), std::string::npos);
+    EXPECT_EQ(Read_All(Path("job.mk3")), "old job");
+    EXPECT_EQ(Read_All(Path("job.NC")), "<missing>");
+    EXPECT_FALSE(d().Saved_Flag);
+    EXPECT_TRUE(d().File_Name_Set_Flag);
+    EXPECT_EQ(env_.Parent.ToolBar_Mask(ToolBar_Group::File), All_File_Buttons);
+    EXPECT_TRUE(env_.Parent.BackUpTimer_Enabled());
+    EXPECT_FALSE(env_.Parent.Wait_Cursor);
 }
 
 TEST_F(Job_File_Procedures, SaveRefreshesOpenViewersAndPlaysTheCompleteSound) {
