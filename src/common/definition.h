@@ -9,7 +9,9 @@
 #include <string>
 
 #include "common/laser_data_types.h"
+#include "common/picture_draw.h"
 #include "common/tool_window_switch.h"
+#include "common/undo_snapshot.h"
 
 namespace marvok {
 
@@ -54,12 +56,16 @@ struct Definition {
     bool Undo_Enabled_Flag = true;
     bool Saved_Flag = true;
     bool Operation_Changed_Flag = false;
+    // The job has a file name (kept in every undo snapshot with Saved_Flag).
+    bool File_Name_Set_Flag = false;
 
     // Per edit kind (delete, move, modify, insert, file insert).
     std::array<int16_t, Edit_Kind_Count> EditGroup_code{1, 1, 1, 0, 0};
     std::array<int16_t, Edit_Kind_Count> EditEndPointAdjust_code{2, 2, 2, 1, 1};
     std::array<int16_t, Edit_Kind_Count> EditStartPointAdjust_code{2, 2, 2, 1, 1};
-    std::array<int16_t, Edit_Kind_Count> EditDeleteAdjust_code{2, 2, 2, 1, 1};
+    // Only element 0 (delete) is a setting: 0 the step before the gap is
+    // adjusted, 1 the step after it.
+    std::array<int16_t, Edit_Kind_Count> EditDeleteAdjust_code{0, 2, 2, 1, 1};
 
     // ---- Start-up, end and trace switches ----------------------------------
     bool Parent_Object_Set_Flag = false;
@@ -85,6 +91,9 @@ struct Definition {
     // ---- Sounds -----------------------------------------------------------------
     bool Button_Wave_SoundOn = true;
     std::string Button_Wave_FileName;
+    // The edit confirmation window's question sound.
+    bool Question_Wave_SoundOn = true;
+    std::string Question_Wave_FileName;
     // Set while a missing sound file is being reported, so that the report's
     // own button sound cannot report itself again without end.
     bool Missing_Sound_Report_Active = false;
@@ -112,6 +121,16 @@ struct Definition {
     // The one switch that shows or hides a palette with its Display menu item;
     // re-bound before every use.
     ChkMenuAndDispForm Tool_Window_Switch;
+
+    // ---- Drawing of steps on the work area -----------------------------------
+    // The one drawing primitive; the main window gives it the work-area
+    // picture at start-up.
+    PictureDraw PictureDraw_Object;
+    // Colours (0x00BBGGRR) of selected steps, straight moves and every other
+    // drawn step in design mode.
+    int32_t SelectedColor = 0xFF2F20;
+    int32_t NOPColor = 0x707080;
+    int32_t OPColor = 0xFFFF00;
 
     // ---- NC code tables and their role indexes ------------------------------
     std::array<std::string, Max_Code_Table + 1> GCord_Table{};
@@ -162,6 +181,19 @@ struct Definition {
     bool AddSequenceNoToReferenceBlock = false;
     bool AddSequenceNoToBlockDelete = true;
 
+    // ---- Undo ring ---------------------------------------------------------
+    // Sixteen snapshots of the whole job in slots 1..16; slot 0 is written
+    // only while the ring is empty. Slot storage is fixed for the whole run
+    // and reused, so a snapshot allocates nothing beyond the records' texts.
+    std::array<Undo_Snapshot_Header_Type, Undo_Slot_Count + 1> Undo_Snapshot_Header{};
+    std::array<std::array<Laser_Data_Type, Max_Laser_Data + 1>, Undo_Slot_Count + 1> Undo_Laser_Data{};
+    std::array<std::array<Coordinates_Type, Max_BasicLine + 1>, Undo_Slot_Count + 1> Undo_BasicLine_mm{};
+    // Ring position (1 = oldest) to slot number; position 0 holds slot 0.
+    std::array<int16_t, Undo_Slot_Count + 1> Undo_Data_Alocation_Table{};
+    int16_t Undo_Data_Alocation_Table_Counter = 0;  // the current position; 0 = empty ring
+    int16_t Undo_Data_Alocation_Table_Last_No = 0;  // the highest position redo may reach
+    int16_t Undo_Data_Alocation_Slot_No = 0;        // the slot handed out last
+
     // ---- Job data file and NC program file --------------------------------
     // Whether the job file carries, and a new-job read takes over, the start
     // and end texts and the beam codes.
@@ -173,8 +205,6 @@ struct Definition {
     bool BeamONOFF_Save_at_mk3 = true;
     // The largest work size the operator may set (2000 or 600 mm).
     float Max_WorkSize_Limit_mm = 600.0f;
-    // Save writes to the job's own file without asking for a name.
-    bool File_Name_Set_Flag = false;
     // Reference lines that go with Read_Laser_Data (counters: highest index).
     std::array<Coordinates_Type, Max_BasicLine + 1> Read_BasicLine_mm{};
     int16_t Read_BasicLineX_Counter = 0;

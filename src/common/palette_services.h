@@ -66,6 +66,13 @@ public:
     // re-bases the plain numbers of one axis after the main window's
     // reference-line choice changed (called_by "X" or "Y").
     virtual void CoordinatesSupport(int16_t& target_point, const std::string& called_by_ComboBasicLineX_Click) = 0;
+
+    // ---- Reference-line lists (adding a line, undo and redo) -------------------
+    // The reference combo box of point row `row` (NifStart_Index ..
+    // NifCenter2_Index) of an axis: item i names line i.
+    virtual void Reference_List_Clear(Reference_Axis axis, int16_t row) = 0;
+    virtual void Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name,
+                                        int16_t index) = 0;
 };
 
 }  // namespace marvok

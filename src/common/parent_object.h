@@ -28,6 +28,17 @@ enum class Menu_Item {
 
 enum class Reference_Axis { X, Y };
 
+// A window's state: normal, minimised or maximised.
+enum class Window_State { Normal, Minimized, Maximized };
+
+// The work area's two scroll bars; Min, Max and Value are twips.
+enum class Scroll_Axis { Horizontal, Vertical };
+struct Scroll_Bar_Values {
+    int32_t Min = 0;
+    int32_t Max = 0;
+    int32_t Value = 0;
+};
+
 class Parent_Object_Type {
 public:
     virtual ~Parent_Object_Type() = default;
@@ -90,6 +101,33 @@ public:
     // chosen in the axis's combo box, from which plain-number coordinates
     // of the palette's point rows are measured.
     virtual std::string TextBasicLine_Text(Reference_Axis axis) const = 0;
+    // ComboBasicLineX, ComboBasicLineY: item i of an axis's combo box names
+    // line i of that axis.
+    virtual void ComboBasicLine_Clear(Reference_Axis axis) = 0;
+    virtual void ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name, int16_t index) = 0;
+    // Sets ListIndex and runs the box's click handler, as setting it from
+    // code always did; the handler records the choice in BasicLineX_Index
+    // or BasicLineY_Index.
+    virtual void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) = 0;
+
+    // ---- Window helpers: centring and work-area scrolling -------------------
+    // The main window's state and inner (client) size, and the screen's size,
+    // all in twips.
+    virtual Window_State Main_Window_State() const = 0;
+    virtual double Inner_Width_twip() const = 0;
+    virtual double Inner_Height_twip() const = 0;
+    virtual double Screen_Width_twip() const = 0;
+    virtual double Screen_Height_twip() const = 0;
+    // picPicture.Left and .Top: 0 or negative, minus the scrolled distance;
+    // picContainer's width and height, the visible part of the work area.
+    virtual int32_t Picture_Left_twip() const = 0;
+    virtual void Set_Picture_Left_twip(int32_t left) = 0;
+    virtual int32_t Picture_Top_twip() const = 0;
+    virtual void Set_Picture_Top_twip(int32_t top) = 0;
+    virtual int32_t Container_Width_twip() const = 0;
+    virtual int32_t Container_Height_twip() const = 0;
+    virtual Scroll_Bar_Values Scroll_Bar(Scroll_Axis axis) const = 0;
+    virtual void Set_Scroll_Bar_Value(Scroll_Axis axis, int32_t value) = 0;
 
     // ---- Status bar: the "Marvok_comment" panel ---------------------------
     virtual void Set_Comment(const std::string& text, const std::string& picture_key) = 0;

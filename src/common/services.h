@@ -4,6 +4,7 @@
 
 #include "common/data_file_services.h"
 #include "common/log_service.h"
+#include "common/make_sure_port.h"
 #include "common/palette_services.h"
 #include "common/parent_object.h"
 #include "common/platform_info.h"
@@ -28,6 +29,8 @@ struct Services {
     Step_Drawing_Port* Step_Drawing = nullptr;
     Undo_Snapshot_Port* Undo_Snapshot = nullptr;
     Work_Area_Scroll_Port* Work_Area_Scroll = nullptr;
+    // ---- Edit confirmation ----------------------------------------------------
+    Make_Sure_Port* Make_Sure = nullptr;
 };
 
 }  // namespace marvok

@@ -43,7 +43,7 @@ TEST(Code_Table_Catalogue, CaptionsKeepTheirMarksAndBlanks) {
 
 TEST(Code_Table_Catalogue, RoleIndexesPointAtTheirEntriesAndAgreeWithTheStateDefaults) {
     auto d = std::make_unique<Definition>();
-    const Definition fresh;
+    const auto fresh = std::make_unique<Definition>();  // large: never on the stack
     d->G01_Index = -5;
     d->Agroup_Gcode_Default_Index = -5;
     Set_Code_Role_Indexes(*d);
@@ -66,8 +66,8 @@ TEST(Code_Table_Catalogue, RoleIndexesPointAtTheirEntriesAndAgreeWithTheStateDef
     EXPECT_EQ(d->M87_Index, 28);
     EXPECT_EQ(d->Agroup_Gcode_Default_Index, d->G01_Index);
     EXPECT_EQ(d->Absolute_Value_Mode_Default_Index, 45);
-    EXPECT_EQ(d->G01_Index, fresh.G01_Index);
-    EXPECT_EQ(d->G92_Index, fresh.G92_Index);
+    EXPECT_EQ(d->G01_Index, fresh->G01_Index);
+    EXPECT_EQ(d->G92_Index, fresh->G92_Index);
 }
 
 TEST(Code_Table_Catalogue, LoadingFillsTheUsedEntriesAndEmptiesTheRest) {

@@ -68,6 +68,51 @@ void Fake_Parent_Object::Change_Select_Data(int16_t index) {
     Calls.push_back("Change_Select_Data(" + std::to_string(index) + ")");
 }
 
+namespace {
+const char* Axis_Text(Reference_Axis axis) { return axis == Reference_Axis::X ? "X" : "Y"; }
+
+// Puts name at position index of a list, as a combo box's AddItem does.
+void Add_Item(std::vector<std::string>& items, const std::string& name, int16_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) > items.size()) {
+        ADD_FAILURE() << "AddItem at " << index << " in a list of " << items.size();
+        return;
+    }
+    items.insert(items.begin() + index, name);
+}
+}  // namespace
+
+void Fake_Parent_Object::ComboBasicLine_Clear(Reference_Axis axis) {
+    Calls.push_back(std::string("ComboBasicLine_Clear(") + Axis_Text(axis) + ")");
+    Combo_Items[axis].clear();
+}
+
+void Fake_Parent_Object::ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name, int16_t index) {
+    Add_Item(Combo_Items[axis], name, index);
+}
+
+void Fake_Parent_Object::Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) {
+    Calls.push_back(std::string("Set_ComboBasicLine_ListIndex(") + Axis_Text(axis) + ", " + std::to_string(index) +
+                    ")");
+    Combo_ListIndex[axis] = index;
+}
+
+void Fake_Numerical_Input::Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name,
+                                                  int16_t index) {
+    Add_Item(Lists[{axis, row}], name, index);
+}
+
+Make_Sure_Answer Fake_Make_Sure::Show(const Make_Sure_Layout& layout, bool keep_position) {
+    Shown.push_back(layout);
+    Keep_Position.push_back(keep_position);
+    if (answers_.empty()) {
+        ADD_FAILURE() << "Unexpected confirmation window.\n  caption: " << layout.Frame_Caption;
+        return {Make_Sure_Choice::Cancel, false};
+    }
+    const Make_Sure_Answer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
 bool Fake_Data_Files::File_Read_Marvok_Data(bool new_file_read_flag, const std::string& open_file_name,
                                             int16_t& laser_data_counter_work, int16_t& group_counter) {
     Calls.push_back(std::string("File_Read_Marvok_Data(") + (new_file_read_flag ? "True" : "False") + ", " +
@@ -157,6 +202,9 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Undo_Snapshot = &Undo_Snapshot;
     Undo_Snapshot.State = D.get();
     S.Work_Area_Scroll = &Work_Area_Scroll;
+    S.Make_Sure = &Make_Sure;
+    // The drawing of steps draws on the recording surface.
+    D->PictureDraw_Object.Set_TargetPicture(*D, S, &Surface);
 }
 
 }  // namespace marvok::testing

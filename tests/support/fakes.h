@@ -17,6 +17,7 @@
 
 #include "common/definition.h"
 #include "common/services.h"
+#include "support/recording_surface.h"
 
 namespace marvok::testing {
 
@@ -93,6 +94,31 @@ public:
     void Undo(int16_t index) override;
     void Change_Select_Data(int16_t index) override;
     void Laser_Data_DeleteBack() override { Calls.push_back("Laser_Data_DeleteBack"); }
+    // Window helpers: centring and work-area scrolling
+    Window_State Main_State = Window_State::Normal;
+    double Inner_Width = 12000, Inner_Height = 9000;
+    double Screen_Width = 19200, Screen_Height = 14400;
+    int32_t Picture_Left = 0, Picture_Top = 0;
+    int32_t Container_Width = 9000, Container_Height = 9000;
+    Scroll_Bar_Values HScrollbar{0, 17000, 0}, VScrollbar{0, 17000, 0};
+    Window_State Main_Window_State() const override { return Main_State; }
+    double Inner_Width_twip() const override { return Inner_Width; }
+    double Inner_Height_twip() const override { return Inner_Height; }
+    double Screen_Width_twip() const override { return Screen_Width; }
+    double Screen_Height_twip() const override { return Screen_Height; }
+    int32_t Picture_Left_twip() const override { return Picture_Left; }
+    void Set_Picture_Left_twip(int32_t left) override { Picture_Left = left; }
+    int32_t Picture_Top_twip() const override { return Picture_Top; }
+    void Set_Picture_Top_twip(int32_t top) override { Picture_Top = top; }
+    int32_t Container_Width_twip() const override { return Container_Width; }
+    int32_t Container_Height_twip() const override { return Container_Height; }
+    Scroll_Bar_Values Scroll_Bar(Scroll_Axis axis) const override {
+        return axis == Scroll_Axis::Horizontal ? HScrollbar : VScrollbar;
+    }
+    void Set_Scroll_Bar_Value(Scroll_Axis axis, int32_t value) override {
+        (axis == Scroll_Axis::Horizontal ? HScrollbar : VScrollbar).Value = value;
+    }
+
     void Set_Comment(const std::string& text, const std::string& picture_key) override {
         Comment_Text = text;
         Comment_Picture = picture_key;
@@ -104,6 +130,12 @@ public:
     }
     std::string TextBasicLineX = "0";
     std::string TextBasicLineY = "0";
+    // The items of each combo box and its ListIndex.
+    void ComboBasicLine_Clear(Reference_Axis axis) override;
+    void ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name, int16_t index) override;
+    void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) override;
+    std::map<Reference_Axis, std::vector<std::string>> Combo_Items;
+    std::map<Reference_Axis, int16_t> Combo_ListIndex;
 
     // ---- Job data file and NC program file --------------------------------
     // Every label and bar value of the progress window, in order; the bar as
@@ -217,6 +249,29 @@ public:
     }();
     std::array<std::string, Operation_Count> Forwarding_Speed{};
     std::vector<std::string> Calls;  // "Set_ComboEdit_ListIndex(3)", "CoordinatesSupport(6, \"\")" ...
+
+    // Reference-line lists: the items of each point row's box per axis.
+    void Reference_List_Clear(Reference_Axis axis, int16_t row) override { Lists[{axis, row}].clear(); }
+    void Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name, int16_t index) override;
+    std::map<std::pair<Reference_Axis, int16_t>, std::vector<std::string>> Lists;
+};
+
+// ---- Edit confirmation --------------------------------------------------------
+
+// The edit confirmation window: answers from a queue, records every layout
+// shown, and fails the test on a showing it was not told to expect.
+class Fake_Make_Sure : public Make_Sure_Port {
+public:
+    void Expect(Make_Sure_Choice choice, bool not_display_ticked = false) {
+        answers_.push_back({choice, not_display_ticked});
+    }
+    Make_Sure_Answer Show(const Make_Sure_Layout& layout, bool keep_position) override;
+    std::vector<Make_Sure_Layout> Shown;
+    std::vector<bool> Keep_Position;
+    bool All_Expected_Shown() const { return answers_.empty(); }
+
+private:
+    std::deque<Make_Sure_Answer> answers_;
 };
 
 // ---- Selection, trace stepping and coordinate texts ------------------------
@@ -274,6 +329,10 @@ struct Test_Env {
     Fake_Step_Drawing Step_Drawing;
     Fake_Undo_Snapshot Undo_Snapshot;
     Fake_Work_Area_Scroll Work_Area_Scroll;
+    // Edit confirmation
+    Fake_Make_Sure Make_Sure;
+    // The work-area picture the drawing primitive draws on.
+    Recording_Surface Surface;
     Services S;
 
     Definition& d() { return *D; }
