@@ -9,8 +9,9 @@
 #include <string>
 
 #include "common/laser_data_types.h"
-#include "common/undo_snapshot.h"
+#include "common/picture_draw.h"
 #include "common/tool_window_switch.h"
+#include "common/undo_snapshot.h"
 
 namespace marvok {
 
@@ -130,6 +131,16 @@ struct Definition {
     // re-bound before every use.
     ChkMenuAndDispForm Tool_Window_Switch;
 
+    // ---- Drawing of steps on the work area -----------------------------------
+    // The one drawing primitive; the main window gives it the work-area
+    // picture at start-up.
+    PictureDraw PictureDraw_Object;
+    // Colours (0x00BBGGRR) of selected steps, straight moves and every other
+    // drawn step in design mode.
+    int32_t SelectedColor = 0xFF2F20;
+    int32_t NOPColor = 0x707080;
+    int32_t OPColor = 0xFFFF00;
+
     // ---- NC code tables and their role indexes ------------------------------
     std::array<std::string, Max_Code_Table + 1> GCord_Table{};
     std::array<std::string, Max_Code_Table + 1> MCord_Table{};
@@ -191,6 +202,24 @@ struct Definition {
     int16_t Undo_Data_Alocation_Table_Counter = 0;  // the current position; 0 = empty ring
     int16_t Undo_Data_Alocation_Table_Last_No = 0;  // the highest position redo may reach
     int16_t Undo_Data_Alocation_Slot_No = 0;        // the slot handed out last
+
+    // ---- Job data file and NC program file --------------------------------
+    // Whether the job file carries, and a new-job read takes over, the start
+    // and end texts and the beam codes.
+    bool Process_Start_Load_from_mk3 = false;
+    bool Process_Start_Save_at_mk3 = true;
+    bool Process_End_Load_from_mk3 = false;
+    bool Process_End_Save_at_mk3 = true;
+    bool BeamONOFF_Load_from_mk3 = false;
+    bool BeamONOFF_Save_at_mk3 = true;
+    // The largest work size the operator may set (2000 or 600 mm).
+    float Max_WorkSize_Limit_mm = 600.0f;
+    // Reference lines that go with Read_Laser_Data (counters: highest index).
+    std::array<Coordinates_Type, Max_BasicLine + 1> Read_BasicLine_mm{};
+    int16_t Read_BasicLineX_Counter = 0;
+    int16_t Read_BasicLineY_Counter = 0;
+    bool Complete_Wave_SoundOn = true;
+    std::string Complete_Wave_FileName;
 };
 
 }  // namespace marvok

@@ -28,6 +28,17 @@ enum class Menu_Item {
 
 enum class Reference_Axis { X, Y };
 
+// A window's state: normal, minimised or maximised.
+enum class Window_State { Normal, Minimized, Maximized };
+
+// The work area's two scroll bars; Min, Max and Value are twips.
+enum class Scroll_Axis { Horizontal, Vertical };
+struct Scroll_Bar_Values {
+    int32_t Min = 0;
+    int32_t Max = 0;
+    int32_t Value = 0;
+};
+
 class Parent_Object_Type {
 public:
     virtual ~Parent_Object_Type() = default;
@@ -99,8 +110,43 @@ public:
     // or BasicLineY_Index.
     virtual void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) = 0;
 
+    // ---- Window helpers: centring and work-area scrolling -------------------
+    // The main window's state and inner (client) size, and the screen's size,
+    // all in twips.
+    virtual Window_State Main_Window_State() const = 0;
+    virtual double Inner_Width_twip() const = 0;
+    virtual double Inner_Height_twip() const = 0;
+    virtual double Screen_Width_twip() const = 0;
+    virtual double Screen_Height_twip() const = 0;
+    // picPicture.Left and .Top: 0 or negative, minus the scrolled distance;
+    // picContainer's width and height, the visible part of the work area.
+    virtual int32_t Picture_Left_twip() const = 0;
+    virtual void Set_Picture_Left_twip(int32_t left) = 0;
+    virtual int32_t Picture_Top_twip() const = 0;
+    virtual void Set_Picture_Top_twip(int32_t top) = 0;
+    virtual int32_t Container_Width_twip() const = 0;
+    virtual int32_t Container_Height_twip() const = 0;
+    virtual Scroll_Bar_Values Scroll_Bar(Scroll_Axis axis) const = 0;
+    virtual void Set_Scroll_Bar_Value(Scroll_Axis axis, int32_t value) = 0;
+
     // ---- Status bar: the "Marvok_comment" panel ---------------------------
     virtual void Set_Comment(const std::string& text, const std::string& picture_key) = 0;
+
+    // ---- Job data file and NC program file --------------------------------
+    // The job's own file (full path) and its name as shown.
+    std::string Data_File_Path;
+    std::string Data_File_Title;
+    // Work area up to 2000 mm instead of 600 mm.
+    bool Max_WorkSize_2000mm_Support = false;
+    // The progress window: shown without being modal, its label, its bar
+    // (a percentage 0..100, or below 0 to empty it and hide the figures),
+    // and unloaded again.
+    virtual void Show_GraphDrawProgress(const std::string& label) = 0;
+    virtual void Set_GraphDrawProgress_Label(const std::string& label) = 0;
+    virtual void Set_GraphProgressBar(int16_t rate) = 0;
+    virtual void Unload_GraphDrawProgress() = 0;
+    // The hourglass pointer over the main window, and back to the default.
+    virtual void Set_Wait_Cursor(bool waiting) = 0;
 };
 
 }  // namespace marvok

@@ -6,6 +6,7 @@
 
 #include "common/management_log.h"
 #include "common/wave_sound.h"
+#include "common/window_helpers.h"
 
 namespace marvok {
 
@@ -21,9 +22,6 @@ bool Matches(int16_t entry, int16_t key_code) {
 void Button_Sound(Definition& d, Services& s) {
     if (s.Parent_Object->SoundOn && d.Button_Wave_SoundOn) WavePlay(d, s, d.Button_Wave_FileName, false);
 }
-
-// The status bar's hint panel, emptied.
-void Erase_Comment(Services& s) { s.Parent_Object->Set_Comment("", "No_Picture"); }
 
 enum class Action_Group { File, Undo, EditSelect, Edit, DeleteBack, Operation, Trace };
 
@@ -66,7 +64,7 @@ void ShortCutKey(Definition& d, Services& s, int16_t KeyCode, int16_t Shift) {
         d, s, Label,
         [&] { return "KeyCode = " + std::to_string(KeyCode) + ", Shift = " + std::to_string(Shift); },
         "Exit Sub");
-    Erase_Comment(s);
+    EraseComment_of_StatusBar(d, s);
 
     if (Shift == Shift_Bit_Alt) {
         s.Parent_Object->Set_Focus();

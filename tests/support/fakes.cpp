@@ -203,6 +203,8 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     Undo_Snapshot.State = D.get();
     S.Work_Area_Scroll = &Work_Area_Scroll;
     S.Make_Sure = &Make_Sure;
+    // The drawing of steps draws on the recording surface.
+    D->PictureDraw_Object.Set_TargetPicture(*D, S, &Surface);
 }
 
 }  // namespace marvok::testing

@@ -17,6 +17,7 @@
 
 #include "common/definition.h"
 #include "common/services.h"
+#include "support/recording_surface.h"
 
 namespace marvok::testing {
 
@@ -93,6 +94,31 @@ public:
     void Undo(int16_t index) override;
     void Change_Select_Data(int16_t index) override;
     void Laser_Data_DeleteBack() override { Calls.push_back("Laser_Data_DeleteBack"); }
+    // Window helpers: centring and work-area scrolling
+    Window_State Main_State = Window_State::Normal;
+    double Inner_Width = 12000, Inner_Height = 9000;
+    double Screen_Width = 19200, Screen_Height = 14400;
+    int32_t Picture_Left = 0, Picture_Top = 0;
+    int32_t Container_Width = 9000, Container_Height = 9000;
+    Scroll_Bar_Values HScrollbar{0, 17000, 0}, VScrollbar{0, 17000, 0};
+    Window_State Main_Window_State() const override { return Main_State; }
+    double Inner_Width_twip() const override { return Inner_Width; }
+    double Inner_Height_twip() const override { return Inner_Height; }
+    double Screen_Width_twip() const override { return Screen_Width; }
+    double Screen_Height_twip() const override { return Screen_Height; }
+    int32_t Picture_Left_twip() const override { return Picture_Left; }
+    void Set_Picture_Left_twip(int32_t left) override { Picture_Left = left; }
+    int32_t Picture_Top_twip() const override { return Picture_Top; }
+    void Set_Picture_Top_twip(int32_t top) override { Picture_Top = top; }
+    int32_t Container_Width_twip() const override { return Container_Width; }
+    int32_t Container_Height_twip() const override { return Container_Height; }
+    Scroll_Bar_Values Scroll_Bar(Scroll_Axis axis) const override {
+        return axis == Scroll_Axis::Horizontal ? HScrollbar : VScrollbar;
+    }
+    void Set_Scroll_Bar_Value(Scroll_Axis axis, int32_t value) override {
+        (axis == Scroll_Axis::Horizontal ? HScrollbar : VScrollbar).Value = value;
+    }
+
     void Set_Comment(const std::string& text, const std::string& picture_key) override {
         Comment_Text = text;
         Comment_Picture = picture_key;
@@ -110,6 +136,25 @@ public:
     void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) override;
     std::map<Reference_Axis, std::vector<std::string>> Combo_Items;
     std::map<Reference_Axis, int16_t> Combo_ListIndex;
+
+    // ---- Job data file and NC program file --------------------------------
+    // Every label and bar value of the progress window, in order; the bar as
+    // "bar <rate>".
+    std::vector<std::string> Progress;
+    bool Progress_Shown = false;
+    bool Wait_Cursor = false;
+    int Wait_Cursor_Changes = 0;
+    void Show_GraphDrawProgress(const std::string& label) override {
+        Progress_Shown = true;
+        Progress.push_back(label);
+    }
+    void Set_GraphDrawProgress_Label(const std::string& label) override { Progress.push_back(label); }
+    void Set_GraphProgressBar(int16_t rate) override { Progress.push_back("bar " + std::to_string(rate)); }
+    void Unload_GraphDrawProgress() override { Progress_Shown = false; }
+    void Set_Wait_Cursor(bool waiting) override {
+        Wait_Cursor = waiting;
+        ++Wait_Cursor_Changes;
+    }
 };
 
 class Fake_Data_Files : public Data_File_Services {
@@ -286,6 +331,8 @@ struct Test_Env {
     Fake_Work_Area_Scroll Work_Area_Scroll;
     // Edit confirmation
     Fake_Make_Sure Make_Sure;
+    // The work-area picture the drawing primitive draws on.
+    Recording_Surface Surface;
     Services S;
 
     Definition& d() { return *D; }

@@ -9,14 +9,13 @@
 #include <cstdint>
 
 #include "common/management_log.h"
+#include "common/ui/qt_form_window.h"
+#include "common/window_helpers.h"
 #include "engine/nc_program_builder.h"
-#include "platform/form_centring.h"
 
 namespace marvok {
 
 namespace {
-
-constexpr int Twips_Per_Pixel = 15;
 
 // Window positions are kept in twips as 16-bit values; a position beyond
 // that range (a very wide desktop) is held at the range's edge.
@@ -45,7 +44,8 @@ NC_Data_Indication_Form::NC_Data_Indication_Form(Definition& d, Services& s, QWi
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_box_);
     resize(360, 480);
-    Centre_Form(*this, main_window_);
+    Qt_Form_Window form(this);
+    SetFormCenter(d_, s_, form);
     Remember_Position();
 }
 

@@ -3,12 +3,10 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,14 +15,14 @@
 
 #include "common/management_log.h"
 #include "common/number_format.h"
+#include "common/ui/qt_form_window.h"
 #include "common/wave_sound.h"
+#include "common/window_helpers.h"
 #include "engine/step_debug_view.h"
 
 namespace marvok {
 
 namespace {
-
-constexpr int Twips_Per_Pixel = 15;
 
 int Pixels(int twips) { return twips / Twips_Per_Pixel; }
 
@@ -33,23 +31,6 @@ int Pixels(int twips) { return twips / Twips_Per_Pixel; }
 int16_t Position_Twips(int pixels) {
     return static_cast<int16_t>(std::clamp(pixels, INT16_MIN / Twips_Per_Pixel, INT16_MAX / Twips_Per_Pixel) *
                                 Twips_Per_Pixel);
-}
-
-// Centres a window that is neither minimised nor maximised: in the main
-// window while the main window is maximised, otherwise on the screen. A
-// window larger than the area gets a negative offset.
-void Centre_Form(QWidget& form, const QWidget* main_window) {
-    if (form.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
-    QRect area;
-    if (main_window && main_window->isMaximized()) {
-        area = QRect(main_window->mapToGlobal(QPoint(0, 0)), main_window->size());
-    } else {
-        const QScreen* screen = main_window && main_window->screen() ? main_window->screen()
-                                                                      : QGuiApplication::primaryScreen();
-        if (!screen) return;
-        area = screen->geometry();
-    }
-    form.move(area.left() + (area.width() - form.width()) / 2, area.top() + (area.height() - form.height()) / 2);
 }
 
 // Placement of the frames that sit directly on the window, in twips
@@ -101,7 +82,8 @@ Program_Debug::Program_Debug(Definition& d, Services& s, QWidget* main_window)
     setFont(small);
     Build_Controls();
     setFixedSize(Pixels(Client_Width_twip), Pixels(Client_Height_twip));
-    Centre_Form(*this, main_window_);
+    Qt_Form_Window form(this);
+    SetFormCenter(d_, s_, form);
     Remember_Position();
 }
 

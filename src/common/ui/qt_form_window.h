@@ -1,0 +1,96 @@
+// Qt side of the window helpers: a dialog or viewer as Form_Window (state,
+// size and position in twips, its own drawing layer), the main window's and
+// the screen's sizes in twips, and owner windows and the window order.
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "common/ui/image_surface.h"
+#include "common/window_helpers.h"
+
+namespace marvok {
+
+// A transparent layer over a window that keeps the lines and circles drawn
+// on it and paints them on every repaint, as a form's own drawing does. It
+// draws with a plain pen: exclusive-or is not offered on a window.
+class Form_Drawing_Layer : public QWidget, public Drawing_Surface {
+public:
+    explicit Form_Drawing_Layer(QWidget* form);
+
+    Draw_Mode DrawMode() const override { return mode_; }
+    void Set_DrawMode(Draw_Mode mode) override { mode_ = mode; }
+    Draw_Style DrawStyle() const override { return style_; }
+    void Set_DrawStyle(Draw_Style style) override { style_ = style; }
+    int16_t DrawWidth() const override { return width_; }
+    void Set_DrawWidth(int16_t pixels) override { width_ = pixels < 1 ? 1 : pixels; }
+    void Line(double x1, double y1, double x2, double y2, Colour_Value colour) override;
+    void Circle(double x, double y, double radius, Colour_Value colour) override;
+    void Arc(double x, double y, double radius, Colour_Value colour, double start_angle, double end_angle) override;
+
+    // Forgets everything drawn.
+    void Cls();
+
+    struct Figure {
+        bool Is_Line = true;
+        double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // twips; a circle: centre and radius in X2
+        double Start_Angle = 0, End_Angle = 0;  // equal: the whole circle
+        Colour_Value Colour = 0;
+        Draw_Mode Mode = Draw_Mode::Copy_Pen;
+        Draw_Style Style = Draw_Style::Solid;
+        int16_t Width = 1;
+    };
+    const std::vector<Figure>& Figures() const { return figures_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Add(Figure figure);
+
+    std::vector<Figure> figures_;
+    Draw_Mode mode_ = Draw_Mode::Copy_Pen;
+    Draw_Style style_ = Draw_Style::Solid;
+    int16_t width_ = 1;
+};
+
+class Qt_Form_Window : public Form_Window {
+public:
+    // The window is not owned; its drawing layer is made on first use.
+    explicit Qt_Form_Window(QWidget* window) : window_(window) {}
+
+    std::string hWnd_Text() const override;
+    Window_State State() const override;
+    double Width_twip() const override;
+    double Height_twip() const override;
+    void Set_Top_twip(int32_t top) override;
+    void Set_Left_twip(int32_t left) override;
+    Drawing_Surface& Surface() override;
+
+private:
+    QWidget* window_;
+    Form_Drawing_Layer* layer_ = nullptr;
+};
+
+// Twips of a pixel count, and the pixel nearest to a twip position.
+inline int32_t Twips_Of_Pixels(int pixels) { return pixels * Twips_Per_Pixel; }
+int Pixels_Of_Twips(double twips);
+
+Window_State Window_State_Of(const QWidget* window);
+// The window's inner (client) size, and the size of the screen it is on.
+double Inner_Width_twip(const QWidget* window);
+double Inner_Height_twip(const QWidget* window);
+double Screen_Width_twip(const QWidget* window);
+double Screen_Height_twip(const QWidget* window);
+
+// An owned window stays above its owner and goes with it: it becomes the
+// owner's child as a tool window. Clearing the owner makes it a free window
+// again; a window keeps its place on the screen either way.
+void Set_Owner_Window(QWidget* window, QWidget* owner);
+void Clear_Owner_Window(QWidget* window);
+// Top or bottom of the window order, without moving or resizing.
+void Set_Window_On_Top(QWidget* window, bool on_top);
+
+}  // namespace marvok
