@@ -32,20 +32,6 @@ void Programming_Error(Definition& d, Services& s, const char* checkpoint, const
 constexpr const char* Pierce_Option_Fault =
     "加工ｵﾌﾟｼｮﾝ(operation_option_form.ComboOption(ﾋﾟｱｼﾝｸﾞの位置点).ListIndex)の設定";
 
-// Where the new block will start and end, worked out from the palettes before
-// anything changes, for the confirmation.
-struct New_Block_Ends {
-    enum class Outcome {
-        Ready,
-        Equal_Ends,      // a straight step that would not move: its message is shown by the caller
-        Input_Refused,   // the numbers describe no such shape: its message was shown
-        Fault,           // an option outside its list: a programming error was shown
-    };
-    Outcome Result = Outcome::Ready;
-    Coordinates_Type Start;
-    Coordinates_Type End;
-};
-
 Coordinates_Type Row_Point(Definition& d, Services& s, int16_t row) {
     return {Change_NumericalInputFormTextBasicLine_To_Single(d, s, "X", row),
             Change_NumericalInputFormTextBasicLine_To_Single(d, s, "Y", row)};
@@ -56,9 +42,9 @@ int16_t Option(Services& s, int index) { return s.Numerical_Input->ComboOption_L
 // A circle starts on its circumference at the chosen side and is pierced on
 // the same axis: towards the centre (inside), on the start point, or away
 // from the centre (outside).
-New_Block_Ends Circle_Ends(Definition& d, Services& s) {
-    using Outcome = New_Block_Ends::Outcome;
-    New_Block_Ends ends;
+Modify_Block_Ends Circle_Ends(Definition& d, Services& s) {
+    using Outcome = Modify_Block_Ends::Outcome;
+    Modify_Block_Ends ends;
     const Coordinates_Type c = Row_Point(d, s, NifCenter1_Index);
     const float r = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "X", NifDiameter_Index) / 2.0f;
     const int16_t pierce = Option(s, 3 * Op_Circle + 2);
@@ -95,9 +81,9 @@ New_Block_Ends Circle_Ends(Definition& d, Services& s) {
 
 // A long hole starts at the first of its four contour points, p0, and is
 // pierced on the line from the first centre through p0.
-New_Block_Ends Long_Hole_Ends(Definition& d, Services& s) {
-    using Outcome = New_Block_Ends::Outcome;
-    New_Block_Ends ends;
+Modify_Block_Ends Long_Hole_Ends(Definition& d, Services& s) {
+    using Outcome = Modify_Block_Ends::Outcome;
+    Modify_Block_Ends ends;
     Coordinates_Type c1 = Row_Point(d, s, NifCenter1_Index);
     Coordinates_Type c2 = Row_Point(d, s, NifCenter2_Index);
     const float r = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "X", NifRadius_Index);
@@ -142,9 +128,11 @@ New_Block_Ends Long_Hole_Ends(Definition& d, Services& s) {
     return ends;
 }
 
-New_Block_Ends Work_Out_New_Block_Ends(Definition& d, Services& s, int16_t operation) {
-    using Outcome = New_Block_Ends::Outcome;
-    New_Block_Ends ends;
+}  // namespace
+
+Modify_Block_Ends Modify_New_Block_Ends(Definition& d, Services& s, int16_t operation) {
+    using Outcome = Modify_Block_Ends::Outcome;
+    Modify_Block_Ends ends;
     switch (operation) {
     case Op_Straight_Move:
     case Op_Straight_Cut:
@@ -181,6 +169,8 @@ New_Block_Ends Work_Out_New_Block_Ends(Definition& d, Services& s, int16_t opera
         return ends;
     }
 }
+
+namespace {
 
 void Equal_Ends_Message(Definition& d, Services& s) {
     s.Messages->Show({Message_Title_Head, "始点と終点が同じ座標なのでﾃﾞｰﾀとしてｾｯﾄしませんでした。",
@@ -231,8 +221,8 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
     int16_t end_point = 0;
     Search_Laser_Data_Group_StartEnd_Point(d, s, target, start_point, end_point, group_mode);
 
-    using Outcome = New_Block_Ends::Outcome;
-    const New_Block_Ends ends = Work_Out_New_Block_Ends(d, s, s.Numerical_Input->ComboOperation_ListIndex());
+    using Outcome = Modify_Block_Ends::Outcome;
+    const Modify_Block_Ends ends = Modify_New_Block_Ends(d, s, s.Numerical_Input->ComboOperation_ListIndex());
     switch (ends.Result) {
     case Outcome::Ready: break;
     case Outcome::Equal_Ends:
