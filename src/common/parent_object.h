@@ -109,6 +109,9 @@ public:
     // code always did; the handler records the choice in BasicLineX_Index
     // or BasicLineY_Index.
     virtual void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) = 0;
+    // ListIndex of the axis's combo box: the line chosen (-1 when none),
+    // which every new step keeps as its base.
+    virtual int16_t ComboBasicLine_ListIndex(Reference_Axis axis) const = 0;
 
     // ---- Window helpers: centring and work-area scrolling -------------------
     // The main window's state and inner (client) size, and the screen's size,

@@ -5,6 +5,7 @@
 #include "common/management_log.h"
 #include "common/number_format.h"
 #include "common/wave_sound.h"
+#include "common/window_helpers.h"
 #include "files/file_bytes.h"
 #include "files/job_file_writer.h"
 #include "files/nc_program_link.h"
@@ -37,8 +38,6 @@ private:
 void Event_Sound(Definition& d, Services& s, bool event_on, const std::string& file) {
     if (s.Parent_Object && s.Parent_Object->SoundOn && event_on) WavePlay(d, s, file, false);
 }
-
-void Erase_Comment(Parent_Object_Type& p) { p.Set_Comment("", "No_Picture"); }
 
 // The line (1, 2, ...) of a CR LF text that holds a character Shift-JIS
 // cannot carry.
@@ -141,7 +140,7 @@ void File_Write_Marvok_Data(Definition& d, Services& s) {
     }
 
     p.Set_ToolBar_Mask(ToolBar_Group::File, File_Buttons_All_Enabled);
-    Erase_Comment(p);
+    EraseComment_of_StatusBar(d, s);
     p.Unload_GraphDrawProgress();
     if (d.NC_Data_Indication_Flag && s.Viewers) s.Viewers->Make_NC_Data_Display();
     if (d.Program_Debug_Flag && s.Viewers) s.Viewers->Debug_Laser_Data();

@@ -136,6 +136,12 @@ public:
     void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) override;
     std::map<Reference_Axis, std::vector<std::string>> Combo_Items;
     std::map<Reference_Axis, int16_t> Combo_ListIndex;
+    // Inserting steps: ComboBasicLineX.ListIndex / ComboBasicLineY.ListIndex
+    // as last set (0 until then).
+    int16_t ComboBasicLine_ListIndex(Reference_Axis axis) const override {
+        const auto it = Combo_ListIndex.find(axis);
+        return it == Combo_ListIndex.end() ? int16_t{0} : it->second;
+    }
 
     // ---- Job data file and NC program file --------------------------------
     // Every label and bar value of the progress window, in order; the bar as
