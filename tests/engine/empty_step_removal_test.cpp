@@ -5,7 +5,7 @@
 
 #include "edit_test_env.h"
 #include "engine/empty_step_removal.h"
-#include "engine/neighbour_joining.h"
+#include "engine/insert_laser_data.h"
 
 namespace marvok {
 namespace {
@@ -79,26 +79,39 @@ TEST_F(Empty_Step_Removal, TheProcessingOriginIsNeverRemoved) {
 // ---- The question ------------------------------------------------------------------
 
 TEST_F(Empty_Step_Removal, AnEmptyMoveLeftByJoiningIsOfferedAndRemoved) {
-    // A straight move from (1, 0) to (2, 0) at step 2; the material after it
-    // now starts at (1, 0), so joining moves the move's end back onto its start.
-    env.Job({0, 0, 0, 0}, {Op_Straight_Cut, Op_Straight_Move, Op_Straight_Cut, Op_Straight_Cut});
-    env.At(3).Start_mm = P(1, 0);
-    env.Picture.Redraw(d);
-    d.Laser_Data_Target_Point = 2;
-    ASSERT_TRUE(Compensate_End_Adjust(d, env.S, P(1, 0), 1));
-    ASSERT_EQ(env.At(2).End_mm, env.At(2).Start_mm);
-    d.Laser_Data_Target_Point = 3;
+    // After a straight move from (1, 0) to (2, 0), a cut is inserted that
+    // starts at (1, 0): with adjust code 1 the move's end goes back onto its
+    // start, and the move is left empty.
+    env.Job({0, 0, 0}, {Op_Straight_Cut, Op_Straight_Move, Op_Straight_Cut});
+    env.Select(2, 2);
+    auto& palette = env.Numerical_Input;
+    palette.ComboEdit = Edit_Insert;
+    palette.ComboOperation = Op_Straight_Cut;
+    d.Operation_Changed_Flag = true;
+    palette.Forwarding_Speed[Op_Straight_Cut] = "77";
+    palette.X_Text[NifStart_Index] = "1";
+    palette.Y_Text[NifStart_Index] = "0";
+    palette.X_Text[NifEnd_Index] = "1";
+    palette.Y_Text[NifEnd_Index] = "4";
     env.Make_Sure_Item(true);
+    env.Make_Sure.Expect(Make_Sure_Choice::OK);  // the insert's own question
+    ASSERT_TRUE(Insert_one_Laser_Data(d, env.S, 1, 1));
+    ASSERT_EQ(env.At(2).End_mm, env.At(2).Start_mm);
+    const int16_t inserted = d.Laser_Data_Target_Point;
+    ASSERT_EQ(env.At(inserted).ForwardingSpeed, 77);
     env.Make_Sure.Expect(Make_Sure_Choice::OK);
 
-    Check(2);
+    Check(static_cast<int16_t>(inserted - 1));  // the palette looks at the step before the new one
 
-    ASSERT_EQ(env.Make_Sure.Shown.size(), 1u);
-    const Make_Sure_Layout& shown = env.Make_Sure.Shown[0];
+    ASSERT_EQ(env.Make_Sure.Shown.size(), 2u);
+    const Make_Sure_Layout& shown = env.Make_Sure.Shown[1];
     EXPECT_EQ(shown.Frame_Caption, "始点と終点が同じ座標である");
     EXPECT_EQ(shown.General.Text, "直線移動の始点と終点が同じ座標です。この加工を削除します。");
-    EXPECT_EQ(env.Tags(), (Steps{1, 3, 4}));
+    EXPECT_EQ(env.Tags(), (Steps{1, 77, 0, 3}));
     EXPECT_EQ(env.At(1).End_mm, env.At(2).Start_mm);
+    // The new cut is still the target, one place lower, and still selected.
+    EXPECT_EQ(d.Laser_Data_Target_Point, inserted - 1);
+    EXPECT_EQ(env.Selected_Steps(), Steps{2});
     EXPECT_TRUE(d.Dialog_Result_Flag);
     EXPECT_TRUE(env.Make_Sure_Item());
     EXPECT_EQ(d.Make_Sure_Hold_Depth, 0);
