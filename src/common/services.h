@@ -2,6 +2,7 @@
 // needs it. A port not yet set is null; the application sets them all.
 #pragma once
 
+#include "common/basic_line_move_question.h"
 #include "common/data_file_services.h"
 #include "common/log_service.h"
 #include "common/make_sure_port.h"
@@ -31,6 +32,8 @@ struct Services {
     Work_Area_Scroll_Port* Work_Area_Scroll = nullptr;
     // ---- Edit confirmation ----------------------------------------------------
     Make_Sure_Port* Make_Sure = nullptr;
+    // ---- Reference-line move ---------------------------------------------------
+    Basic_Line_Move_Question_Port* Basic_Line_Move_Question = nullptr;
 };
 
 }  // namespace marvok
