@@ -150,12 +150,13 @@ void Delete_BasicLine(Definition& d, Services& s, Reference_Axis x_y) {
 
     const auto in_use = Line_In_Use(d, s, x_y, line);
     if (!in_use) return trace.Exit();
-    if (*in_use) {
-        if (!Ask_Delete(d, s, x_y, line)) return trace.Exit();
-        For_Each_Step_Index(d, x_y, [line](int16_t& index, bool is_base) {
-            if (index == line) index = is_base ? int16_t{0} : int16_t{-1};
-        });
-    }
+    if (*in_use && !Ask_Delete(d, s, x_y, line)) return trace.Exit();
+    // A base left naming the deleted line would, after the renumbering, name
+    // the next line up; it falls back to the origin line even when no point
+    // was measured from it (nothing moves then, so nothing is asked).
+    For_Each_Step_Index(d, x_y, [line](int16_t& index, bool is_base) {
+        if (index == line) index = is_base ? int16_t{0} : int16_t{-1};
+    });
     For_Each_Step_Index(d, x_y, [line](int16_t& index, bool) {
         if (index > line) --index;
     });
