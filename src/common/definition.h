@@ -76,6 +76,23 @@ struct Definition {
     int16_t Make_Sure_Hold_Depth = 0;
     bool Make_Sure_Held_Checked = false;
 
+    // ---- Reference-line move --------------------------------------------------
+    // Per axis the position of the line chosen in the main window; the
+    // palette shows plain-number coordinates relative to it.
+    Coordinates_Type BasicLine_Base_mm;
+    // True while a line move writes the main window's reference-line panel
+    // or rewrites one group; the panel's text boxes ignore their focus loss.
+    bool BasicLine_Edit_Flag = false;
+    // The answer of the line-move question: "Move", "AllMove", "NoMove",
+    // "AllNoMove", or empty before an answer.
+    std::string Make_Sure_BasicLine_Edit_Return_code;
+    // The edit settings of one kind held at 1 while a line move walks the
+    // groups (see edit_codes_hold.h): the depth of the holds in force, the
+    // kind, and its end adjust, start adjust and group codes as found.
+    int16_t Edit_Codes_Hold_Depth = 0;
+    int16_t Edit_Codes_Held_Kind = 0;
+    std::array<int16_t, 3> Edit_Codes_Held{};
+
     // ---- Start-up, end and trace switches ----------------------------------
     bool Parent_Object_Set_Flag = false;
     bool Marvok_Initialized_Flag = false;

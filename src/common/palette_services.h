@@ -73,6 +73,16 @@ public:
     virtual void Reference_List_Clear(Reference_Axis axis, int16_t row) = 0;
     virtual void Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name,
                                         int16_t index) = 0;
+
+    // ---- Reference lines: moving and deleting ---------------------------------
+    // RemoveItem index, and List(index) := name, of a point row's reference box.
+    virtual void Reference_List_RemoveItem(Reference_Axis axis, int16_t row, int16_t index) = 0;
+    virtual void Reference_List_Set_Item(Reference_Axis axis, int16_t row, int16_t index,
+                                         const std::string& name) = 0;
+    // The palette's OK command (cmdOK_Click), pressed in code: it checks the
+    // rows and applies them as an edit of the chosen kind, with everything
+    // that follows an edit (empty neighbours, refill, undo snapshot).
+    virtual void cmdOK_Click() = 0;
 };
 
 }  // namespace marvok

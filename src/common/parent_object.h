@@ -112,6 +112,12 @@ public:
     // ListIndex of the axis's combo box: the line chosen (-1 when none),
     // which every new step keeps as its base.
     virtual int16_t ComboBasicLine_ListIndex(Reference_Axis axis) const = 0;
+    // ---- Reference lines: moving and deleting ---------------------------------
+    // RemoveItem index, and List(index) := name, of the axis's combo box.
+    virtual void ComboBasicLine_RemoveItem(Reference_Axis axis, int16_t index) = 0;
+    virtual void ComboBasicLine_Set_List(Reference_Axis axis, int16_t index, const std::string& name) = 0;
+    // Writes TextBasicLineX.Text / TextBasicLineY.Text.
+    virtual void Set_TextBasicLine_Text(Reference_Axis axis, const std::string& text) = 0;
 
     // ---- Window helpers: centring and work-area scrolling -------------------
     // The main window's state and inner (client) size, and the screen's size,
@@ -152,8 +158,6 @@ public:
     virtual void Set_Wait_Cursor(bool waiting) = 0;
 
     // ---- File insert: a reference line on each axis through a point ---------
-    // Writes TextBasicLineX.Text / TextBasicLineY.Text from code.
-    virtual void Set_TextBasicLine_Text(Reference_Axis axis, const std::string& text) = 0;
     // BasicLineX_Process / BasicLineY_Process: the reference-line panel's
     // commands by key ("BasicLine_Addition_X", "BasicLine_Edit_X",
     // "BasicLine_Delete_X" and the Y keys). The add and edit commands check

@@ -2,6 +2,7 @@
 // needs it. A port not yet set is null; the application sets them all.
 #pragma once
 
+#include "common/basic_line_move_question.h"
 #include "common/data_file_services.h"
 #include "common/log_service.h"
 #include "common/make_sure_port.h"
@@ -33,6 +34,8 @@ struct Services {
     Make_Sure_Port* Make_Sure = nullptr;
     // ---- File insert -----------------------------------------------------------
     File_Chooser_Port* File_Chooser = nullptr;
+    // ---- Reference-line move ---------------------------------------------------
+    Basic_Line_Move_Question_Port* Basic_Line_Move_Question = nullptr;
 };
 
 }  // namespace marvok

@@ -96,6 +96,46 @@ void Fake_Parent_Object::Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16
     Combo_ListIndex[axis] = index;
 }
 
+namespace {
+bool Valid_Item(const std::vector<std::string>& items, int16_t index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < items.size()) return true;
+    ADD_FAILURE() << "No item " << index << " in a list of " << items.size();
+    return false;
+}
+}  // namespace
+
+void Fake_Parent_Object::ComboBasicLine_RemoveItem(Reference_Axis axis, int16_t index) {
+    auto& items = Combo_Items[axis];
+    if (Valid_Item(items, index)) items.erase(items.begin() + index);
+}
+
+void Fake_Parent_Object::ComboBasicLine_Set_List(Reference_Axis axis, int16_t index, const std::string& name) {
+    auto& items = Combo_Items[axis];
+    if (Valid_Item(items, index)) items[static_cast<std::size_t>(index)] = name;
+}
+
+void Fake_Numerical_Input::Reference_List_RemoveItem(Reference_Axis axis, int16_t row, int16_t index) {
+    auto& items = Lists[{axis, row}];
+    if (Valid_Item(items, index)) items.erase(items.begin() + index);
+}
+
+void Fake_Numerical_Input::Reference_List_Set_Item(Reference_Axis axis, int16_t row, int16_t index,
+                                                   const std::string& name) {
+    auto& items = Lists[{axis, row}];
+    if (Valid_Item(items, index)) items[static_cast<std::size_t>(index)] = name;
+}
+
+std::string Fake_Basic_Line_Move_Question::Ask(const std::string& question) {
+    Asked.push_back(question);
+    if (answers_.empty()) {
+        ADD_FAILURE() << "Unexpected line-move question.\n  text: " << question;
+        return "";
+    }
+    std::string answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
 void Fake_Numerical_Input::Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name,
                                                   int16_t index) {
     Add_Item(Lists[{axis, row}], name, index);
@@ -226,6 +266,7 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Work_Area_Scroll = &Work_Area_Scroll;
     S.Make_Sure = &Make_Sure;
     S.File_Chooser = &File_Chooser;
+    S.Basic_Line_Move_Question = &Basic_Line_Move_Question;
     // The drawing of steps draws on the recording surface.
     D->PictureDraw_Object.Set_TargetPicture(*D, S, &Surface);
 }

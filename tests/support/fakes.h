@@ -136,6 +136,9 @@ public:
     void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) override;
     std::map<Reference_Axis, std::vector<std::string>> Combo_Items;
     std::map<Reference_Axis, int16_t> Combo_ListIndex;
+    // Reference lines: moving and deleting
+    void ComboBasicLine_RemoveItem(Reference_Axis axis, int16_t index) override;
+    void ComboBasicLine_Set_List(Reference_Axis axis, int16_t index, const std::string& name) override;
     // Inserting steps: ComboBasicLineX.ListIndex / ComboBasicLineY.ListIndex
     // as last set (0 until then).
     int16_t ComboBasicLine_ListIndex(Reference_Axis axis) const override {
@@ -268,6 +271,11 @@ public:
     void Reference_List_Clear(Reference_Axis axis, int16_t row) override { Lists[{axis, row}].clear(); }
     void Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name, int16_t index) override;
     std::map<std::pair<Reference_Axis, int16_t>, std::vector<std::string>> Lists;
+    // Reference lines: moving and deleting. The OK command only records that
+    // it was pressed; tests of the line move use a palette whose OK edits.
+    void Reference_List_RemoveItem(Reference_Axis axis, int16_t row, int16_t index) override;
+    void Reference_List_Set_Item(Reference_Axis axis, int16_t row, int16_t index, const std::string& name) override;
+    void cmdOK_Click() override { Calls.push_back("cmdOK_Click"); }
 };
 
 // ---- Edit confirmation --------------------------------------------------------
@@ -305,6 +313,21 @@ public:
 
 private:
     std::deque<std::optional<std::string>> answers_;
+};
+
+// ---- Reference-line move ------------------------------------------------------
+
+// The per-group question of a line move: answers from a queue, records every
+// question, and fails the test on a question it was not told to expect.
+class Fake_Basic_Line_Move_Question : public Basic_Line_Move_Question_Port {
+public:
+    void Expect(std::string answer) { answers_.push_back(std::move(answer)); }
+    std::string Ask(const std::string& question) override;
+    std::vector<std::string> Asked;
+    bool All_Expected_Shown() const { return answers_.empty(); }
+
+private:
+    std::deque<std::string> answers_;
 };
 
 // ---- Selection, trace stepping and coordinate texts ------------------------
@@ -366,6 +389,8 @@ struct Test_Env {
     Fake_Make_Sure Make_Sure;
     // File insert
     Fake_File_Chooser File_Chooser;
+    // Reference-line move
+    Fake_Basic_Line_Move_Question Basic_Line_Move_Question;
     // The work-area picture the drawing primitive draws on.
     Recording_Surface Surface;
     Services S;
