@@ -7,11 +7,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "common/definition.h"
 #include "common/services.h"
 
 namespace marvok {
+
+// The insert edit's name in its trace lines and programming errors.
+inline constexpr const char* Insert_Label = "Operate_Laser_Data:Insert_one_Laser_Data";
 
 // How a branch ended.
 enum class Insert_Branch_Outcome {
@@ -78,6 +82,31 @@ public:
     // Stores one new step after the target (which it becomes). False when it
     // was refused (with its message).
     bool Store(const Laser_Data_Type& step);
+
+    // ---- Shared by the branches ---------------------------------------------------------
+    // A programming error of the insertion at `checkpoint` ("01" ..).
+    void Report_Programming_Error(const char* checkpoint, const std::string& description);
+    // The button sound, when the main window's sounds and the button sound are on.
+    void Button_Sound();
+    // A new group number for the steps of one input.
+    int16_t Take_Group_Number();
+
+    // ---- A typed-code or reference step inside a group ---------------------------------
+    // Such a step is no member of the group it lands in, but the group's
+    // other steps must keep reaching the group's defining step as their
+    // index plus Displacement_Pointer. The shift is worked out before the
+    // step is stored and made only for steps that were stored.
+    struct Pointer_Shift_Plan {
+        int16_t Group = 0;
+        int16_t Point = 0;             // the insertion point, the last group step before the new step
+        bool Defining_Before = true;   // the defining step is the insertion point or lies before it
+    };
+    std::optional<Pointer_Shift_Plan> Pointer_Shift;
+    // Notes the shift when the new step will lie between two steps of one group.
+    void Plan_Pointer_Shift();
+    // A step was added at `added_at`, between the group's steps up to the
+    // insertion point and those after it: shifts their pointers by one.
+    void Shift_Group_Pointers(int16_t added_at);
 
 private:
     bool Will_Break_Group() const;
