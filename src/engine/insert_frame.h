@@ -92,20 +92,24 @@ public:
     int16_t Take_Group_Number();
 
     // ---- A typed-code or reference step inside a group ---------------------------------
-    // Such a step is no member of the group it lands in, but the group's
-    // other steps must keep reaching the group's defining step as their
-    // index plus Displacement_Pointer. The shift is worked out before the
-    // step is stored and made only for steps that were stored.
+    // Such a step, and a joining move after it, become members of the group
+    // they land in, so that the group stays one run; every step of the group
+    // keeps reaching the group's defining step as its index plus
+    // Displacement_Pointer. The shift is worked out before the step is
+    // stored and made only for steps that were stored.
     struct Pointer_Shift_Plan {
         int16_t Group = 0;
-        int16_t Point = 0;             // the insertion point, the last group step before the new step
         bool Defining_Before = true;   // the defining step is the insertion point or lies before it
+        int16_t Defining = 0;          // where the defining step stands
+        int16_t Sub_Operation_Code = 0;
+        Option_Type Sub_Option_Code;
     };
     std::optional<Pointer_Shift_Plan> Pointer_Shift;
     // Notes the shift when the new step will lie between two steps of one group.
     void Plan_Pointer_Shift();
-    // A step was added at `added_at`, between the group's steps up to the
-    // insertion point and those after it: shifts their pointers by one.
+    // A step was added at `added_at`, directly after a step of the group and
+    // before the rest of it: shifts the pointers across it by one and makes
+    // it a member.
     void Shift_Group_Pointers(int16_t added_at);
 
 private:

@@ -3,8 +3,9 @@
 // point; when the reader understands it the operator may keep the step it
 // describes instead of the text. A reference text is stored as typed. Both
 // stand at the point P of the palette's start row, and neither joins the
-// step before it; when the new step lands inside a group, the group's
-// pointers to its defining step are kept right.
+// step before it; when the new step lands inside a group it becomes one of
+// the group's steps, and the group's pointers to its defining step are kept
+// right.
 #include <string>
 
 #include "common/error_message.h"
@@ -69,12 +70,20 @@ void Insert_Frame::Plan_Pointer_Shift() {
     const Laser_Data_Type& here = D.Laser_Data[static_cast<std::size_t>(t)];
     const Laser_Data_Type& next = D.Laser_Data[static_cast<std::size_t>(t + 1)];
     if (here.Group == 0 || next.Group != here.Group) return;
-    Pointer_Shift = Pointer_Shift_Plan{here.Group, t, here.Sub_Operation.Displacement_Pointer <= 0};
+    const int16_t pointer = here.Sub_Operation.Displacement_Pointer;
+    Pointer_Shift_Plan plan;
+    plan.Group = here.Group;
+    plan.Defining_Before = pointer <= 0;
+    // Pointers reach within the job, so this is a step index.
+    plan.Defining = static_cast<int16_t>(t + pointer);
+    plan.Sub_Operation_Code = here.Sub_Operation.Sub_Operation_Code;
+    plan.Sub_Option_Code = here.Sub_Operation.Sub_Option_Code;
+    Pointer_Shift = plan;
 }
 
 void Insert_Frame::Shift_Group_Pointers(int16_t added_at) {
     if (!Pointer_Shift) return;
-    const Pointer_Shift_Plan& plan = *Pointer_Shift;
+    Pointer_Shift_Plan& plan = *Pointer_Shift;
     auto step = [this](int i) -> Laser_Data_Type& { return D.Laser_Data[static_cast<std::size_t>(i)]; };
     // A pointer reaches within the job, so one step more stays in range.
     if (plan.Defining_Before) {
@@ -84,12 +93,18 @@ void Insert_Frame::Shift_Group_Pointers(int16_t added_at) {
             pointer = static_cast<int16_t>(pointer - 1);
         }
     } else {
-        // The defining step moved one place away from the steps up to the insertion point.
-        for (int i = plan.Point; i >= 1 && step(i).Group == plan.Group; --i) {
+        // The defining step moved one place away from the steps before the added one.
+        plan.Defining = static_cast<int16_t>(plan.Defining + 1);
+        for (int i = added_at - 1; i >= 1 && step(i).Group == plan.Group; --i) {
             int16_t& pointer = step(i).Sub_Operation.Displacement_Pointer;
             pointer = static_cast<int16_t>(pointer + 1);
         }
     }
+    Laser_Data_Type& added = step(added_at);
+    added.Group = plan.Group;
+    added.Sub_Operation.Sub_Operation_Code = plan.Sub_Operation_Code;
+    added.Sub_Operation.Sub_Option_Code = plan.Sub_Option_Code;
+    added.Sub_Operation.Displacement_Pointer = static_cast<int16_t>(plan.Defining - added_at);
 }
 
 // ---- The branches -------------------------------------------------------------------------------

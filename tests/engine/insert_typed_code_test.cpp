@@ -54,7 +54,12 @@ struct Typed_Job {
     }
 };
 
-struct Insert_Typed : ::testing::Test, Typed_Job {};
+struct Insert_Typed : ::testing::Test, Typed_Job {
+    void Clear_Selected(int16_t target) {
+        d.Laser_Data[static_cast<std::size_t>(target)].Selected = false;
+        d.Selected_Flag = false;
+    }
+};
 
 // ---- Typed code and its conversion -------------------------------------------------------------
 
@@ -183,6 +188,7 @@ TEST_F(Insert_Typed, AReferenceTextIsStoredAsTypedWhereItIsPlaced) {
     EXPECT_EQ(step.Start_mm, (Coordinates_Type{20, 10}));
     EXPECT_EQ(step.End_mm, (Coordinates_Type{20, 10}));
     EXPECT_EQ(step.Group, 0);
+    EXPECT_EQ(step.Operation, Op_Straight_Move);
     EXPECT_EQ(d.Laser_Data[3].Start_mm, (Coordinates_Type{20, 10}));
     EXPECT_EQ(d.Laser_Data_Target_Point, 2);
     EXPECT_TRUE(env.Messages.Shown.empty());
@@ -257,9 +263,14 @@ TEST_P(Insert_Typed_Shift, KeepsTheGroupReachingItsDefiningStep) {
         t.env.Enter_Text(operation, d.Laser_Data[static_cast<std::size_t>(c.Target)].End_mm, "M08");
         ASSERT_TRUE(t.env.Insert());
         ASSERT_EQ(d.Laser_Data_Counter, 6);
+        // Inside the group the new step becomes one of its steps, so that
+        // the group stays one run.
         const Laser_Data_Type& added = d.Laser_Data[static_cast<std::size_t>(c.Target + 1)];
-        EXPECT_EQ(added.Group, 0);
-        EXPECT_EQ(added.Sub_Operation.Displacement_Pointer, 0);
+        EXPECT_EQ(added.Group, c.Shifted ? 3 : 0);
+        EXPECT_EQ(added.Sub_Operation.Sub_Operation_Code, c.Shifted ? int16_t{Op_Long_Hole} : added.Operation);
+        if (!c.Shifted) {
+            EXPECT_EQ(added.Sub_Operation.Displacement_Pointer, 0);
+        }
         t.Expect_Group_Reaches(c.Defining_After);
         int changed = 0;
         for (int i = 1; i <= 4; ++i) {
@@ -301,6 +312,20 @@ TEST_F(Insert_Typed, APointerShiftIsNotMadeWhenTheStepIsRefused) {
     Expect_Group_Reaches(3);
 }
 
+TEST_F(Insert_Typed, StepsInsertedOneAfterAnotherInsideAGroupKeepItWhole) {
+    Grouped_Job({0, -1, -2, -3});
+    for (int16_t target : {2, 3, 1, 6}) {
+        env.Select(target);
+        env.Enter_Text(Op_Reference, d.Laser_Data[static_cast<std::size_t>(target)].End_mm, "note");
+        ASSERT_TRUE(env.Insert());
+        Clear_Selected(target);
+    }
+    ASSERT_EQ(d.Laser_Data_Counter, 9);
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(d.Laser_Data[static_cast<std::size_t>(i)].Group, 3) << i;
+    EXPECT_EQ(d.Laser_Data[9].Group, 0);
+    Expect_Group_Reaches(1);
+}
+
 TEST_F(Insert_Typed, AJoiningMoveAfterTheNewStepIsCountedInTheShiftToo) {
     struct Case {
         std::vector<int16_t> Pointers;
@@ -314,8 +339,9 @@ TEST_F(Insert_Typed, AJoiningMoveAfterTheNewStepIsCountedInTheShiftToo) {
             env.Enter_Text(operation, {25, 5}, "M08");
             ASSERT_TRUE(env.Insert(1, 1));
             ASSERT_EQ(d.Laser_Data_Counter, 7);
+            // The new step and the joining move both lie inside the group.
             EXPECT_EQ(d.Laser_Data[4].Operation, Op_Straight_Move);
-            EXPECT_EQ(d.Laser_Data[4].Group, 0);
+            for (int i = 1; i <= 6; ++i) EXPECT_EQ(d.Laser_Data[static_cast<std::size_t>(i)].Group, 3) << i;
             Expect_Group_Reaches(c.Defining_After);
         }
     }
