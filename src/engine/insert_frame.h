@@ -11,6 +11,7 @@
 
 #include "common/definition.h"
 #include "common/services.h"
+#include "engine/nc_modal_state.h"
 
 namespace marvok {
 
@@ -114,6 +115,12 @@ public:
 
 private:
     bool Will_Break_Group() const;
+
+    // The NC modal state after the step last stored by Store, while that
+    // step is still the target: the next step's block is written from it
+    // without looking at every block before again.
+    std::optional<NC_Modal_State> Modal_State_;
+    int16_t Modal_State_Point_ = -1;
 };
 
 // The branches, one per operation. Each ends with an outcome; the frame

@@ -146,7 +146,18 @@ std::optional<Insert_Branch_Outcome> Insert_Frame::Open_Seams(const Coordinates_
     return std::nullopt;
 }
 
-bool Insert_Frame::Store(const Laser_Data_Type& step) { return Set_one_Laser_Data(D, S, step); }
+bool Insert_Frame::Store(const Laser_Data_Type& step) {
+    // Only the steps this insertion stores go in between: nothing else
+    // changes a block before the target from one store to the next.
+    if (Modal_State_Point_ != D.Laser_Data_Target_Point) Modal_State_.reset();
+    if (!Set_one_Laser_Data(D, S, step, Modal_State_)) {
+        Modal_State_.reset();
+        Modal_State_Point_ = -1;
+        return false;
+    }
+    Modal_State_Point_ = D.Laser_Data_Target_Point;
+    return true;
+}
 
 void Insert_Frame::Report_Programming_Error(const char* checkpoint, const std::string& description) {
     Programming_Error_Message(D, S, std::string(Insert_Label) + "(" + checkpoint + ")", "", description);
