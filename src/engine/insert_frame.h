@@ -89,7 +89,7 @@ public:
     void Report_Programming_Error(const char* checkpoint, const std::string& description);
     // The button sound, when the main window's sounds and the button sound are on.
     void Button_Sound();
-    // A new group number for the steps of one input.
+    // A new group number for the steps of one input; it becomes Group_No.
     int16_t Take_Group_Number();
 
     // ---- A typed-code or reference step inside a group ---------------------------------

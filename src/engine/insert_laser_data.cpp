@@ -167,7 +167,10 @@ void Insert_Frame::Button_Sound() {
     if (S.Parent_Object->SoundOn && D.Button_Wave_SoundOn) WavePlay(D, S, D.Button_Wave_FileName, false);
 }
 
-int16_t Insert_Frame::Take_Group_Number() { return Take_New_Group_Number(D); }
+int16_t Insert_Frame::Take_Group_Number() {
+    Group_No = Take_New_Group_Number(D);
+    return Group_No;
+}
 
 // ---- The insert edit ----------------------------------------------------------------------
 
