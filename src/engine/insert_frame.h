@@ -7,11 +7,16 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "common/definition.h"
 #include "common/services.h"
+#include "engine/nc_modal_state.h"
 
 namespace marvok {
+
+// The insert edit's name in its trace lines and programming errors.
+inline constexpr const char* Insert_Label = "Operate_Laser_Data:Insert_one_Laser_Data";
 
 // How a branch ended.
 enum class Insert_Branch_Outcome {
@@ -79,8 +84,43 @@ public:
     // was refused (with its message).
     bool Store(const Laser_Data_Type& step);
 
+    // ---- Shared by the branches ---------------------------------------------------------
+    // A programming error of the insertion at `checkpoint` ("01" ..).
+    void Report_Programming_Error(const char* checkpoint, const std::string& description);
+    // The button sound, when the main window's sounds and the button sound are on.
+    void Button_Sound();
+    // A new group number for the steps of one input; it becomes Group_No.
+    int16_t Take_Group_Number();
+
+    // ---- A typed-code or reference step inside a group ---------------------------------
+    // Such a step, and a joining move after it, become members of the group
+    // they land in, so that the group stays one run; every step of the group
+    // keeps reaching the group's defining step as its index plus
+    // Displacement_Pointer. The shift is worked out before the step is
+    // stored and made only for steps that were stored.
+    struct Pointer_Shift_Plan {
+        int16_t Group = 0;
+        bool Defining_Before = true;   // the defining step is the insertion point or lies before it
+        int16_t Defining = 0;          // where the defining step stands
+        int16_t Sub_Operation_Code = 0;
+        Option_Type Sub_Option_Code;
+    };
+    std::optional<Pointer_Shift_Plan> Pointer_Shift;
+    // Notes the shift when the new step will lie between two steps of one group.
+    void Plan_Pointer_Shift();
+    // A step was added at `added_at`, directly after a step of the group and
+    // before the rest of it: shifts the pointers across it by one and makes
+    // it a member.
+    void Shift_Group_Pointers(int16_t added_at);
+
 private:
     bool Will_Break_Group() const;
+
+    // The NC modal state after the step last stored by Store, while that
+    // step is still the target: the next step's block is written from it
+    // without looking at every block before again.
+    std::optional<NC_Modal_State> Modal_State_;
+    int16_t Modal_State_Point_ = -1;
 };
 
 // The branches, one per operation. Each ends with an outcome; the frame

@@ -8,6 +8,8 @@
 #include "common/management_log.h"
 #include "common/number_format.h"
 #include "common/number_texts.h"
+#include "common/wave_sound.h"
+#include "engine/group_numbers.h"
 #include "engine/group_search.h"
 #include "engine/insert_frame.h"
 #include "engine/make_sure_form.h"
@@ -19,8 +21,6 @@
 namespace marvok {
 
 namespace {
-
-constexpr const char* Insert_Label = "Operate_Laser_Data:Insert_one_Laser_Data";
 
 // The feed speed typed for the operation, as a 16-bit value: empty is 0, a
 // fraction rounds to the nearest integer and a half to the even one. The
@@ -53,8 +53,7 @@ Insert_Branch_Outcome Run_Branch(Insert_Frame& frame) {
     case Op_Reference: return Insert_Reference_Branch(frame);
     default: break;
     }
-    Programming_Error_Message(frame.D, frame.S, std::string(Insert_Label) + "(13)", "",
-                              "加工種類(numerical_input_form.ComboOperation.ListIndex)の設定");
+    frame.Report_Programming_Error("13", "加工種類(numerical_input_form.ComboOperation.ListIndex)の設定");
     return Insert_Branch_Outcome::Failed;
 }
 
@@ -147,7 +146,31 @@ std::optional<Insert_Branch_Outcome> Insert_Frame::Open_Seams(const Coordinates_
     return std::nullopt;
 }
 
-bool Insert_Frame::Store(const Laser_Data_Type& step) { return Set_one_Laser_Data(D, S, step); }
+bool Insert_Frame::Store(const Laser_Data_Type& step) {
+    // Only the steps this insertion stores go in between: nothing else
+    // changes a block before the target from one store to the next.
+    if (Modal_State_Point_ != D.Laser_Data_Target_Point) Modal_State_.reset();
+    if (!Set_one_Laser_Data(D, S, step, Modal_State_)) {
+        Modal_State_.reset();
+        Modal_State_Point_ = -1;
+        return false;
+    }
+    Modal_State_Point_ = D.Laser_Data_Target_Point;
+    return true;
+}
+
+void Insert_Frame::Report_Programming_Error(const char* checkpoint, const std::string& description) {
+    Programming_Error_Message(D, S, std::string(Insert_Label) + "(" + checkpoint + ")", "", description);
+}
+
+void Insert_Frame::Button_Sound() {
+    if (S.Parent_Object->SoundOn && D.Button_Wave_SoundOn) WavePlay(D, S, D.Button_Wave_FileName, false);
+}
+
+int16_t Insert_Frame::Take_Group_Number() {
+    Group_No = Take_New_Group_Number(D);
+    return Group_No;
+}
 
 // ---- The insert edit ----------------------------------------------------------------------
 
@@ -185,10 +208,16 @@ bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEnd
         return false;
     case Insert_Branch_Outcome::Stored:
         // The target is the last new step; join the step after it.
-        if (d.Laser_Data_Target_Point < d.Laser_Data_Counter &&
-            !Compensate_Start_Adjust(d, s, details_AfterEndStart_mode)) {
-            trace.Exit("Exit Function");
-            return false;
+        if (d.Laser_Data_Target_Point < d.Laser_Data_Counter) {
+            const int16_t counter = d.Laser_Data_Counter;
+            if (!Compensate_Start_Adjust(d, s, details_AfterEndStart_mode)) {
+                trace.Exit("Exit Function");
+                return false;
+            }
+            // A joining move, directly after the new step, also lands inside
+            // the group the new step lies in.
+            if (frame.Pointer_Shift && d.Laser_Data_Counter > counter)
+                frame.Shift_Group_Pointers(static_cast<int16_t>(d.Laser_Data_Target_Point + 1));
         }
         break;
     case Insert_Branch_Outcome::Declined:

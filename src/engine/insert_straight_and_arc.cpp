@@ -5,7 +5,6 @@
 #include "common/arc_geometry.h"
 #include "common/error_message.h"
 #include "common/palette_services.h"
-#include "common/wave_sound.h"
 #include "engine/insert_frame.h"
 
 namespace marvok {
@@ -39,10 +38,6 @@ Laser_Data_Type Entered_Step(Insert_Frame& frame, const Coordinates_Type& start,
     return step;
 }
 
-void Button_Sound(Definition& d, Services& s) {
-    if (s.Parent_Object->SoundOn && d.Button_Wave_SoundOn) WavePlay(d, s, d.Button_Wave_FileName, false);
-}
-
 }  // namespace
 
 Insert_Branch_Outcome Insert_Straight_Branch(Insert_Frame& frame) {
@@ -51,7 +46,7 @@ Insert_Branch_Outcome Insert_Straight_Branch(Insert_Frame& frame) {
     if (start == end) {
         frame.S.Messages->Show({Message_Title_Head, "始点と終点が同じ座標なのでﾃﾞｰﾀとしてｾｯﾄしませんでした。",
                                 Message_Icon::Information, Message_Buttons::OK, Message_Answer::OK});
-        Button_Sound(frame.D, frame.S);
+        frame.Button_Sound();
         return Insert_Branch_Outcome::Refused;
     }
     if (const auto stop = frame.Open_Seams(start, end)) return *stop;

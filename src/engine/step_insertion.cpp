@@ -75,6 +75,12 @@ bool Check_Data_On_Work(Definition& d, Services& s, float X_mm, float Y_mm) {
 }
 
 bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_step) {
+    std::optional<NC_Modal_State> modal_state;
+    return Set_one_Laser_Data(d, s, new_step, modal_state);
+}
+
+bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_step,
+                        std::optional<NC_Modal_State>& modal_state) {
     Trace_Scope trace(
         d, s, "Operate_Laser_Data:Set_one_Laser_Data",
         [&] {
@@ -117,10 +123,13 @@ bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_s
     stored = new_step;
     stored.Selected = false;
 
-    NC_Modal_State state;
-    ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, static_cast<int16_t>(point - 1), state);
+    if (!modal_state) {
+        modal_state.emplace();
+        ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, static_cast<int16_t>(point - 1), *modal_state);
+    }
+    // The writer leaves the state as the new block sets it.
     std::string block;
-    Convert_for_Laser_Data_into_A_GCode(d, s, point, block, state);
+    Convert_for_Laser_Data_into_A_GCode(d, s, point, block, *modal_state);
     stored.CodeDirectStrings = std::move(block);
 
     if (s.Step_Drawing) s.Step_Drawing->Draw_Laser_Data(point);

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/definition.h"
 #include "common/services.h"
+#include "engine/nc_modal_state.h"
 
 namespace marvok {
 
@@ -23,5 +25,14 @@ bool Check_Data_On_Work(Definition& d, Services& s, float X_mm, float Y_mm);
 // Refused, with its message and nothing changed: a full list (3000 steps),
 // operation 5 or outside 0..8, a point of the step off the work area.
 bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_step);
+
+// The same for a caller that stores several steps one after another, each
+// after the one before: `modal_state` holds, when it is given, the NC modal
+// state after the blocks up to Laser_Data_Target_Point, so that the blocks
+// before are not looked at again; without it the state is gathered from
+// them. Afterwards it holds the state after the new step's block (left as
+// it was when the step is refused).
+bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_step,
+                        std::optional<NC_Modal_State>& modal_state);
 
 }  // namespace marvok

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -440,45 +442,123 @@ std::map<Figure, int> Expected_Picture(const Definition& d) {
     return out;
 }
 
+// Every step of a group reaches the group's defining step, a step of the
+// same group whose own pointer is 0.
+void Expect_Groups_Reach_Their_Defining_Steps(const Definition& d, const std::set<int16_t>& spoiled,
+                                              const std::string& where) {
+    for (int i = 1; i <= d.Laser_Data_Counter; ++i) {
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        if (step.Group == 0) continue;
+        ASSERT_LE(step.Group, d.Laser_Data_Group_Counter) << where;
+        if (spoiled.count(step.Group) != 0) continue;
+        const int defining = i + step.Sub_Operation.Displacement_Pointer;
+        ASSERT_TRUE(defining >= 1 && defining <= d.Laser_Data_Counter) << where << " at " << i;
+        const Laser_Data_Type& target = d.Laser_Data[static_cast<std::size_t>(defining)];
+        ASSERT_EQ(target.Group, step.Group) << where << " at " << i;
+        ASSERT_EQ(target.Sub_Operation.Displacement_Pointer, 0) << where << " at " << i;
+    }
+}
+
 TEST(Insert_Sequences, KeepCountersPathAndPictureConsistent) {
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> pick(0, 999);
     int inserted = 0, joined = 0, alone = 0, inside = 0;
+    int shapes = 0, grouped = 0, texts = 0, texts_in_groups = 0;
+    const char* typed_texts[] = {"G01X10Y20", "m08", "(note", "G00X30Y0", "G02X10Y0R5", "G03J5", "abc"};
     for (int round = 0; round < 25; ++round) {
         Insert_Env env;
         Definition& d = env.d();
         d.Select_Wave_SoundOn = false;
         d.SelectClear_Wave_SoundOn = false;
+        // Circles and long holes about points near the origin reach below it.
+        d.Origin_mm = {100, 100};
         std::map<Figure, int> picture;
         env.Step_Drawing.On_Draw = [&](int16_t i) {
             if (i >= 1) picture[Figure_Of(d.Laser_Data[static_cast<std::size_t>(i)])] ^= 1;
         };
+        // Groups whose pointers an insertion inside them was allowed to leave
+        // behind: only typed code and reference text keep them right.
+        std::set<int16_t> spoiled;
         for (int step = 0; step < 80; ++step) {
             env.Messages = testing::Fake_Message_Box{};
             // Any refusal may show its boxes; a programming error's close
-            // question is answered No.
-            for (int k = 0; k < 4; ++k) env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::No);
+            // question is answered No. Typed code is converted or kept at random.
+            env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", pick(random) % 2 ? Message_Answer::Yes : Message_Answer::No);
+            for (int k = 0; k < 3; ++k) env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::No);
             env.Parent.Trace_Search_Selected_Result = d.Selected_Flag;
             const int16_t counter = d.Laser_Data_Counter;
+            int16_t t = d.Laser_Data_Target_Point;
             const int command = pick(random) % 10;
+            // Points on a coarse grid, so seams are often already closed.
+            auto coordinate = [&] { return static_cast<float>(pick(random) % 4) * 10.0f; };
+            auto code = [&](int n) { return static_cast<int16_t>(pick(random) % n); };
             if (command < 6) {
-                // Points on a coarse grid, so seams are often already closed.
-                auto coordinate = [&] { return static_cast<float>(pick(random) % 4) * 10.0f; };
-                const int16_t operations[] = {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CCW, Op_Arc_CW};
-                const int16_t operation = operations[pick(random) % 4];
-                env.Enter(operation, {coordinate(), coordinate()}, {coordinate(), coordinate()},
-                          static_cast<float>(5 + pick(random) % 30));
-                env.Numerical_Input.ComboOption[static_cast<std::size_t>(3 * operation)] =
-                    static_cast<int16_t>(pick(random) % 2);
-                d.EditGroup_code[Edit_Insert] = static_cast<int16_t>(pick(random) % 2);
-                const int16_t before_code = static_cast<int16_t>(pick(random) % 3);
-                const int16_t after_code = static_cast<int16_t>(pick(random) % 3);
-                const bool before_the_end = d.Laser_Data_Target_Point < counter;
-                if (env.Insert(before_code, after_code) && d.Laser_Data_Counter > counter) {
-                    inside += before_the_end ? 1 : 0;
-                    ++inserted;
-                    joined += d.Laser_Data_Counter - counter - 1;
-                    alone += d.Laser_Data_Counter == counter + 1 ? 1 : 0;
+                const int kind = pick(random) % 10;
+                int16_t operation;
+                if (kind < 6) {
+                    const int16_t operations[] = {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CCW, Op_Arc_CW};
+                    operation = operations[pick(random) % 4];
+                    env.Enter(operation, {coordinate(), coordinate()}, {coordinate(), coordinate()},
+                              static_cast<float>(5 + pick(random) % 30));
+                    env.Numerical_Input.ComboOption[static_cast<std::size_t>(3 * operation)] = code(2);
+                } else if (kind == 6) {
+                    operation = pick(random) % 2 ? Op_Circle : Op_Circle_Cut;
+                    const float diameters[] = {4, 6, 10, 20};
+                    env.Enter_Circle(operation, {coordinate(), coordinate()}, diameters[pick(random) % 4],
+                                     operation == Op_Circle ? Option_Type{{code(2), code(4), code(3)}}
+                                                            : Option_Type{{code(2), code(40), -1}});
+                } else if (kind == 7) {
+                    operation = Op_Long_Hole;
+                    env.Enter_Long_Hole({coordinate(), coordinate()}, {coordinate(), coordinate()},
+                                        static_cast<float>(1 + pick(random) % 5), code(2), code(4), code(3));
+                } else {
+                    // Placed where the path runs: nothing joins the step before it.
+                    operation = kind == 8 ? Op_Code_Direct : Op_Reference;
+                    // Often between two steps of a drawn group.
+                    std::vector<int16_t> inside_groups;
+                    for (int16_t i = 1; i < d.Laser_Data_Trace_Point; ++i) {
+                        const int16_t g = d.Laser_Data[static_cast<std::size_t>(i)].Group;
+                        if (g != 0 && d.Laser_Data[static_cast<std::size_t>(i + 1)].Group == g)
+                            inside_groups.push_back(i);
+                    }
+                    if (!inside_groups.empty() && pick(random) % 2 == 0) {
+                        if (d.Selected_Flag) Clear_Selected_Laser_Data(d, env.S);
+                        t = inside_groups[static_cast<std::size_t>(pick(random)) % inside_groups.size()];
+                        d.Laser_Data_Target_Point = t;
+                    }
+                    const Coordinates_Type at = d.Laser_Data[static_cast<std::size_t>(t)].End_mm;
+                    env.Enter_Text(operation, at, typed_texts[pick(random) % 7]);
+                    // Typed to the last digit: a computed end (of a long hole's
+                    // side, say) needs more digits than the usual seven.
+                    char text[32];
+                    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(at.X));
+                    env.Numerical_Input.X_Text[NifStart_Index] = text;
+                    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(at.Y));
+                    env.Numerical_Input.Y_Text[NifStart_Index] = text;
+                }
+                d.EditGroup_code[Edit_Insert] = code(2);
+                const int16_t before_code = code(3);
+                const int16_t after_code = code(3);
+                const bool before_the_end = t < counter;
+                const int16_t group_here = d.Laser_Data[static_cast<std::size_t>(t)].Group;
+                const bool in_group = before_the_end && group_here != 0 &&
+                                      d.Laser_Data[static_cast<std::size_t>(t + 1)].Group == group_here;
+                const bool typed = operation == Op_Code_Direct || operation == Op_Reference;
+                if (!typed && group_here != 0) spoiled.insert(group_here);
+                const bool ok = env.Insert(before_code, after_code);
+                if (ok && d.Laser_Data_Counter > counter) {
+                    if (kind < 6) {
+                        inside += before_the_end ? 1 : 0;
+                        ++inserted;
+                        joined += d.Laser_Data_Counter - counter - 1;
+                        alone += d.Laser_Data_Counter == counter + 1 ? 1 : 0;
+                    } else if (typed) {
+                        ++texts;
+                        texts_in_groups += in_group ? 1 : 0;
+                    } else {
+                        ++shapes;
+                        grouped += d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Target_Point)].Group != 0;
+                    }
                 }
             } else if (command < 9) {
                 Change_Select_Data(d, env.S, static_cast<int16_t>(command - 6));
@@ -501,12 +581,18 @@ TEST(Insert_Sequences, KeepCountersPathAndPictureConsistent) {
             std::map<Figure, int> shown = picture;
             std::erase_if(shown, [](const auto& kv) { return kv.second == 0; });
             ASSERT_EQ(shown, Expected_Picture(d)) << where;
+            Expect_Groups_Reach_Their_Defining_Steps(d, spoiled, where);
+            if (::testing::Test::HasFatalFailure()) return;
         }
     }
     EXPECT_GT(inserted, 300);
     EXPECT_GT(joined, 100);
     EXPECT_GT(alone, 100);
     EXPECT_GT(inside, 100);
+    EXPECT_GT(shapes, 60);
+    EXPECT_GT(grouped, 30);
+    EXPECT_GT(texts, 60);
+    EXPECT_GT(texts_in_groups, 30);
 }
 
 }  // namespace

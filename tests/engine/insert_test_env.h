@@ -33,6 +33,39 @@ struct Insert_Env : NC_Env {
         Numerical_Input.X_Text[NifRadius_Index] = General_Number(radius);
     }
 
+    // A circle (2) or circle cut (6): its centre and diameter rows and its
+    // three option boxes.
+    void Enter_Circle(int16_t operation, Coordinates_Type centre, float diameter, Option_Type option) {
+        Enter(operation, {}, {});
+        Set_Row(NifCenter1_Index, centre);
+        Numerical_Input.X_Text[NifDiameter_Index] = General_Number(diameter);
+        Set_Options(operation, option);
+    }
+
+    // A long hole: its two centre rows, the radius row and its options.
+    void Enter_Long_Hole(Coordinates_Type centre1, Coordinates_Type centre2, float radius, int16_t turn,
+                         int16_t start, int16_t piercing) {
+        Enter(Op_Long_Hole, {}, {}, radius);
+        Set_Row(NifCenter1_Index, centre1);
+        Set_Row(NifCenter2_Index, centre2);
+        Set_Options(Op_Long_Hole, {{turn, start, piercing}});
+    }
+
+    // Typed code (7) or a reference text (8) at a point.
+    void Enter_Text(int16_t operation, Coordinates_Type at, std::string text) {
+        Enter(operation, at, {});
+        Numerical_Input.X_Text[NifCodeReferenceDirect_Index] = std::move(text);
+    }
+
+    void Set_Row(int16_t row, Coordinates_Type point) {
+        Numerical_Input.X_Text[static_cast<std::size_t>(row)] = General_Number(point.X);
+        Numerical_Input.Y_Text[static_cast<std::size_t>(row)] = General_Number(point.Y);
+    }
+    void Set_Options(int16_t operation, Option_Type option) {
+        for (std::size_t j = 0; j < 3; ++j)
+            Numerical_Input.ComboOption[static_cast<std::size_t>(3 * operation) + j] = option.Option_Code[j];
+    }
+
     // Steps 1..n, all drawn, the target on the last, nothing selected.
     void Job(const std::vector<Laser_Data_Type>& steps) {
         for (std::size_t i = 0; i < steps.size(); ++i) D->Laser_Data[i + 1] = steps[i];

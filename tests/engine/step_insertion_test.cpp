@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "engine/step_insertion.h"
 #include "nc_test_env.h"
 
@@ -97,6 +101,36 @@ TEST_F(Insertion, TheBlockFollowsTheModalStateOfTheStepsBeforeIt) {
     d.Laser_Data_Target_Point = 1;
     ASSERT_TRUE(Set_one_Laser_Data(d, env.S, Step(Op_Straight_Cut, {10, 10}, {20, 10})));
     EXPECT_EQ(d.Laser_Data[2].CodeDirectStrings, "G01X20.Y10.;");
+}
+
+TEST_F(Insertion, AModalStateCarriedFromStepToStepWritesTheSameBlocksAsGatheringIt) {
+    // Steps that change the motion word, the coordinate mode, the starting
+    // point and the beam, stored one after another into the middle of a job.
+    const std::vector<Laser_Data_Type> steps = {
+        Typed_Code("G91"),         Step(Op_Straight_Cut, {1, 0}, {3.5f, 2}, Empty_Option, 300),
+        Typed_Code("G92X2.Y1.;"),  Step(Op_Straight_Move, {3.5f, 2}, {7, 2}),
+        Reference_Text("cut"),     Typed_Code("G22L9100"),
+        Typed_Code("G90G00"),      Circle_Step(Op_Circle, {7, 2}, {7, 7}, 5, {{0, 0, 1}}),
+        Typed_Code("X5.Y6."),      Step(Op_Straight_Cut, {7, 2}, {9, 9}, {{1, 0, 0}}),
+        Typed_Code("G22L9101"),    Step(Op_Straight_Move, {9, 9}, {0, 0})};
+    auto other = std::make_unique<Definition>(d);
+    Fill(6);
+    *other = d;
+    d.Laser_Data_Target_Point = other->Laser_Data_Target_Point = 3;
+    std::optional<NC_Modal_State> carried;
+    for (const Laser_Data_Type& step : steps) {
+        ASSERT_TRUE(Set_one_Laser_Data(d, env.S, step, carried));
+        ASSERT_TRUE(Set_one_Laser_Data(*other, env.S, step));
+        NC_Modal_State gathered;
+        ComeBack_from_Point_Before_and_Set_Modal_Information(d, env.S, d.Laser_Data_Target_Point, gathered);
+        ASSERT_TRUE(carried.has_value());
+        EXPECT_EQ(*carried, gathered) << step.CodeDirectStrings;
+    }
+    for (int i = 1; i <= d.Laser_Data_Counter; ++i)
+        EXPECT_EQ(d.Laser_Data[static_cast<std::size_t>(i)].CodeDirectStrings,
+                  other->Laser_Data[static_cast<std::size_t>(i)].CodeDirectStrings)
+            << i;
+    EXPECT_EQ(d.Laser_Data[5].CodeDirectStrings, "G01X2.5Y2.F300;");
 }
 
 TEST_F(Insertion, TypedCodeGetsExactlyOneSemicolonAndIsNotCheckedAgainstTheArea) {
