@@ -9,6 +9,7 @@
 #include "common/file_path_tests.h"
 #include "common/management_log.h"
 #include "common/number_format.h"
+#include "engine/group_numbers.h"
 #include "engine/group_search.h"
 #include "engine/make_sure_form.h"
 #include "engine/nc_block_writer.h"
@@ -178,13 +179,15 @@ bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
         Max_Data_Error_Message(d, s);
         return true;
     }
-    // The group numbers the steps will carry.
-    int32_t highest_group = g;
+    // The group numbers the steps will carry follow the counter. When they
+    // would pass the 16-bit range, the job's groups are first numbered
+    // 1..k again (same grouping, order kept); only a job and file needing
+    // more numbers than the range holds are refused.
+    int32_t file_groups = g;
     for (int16_t i = 1; i <= n; ++i)
-        highest_group = std::max<int32_t>(highest_group, d.Read_Laser_Data[static_cast<std::size_t>(i)].Group);
-    highest_group += d.Laser_Data_Group_Counter;
-    if (highest_group > INT16_MAX) {
-        Single_To_Integer_Error_Message(d, s, static_cast<float>(highest_group));
+        file_groups = std::max<int32_t>(file_groups, d.Read_Laser_Data[static_cast<std::size_t>(i)].Group);
+    if (!Make_Room_For_Group_Numbers(d, file_groups)) {
+        Single_To_Integer_Error_Message(d, s, static_cast<float>(file_groups + d.Laser_Data_Group_Counter));
         return true;
     }
 

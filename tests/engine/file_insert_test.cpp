@@ -441,26 +441,33 @@ INSTANTIATE_TEST_SUITE_P(Counts, File_Insert_Capacity,
                                            Capacity_Case{0, 2998, false}, Capacity_Case{0, 2999, true},
                                            Capacity_Case{0, 3000, true}));
 
-TEST_F(File_Insert, GroupNumbersBeyondTheIntegerRangeAreRefused) {
+TEST_F(File_Insert, GroupNumbersAboutToPassTheIntegerRangeAreNumberedAgainFirst) {
     Ten_Steps();
     Three_Step_File({100, 0});
     std::vector<Laser_Data_Type> file(d.Read_Laser_Data.begin() + 1, d.Read_Laser_Data.begin() + 4);
     file[0].Start_mm = {100, 0};
     File_Holds(file, 1);
 
-    d.Laser_Data_Group_Counter = 32767;
-    const auto before = Snapshot();
-    env.File_Chooser.Expect(File);
-    env.Messages.Expect("数値変換ｴﾗｰの発生");
-    env.Messages.Expect("強制終了", Message_Answer::No);
-    EXPECT_TRUE(Run());
-    Expect_Unchanged(*before);
-
     d.Laser_Data_Group_Counter = 32766;
     env.File_Chooser.Expect(File);
     EXPECT_TRUE(Run());
     EXPECT_EQ(d.Laser_Data_Group_Counter, 32767);
     EXPECT_EQ(At(11).Group, 32767);
+
+    // The next insert would pass the range: the job's groups are numbered
+    // 1..k again, keeping which steps belong together, and the insert goes on.
+    // (Steps up to the insertion point keep their places.)
+    std::vector<std::pair<int, int>> same_group;
+    for (int i = 1; i < d.Laser_Data_Target_Point; ++i)
+        for (int j = i + 1; j <= d.Laser_Data_Target_Point; ++j)
+            if (At(i).Group != 0 && At(i).Group == At(j).Group) same_group.emplace_back(i, j);
+    File_Holds(file, 1);
+    env.File_Chooser.Expect(File);
+    EXPECT_TRUE(Run());
+    EXPECT_TRUE(env.Messages.Shown.empty());
+    EXPECT_LT(d.Laser_Data_Group_Counter, 100);
+    ASSERT_FALSE(same_group.empty());
+    for (auto [i, j] : same_group) EXPECT_EQ(At(i).Group, At(j).Group) << i << " " << j;
 }
 
 TEST_F(File_Insert, ABadAdjustCodeIsFoundBeforeAnythingChanges) {
