@@ -122,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                  c.starting_point = {1, 1};
              }),
         Converts("far_coordinates", "G01X40000.;", Op_Straight_Cut, {40000, 0}, {{-1, -1, 0}}),
+        // A value that rounds to zero, as the writer writes it from either side.
+        With(Converts("lone_points_are_zero", "G01X.Y-.;", Op_Straight_Cut, {0, 0}, {{-1, -1, 0}}),
+             [](Read_Case& c) { c.start = {3, 4}; }),
         // The round trips of the block writer.
         With(Converts("move_g40", "G00X3.Y4.G40;", Op_Straight_Move, {3, 4}, {{0, -1, -1}}),
              [](Read_Case& c) { c.start = {9, 9}; }),
@@ -461,6 +464,35 @@ void Check_Round_Trip(NC_Env& env, const Laser_Data_Type& step, const NC_Modal_S
     if (step.Operation != Op_Straight_Move && step.Operation != Op_Straight_Cut) {
         EXPECT_NEAR(read.Radius_mm, step.Radius_mm, 0.0005) << block;
     }
+}
+
+// Incremental words that should be zero can come out a sliver either side
+// of it, which the writer gives as "X." or "X-.": both read back as zero.
+TEST(Block_Round_Trip, AWordThatRoundsToZeroReadsBack) {
+    NC_Env env;
+    for (float end_x : {0.3f, 0.2999f}) {
+        NC_Modal_State before = env.Start();
+        before.Absolute_Value_Mode = false;
+        before.Coordinate_Starting_Point = {0.2f, 0};
+        const Laser_Data_Type step = Step(Op_Straight_Cut, {0.1f, 0}, {end_x, 5}, {{-1, -1, 0}}, 500);
+        env.d().Laser_Data[1] = step;
+        NC_Modal_State state = before;
+        std::string block;
+        ASSERT_TRUE(Convert_for_Laser_Data_into_A_GCode(env.d(), env.S, 1, block, state));
+        // 0.3f - 0.1f - 0.2f is a little above zero in single precision.
+        EXPECT_EQ(block, end_x == 0.3f ? "G01X.Y5.F500;" : "G01X-.Y5.F500;");
+        NC_Modal_State read_state = before;
+        bool error = true;
+        const Laser_Data_Type read =
+            Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, step.Start_mm, block, read_state);
+        EXPECT_FALSE(error);
+        EXPECT_FALSE(read.CodeDirectInput) << block;
+        EXPECT_EQ(read.Operation, Op_Straight_Cut);
+        EXPECT_NEAR(read.End_mm.X, end_x, 0.001);
+        EXPECT_EQ(read.End_mm.Y, 5.0f);
+        EXPECT_EQ(read_state, state);
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty());
 }
 
 TEST(Block_Round_Trip, EveryConvertingStepReadsBackToItsOwnBlock) {
