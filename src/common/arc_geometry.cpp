@@ -185,6 +185,14 @@ bool Comput_Arc_Center(Definition& d, Services& s, int16_t target_Operation_code
         }
     }
 
+    // A radius so large that its square leaves single precision gives no
+    // centre that could be stored or drawn.
+    if (!std::isfinite(candidate1.X) || !std::isfinite(candidate1.Y) || !std::isfinite(candidate2.X) ||
+        !std::isfinite(candidate2.Y)) {
+        trace.Exit("Exit Function");
+        return false;
+    }
+
     const float start_angle1 = Comput_Radian(d, s, start, candidate1);
     const float end_angle1 = Comput_Radian(d, s, end, candidate1);
     const float start_angle2 = Comput_Radian(d, s, start, candidate2);

@@ -136,6 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Arc_Case{CW, Arc_Short, {200, 150}, {210, 155}, 5.591f, true, {205.043f, 152.414f}},
                       Arc_Case{CCW, Arc_Long, {200, 150}, {210, 155}, 5.591f, true, {205.043f, 152.414f}}));
 
+// A radius whose square leaves single precision (as an NC block can give):
+// no centre, rather than an infinite one.
+INSTANTIATE_TEST_SUITE_P(
+    OverflowingRadii, Comput_Arc_Center_Table,
+    ::testing::Values(Arc_Case{CCW, Arc_Short, {82, 41.75f}, {82, 38.25f}, 1.0e20f, false, {}},
+                      Arc_Case{CW, Arc_Long, {0, 0}, {10, 0}, 2.2e24f, false, {}},
+                      Arc_Case{CCW, Arc_Short, {0, 0}, {10, 10}, 3.0e38f, false, {}}));
+
 TEST(Comput_Arc_Center, NearlyHalfCircleCentresLieOnBothCircles) {
     Test_Env env;
     const Coordinates_Type s{200, 150}, e{210, 155};

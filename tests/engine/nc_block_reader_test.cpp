@@ -293,6 +293,20 @@ TEST(Block_Reader, NineteenWordsAreReadAndTwentyRefused) {
               "本ﾌﾟﾛｸﾞﾗﾑの仕様でｺｰﾄﾞから本ﾌﾟﾛｸﾞﾗﾑ内部形式に変換できません。\r\n\r\n変換を中止します。");
 }
 
+TEST(Block_Reader, AnArcWhoseCentreLeavesSinglePrecisionIsReported) {
+    NC_Env env;
+    NC_Modal_State state = env.Start();
+    bool error = false;
+    env.Messages.Expect("数値設定 ｴﾗｰ");
+    const char* block = "G03X82.Y38.25R100000000000000000000.;";
+    const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {82, 41.75f}, block, state);
+    EXPECT_TRUE(error);
+    EXPECT_TRUE(r.CodeDirectInput);
+    EXPECT_EQ(r.CodeDirectStrings, block);
+    EXPECT_EQ(r.End_mm, (Coordinates_Type{82, 41.75f}));
+    EXPECT_NE(env.Messages.Shown[0].Text.find("円弧の中心座標が計算できません"), std::string::npos);
+}
+
 TEST(Block_Reader, AnArcWithoutACentreIsReported) {
     NC_Env env;
     NC_Modal_State state = env.Start();
