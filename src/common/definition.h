@@ -193,6 +193,24 @@ struct Definition {
     int16_t Undo_Data_Alocation_Table_Counter = 0;  // the current position; 0 = empty ring
     int16_t Undo_Data_Alocation_Table_Last_No = 0;  // the highest position redo may reach
     int16_t Undo_Data_Alocation_Slot_No = 0;        // the slot handed out last
+
+    // ---- Job data file and NC program file --------------------------------
+    // Whether the job file carries, and a new-job read takes over, the start
+    // and end texts and the beam codes.
+    bool Process_Start_Load_from_mk3 = false;
+    bool Process_Start_Save_at_mk3 = true;
+    bool Process_End_Load_from_mk3 = false;
+    bool Process_End_Save_at_mk3 = true;
+    bool BeamONOFF_Load_from_mk3 = false;
+    bool BeamONOFF_Save_at_mk3 = true;
+    // The largest work size the operator may set (2000 or 600 mm).
+    float Max_WorkSize_Limit_mm = 600.0f;
+    // Reference lines that go with Read_Laser_Data (counters: highest index).
+    std::array<Coordinates_Type, Max_BasicLine + 1> Read_BasicLine_mm{};
+    int16_t Read_BasicLineX_Counter = 0;
+    int16_t Read_BasicLineY_Counter = 0;
+    bool Complete_Wave_SoundOn = true;
+    std::string Complete_Wave_FileName;
 };
 
 }  // namespace marvok

@@ -293,7 +293,7 @@ void Max_Data_Error_Message(Definition& d, Services& s) {
 }
 
 void Marvok_Data_File_Error_Message(Definition& d, Services& s, const std::string& error_file_name,
-                                    const std::string& error_description_string, int16_t error_line_No) {
+                                    const std::string& error_description_string, int32_t error_line_No) {
     Message_Trace trace(d, s, "Error_Message:Marvok_Data_File_Error_Message",
                         "<*><*><*> ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式のｴﾗｰ(警告)の発生 <*><*><*>",
                         "error_file_name = " + error_file_name + ", error_description_string = " +

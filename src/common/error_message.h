@@ -28,8 +28,9 @@ void Numerical_Error_Message(Definition& d, Services& s, const std::string& posi
 void Data_OnWork_Error_Message(Definition& d, Services& s, const std::string& position_string,
                                float coordinates_X_mm, float coordinates_Y_mm);
 void Max_Data_Error_Message(Definition& d, Services& s);
+// The line number is 32-bit: a job file of 3000 steps runs to about 100 000 lines.
 void Marvok_Data_File_Error_Message(Definition& d, Services& s, const std::string& error_file_name,
-                                    const std::string& error_description_string, int16_t error_line_No);
+                                    const std::string& error_description_string, int32_t error_line_No);
 void Marvok_Data_Convert_into_NCData_Error_Message(Definition& d, Services& s, int16_t error_point_No);
 void Donot_Set_data_Error_Message(Definition& d, Services& s);
 void Some_Error_Message(Definition& d, Services& s, const std::string& procedure_name,

@@ -37,14 +37,18 @@ class Trace_Scope {
 public:
     Trace_Scope(Definition& d, Services& s, const char* label, const char* end_status = "End Sub")
         : d_(d), s_(s), label_(label), end_status_(end_status) {
-        if (Tracing_On(d_)) Write_ManagementLog(d_, s_, label_, "");
+        if (!Tracing_On(d_)) return;
+        uncaught_at_entry_ = std::uncaught_exceptions();
+        Write_ManagementLog(d_, s_, label_, "");
     }
 
     template <class Args_Builder>
     Trace_Scope(Definition& d, Services& s, const char* label, Args_Builder&& args,
                 const char* end_status = "End Sub")
         : d_(d), s_(s), label_(label), end_status_(end_status) {
-        if (Tracing_On(d_)) Write_ManagementLog(d_, s_, label_, std::forward<Args_Builder>(args)());
+        if (!Tracing_On(d_)) return;
+        uncaught_at_entry_ = std::uncaught_exceptions();
+        Write_ManagementLog(d_, s_, label_, std::forward<Args_Builder>(args)());
     }
 
     Trace_Scope(const Trace_Scope&) = delete;
@@ -59,8 +63,10 @@ public:
 
     ~Trace_Scope() {
         // Leaving through an exception (the program ending) writes no exit.
-        if (done_ || std::uncaught_exceptions() > uncaught_at_entry_) return;
-        if (Tracing_On(d_)) Write_ManagementLog(d_, s_, label_, end_status_);
+        // The exception count is asked only while tracing: the untraced
+        // scope costs two flag tests, and the modal scan opens one per block.
+        if (done_ || !Tracing_On(d_) || std::uncaught_exceptions() > uncaught_at_entry_) return;
+        Write_ManagementLog(d_, s_, label_, end_status_);
     }
 
 private:
@@ -69,7 +75,7 @@ private:
     const char* label_;
     const char* end_status_;
     bool done_ = false;
-    int uncaught_at_entry_ = std::uncaught_exceptions();
+    int uncaught_at_entry_ = 0;
 };
 
 }  // namespace marvok

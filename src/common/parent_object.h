@@ -109,6 +109,9 @@ public:
     // code always did; the handler records the choice in BasicLineX_Index
     // or BasicLineY_Index.
     virtual void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) = 0;
+    // ListIndex of the axis's combo box: the line chosen (-1 when none),
+    // which every new step keeps as its base.
+    virtual int16_t ComboBasicLine_ListIndex(Reference_Axis axis) const = 0;
 
     // ---- Window helpers: centring and work-area scrolling -------------------
     // The main window's state and inner (client) size, and the screen's size,
@@ -131,6 +134,22 @@ public:
 
     // ---- Status bar: the "Marvok_comment" panel ---------------------------
     virtual void Set_Comment(const std::string& text, const std::string& picture_key) = 0;
+
+    // ---- Job data file and NC program file --------------------------------
+    // The job's own file (full path) and its name as shown.
+    std::string Data_File_Path;
+    std::string Data_File_Title;
+    // Work area up to 2000 mm instead of 600 mm.
+    bool Max_WorkSize_2000mm_Support = false;
+    // The progress window: shown without being modal, its label, its bar
+    // (a percentage 0..100, or below 0 to empty it and hide the figures),
+    // and unloaded again.
+    virtual void Show_GraphDrawProgress(const std::string& label) = 0;
+    virtual void Set_GraphDrawProgress_Label(const std::string& label) = 0;
+    virtual void Set_GraphProgressBar(int16_t rate) = 0;
+    virtual void Unload_GraphDrawProgress() = 0;
+    // The hourglass pointer over the main window, and back to the default.
+    virtual void Set_Wait_Cursor(bool waiting) = 0;
 };
 
 }  // namespace marvok

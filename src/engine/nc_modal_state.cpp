@@ -1,7 +1,9 @@
 #include "engine/nc_modal_state.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "common/error_message.h"
 #include "common/management_log.h"
@@ -37,6 +39,46 @@ std::string Beam_Code_Text(const Definition& d, const std::string& material_text
     for (char& c : code)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return code;
+}
+
+// True when any of the three words occurs in the block as the word splitter
+// sees it (upper case, blanks and tabs removed), found without building that
+// text. An empty word always occurs.
+bool Block_Holds_Any_Word(std::string_view block, const std::array<std::string_view, 3>& words) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    // Whether the word's text starts at `at` (which holds its first letter).
+    auto starts_at = [&](std::size_t at, std::string_view word) {
+        std::size_t k = at + 1, j = 1;
+        while (j < word.size() && k < block.size()) {
+            if (blank(block[k])) {
+                ++k;
+            } else if (upper(block[k]) == word[j]) {
+                ++k;
+                ++j;
+            } else {
+                break;
+            }
+        }
+        return j == word.size();
+    };
+    for (std::string_view word : words)
+        if (word.empty()) return true;
+    // Look only where a word's first letter stands, in either case.
+    uint64_t looked[4] = {0, 0, 0, 0};  // a bit per character already looked for
+    for (std::string_view word : words) {
+        if (blank(word.front())) continue;  // never in the split text
+        for (char c : {word.front(), lower(word.front())}) {
+            const auto bit = static_cast<unsigned char>(c);
+            if (looked[bit >> 6] & (uint64_t{1} << (bit & 63))) continue;
+            looked[bit >> 6] |= uint64_t{1} << (bit & 63);
+            for (std::size_t at = block.find(c); at != std::string_view::npos; at = block.find(c, at + 1))
+                for (std::string_view w : words)
+                    if (upper(c) == w.front() && starts_at(at, w)) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -93,8 +135,7 @@ void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view bl
     std::size_t shortest = std::max(on.size(), off.size());
     if (!on.empty()) shortest = std::min(shortest, on.size());
     if (!off.empty()) shortest = std::min(shortest, off.size());
-    std::string_view rest = block;
-    while (rest.size() >= shortest) {
+    auto look_at = [&](std::string_view rest) {
         if (!on.empty() && rest.front() == on.front() && Begins_With(rest, on)) {
             Now_BeamON = true;
             check_of_BeamON_line_is_needless = true;
@@ -103,6 +144,23 @@ void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view bl
             Now_BeamON = false;
             check_of_BeamON_line_is_needless = true;
         }
+    };
+    // Without a comment to pass over, a code can only begin where its first
+    // character stands: look there alone, in order, so that the last code
+    // found still decides.
+    if (block.find('(', 1) == std::string_view::npos) {
+        const char a = on.empty() ? off.front() : on.front();
+        const char b = off.empty() ? on.front() : off.front();
+        auto next = [&](std::size_t from) {
+            const std::size_t at_a = block.find(a, from);
+            return a == b ? at_a : std::min(at_a, block.find(b, from));
+        };
+        for (std::size_t at = next(0); at != std::string_view::npos; at = next(at + 1)) look_at(block.substr(at));
+        return;
+    }
+    std::string_view rest = block;
+    while (rest.size() >= shortest) {
+        look_at(rest);
         rest.remove_prefix(1);
         if (!rest.empty() && rest.front() == '(') {
             const std::size_t close = rest.find(')');
@@ -125,6 +183,13 @@ void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::
     const bool mode_on_entry = found.check_of_Absolute_Value_Mode_line_is_needless;
     bool motion_here = false, mode_here = false, g92 = false, x_read = false, y_read = false;
 
+    // Once the motion word is known, only a G90, G91 or G92 word can change
+    // anything, so a block that does not even hold their text is passed
+    // over: a full job is scanned back for every step stored.
+    if (motion_on_entry && !Block_Holds_Any_Word(block, {Code_Word(d.GCord_Table, d.G90_Index),
+                                                         Code_Word(d.GCord_Table, d.G91_Index),
+                                                         Code_Word(d.GCord_Table, d.G92_Index)}))
+        return;
     const Normalized_Block normalized(block);
     std::string_view rest = normalized.View();
     while (!rest.empty()) {

@@ -277,5 +277,23 @@ TEST_F(Scan_Fixture, ChangedTableWordsAreTheOnesRecognised) {
     EXPECT_FALSE(After(2).Absolute_Value_Mode);
 }
 
+// Once the motion word is known, blocks are passed over quickly unless they
+// hold a mode or G92 word; the words are still found as the word splitter
+// sees them: in any case, with blanks inside, and behind other words.
+TEST_F(Scan_Fixture, ModeAndG92WordsAreFoundInAnyCaseAndWithBlanks) {
+    Store({"g 9 2 x 4. y 5.", "M08 g 9\t1;", "G01X1.Y0.;", "G00X2.Y0.;"});
+    const NC_Modal_State state = After(4);
+    EXPECT_EQ(state.Agroup_Gcode, "G00");
+    EXPECT_FALSE(state.Absolute_Value_Mode);
+    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{4, 5}));
+}
+
+TEST_F(Scan_Fixture, BeamCodesAfterACommentAreFoundAndThoseInsideAreNot) {
+    Store({"G22L9100", "M08(G22L9101)G22L9100", "G01X1.Y0.;"});
+    EXPECT_TRUE(After(3).Now_BeamON);
+    Store({"G22L9100", "M08(G22L9100)G22L9101(G22L9100)", "G01X1.Y0.;"});
+    EXPECT_FALSE(After(3).Now_BeamON);
+}
+
 }  // namespace
 }  // namespace marvok

@@ -136,6 +136,31 @@ public:
     void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) override;
     std::map<Reference_Axis, std::vector<std::string>> Combo_Items;
     std::map<Reference_Axis, int16_t> Combo_ListIndex;
+    // Inserting steps: ComboBasicLineX.ListIndex / ComboBasicLineY.ListIndex
+    // as last set (0 until then).
+    int16_t ComboBasicLine_ListIndex(Reference_Axis axis) const override {
+        const auto it = Combo_ListIndex.find(axis);
+        return it == Combo_ListIndex.end() ? int16_t{0} : it->second;
+    }
+
+    // ---- Job data file and NC program file --------------------------------
+    // Every label and bar value of the progress window, in order; the bar as
+    // "bar <rate>".
+    std::vector<std::string> Progress;
+    bool Progress_Shown = false;
+    bool Wait_Cursor = false;
+    int Wait_Cursor_Changes = 0;
+    void Show_GraphDrawProgress(const std::string& label) override {
+        Progress_Shown = true;
+        Progress.push_back(label);
+    }
+    void Set_GraphDrawProgress_Label(const std::string& label) override { Progress.push_back(label); }
+    void Set_GraphProgressBar(int16_t rate) override { Progress.push_back("bar " + std::to_string(rate)); }
+    void Unload_GraphDrawProgress() override { Progress_Shown = false; }
+    void Set_Wait_Cursor(bool waiting) override {
+        Wait_Cursor = waiting;
+        ++Wait_Cursor_Changes;
+    }
 };
 
 class Fake_Data_Files : public Data_File_Services {

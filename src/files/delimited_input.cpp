@@ -1,0 +1,39 @@
+#include "files/delimited_input.h"
+
+namespace marvok {
+
+void Delimited_Input::Skip_Line_End() {
+    if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+}
+
+std::string Delimited_Input::Next_Field() {
+    ++field_number_;
+    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+
+    std::string field;
+    if (pos_ < text_.size() && text_[pos_] == '"') {
+        ++pos_;
+        const std::size_t start = pos_;
+        while (!At_Line_End(pos_) && text_[pos_] != '"') ++pos_;
+        field.assign(text_.substr(start, pos_ - start));
+        if (pos_ < text_.size() && text_[pos_] == '"') ++pos_;
+        // What follows the closing quote up to the next delimiter is dropped.
+        while (!At_Line_End(pos_) && text_[pos_] != ',') ++pos_;
+    } else {
+        const std::size_t start = pos_;
+        while (!At_Line_End(pos_) && text_[pos_] != ',') ++pos_;
+        field.assign(text_.substr(start, pos_ - start));
+    }
+
+    if (pos_ < text_.size() && text_[pos_] == ',') {
+        ++pos_;
+        // A comma that ends its line leaves one empty field before the line end.
+        if (pos_ < text_.size() && At_Line_End(pos_)) return field;
+    } else {
+        Skip_Line_End();
+    }
+    return field;
+}
+
+}  // namespace marvok

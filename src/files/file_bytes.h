@@ -1,0 +1,41 @@
+// Whole-file reading, and writing several files so that none is replaced
+// unless all of them were written: each goes to a temporary file first
+// (QSaveFile) and the temporaries are committed only when every write
+// succeeded. A failed write leaves the old files whole.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace marvok {
+
+// Files larger than this are refused instead of being read into memory; a
+// full job or NC program is a few megabytes.
+inline constexpr std::int64_t Max_Read_File_Bytes = 256LL * 1024 * 1024;
+
+struct File_Bytes_Result {
+    std::optional<std::string> Bytes;  // empty on failure
+    std::string Error;                 // why, for the operator
+};
+
+File_Bytes_Result Read_File_Bytes(const std::string& path);
+
+struct File_To_Write {
+    std::string Path;
+    std::string Bytes;
+};
+
+struct File_Write_Failure {
+    std::string Path;   // the file that could not be written
+    std::string Error;  // why, for the operator
+};
+
+// Writes every file through a temporary and commits them in order once all
+// are written. Nothing is replaced when a write fails. Only a failure of a
+// later commit, after an earlier one succeeded, can leave the first file
+// new and the later one old; it is reported all the same.
+std::optional<File_Write_Failure> Write_Files_Safely(const std::vector<File_To_Write>& files);
+
+}  // namespace marvok

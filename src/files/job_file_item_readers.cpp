@@ -1,0 +1,149 @@
+// The line classes and the seven item readers of the job data file.
+#include <string>
+
+#include "common/number_texts.h"
+#include "files/job_file_reader.h"
+
+namespace marvok {
+
+namespace {
+
+// Plain extraction: the characters outside brackets after the last "]" or
+// TAB (the name, its blanks and the TABs fall away).
+std::string Plain_Value(std::string_view line) {
+    std::string collected;
+    bool in_bracket = false;
+    for (char c : line) {
+        if (c == '[') {
+            in_bracket = true;
+        } else if (c == ']') {
+            in_bracket = false;
+            collected.clear();
+        } else if (c == '\t') {
+            collected.clear();
+        } else if (!in_bracket) {
+            collected += c;
+        }
+    }
+    return collected;
+}
+
+// The element number of a numbered line: the characters inside every
+// bracket that opens after the first "]", without "[", "." and "]".
+std::string Element_Number(std::string_view line) {
+    std::string number;
+    const std::size_t first_close = line.find(']');
+    if (first_close == std::string_view::npos) return number;
+    bool in_bracket = false;
+    for (std::size_t i = first_close + 1; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '[') {
+            in_bracket = true;
+        } else if (c == ']') {
+            in_bracket = false;
+        } else if (in_bracket && c != '.') {
+            number += c;
+        }
+    }
+    return number;
+}
+
+// Pair extraction: "[.X]" opens the X part, "[.Y]" the Y part, any other
+// bracket ends both; characters outside brackets other than TAB go to the
+// open part.
+void Pair_Values(std::string_view line, std::string& x, std::string& y) {
+    enum class Part { None, X, Y } part = Part::None;
+    bool in_bracket = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '[') {
+            in_bracket = true;
+            const std::string_view head = line.substr(i, 4);
+            part = head == "[.X]" ? Part::X : head == "[.Y]" ? Part::Y : Part::None;
+        } else if (c == ']') {
+            in_bracket = false;
+        } else if (!in_bracket && c != '\t') {
+            if (part == Part::X) x += c;
+            if (part == Part::Y) y += c;
+        }
+    }
+}
+
+bool Integer_Text(std::string text, int16_t& value) {
+    if (Cut_Space_Check_Integer(text) != 0) return false;
+    value = static_cast<int16_t>(Checked_Text_Value(text));
+    return true;
+}
+
+bool Value_Text(std::string text, float& value) {
+    if (Cut_Space_Check_Value(text) != 0) return false;
+    value = static_cast<float>(Checked_Text_Value(text));
+    return true;
+}
+
+}  // namespace
+
+Job_File_Line_Class Check_Return_Item(std::string_view read_line, std::string& item_string) {
+    item_string.clear();
+    if (read_line.empty()) return Job_File_Line_Class::Empty;
+    const std::size_t close = read_line.find(']');
+    if (read_line[0] != '[' || close == std::string_view::npos) return Job_File_Line_Class::Text;
+    item_string.assign(read_line.substr(0, close + 1));
+    return read_line.size() >= 2 && read_line[1] == '.' ? Job_File_Line_Class::Item : Job_File_Line_Class::Section;
+}
+
+bool Read_one_String_Data_with_SubItem(std::string_view read_line_string, std::string& value) {
+    value = Plain_Value(read_line_string);
+    return true;
+}
+
+bool Read_one_Boolean_Data_with_SubItem(std::string_view read_line_string, bool& value) {
+    const std::string text = Plain_Value(read_line_string);
+    value = text == "True";
+    return text == "True" || text == "False";
+}
+
+bool Read_one_Integer_Data_with_SubItem(std::string_view read_line_string, int16_t& value) {
+    return Integer_Text(Plain_Value(read_line_string), value);
+}
+
+bool Read_one_Value_Data_with_SubItem(std::string_view read_line_string, float& value) {
+    return Value_Text(Plain_Value(read_line_string), value);
+}
+
+bool Read_one_Integer_Data_with_Number_and_SubItem(std::string_view read_line_string, int16_t& number_item,
+                                                   int16_t& value) {
+    int16_t number = 0, v = 0;
+    if (!Integer_Text(Element_Number(read_line_string), number)) return false;
+    if (!Integer_Text(Plain_Value(read_line_string), v)) return false;
+    number_item = number;
+    value = v;
+    return true;
+}
+
+bool Read_one_XY_Integer_Data_with_SubItem(std::string_view read_line_string, Index_Type& value) {
+    std::string x, y;
+    Pair_Values(read_line_string, x, y);
+    Index_Type v;
+    if (!Integer_Text(x, v.X) || !Integer_Text(y, v.Y)) return false;
+    value = v;
+    return true;
+}
+
+bool Read_one_XY_Value_Data_with_SubItem(std::string_view read_line_string, Coordinates_Type& value) {
+    std::string x, y;
+    Pair_Values(read_line_string, x, y);
+    Coordinates_Type v;
+    if (!Value_Text(x, v.X) || !Value_Text(y, v.Y)) return false;
+    value = v;
+    return true;
+}
+
+std::optional<float> Job_File_Version_Number(int16_t major, int16_t minor, int16_t revision) {
+    std::string text = std::to_string(major) + "." + std::to_string(minor) + std::to_string(revision);
+    float value = 0.0f;
+    if (!Value_Text(text, value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace marvok

@@ -1,0 +1,46 @@
+// The engine's NC program builder, block reader and beam codes as the file
+// procedures use them; kept in one place so that the procedures depend on
+// the engine only here.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/definition.h"
+#include "common/services.h"
+
+namespace marvok {
+
+struct NC_Program_For_Save {
+    bool Converted = false;  // False: a step could not be converted (the operator has been told which)
+    std::string Text;        // the NC program, lines joined by CR LF
+};
+
+// Builds the NC program of the whole job, as the NC viewer shows it, and
+// reports a step that cannot be converted.
+NC_Program_For_Save Make_NC_Program_For_Save(Definition& d, Services& s);
+
+// Works out the beam-on and beam-off codes anew from the beam settings and
+// the material.
+void Renew_Beam_Codes(Definition& d, Services& s);
+
+// Reads the blocks of one NC program in order, carrying the modal state from
+// block to block; the first block starts at (0, 0) with the default motion
+// code and mode.
+class NC_Block_Reading {
+public:
+    NC_Block_Reading(Definition& d, Services& s);
+    ~NC_Block_Reading();
+    // The step the block describes, starting at start_work. convert_error_flag
+    // is set when the block cannot be read at all (the operator has been told).
+    Laser_Data_Type Read(const Coordinates_Type& start_work, std::string_view block, bool& convert_error_flag);
+
+private:
+    struct State;
+    Definition& d_;
+    Services& s_;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace marvok

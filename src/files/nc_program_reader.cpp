@@ -1,0 +1,122 @@
+#include "files/nc_program_reader.h"
+
+#include "common/error_message.h"
+#include "common/management_log.h"
+#include "common/number_format.h"
+#include "files/delimited_input.h"
+#include "files/file_bytes.h"
+#include "files/nc_program_link.h"
+#include "files/shift_jis_text.h"
+
+namespace marvok {
+
+NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::string_view bytes) {
+    NC_File_Read_Result result;
+    if (bytes.empty()) {
+        result.What = NC_File_Read_Result::Failure::Empty;
+        return result;
+    }
+    NC_Block_Reading reading(d, s);
+    Delimited_Input input(bytes);
+    Coordinates_Type start_work;
+    while (!input.At_End()) {
+        const std::string raw = input.Next_Field();
+        if (raw.empty()) continue;
+        const auto block = Decode_Shift_JIS(raw);
+        if (!block) {
+            result.What = NC_File_Read_Result::Failure::Not_Shift_JIS;
+            result.Line = input.Field_Number();
+            return result;
+        }
+        if (result.Records.size() >= static_cast<std::size_t>(Max_Laser_Data)) {
+            result.What = NC_File_Read_Result::Failure::Too_Many;
+            result.Line = input.Field_Number();
+            return result;
+        }
+        bool convert_error_flag = false;
+        result.Records.push_back(reading.Read(start_work, *block, convert_error_flag));
+        if (convert_error_flag) {
+            result.What = NC_File_Read_Result::Failure::Block;
+            result.Line = input.Field_Number();
+            return result;
+        }
+        // The next block starts where this one ends.
+        start_work = result.Records.back().End_mm;
+    }
+    return result;
+}
+
+bool File_Read_Marvok_Data_type_NC(Definition& d, Services& s, bool new_file_read_flag,
+                                   const std::string& open_file_name, int16_t& laser_data_counter_work,
+                                   int16_t& laser_data_group_counter_work) {
+    Trace_Scope trace(
+        d, s, "Marvok:File_Read_Marvok_Data_type_NC",
+        [&] {
+            return std::string("new_file_read_flag = ") + Boolean_Text(new_file_read_flag) +
+                   ", open_file_name = " + open_file_name +
+                   ", laser_data_counter_work = " + General_Number(laser_data_counter_work) +
+                   ", laser_data_group_counter_work = " + General_Number(laser_data_group_counter_work);
+        },
+        "End Function");
+    Parent_Object_Type& p = *s.Parent_Object;
+
+    p.Set_Comment("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ(NC)の読み込み中", "File");
+    p.Show_GraphDrawProgress("ﾌｧｲﾙ読み込み開始");
+    p.Set_GraphProgressBar(-1);
+
+    const File_Bytes_Result file = Read_File_Bytes(open_file_name);
+    NC_File_Read_Result result;
+    using Failure = NC_File_Read_Result::Failure;
+    if (!file.Bytes) {
+        Marvok_Data_File_Error_Message(d, s, open_file_name, "ﾌｧｲﾙを読み込めない(" + file.Error + ")", 0);
+    } else {
+        result = Read_NC_Program_Bytes(d, s, *file.Bytes);
+        switch (result.What) {
+            case Failure::Empty:
+                Marvok_Data_File_Error_Message(d, s, open_file_name, "ﾌｧｲﾙの内容が空である", 0);
+                break;
+            case Failure::Not_Shift_JIS:
+                Marvok_Data_File_Error_Message(d, s, open_file_name, "文字ｺｰﾄﾞ(Shift-JIS)として読めない文字がある",
+                                               result.Line);
+                break;
+            case Failure::Too_Many: Max_Data_Error_Message(d, s); break;
+            case Failure::Block:  // told by the block reader
+            case Failure::None: break;
+        }
+    }
+    p.Unload_GraphDrawProgress();
+
+    if (!file.Bytes || !result.Ok()) {
+        if (s.Messages)
+            s.Messages->Show({std::string(Message_Title_Head) + "ﾌｧｲﾙの読み込みｴﾗｰ",
+                              "ﾃﾞｰﾀの読み込みに失敗しました。\r\n表示中のﾃﾞｰﾀは正しくない可能性があります。\r\n\r\n"
+                              "保存しないで終了して下さい。",
+                              Message_Icon::Warning, Message_Buttons::OK, Message_Answer::OK});
+        p.Set_Comment(
+            "(ﾌｧｲﾙの読み込み) ﾃﾞｰﾀの読み込みに失敗しました。ﾃﾞｰﾀは正しくない可能性があります。保存しないで終了して下さい。",
+            "Ignore");
+        return false;
+    }
+
+    const int16_t n = static_cast<int16_t>(result.Records.size());  // at most 3000
+    for (int16_t i = 1; i <= n; ++i) d.Read_Laser_Data[i] = std::move(result.Records[i - 1]);
+    laser_data_counter_work = n;
+    laser_data_group_counter_work = 0;
+    // Only the processing origin and the centre line, both at 0 mm.
+    d.Read_BasicLineX_Counter = 1;
+    d.Read_BasicLineY_Counter = 1;
+    d.Read_BasicLine_mm[0] = {0.0f, 0.0f};
+    d.Read_BasicLine_mm[1] = {0.0f, 0.0f};
+    if (new_file_read_flag) {
+        // The program read holds its own start and end: the job must not add
+        // the configured ones, nor save them with the job file.
+        d.Process_Start_Save_at_mk3 = false;
+        d.Process_Start_Write_at_nc = false;
+        d.Process_End_Save_at_mk3 = false;
+        d.Process_End_Write_at_nc = false;
+        d.BeamONOFF_Save_at_mk3 = false;
+    }
+    return true;
+}
+
+}  // namespace marvok

@@ -1,0 +1,65 @@
+// A test environment for inserting steps: the NC test environment with the
+// palettes filled in as the operator would, and jobs built from records.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/number_format.h"
+#include "engine/insert_laser_data.h"
+#include "nc_test_env.h"
+
+namespace marvok::testing {
+
+struct Insert_Env : NC_Env {
+    Insert_Env() {
+        D->Parent_Object_Set_Flag = true;
+        // Sounds stay off unless a test gives them a file.
+        D->Button_Wave_SoundOn = false;
+        D->Question_Wave_SoundOn = false;
+        Numerical_Input.ComboEdit = Edit_Insert;
+    }
+
+    // The numerical input palette: the operation and its start and end rows
+    // as plain numbers, the radius row for arcs. The option palette's feed
+    // speed applies to the operations that take one.
+    void Enter(int16_t operation, Coordinates_Type start, Coordinates_Type end, float radius = 0.0f) {
+        Numerical_Input.ComboOperation = operation;
+        D->Operation_Changed_Flag = operation >= Op_Straight_Cut && operation <= Op_Circle_Cut;
+        Numerical_Input.X_Text[NifStart_Index] = General_Number(start.X);
+        Numerical_Input.Y_Text[NifStart_Index] = General_Number(start.Y);
+        Numerical_Input.X_Text[NifEnd_Index] = General_Number(end.X);
+        Numerical_Input.Y_Text[NifEnd_Index] = General_Number(end.Y);
+        Numerical_Input.X_Text[NifRadius_Index] = General_Number(radius);
+    }
+
+    // Steps 1..n, all drawn, the target on the last, nothing selected.
+    void Job(const std::vector<Laser_Data_Type>& steps) {
+        for (std::size_t i = 0; i < steps.size(); ++i) D->Laser_Data[i + 1] = steps[i];
+        D->Laser_Data_Counter = D->Laser_Data_Target_Point = D->Laser_Data_Trace_Point =
+            static_cast<int16_t>(steps.size());
+    }
+
+    // Shows step t alone as the selection: the target is t.
+    void Select(int16_t t) {
+        D->Laser_Data[static_cast<std::size_t>(t)].Selected = true;
+        D->Selected_Flag = true;
+        D->Laser_Data_Target_Point = t;
+    }
+
+    bool Insert(int16_t before_mode = 1, int16_t after_mode = 1) {
+        return Insert_one_Laser_Data(*D, S, before_mode, after_mode);
+    }
+
+    // The text of the programming error box (the one before the close question).
+    std::string Programming_Error_Text() const { return Messages.Shown.at(Messages.Shown.size() - 2).Text; }
+};
+
+// A step entered as `kind` (its Sub_Operation_Code) that is drawn as `operation`.
+inline Laser_Data_Type Part_Step(int16_t operation, int16_t kind, Coordinates_Type start, Coordinates_Type end) {
+    Laser_Data_Type r = Step(operation, start, end);
+    r.Sub_Operation.Sub_Operation_Code = kind;
+    return r;
+}
+
+}  // namespace marvok::testing

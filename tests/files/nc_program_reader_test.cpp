@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <random>
+
+#include "engine/code_table_catalogue.h"
+#include "files/nc_program_reader.h"
+#include "files/shift_jis_text.h"
+#include "support/fakes.h"
+
+namespace marvok {
+namespace {
+
+const char* const Failed_Comment =
+    "(ﾌｧｲﾙの読み込み) ﾃﾞｰﾀの読み込みに失敗しました。ﾃﾞｰﾀは正しくない可能性があります。保存しないで終了して下さい。";
+
+class NC_Program_Reader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        env_.Parent.SoundOn = false;
+        env_.d().Marvok_Initialized_Flag = true;
+        Load_Default_Code_Tables(env_.d());
+        Set_Code_Role_Indexes(env_.d());
+        env_.d().Read_BasicLineX_Counter = 7;
+        env_.d().Read_BasicLineY_Counter = 7;
+        env_.d().Read_BasicLine_mm[1] = {3.0f, 4.0f};
+        env_.d().Read_Laser_Data[1].CodeDirectStrings = "from an earlier read";
+    }
+    Definition& d() { return env_.d(); }
+    std::string File(const std::string& bytes) {
+        const std::string path = dir_.path().toStdString() + "/in.NC";
+        QFile f(QString::fromStdString(path));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return path;
+    }
+    bool Read(const std::string& bytes, bool new_read = true) {
+        return File_Read_Marvok_Data_type_NC(d(), env_.S, new_read, File(bytes), counter_, groups_);
+    }
+    bool Read_Text(const std::string& utf8) { return Read(*Encode_Shift_JIS(utf8)); }
+    void Expect_Nothing_Changed() {
+        EXPECT_EQ(counter_, 9);
+        EXPECT_EQ(groups_, 4);
+        EXPECT_EQ(d().Read_BasicLineX_Counter, 7);
+        EXPECT_EQ(d().Read_BasicLine_mm[1], (Coordinates_Type{3.0f, 4.0f}));
+        EXPECT_EQ(d().Read_Laser_Data[1].CodeDirectStrings, "from an earlier read");
+        EXPECT_TRUE(d().Process_Start_Write_at_nc && d().Process_End_Write_at_nc && d().Process_Start_Save_at_mk3 &&
+                    d().Process_End_Save_at_mk3 && d().BeamONOFF_Save_at_mk3);
+        EXPECT_EQ(env_.Parent.Comment_Text, Failed_Comment);
+        EXPECT_EQ(env_.Parent.Comment_Picture, "Ignore");
+        EXPECT_FALSE(env_.Parent.Progress_Shown);
+    }
+
+    struct Silent : Message_Box_Port {
+        Message_Answer Show(const Message_Box_Request& r) override {
+            return r.Buttons == Message_Buttons::Yes_No ? Message_Answer::No : r.Default_Button;
+        }
+    } silent_;
+    QTemporaryDir dir_;
+    testing::Test_Env env_;
+    int16_t counter_ = 9;
+    int16_t groups_ = 4;
+};
+
+TEST_F(NC_Program_Reader, EmptyLinesGiveAnEmptyJobWithItsReferenceLines) {
+    ASSERT_TRUE(Read("\r\n\r\n  \r\n"));
+    EXPECT_EQ(counter_, 0);
+    EXPECT_EQ(groups_, 0);
+    EXPECT_EQ(d().Read_BasicLineX_Counter, 1);
+    EXPECT_EQ(d().Read_BasicLineY_Counter, 1);
+    EXPECT_EQ(d().Read_BasicLine_mm[0], (Coordinates_Type{0.0f, 0.0f}));
+    EXPECT_EQ(d().Read_BasicLine_mm[1], (Coordinates_Type{0.0f, 0.0f}));
+    EXPECT_EQ(env_.Parent.Progress, (std::vector<std::string>{"ﾌｧｲﾙ読み込み開始", "bar -1"}));
+    EXPECT_EQ(env_.Parent.Comment_Text, "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ(NC)の読み込み中");
+}
+
+TEST_F(NC_Program_Reader, ACommaSplitsALineIntoTwoBlocksEachStartingWhereTheLastEnded) {
+    ASSERT_TRUE(Read("G01X10.,G01Y5.\r\n"));
+    ASSERT_EQ(counter_, 2);
+    const Laser_Data_Type& first = d().Read_Laser_Data[1];
+    const Laser_Data_Type& second = d().Read_Laser_Data[2];
+    EXPECT_FALSE(first.CodeDirectInput);
+    EXPECT_EQ(first.Operation, Op_Straight_Cut);
+    EXPECT_EQ(first.Start_mm, (Coordinates_Type{0.0f, 0.0f}));
+    EXPECT_EQ(first.End_mm, (Coordinates_Type{10.0f, 0.0f}));
+    EXPECT_EQ(second.Operation, Op_Straight_Cut);
+    EXPECT_EQ(second.Start_mm, (Coordinates_Type{10.0f, 0.0f}));
+    EXPECT_EQ(second.End_mm, (Coordinates_Type{10.0f, 5.0f}));
+}
+
+TEST_F(NC_Program_Reader, BlocksThatAreNoShapeStayTypedCodeAndReadingGoesOn) {
+    ASSERT_TRUE(Read_Text("M08;\r\n(ｺﾒﾝﾄ)\r\nG00X1.Y2.;\r\n"));
+    ASSERT_EQ(counter_, 3);
+    EXPECT_TRUE(d().Read_Laser_Data[1].CodeDirectInput);
+    EXPECT_EQ(d().Read_Laser_Data[1].CodeDirectStrings, "M08;");
+    EXPECT_TRUE(d().Read_Laser_Data[2].ReferenceDirectInput);
+    EXPECT_EQ(d().Read_Laser_Data[2].ReferenceDirectStrings, "(ｺﾒﾝﾄ)");
+    EXPECT_EQ(d().Read_Laser_Data[3].Operation, Op_Straight_Move);
+    EXPECT_EQ(d().Read_Laser_Data[3].End_mm, (Coordinates_Type{1.0f, 2.0f}));
+}
+
+TEST_F(NC_Program_Reader, SuccessSwitchesTheStartEndAndBeamSettingsOff) {
+    ASSERT_TRUE(Read("G00X1.;\r\n"));
+    EXPECT_FALSE(d().Process_Start_Save_at_mk3 || d().Process_Start_Write_at_nc || d().Process_End_Save_at_mk3 ||
+                 d().Process_End_Write_at_nc || d().BeamONOFF_Save_at_mk3);
+}
+
+TEST_F(NC_Program_Reader, AnInsertingReadKeepsTheSettings) {
+    ASSERT_TRUE(Read("G00X1.;\r\n", false));
+    EXPECT_TRUE(d().Process_Start_Save_at_mk3 && d().Process_Start_Write_at_nc && d().Process_End_Save_at_mk3 &&
+                d().Process_End_Write_at_nc && d().BeamONOFF_Save_at_mk3);
+}
+
+TEST_F(NC_Program_Reader, EmptyFileFailsWithoutChange) {
+    env_.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式");
+    env_.Messages.Expect("ﾌｧｲﾙの読み込みｴﾗｰ");
+    EXPECT_FALSE(Read(""));
+    Expect_Nothing_Changed();
+    EXPECT_NE(env_.Messages.Shown[0].Text.find("ｴﾗｰ内容  ﾌｧｲﾙの内容が空である"), std::string::npos);
+    EXPECT_NE(env_.Messages.Shown[0].Text.find("発生場所 0行目"), std::string::npos);
+    EXPECT_EQ(env_.Messages.Shown[1].Text,
+              "ﾃﾞｰﾀの読み込みに失敗しました。\r\n表示中のﾃﾞｰﾀは正しくない可能性があります。\r\n\r\n"
+              "保存しないで終了して下さい。");
+}
+
+TEST_F(NC_Program_Reader, BytesThatAreNoShiftJisFailAtTheirLine) {
+    env_.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式");
+    env_.Messages.Expect("ﾌｧｲﾙの読み込みｴﾗｰ");
+    EXPECT_FALSE(Read("G00X1.;\r\nG01X2.,(\x82)\r\n"));
+    Expect_Nothing_Changed();
+    EXPECT_NE(env_.Messages.Shown[0].Text.find("発生場所 3行目"), std::string::npos);
+}
+
+TEST_F(NC_Program_Reader, ABlockThatCannotBeReadStopsTheRead) {
+    std::string twenty_words = "G01";
+    for (int i = 0; i < 19; ++i) twenty_words += "M08";
+    env_.Messages.Expect("NCｺｰﾄﾞ変換ｴﾗｰの発生");
+    env_.Messages.Expect("ﾌｧｲﾙの読み込みｴﾗｰ");
+    EXPECT_FALSE(Read("G00X1.;\r\n" + twenty_words + "\r\nG00X2.;\r\n"));
+    Expect_Nothing_Changed();
+}
+
+TEST_F(NC_Program_Reader, AtMost3000Blocks) {
+    std::string program;
+    for (int i = 0; i < 3000; ++i) program += "M08;\r\n";
+    ASSERT_TRUE(Read(program));
+    EXPECT_EQ(counter_, 3000);
+
+    counter_ = 9;
+    groups_ = 4;
+    d().Process_Start_Save_at_mk3 = d().Process_Start_Write_at_nc = d().Process_End_Save_at_mk3 =
+        d().Process_End_Write_at_nc = d().BeamONOFF_Save_at_mk3 = true;
+    d().Read_BasicLineX_Counter = d().Read_BasicLineY_Counter = 7;
+    d().Read_BasicLine_mm[1] = {3.0f, 4.0f};
+    d().Read_Laser_Data[1].CodeDirectStrings = "from an earlier read";
+    env_.Messages.Expect("ﾃﾞｰﾀの設定数に関する警告");
+    env_.Messages.Expect("ﾌｧｲﾙの読み込みｴﾗｰ");
+    EXPECT_FALSE(Read(program + "M09;"));
+    Expect_Nothing_Changed();
+}
+
+TEST_F(NC_Program_Reader, AnyBytesNeverCrash) {
+    // Whatever the block reader reports is answered with the default button,
+    // and "No" to ending the program.
+    env_.S.Messages = &silent_;
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        std::string noise(random() % 400, '\0');
+        for (char& c : noise) c = "GXYIJRFHMN0123456789.-+;(),\r\n \x82\xa0"[random() % 33];
+        Read_NC_Program_Bytes(d(), env_.S, noise);
+    }
+}
+
+}  // namespace
+}  // namespace marvok

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "files/shift_jis_text.h"
+
+namespace marvok {
+namespace {
+
+struct Encode_Case {
+    const char* utf8;
+    const char* bytes;  // nullptr: cannot be encoded
+};
+
+class Shift_JIS_Encode : public ::testing::TestWithParam<Encode_Case> {};
+
+TEST_P(Shift_JIS_Encode, GivesTheBytesOfTheCodePageOrNothing) {
+    const auto bytes = Encode_Shift_JIS(GetParam().utf8);
+    if (!GetParam().bytes) {
+        EXPECT_FALSE(bytes.has_value());
+        EXPECT_FALSE(Can_Encode_Shift_JIS(GetParam().utf8));
+        return;
+    }
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(*bytes, GetParam().bytes);
+    // And back.
+    EXPECT_EQ(Decode_Shift_JIS(*bytes), std::string(GetParam().utf8));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Shift_JIS_Encode,
+    ::testing::Values(Encode_Case{"G01X1.;\r\n", "G01X1.;\r\n"},
+                      // half-width katakana are single bytes
+                      Encode_Case{"ﾚｰｻﾞｰ", "\xDA\xB0\xBB\xDE\xB0"},
+                      Encode_Case{"加工", "\x89\xC1\x8D\x48"},
+                      // the full-width blank, and the code page's own signs
+                      Encode_Case{"　", "\x81\x40"}, Encode_Case{"㎜", "\x87\x6F"}, Encode_Case{"①", "\x87\x40"},
+                      Encode_Case{"～", "\x81\x60"},
+                      // a trail byte that is "\" in ASCII
+                      Encode_Case{"ソ", "\x83\x5C"},
+                      Encode_Case{"€", nullptr}, Encode_Case{"😀", nullptr}, Encode_Case{"¥", nullptr},
+                      Encode_Case{"\xff", nullptr}));  // not UTF-8
+
+TEST(Shift_JIS_Decode, RefusesBytesThatAreNoShiftJis) {
+    EXPECT_FALSE(Decode_Shift_JIS("\x82").has_value());      // a lead byte alone
+    EXPECT_FALSE(Decode_Shift_JIS("\x85\x40").has_value());  // unassigned
+    EXPECT_FALSE(Decode_Shift_JIS("a\xff").has_value());
+    EXPECT_EQ(Decode_Shift_JIS(""), std::string());
+    EXPECT_EQ(Decode_Shift_JIS(std::string("a\0b", 3)), std::string("a\0b", 3));
+}
+
+}  // namespace
+}  // namespace marvok
