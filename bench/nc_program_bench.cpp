@@ -11,6 +11,7 @@
 #include "engine/nc_block_reader.h"
 #include "engine/nc_modal_state.h"
 #include "engine/nc_program_builder.h"
+#include "files/nc_program_reader.h"
 
 namespace marvok::bench {
 namespace {
@@ -70,6 +71,34 @@ void BM_Read_NC_Program(benchmark::State& state) {
     env.Quiet(state);
 }
 BENCHMARK(BM_Read_NC_Program)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
+
+// The same through the NC program file reader, from the file's bytes: the
+// lines split, each checked as Shift-JIS, then read. A file gives at most
+// as many steps as a job holds, and the program of a full job has more lines
+// than that (start and end texts, beam codes), so it is cut to its first
+// 3000 lines.
+void BM_Read_NC_Program_File(benchmark::State& state) {
+    Bench_Env env(static_cast<int16_t>(state.range(0)));
+    Definition& d = env.d();
+    d.WriteSequenceNo = true;
+    std::string bytes = Build_NC_Program(d, env.S).Text;
+    std::size_t end = 0;
+    for (int line = 0; line < Max_Laser_Data && end != std::string::npos; ++line) end = bytes.find("\r\n", end + 1);
+    if (end != std::string::npos) bytes.resize(end);
+    std::size_t records = 0;
+    for (auto _ : state) {
+        const NC_File_Read_Result result = Read_NC_Program_Bytes(d, env.S, bytes);
+        if (!result.Ok()) {
+            state.SkipWithError("the program could not be read");
+            break;
+        }
+        records = result.Records.size();
+        benchmark::DoNotOptimize(result.Records.data());
+    }
+    state.counters["blocks"] = static_cast<double>(records);
+    env.Quiet(state);
+}
+BENCHMARK(BM_Read_NC_Program_File)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace marvok::bench

@@ -1,11 +1,13 @@
 // Writes the seed corpora of the fuzz targets into <folder>/<target>/:
-// the worked examples of the number texts, the NC blocks and the WAV
-// headers, and the blocks and steps of a generated 300-step job.
+// the worked examples of the number texts, the NC blocks, the WAV headers
+// and the job file, and the blocks, steps, NC program and job file of a
+// generated 300-step job.
 //   build-fuzz/marvok_fuzz_seeds fuzz/corpus
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@
 #include "round_trip_input.h"
 #include "support/job_generator.h"
 #include "common/wave_file.h"
+#include "files/job_file_writer.h"
+#include "files/shift_jis_text.h"
+#include "files/job_file_samples.h"
 
 namespace {
 
@@ -124,6 +129,34 @@ void Waves(const fs::path& folder) {
     Write(folder, "extensible", extensible);
 }
 
+// The job file reader's input: one byte for the kind of read (bit 0: a new
+// job) and the group counter, then the file's bytes.
+// The generated job is cut to its first steps: a seed should stay small.
+void Job_Files(const fs::path& folder) {
+    auto file = [](const Definition& d) {
+        const std::string text = Make_Marvok_Data_Text(d, Job_File_Window_State{}, nullptr);
+        return Encode_Shift_JIS(text).value_or(text);
+    };
+    const auto sample = std::make_unique<Definition>();
+    marvok::testing::Fill_Sample_Job(*sample);
+    Write(folder, "sample_new", "\x01" + file(*sample));
+    Write(folder, "sample_insert", std::string(1, '\x0e') + file(*sample));
+    fuzzing::Fuzz_Env small;
+    marvok::testing::Generate_Job(*small.D, small.S, 12, 13);
+    Write(folder, "generated_new", "\x01" + file(*small.D));
+}
+
+// The NC program file as the job's save writes it, plain and numbered, of
+// the first parts of the job (a seed should stay small).
+void NC_Programs(const fs::path& folder) {
+    fuzzing::Fuzz_Env small;
+    marvok::testing::Generate_Job(*small.D, small.S, 60, 13);
+    for (bool numbered : {false, true}) {
+        small.D->WriteSequenceNo = numbered;
+        Write(folder, numbered ? "program_numbered" : "program", Build_NC_Program(*small.D, small.S).Text);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,6 +171,8 @@ int main(int argc, char** argv) {
     Blocks(root / "nc_block_reader", *env.D, env.S);
     Steps(root / "nc_round_trip", *env.D, env.S);
     Waves(root / "wave_header");
+    Job_Files(root / "job_file_reader");
+    NC_Programs(root / "nc_program_reader");
     if (env.Messages.Shown != 0) {
         std::fprintf(stderr, "a message box was shown while writing the seeds\n");
         return 1;
