@@ -122,6 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                  c.starting_point = {1, 1};
              }),
         Converts("far_coordinates", "G01X40000.;", Op_Straight_Cut, {40000, 0}, {{-1, -1, 0}}),
+        // Half a turn after a G92 far out: every value stays finite.
+        With(Converts("half_turn_far_out", "G03X82.Y38.25R1.75;", Op_Arc_CCW, {1.0e38f, 38.25f}, {{0, 0, -1}}),
+             [](Read_Case& c) {
+                 c.starting_point = {1.0e38f, 0};
+                 c.start = {1.0e38f, 41.75f};
+                 c.centre = Coordinates_Type{1.0e38f, 40};
+                 c.radius = 1.75f;
+             }),
         // A value that rounds to zero, as the writer writes it from either side.
         With(Converts("lone_points_are_zero", "G01X.Y-.;", Op_Straight_Cut, {0, 0}, {{-1, -1, 0}}),
              [](Read_Case& c) { c.start = {3, 4}; }),
