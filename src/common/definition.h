@@ -67,6 +67,15 @@ struct Definition {
     // adjusted, 1 the step after it.
     std::array<int16_t, Edit_Kind_Count> EditDeleteAdjust_code{0, 2, 2, 1, 1};
 
+    // ---- The make-sure item held off during an edit --------------------------
+    // Edits that must not ask (delete-last, removal of empty steps) switch
+    // mnu_Option_Make_sure_Display_Item off while they run. The depth counts
+    // the holds in force; the check the item had before the outermost hold
+    // is kept here, so that the end of the program can put it back before
+    // the settings are recorded.
+    int16_t Make_Sure_Hold_Depth = 0;
+    bool Make_Sure_Held_Checked = false;
+
     // ---- Start-up, end and trace switches ----------------------------------
     bool Parent_Object_Set_Flag = false;
     bool Marvok_Initialized_Flag = false;

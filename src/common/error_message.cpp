@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/make_sure_hold.h"
 #include "common/management_log.h"
 #include "common/number_format.h"
 #include "common/number_texts.h"
@@ -376,6 +377,9 @@ void MakeSure_Close_Marvok_Message(Definition& d, Services& s) {
     }
     if (answer == Message_Answer::Yes) d.Error_Occurred_Flag = true;
     if (Operation_Log_On(d, s)) Write_Head_Line(s, "強制終了を確認");
+    // An edit may have switched the make-sure item off for a moment; the end
+    // records the settings, so the item gets its own check back first.
+    Release_Make_Sure_Holds(d, s);
     if (d.Marvok_Initialized_Flag && s.Parent_Object) s.Parent_Object->Marvok_End_Process();
     if (s.Program_End) s.Program_End->End_Program(1);
 }

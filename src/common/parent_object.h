@@ -150,6 +150,32 @@ public:
     virtual void Unload_GraphDrawProgress() = 0;
     // The hourglass pointer over the main window, and back to the default.
     virtual void Set_Wait_Cursor(bool waiting) = 0;
+
+    // ---- File insert: a reference line on each axis through a point ---------
+    // Writes TextBasicLineX.Text / TextBasicLineY.Text from code.
+    virtual void Set_TextBasicLine_Text(Reference_Axis axis, const std::string& text) = 0;
+    // BasicLineX_Process / BasicLineY_Process: the reference-line panel's
+    // commands by key ("BasicLine_Addition_X", "BasicLine_Edit_X",
+    // "BasicLine_Delete_X" and the Y keys). The add and edit commands check
+    // the axis's text first. False for a refused text or an unknown key.
+    virtual bool BasicLine_Process(Reference_Axis axis, const std::string& button_key) = 0;
+};
+
+// The hourglass pointer while a long piece of work runs; the default pointer
+// comes back however the work ends.
+class Wait_Cursor_Guard {
+public:
+    explicit Wait_Cursor_Guard(Parent_Object_Type* parent) : parent_(parent) {
+        if (parent_) parent_->Set_Wait_Cursor(true);
+    }
+    ~Wait_Cursor_Guard() {
+        if (parent_) parent_->Set_Wait_Cursor(false);
+    }
+    Wait_Cursor_Guard(const Wait_Cursor_Guard&) = delete;
+    Wait_Cursor_Guard& operator=(const Wait_Cursor_Guard&) = delete;
+
+private:
+    Parent_Object_Type* parent_;
 };
 
 }  // namespace marvok

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/laser_data_types.h"
@@ -117,6 +118,19 @@ class Work_Area_Scroll_Port {
 public:
     virtual ~Work_Area_Scroll_Port() = default;
     virtual void Set_ScrollBar_Value(const Coordinates_Type& point) = 0;
+};
+
+// ---- File choosers ----------------------------------------------------------
+// The open-file dialog. The filter is written as the program writes it:
+// pairs of a description and its name patterns, all separated by "|"
+// ("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙ (*.mk3)|*.mk3"); patterns within a pair are
+// separated by ";". Names are matched in either letter case.
+class File_Chooser_Port {
+public:
+    virtual ~File_Chooser_Port() = default;
+    // The full path of the file chosen; nothing (or an empty text) when the
+    // operator cancelled.
+    virtual std::optional<std::string> Open_File(const std::string& title, const std::string& filter) = 0;
 };
 
 }  // namespace marvok

@@ -31,6 +31,8 @@ struct Services {
     Work_Area_Scroll_Port* Work_Area_Scroll = nullptr;
     // ---- Edit confirmation ----------------------------------------------------
     Make_Sure_Port* Make_Sure = nullptr;
+    // ---- File insert -----------------------------------------------------------
+    File_Chooser_Port* File_Chooser = nullptr;
 };
 
 }  // namespace marvok

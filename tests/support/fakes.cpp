@@ -185,6 +185,28 @@ void Fake_Undo_Snapshot::Write_Undo_Data_with_Point() {
     Written.push_back(std::move(snap));
 }
 
+void Fake_Parent_Object::Set_TextBasicLine_Text(Reference_Axis axis, const std::string& text) {
+    (axis == Reference_Axis::X ? TextBasicLineX : TextBasicLineY) = text;
+    Calls.push_back(std::string(axis == Reference_Axis::X ? "TextBasicLineX" : "TextBasicLineY") + ".Text = " + text);
+}
+
+bool Fake_Parent_Object::BasicLine_Process(Reference_Axis axis, const std::string& button_key) {
+    Calls.push_back(std::string(axis == Reference_Axis::X ? "BasicLineX_Process(" : "BasicLineY_Process(") +
+                    button_key + ")");
+    return On_BasicLine_Process ? On_BasicLine_Process(axis, button_key) : true;
+}
+
+std::optional<std::string> Fake_File_Chooser::Open_File(const std::string& title, const std::string& filter) {
+    Shown.push_back({title, filter});
+    if (answers_.empty()) {
+        ADD_FAILURE() << "unexpected file chooser: " << title;
+        return std::nullopt;
+    }
+    std::optional<std::string> answer = std::move(answers_.front());
+    answers_.pop_front();
+    return answer;
+}
+
 Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     Log.Operation_Log = &Operation_Log;
     Log.Trace_Log = &Trace_Log;
@@ -203,6 +225,7 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     Undo_Snapshot.State = D.get();
     S.Work_Area_Scroll = &Work_Area_Scroll;
     S.Make_Sure = &Make_Sure;
+    S.File_Chooser = &File_Chooser;
     // The drawing of steps draws on the recording surface.
     D->PictureDraw_Object.Set_TargetPicture(*D, S, &Surface);
 }

@@ -161,6 +161,14 @@ public:
         Wait_Cursor = waiting;
         ++Wait_Cursor_Changes;
     }
+
+    // ---- File insert: the reference-line panel's commands -------------------
+    // Recorded in Calls as "TextBasicLineX.Text = 12.5" and
+    // "BasicLineX_Process(BasicLine_Addition_X)". On_BasicLine_Process (when
+    // set) carries the command out and gives its result; otherwise True.
+    void Set_TextBasicLine_Text(Reference_Axis axis, const std::string& text) override;
+    bool BasicLine_Process(Reference_Axis axis, const std::string& button_key) override;
+    std::function<bool(Reference_Axis, const std::string&)> On_BasicLine_Process;
 };
 
 class Fake_Data_Files : public Data_File_Services {
@@ -280,6 +288,25 @@ private:
     std::deque<Make_Sure_Answer> answers_;
 };
 
+// ---- File insert -----------------------------------------------------------------
+
+// The open-file dialog: answers from a queue (nothing = cancel), records every
+// opening, and fails the test on an opening it was not told to expect.
+class Fake_File_Chooser : public File_Chooser_Port {
+public:
+    void Expect(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
+    std::optional<std::string> Open_File(const std::string& title, const std::string& filter) override;
+    struct Opening {
+        std::string Title;
+        std::string Filter;
+    };
+    std::vector<Opening> Shown;
+    bool All_Expected_Shown() const { return answers_.empty(); }
+
+private:
+    std::deque<std::optional<std::string>> answers_;
+};
+
 // ---- Selection, trace stepping and coordinate texts ------------------------
 
 // Records every step drawn, in order; On_Draw (when set) sees each call
@@ -337,6 +364,8 @@ struct Test_Env {
     Fake_Work_Area_Scroll Work_Area_Scroll;
     // Edit confirmation
     Fake_Make_Sure Make_Sure;
+    // File insert
+    Fake_File_Chooser File_Chooser;
     // The work-area picture the drawing primitive draws on.
     Recording_Surface Surface;
     Services S;

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "platform/qt_file_chooser.h"
+
+namespace marvok {
+namespace {
+
+TEST(Qt_Name_Filters, ListEachPatternInBothLetterCases) {
+    struct Case {
+        const char* Filter;
+        QStringList Expected;
+    };
+    const Case cases[] = {
+        {"ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙ (*.mk3)|*.mk3", {"ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙ (*.mk3 *.MK3)"}},
+        {"NC (*.NC)|*.NC|All|*.*", {"NC (*.NC *.nc)", "All (*.*)"}},
+        {"Jobs|*.mk3;*.mkr", {"Jobs (*.mk3 *.MK3 *.mkr *.MKR)"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Qt_Name_Filters(c.Filter), c.Expected) << c.Filter;
+}
+
+// Drives the dialog in place of the operator.
+class Scripted_Chooser : public Qt_File_Chooser {
+public:
+    std::function<bool(QFileDialog&)> Operator;
+    QString Title;
+    QStringList Filters;
+    QFileDialog::FileMode Mode = QFileDialog::AnyFile;
+
+protected:
+    bool Run(QFileDialog& dialog) override {
+        Title = dialog.windowTitle();
+        Filters = dialog.nameFilters();
+        Mode = dialog.fileMode();
+        return Operator(dialog);
+    }
+};
+
+TEST(Qt_File_Chooser, GivesThePathChosenOrNothingOnCancel) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("JOB.MK3");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    Scripted_Chooser chooser;
+    chooser.Operator = [&](QFileDialog& dialog) {
+        dialog.setDirectory(dir.path());
+        dialog.selectFile(path);
+        return true;
+    };
+    EXPECT_EQ(chooser.Open_File("ﾃﾞｰﾀﾌｧｲﾙを挿入する", "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙ (*.mk3)|*.mk3"),
+              std::optional<std::string>(path.toStdString()));
+    EXPECT_EQ(chooser.Title, "ﾃﾞｰﾀﾌｧｲﾙを挿入する");
+    EXPECT_EQ(chooser.Filters, QStringList{"ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙ (*.mk3 *.MK3)"});
+    EXPECT_EQ(chooser.Mode, QFileDialog::ExistingFile);
+
+    chooser.Operator = [](QFileDialog&) { return false; };
+    EXPECT_EQ(chooser.Open_File("t", "a|*.mk3"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace marvok
