@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the fuzz targets need beyond the normal build (clang with
-# libFuzzer and its sanitizer runtimes), only what is missing.
+# Installs what the fuzz targets and the sanitizer build need beyond the
+# normal build (clang with libFuzzer and its sanitizer runtimes), only what
+# is missing.
 set -euo pipefail
 packages=(clang-14 libclang-rt-14-dev)
 missing=()

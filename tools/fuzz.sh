@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 tools/ensure_fuzz_deps.sh
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOK_FUZZ=ON \
-      -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+cmake -S . -B build-fuzz -DMARVOK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
+      -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target marvok_fuzz
 
 targets=("$@")
