@@ -1,76 +1,104 @@
-// The NC program of a full job (3000 steps) must build in well under 5 ms:
-// the viewer rebuilds it after every edit while it is open.
+// The NC program of the job: built from the steps' blocks (the viewer
+// rebuilds it after every edit while it is open, and every save writes it),
+// with and without sequence numbers, and read back block by block into
+// steps, as an NC program file is read. Target: under 5 ms at 3000 steps.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <string>
+#include <string_view>
 
-#include "engine/code_table_catalogue.h"
+#include "bench_env.h"
 #include "engine/nc_block_reader.h"
 #include "engine/nc_modal_state.h"
 #include "engine/nc_program_builder.h"
+#include "files/nc_program_reader.h"
 
+namespace marvok::bench {
 namespace {
 
-using namespace marvok;
-
-std::unique_ptr<Definition> Full_Job() {
-    auto d = std::make_unique<Definition>();
-    Load_Default_Code_Tables(*d);
-    Set_Code_Role_Indexes(*d);
-    d->BeamON_NC_Code = "G22L9100";
-    d->BeamOFF_NC_Code = "G22L9101";
-    Coordinates_Type at{0, 0};
-    for (int i = 1; i <= Max_Laser_Data; ++i) {
-        Laser_Data_Type& r = d->Laser_Data[static_cast<std::size_t>(i)];
-        r.Start_mm = at;
-        r.Option = Empty_Option;
-        switch (i % 6) {
-            case 0: r.Operation = Op_Straight_Move; r.End_mm = {at.X + 12.5f, at.Y + 3.25f}; break;
-            case 1: r.Operation = Op_Straight_Cut; r.End_mm = {at.X + 10.125f, at.Y}; r.ForwardingSpeed = 500;
-                    r.Option = {{1, 0, 1}}; break;
-            case 2: r.Operation = Op_Arc_CCW; r.End_mm = {at.X + 10, at.Y}; r.Radius_mm = 6;
-                    r.Option = {{0, 0, -1}}; break;
-            case 3: r.Operation = Op_Circle; r.End_mm = at; r.Radius_mm = 5; r.Option = {{0, 1, 1}};
-                    r.ForwardingSpeed = 300; break;
-            case 4: r.Operation = Op_Circle_Cut; r.End_mm = at; r.Radius_mm = 2.5f; r.Option = {{1, 0, -1}}; break;
-            default: r.Operation = Op_Straight_Cut; r.End_mm = {at.X, at.Y + 0.5f}; break;
-        }
-        at = r.End_mm;
-    }
-    d->Laser_Data_Counter = Max_Laser_Data;
-    return d;
-}
-
-void BM_Build_NC_Program_3000_Steps(benchmark::State& state) {
-    auto d = Full_Job();
-    Services s;
+void Build(benchmark::State& state, bool numbered) {
+    Bench_Env env(static_cast<int16_t>(state.range(0)));
+    env.d().WriteSequenceNo = numbered;
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        NC_Program program = Build_NC_Program(*d, s);
+        NC_Program program = Build_NC_Program(env.d(), env.S);
+        bytes = program.Text.size();
         benchmark::DoNotOptimize(program.Text.data());
+        if (!program.Converted) {
+            state.SkipWithError("a step did not convert");
+            break;
+        }
     }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    env.Quiet(state);
 }
-BENCHMARK(BM_Build_NC_Program_3000_Steps)->Unit(benchmark::kMillisecond);
 
-void BM_Read_NC_Program_3000_Steps(benchmark::State& state) {
-    auto d = Full_Job();
-    Services s;
-    const std::string text = Build_NC_Program(*d, s).Text;
+void BM_Build_NC_Program(benchmark::State& state) { Build(state, false); }
+void BM_Build_NC_Program_Numbered(benchmark::State& state) { Build(state, true); }
+BENCHMARK(BM_Build_NC_Program)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Build_NC_Program_Numbered)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
+
+// Every line of the program, from the start text to the end text, through
+// the block reader with the modal state and the tool position carried on.
+void BM_Read_NC_Program(benchmark::State& state) {
+    Bench_Env env(static_cast<int16_t>(state.range(0)));
+    Definition& d = env.d();
+    d.WriteSequenceNo = true;
+    const std::string text = Build_NC_Program(d, env.S).Text;
+    int blocks = 0;
     for (auto _ : state) {
-        NC_Modal_State modal = Start_NC_Modal_State(*d);
+        NC_Modal_State modal = Start_NC_Modal_State(d);
         Coordinates_Type tool{};
-        std::size_t from = 0;
-        while (from <= text.size()) {
-            std::size_t to = text.find("\r\n", from);
-            if (to == std::string::npos) to = text.size();
-            bool error = false;
-            const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(
-                *d, s, error, tool, std::string_view(text).substr(from, to - from), modal);
-            tool = r.End_mm;
+        blocks = 0;
+        bool error = false;
+        const std::string_view all(text);
+        for (std::size_t from = 0; from < all.size() && !error;) {
+            std::size_t to = all.find("\r\n", from);
+            if (to == std::string_view::npos) to = all.size();
+            const Laser_Data_Type step =
+                Convert_for_GCode_into_A_Laser_Data(d, env.S, error, tool, all.substr(from, to - from), modal);
+            benchmark::DoNotOptimize(step.Operation);
+            tool = step.End_mm;
+            ++blocks;
             from = to + 2;
         }
-        benchmark::DoNotOptimize(tool);
+        if (error) {
+            state.SkipWithError("a block could not be read");
+            break;
+        }
     }
+    state.counters["blocks"] = blocks;
+    env.Quiet(state);
 }
-BENCHMARK(BM_Read_NC_Program_3000_Steps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read_NC_Program)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
+
+// The same through the NC program file reader, from the file's bytes: the
+// lines split, each checked as Shift-JIS, then read. A file gives at most
+// as many steps as a job holds, and the program of a full job has more lines
+// than that (start and end texts, beam codes), so it is cut to its first
+// 3000 lines.
+void BM_Read_NC_Program_File(benchmark::State& state) {
+    Bench_Env env(static_cast<int16_t>(state.range(0)));
+    Definition& d = env.d();
+    d.WriteSequenceNo = true;
+    std::string bytes = Build_NC_Program(d, env.S).Text;
+    std::size_t end = 0;
+    for (int line = 0; line < Max_Laser_Data && end != std::string::npos; ++line) end = bytes.find("\r\n", end + 1);
+    if (end != std::string::npos) bytes.resize(end);
+    std::size_t records = 0;
+    for (auto _ : state) {
+        const NC_File_Read_Result result = Read_NC_Program_Bytes(d, env.S, bytes);
+        if (!result.Ok()) {
+            state.SkipWithError("the program could not be read");
+            break;
+        }
+        records = result.Records.size();
+        benchmark::DoNotOptimize(result.Records.data());
+    }
+    state.counters["blocks"] = static_cast<double>(records);
+    env.Quiet(state);
+}
+BENCHMARK(BM_Read_NC_Program_File)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace marvok::bench

@@ -1,89 +1,49 @@
-// A full redraw of the work area: 3000 steps drawn through the drawing
-// primitive onto the 26000-twip image, in design mode (exclusive-or) and in
-// the drawing view (black, three pixels wide). A redraw must stay far below
-// one frame (16 ms).
+// Drawing the job on the work-area image at scale 1, through the engine's
+// step drawing and the drawing primitive: the full redraw after a resize,
+// an undo or a change of view (the image cleared, then every step), and the
+// exclusive-or erase and redraw of one step, which every edit and selection
+// does. Target: a full redraw under one frame (16 ms) at 3000 steps.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <memory>
-#include <vector>
+#include "bench_env.h"
+#include "engine/step_drawing.h"
 
-#include "common/definition.h"
-#include "common/services.h"
-#include "common/ui/image_surface.h"
-
-namespace marvok {
+namespace marvok::bench {
 namespace {
 
-struct Bench_Step {
-    const char* code;
-    int16_t xs, ys, xe, ye, xc, yc, r;
-};
-
-// A fixed mix of cuts, moves, circles and arcs spread over the work area.
-std::vector<Bench_Step> Job() {
-    std::vector<Bench_Step> steps;
-    uint32_t seed = 12345;
-    auto next = [&seed](int range) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int16_t>((seed >> 8) % static_cast<uint32_t>(range));
-    };
-    for (int i = 0; i < 3000; ++i) {
-        const int16_t xc = static_cast<int16_t>(2000 + next(22000)), yc = static_cast<int16_t>(2000 + next(22000));
-        const int16_t r = static_cast<int16_t>(100 + next(1800));
-        switch (i % 5) {
-            case 0:
-            case 1:
-                steps.push_back({"Line", xc, yc, static_cast<int16_t>(xc + next(6000) - 3000),
-                                 static_cast<int16_t>(yc + next(6000) - 3000), 0, 0, 0});
-                break;
-            case 2:
-                steps.push_back({"Circle", 0, 0, 0, 0, xc, yc, r});
-                break;
-            case 3:
-                steps.push_back({"ArcReverse", static_cast<int16_t>(xc + r), yc, xc, static_cast<int16_t>(yc - r), xc,
-                                 yc, r});
-                break;
-            default:
-                steps.push_back({"ArcForward", static_cast<int16_t>(xc - r), yc, xc, static_cast<int16_t>(yc + r), xc,
-                                 yc, r});
-                break;
-        }
-    }
-    return steps;
-}
-
 void Redraw(benchmark::State& state, bool design) {
-    auto d = std::make_unique<Definition>();
-    Services s;
-    Image_Surface surface;
-    surface.Resize_twip(26000, 26000, 0xFFFFFF);
-    PictureDraw& picture = d->PictureDraw_Object;
-    picture.Set_TargetPicture(*d, s, &surface);
-    const std::vector<Bench_Step> job = Job();
+    Bench_Env env(static_cast<int16_t>(state.range(0)));
+    Definition& d = env.d();
+    env.Parent.ToolBarModeDesign = design;
     for (auto _ : state) {
-        for (const Bench_Step& step : job) {
-            picture.Let_ModeDesign(*d, s, design);
-            picture.Let_OPColor(*d, s, 0xFFFF00);
-            picture.Let_OPCode(*d, s, step.code);
-            picture.Let_XStart(*d, s, step.xs);
-            picture.Let_YStart(*d, s, step.ys);
-            picture.Let_XEnd(*d, s, step.xe);
-            picture.Let_YEnd(*d, s, step.ye);
-            picture.Let_XCenter(*d, s, step.xc);
-            picture.Let_YCenter(*d, s, step.yc);
-            picture.Let_Radius(*d, s, step.r);
-            picture.Draw(*d, s);
-        }
-        benchmark::DoNotOptimize(surface.Image().constBits());
+        env.Surface.Clear(Work_Area_Colour);
+        for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) Draw_Laser_Data(d, env.S, i);
+        benchmark::DoNotOptimize(env.Surface.Image().constBits());
     }
+    env.Quiet(state);
 }
 
-void BM_Redraw_3000_Steps_Design(benchmark::State& state) { Redraw(state, true); }
-void BM_Redraw_3000_Steps_Drawing_View(benchmark::State& state) { Redraw(state, false); }
+void BM_Full_Redraw_Design(benchmark::State& state) { Redraw(state, true); }
+void BM_Full_Redraw_Drawing_View(benchmark::State& state) { Redraw(state, false); }
+BENCHMARK(BM_Full_Redraw_Design)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Full_Redraw_Drawing_View)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_Redraw_3000_Steps_Design)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Redraw_3000_Steps_Drawing_View)->Unit(benchmark::kMillisecond);
+// Erasing a step and drawing it again, one step after another through the
+// whole job, so the time is the average over the job's own figures.
+void BM_Erase_And_Redraw_One_Step(benchmark::State& state) {
+    Bench_Env env(static_cast<int16_t>(state.range(0)));
+    Definition& d = env.d();
+    for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) Draw_Laser_Data(d, env.S, i);
+    int16_t step = 0;
+    for (auto _ : state) {
+        step = static_cast<int16_t>(step % d.Laser_Data_Counter + 1);
+        Draw_Laser_Data(d, env.S, step);
+        Draw_Laser_Data(d, env.S, step);
+        benchmark::DoNotOptimize(env.Surface.Image().constBits());
+    }
+    env.Quiet(state);
+}
+BENCHMARK(BM_Erase_And_Redraw_One_Step)->Apply(Job_Sizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace marvok
+}  // namespace marvok::bench

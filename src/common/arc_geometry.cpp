@@ -112,7 +112,13 @@ bool Comput_Arc_Center(Definition& d, Services& s, int16_t target_Operation_code
         return false;
     }
     if (diameter == chord) {
-        draw_center = {round3((start.X + end.X) / 2.0f), round3((start.Y + end.Y) / 2.0f)};
+        const Coordinates_Type middle{round3((start.X + end.X) / 2.0f), round3((start.Y + end.Y) / 2.0f)};
+        // Ends near the limit of single precision can have no midpoint in it.
+        if (!std::isfinite(middle.X) || !std::isfinite(middle.Y)) {
+            trace.Exit("Exit Function");
+            return false;
+        }
+        draw_center = middle;
         return true;
     }
 
@@ -183,6 +189,14 @@ bool Comput_Arc_Center(Definition& d, Services& s, int16_t target_Operation_code
             trace.Exit("Exit Function");
             return false;
         }
+    }
+
+    // A radius so large that its square leaves single precision gives no
+    // centre that could be stored or drawn.
+    if (!std::isfinite(candidate1.X) || !std::isfinite(candidate1.Y) || !std::isfinite(candidate2.X) ||
+        !std::isfinite(candidate2.Y)) {
+        trace.Exit("Exit Function");
+        return false;
     }
 
     const float start_angle1 = Comput_Radian(d, s, start, candidate1);

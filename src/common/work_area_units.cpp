@@ -125,7 +125,12 @@ float Change_Single_To_Single(Definition& d, Services& s, float single_value) {
     const float shifted = single_value >= 0.0f ? single_value + 0.0005f : single_value - 0.0005f;
     // Single precision throughout, so a typed 2.3455 (held as 2.34549999)
     // still rounds up as the operator expects.
-    return std::trunc(shifted * 1000.0f) / 1000.0f;
+    const float scaled = shifted * 1000.0f;
+    // A value so large that a thousand times it leaves single precision (one
+    // read from an NC block, say) has no decimals to round: it stays as it
+    // is rather than becoming infinite.
+    if (std::isinf(scaled)) return single_value;
+    return std::trunc(scaled) / 1000.0f;
 }
 
 }  // namespace marvok

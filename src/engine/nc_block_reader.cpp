@@ -22,6 +22,13 @@ constexpr const char* Procedure = "Operate_Laser_Data:Convert_for_GCode_into_A_L
 // A decimal number after the letter of an X, Y, I, J or R word. Its range is
 // not limited, but it must be a finite single.
 bool Read_Decimal(std::string_view text, float& value) {
+    // The block writer writes a value that rounds to zero from above as a
+    // lone "." (from below as "-.", which the check takes): read it as 0, so
+    // that every block the writer writes reads back.
+    if (text == ".") {
+        value = 0.0f;
+        return true;
+    }
     std::string checked(text);
     const int16_t code = Cut_Space_Check_Value(checked);
     if (code != Numeric_OK && code != Numeric_Out_Of_Range) return false;

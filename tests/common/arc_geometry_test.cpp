@@ -136,6 +136,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Arc_Case{CW, Arc_Short, {200, 150}, {210, 155}, 5.591f, true, {205.043f, 152.414f}},
                       Arc_Case{CCW, Arc_Long, {200, 150}, {210, 155}, 5.591f, true, {205.043f, 152.414f}}));
 
+// Half a turn far out: the midpoint when it exists in single precision, else
+// no centre rather than an infinite one.
+INSTANTIATE_TEST_SUITE_P(
+    FarOut, Comput_Arc_Center_Table,
+    ::testing::Values(Arc_Case{CCW, Arc_Short, {1.0e38f, 41.75f}, {1.0e38f, 38.25f}, 1.75f, true, {1.0e38f, 40}},
+                      Arc_Case{CCW, Arc_Short, {3.0e38f, 41.75f}, {3.0e38f, 38.25f}, 1.75f, false, {}}));
+
+// A radius whose square leaves single precision (as an NC block can give):
+// a finite centre or none, never an infinite one.
+TEST(Comput_Arc_Center, AnOverflowingRadiusGivesAFiniteCentreOrNone) {
+    Test_Env env;  // any box would fail the test
+    const Coordinates_Type ends[][2] = {{{82, 41.75f}, {82, 38.25f}}, {{0, 0}, {10, 0}}, {{0, 0}, {10, 10}}};
+    for (const auto& e : ends) {
+        for (float r : {1.0e20f, 2.2e24f, 3.0e38f}) {
+            for (int16_t op : {CCW, CW}) {
+                Coordinates_Type center{-999.0f, -999.0f};
+                if (Comput_Arc_Center(env.d(), env.S, op, Arc_Short, e[0], e[1], center, r)) {
+                    EXPECT_TRUE(std::isfinite(center.X) && std::isfinite(center.Y)) << r;
+                } else {
+                    EXPECT_EQ(center, (Coordinates_Type{-999.0f, -999.0f})) << r;
+                }
+            }
+        }
+    }
+}
+
 TEST(Comput_Arc_Center, NearlyHalfCircleCentresLieOnBothCircles) {
     Test_Env env;
     const Coordinates_Type s{200, 150}, e{210, 155};

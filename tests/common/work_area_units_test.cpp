@@ -54,6 +54,12 @@ TEST_F(Units, ChangeSingleToSingleRoundsToThousandths) {
     for (auto [in, out] : cases) EXPECT_FLOAT_EQ(Change_Single_To_Single(env.d(), env.S, in), out) << in;
 }
 
+TEST_F(Units, ChangeSingleToSingleLeavesValuesTooLargeForDecimals) {
+    // A thousand times these leaves single precision; they have no decimals.
+    for (float v : {1.0e38f, -3.0e38f, 3.4028235e38f})
+        EXPECT_EQ(Change_Single_To_Single(env.d(), env.S, v), v) << v;
+}
+
 TEST_F(Units, TwipToMillimetreFloorsAtTheHalf) {
     const std::pair<int16_t, float> cases[] = {{1000, 19.231f}, {-1000, -19.231f}, {-1, -0.019f}, {26, 0.5f}};
     for (auto [in, out] : cases) EXPECT_FLOAT_EQ(ABS_twip_To_mm(env.d(), env.S, in), out) << in;

@@ -122,6 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                  c.starting_point = {1, 1};
              }),
         Converts("far_coordinates", "G01X40000.;", Op_Straight_Cut, {40000, 0}, {{-1, -1, 0}}),
+        // Half a turn after a G92 far out: every value stays finite.
+        With(Converts("half_turn_far_out", "G03X82.Y38.25R1.75;", Op_Arc_CCW, {1.0e38f, 38.25f}, {{0, 0, -1}}),
+             [](Read_Case& c) {
+                 c.starting_point = {1.0e38f, 0};
+                 c.start = {1.0e38f, 41.75f};
+                 c.centre = Coordinates_Type{1.0e38f, 40};
+                 c.radius = 1.75f;
+             }),
+        // A value that rounds to zero, as the writer writes it from either side.
+        With(Converts("lone_points_are_zero", "G01X.Y-.;", Op_Straight_Cut, {0, 0}, {{-1, -1, 0}}),
+             [](Read_Case& c) { c.start = {3, 4}; }),
         // The round trips of the block writer.
         With(Converts("move_g40", "G00X3.Y4.G40;", Op_Straight_Move, {3, 4}, {{0, -1, -1}}),
              [](Read_Case& c) { c.start = {9, 9}; }),
@@ -288,6 +299,20 @@ TEST(Block_Reader, NineteenWordsAreReadAndTwentyRefused) {
     EXPECT_EQ(env.Messages.Shown[0].Text,
               "1ﾌﾞﾛｯｸに20以上のｺｰﾄﾞが存在します。\r\n"
               "本ﾌﾟﾛｸﾞﾗﾑの仕様でｺｰﾄﾞから本ﾌﾟﾛｸﾞﾗﾑ内部形式に変換できません。\r\n\r\n変換を中止します。");
+}
+
+TEST(Block_Reader, AnArcWhoseCentreLeavesSinglePrecisionIsReported) {
+    NC_Env env;
+    NC_Modal_State state = env.Start();
+    bool error = false;
+    env.Messages.Expect("数値設定 ｴﾗｰ");
+    const char* block = "G03X82.Y38.25R100000000000000000000.;";
+    const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {82, 41.75f}, block, state);
+    EXPECT_TRUE(error);
+    EXPECT_TRUE(r.CodeDirectInput);
+    EXPECT_EQ(r.CodeDirectStrings, block);
+    EXPECT_EQ(r.End_mm, (Coordinates_Type{82, 41.75f}));
+    EXPECT_NE(env.Messages.Shown[0].Text.find("円弧の中心座標が計算できません"), std::string::npos);
 }
 
 TEST(Block_Reader, AnArcWithoutACentreIsReported) {
@@ -461,6 +486,35 @@ void Check_Round_Trip(NC_Env& env, const Laser_Data_Type& step, const NC_Modal_S
     if (step.Operation != Op_Straight_Move && step.Operation != Op_Straight_Cut) {
         EXPECT_NEAR(read.Radius_mm, step.Radius_mm, 0.0005) << block;
     }
+}
+
+// Incremental words that should be zero can come out a sliver either side
+// of it, which the writer gives as "X." or "X-.": both read back as zero.
+TEST(Block_Round_Trip, AWordThatRoundsToZeroReadsBack) {
+    NC_Env env;
+    for (float end_x : {0.3f, 0.2999f}) {
+        NC_Modal_State before = env.Start();
+        before.Absolute_Value_Mode = false;
+        before.Coordinate_Starting_Point = {0.2f, 0};
+        const Laser_Data_Type step = Step(Op_Straight_Cut, {0.1f, 0}, {end_x, 5}, {{-1, -1, 0}}, 500);
+        env.d().Laser_Data[1] = step;
+        NC_Modal_State state = before;
+        std::string block;
+        ASSERT_TRUE(Convert_for_Laser_Data_into_A_GCode(env.d(), env.S, 1, block, state));
+        // 0.3f - 0.1f - 0.2f is a little above zero in single precision.
+        EXPECT_EQ(block, end_x == 0.3f ? "G01X.Y5.F500;" : "G01X-.Y5.F500;");
+        NC_Modal_State read_state = before;
+        bool error = true;
+        const Laser_Data_Type read =
+            Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, step.Start_mm, block, read_state);
+        EXPECT_FALSE(error);
+        EXPECT_FALSE(read.CodeDirectInput) << block;
+        EXPECT_EQ(read.Operation, Op_Straight_Cut);
+        EXPECT_NEAR(read.End_mm.X, end_x, 0.001);
+        EXPECT_EQ(read.End_mm.Y, 5.0f);
+        EXPECT_EQ(read_state, state);
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty());
 }
 
 TEST(Block_Round_Trip, EveryConvertingStepReadsBackToItsOwnBlock) {
