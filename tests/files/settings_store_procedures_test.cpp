@@ -666,3 +666,23 @@ TEST(Single_Setting_Keys, TheSplashWindowsKeysNeedNoMainWindow) {
 
 }  // namespace
 }  // namespace marvok
+
+namespace marvok {
+namespace {
+
+TEST(Settings_Procedures, WriteTheirEntryAndExitLinesToTheTraceLog) {
+    Settings_Env env;
+    env.Trace_On();
+    Reg_GetSetting(env.d(), env.S);
+    Reg_SaveSetting(env.d(), env.S);
+    // The defaults switch tracing off on the way, so no exit line follows.
+    Set_Init_Setting(env.d(), env.S);
+    EXPECT_EQ(env.Trace_Log.Lines,
+              (std::vector<std::string>{"[Marvok:Reg_GetSetting] ", "[Marvok:Reg_GetSetting] End Sub",
+                                        "[Marvok:Reg_SaveSetting] ", "[Marvok:Reg_SaveSetting] End Sub",
+                                        "[Marvok:Set_Init_Setting] "}));
+    EXPECT_FALSE(env.d().ManagementLogFile);
+}
+
+}  // namespace
+}  // namespace marvok

@@ -35,10 +35,10 @@ Setting_Value Random_Value(Setting_Kind kind, std::mt19937& rng) {
     }
     case Setting_Kind::Text: break;
     }
-    static const std::array<const char*, 10> pieces{"G01", "\r\n", ",", "@", "ｱｲｳ", "(", "M", " ", "a,b", "%;"};
+    static const std::array<const char*, 10> fragments{"G01", "\r\n", ",", "@", "ｱｲｳ", "(", "M", " ", "a,b", "%;"};
     std::string text;
     const int count = Uniform<int>(rng, 0, 4);
-    for (int i = 0; i < count; ++i) text += pieces[Uniform<std::size_t>(rng, 0, pieces.size() - 1)];
+    for (int i = 0; i < count; ++i) text += fragments[Uniform<std::size_t>(rng, 0, fragments.size() - 1)];
     return text;
 }
 
