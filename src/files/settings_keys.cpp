@@ -370,7 +370,8 @@ std::vector<Setting_Key> Build_Table() {
     shortcut_keys("Trace", &Definition::ShortCutKeyTrace,
                   {{"Start", 70}, {"Back", 71}, {"Pause", 72}, {"Ahead", 74}, {"Play", 75}, {"End", 76}});
 
-    // ---- Toolbar layout (section "Toolbar"), restored only while customising is allowed --
+    // ---- Toolbar layout (section "Toolbar"), restored only while customising is allowed;
+    // read here, just before the bars, on which it does not depend ----------------------
     t.Group(none, Setting_Reader::Reg_GetSetting, true);
     {
         Setting_Key& layout = t.Text(Toolbar_Layout_Key, "",
