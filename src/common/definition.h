@@ -358,6 +358,48 @@ struct Definition {
     // Each stored text that did not fit its key took the key's default; the
     // notes wait here until the operation log is open to receive them.
     std::vector<Refused_Setting_Note> Refused_Settings;
+
+    // ==== File commands, automatic backup and the settings a file read replaced ====
+    // A file read replaced settings (beam codes, process texts, work size,
+    // origin); New and the end of the program then offer to put back the
+    // kept copies below.
+    bool Data_Read_Flag = false;
+    // The backup file (the data folder's BackUp/LaserDataBackUp.LBK), set at
+    // start-up.
+    std::string BackUp_File_Path;
+    // A failed backup write has been reported; the next failure stays quiet
+    // until a backup succeeds again.
+    bool BackUp_Failure_Reported = false;
+    // The bounds of WorkSize_mm, worked out from the largest work size
+    // allowed and from the extent of the job.
+    float Max_WorkSize_mm = 604.651f;
+    float Min_WorkSize_mm = 25.0f;
+    // Copies of the settings a file read may replace, as they were at
+    // start-up (the NC settings: as last confirmed in the NC output dialog).
+    bool Evacuated_Setting_4 = false;           // Max_WorkSize_2000mm_Support
+    float Evacuated_WorkSize_mm = 500.0f;       // WorkSize_mm
+    float Evacuated_Setting_2 = 604.651f;       // Max_WorkSize_mm
+    float Evacuated_Setting_3 = 25.0f;          // Min_WorkSize_mm
+    Coordinates_Type Evacuated_Origin_mm;       // Origin_mm
+    struct Evacuated_NC_Setting_Type {
+        bool Process_Start_Load_from_mk3 = false;
+        bool Process_Start_Save_at_mk3 = true;
+        bool Process_Start_Write_at_nc = true;
+        std::string Process_Start;
+        bool Process_End_Load_from_mk3 = false;
+        bool Process_End_Save_at_mk3 = true;
+        bool Process_End_Write_at_nc = true;
+        std::string Process_End;
+        bool BeamONOFF_Load_from_mk3 = false;
+        bool BeamONOFF_Save_at_mk3 = true;
+        bool UseGCordAndSubProgramNoWithBeamOnOff = true;
+        std::string MetalBeamON;
+        std::string MetalBeamOFF;
+        std::string PlasticBeamON;
+        std::string PlasticBeamOFF;
+        bool operator==(const Evacuated_NC_Setting_Type&) const = default;
+    };
+    Evacuated_NC_Setting_Type Evacuated_NC_Setting;
 };
 
 }  // namespace marvok

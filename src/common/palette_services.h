@@ -105,6 +105,13 @@ public:
     virtual void Set_ComboOption_ListIndex(int16_t index, int16_t list_index) = 0;
     // The number of entries in the list of ComboOption(index).
     virtual int16_t ComboOption_ListCount(int16_t index) const = 0;
+
+    // ---- File commands: the palette's layout word -----------------------------
+    // DisplayFrames: bit 31 shows the edit-kind frame, bit 30 enables the
+    // edit-kind list, bit 29 shows the operation frame, bit 28 enables the
+    // operation list; writing it lays the palette out again.
+    virtual int32_t DisplayFrames() const = 0;
+    virtual void Set_DisplayFrames(int32_t frames) = 0;
 };
 
 }  // namespace marvok

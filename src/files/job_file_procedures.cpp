@@ -106,7 +106,7 @@ std::string NC_File_Name_For(Definition& d, Services& s, const std::string& job_
 
 // ---- Saving ----------------------------------------------------------------------------
 
-void File_Write_Marvok_Data(Definition& d, Services& s) {
+bool File_Write_Marvok_Data(Definition& d, Services& s) {
     Trace_Scope trace(d, s, Write_Label);
     Parent_Object_Type& p = *s.Parent_Object;
 
@@ -146,6 +146,7 @@ void File_Write_Marvok_Data(Definition& d, Services& s) {
     if (d.Program_Debug_Flag && s.Viewers) s.Viewers->Debug_Laser_Data();
     p.Set_BackUpTimer_Enabled(p.AutoBackUp);
     p.Set_Wait_Cursor(false);
+    return saved;
 }
 
 // ---- Reading ----------------------------------------------------------------------------
