@@ -83,6 +83,14 @@ public:
     // rows and applies them as an edit of the chosen kind, with everything
     // that follows an edit (empty neighbours, refill, undo snapshot).
     virtual void cmdOK_Click() = 0;
+
+    // ---- Layout word of the numerical input palette -----------------------------
+    // DisplayFrames: bits 0-8 rows shown, 20 rows 0-5 enabled, 26 OK shown,
+    // 27 Cancel shown, 28 operation list enabled, 29 operation frame shown,
+    // 30 edit list enabled, 31 edit frame shown; other bits are kept as given.
+    // Setting it lays the palette out again.
+    virtual int32_t DisplayFrames() const = 0;
+    virtual void Set_DisplayFrames(int32_t code) = 0;
 };
 
 }  // namespace marvok

@@ -163,6 +163,21 @@ public:
     // "BasicLine_Delete_X" and the Y keys). The add and edit commands check
     // the axis's text first. False for a refused text or an unknown key.
     virtual bool BasicLine_Process(Reference_Axis axis, const std::string& button_key) = 0;
+
+    // ---- Numerical input palette: the behaviour switches it reads --------------
+    // A palette's list drops open when it gets the focus.
+    bool ComboAutomaticDropDown_by_GotFocus_Support = false;
+    // Enter moves the focus on to the next control.
+    bool MoveFocus_by_ReturnKey_Support = false;
+    // An insert's refill leaves the centre rows as they are.
+    bool CircleCenter_NotChange_Support = false;
+    // The operator's choice to give the focus back to the numerical input
+    // palette; NumericalInputForm_AlwaysSetFocus_Support is the effective
+    // switch, on only while this choice is on and the palette is on top.
+    bool NumericalInputForm_AlwaysSetFocus_Support_Base = false;
+    void Set_NumericalInputForm_AlwaysSetFocus_Support(bool value) {
+        NumericalInputForm_AlwaysSetFocus_Support = value && NumericalInputForm_AlwaysSetFocus_Support_Base;
+    }
 };
 
 // The hourglass pointer while a long piece of work runs; the default pointer
