@@ -179,6 +179,29 @@ void Numerical_Input_Form::Request_Focus(Reference_Axis axis, int16_t row) {
     if (view_ && Box_Visible(axis, row) && Box_Enabled(axis, row)) view_->Focus_Box(axis, row);
 }
 
+// ---- Palette positions and sizes ------------------------------------------------------------
+
+namespace {
+std::size_t Slot(Palette_Form form) { return static_cast<std::size_t>(form); }
+std::size_t Slot(Form_Measure measure) { return static_cast<std::size_t>(measure); }
+}  // namespace
+
+void Numerical_Input_Form::Set_Palette_Window(Palette_Form form, Palette_Window_Geometry* window) {
+    if (Slot(form) < palette_windows_.size()) palette_windows_[Slot(form)] = window;
+}
+
+float Numerical_Input_Form::Form_Measure_twip(Palette_Form form, Form_Measure measure) const {
+    if (Slot(form) >= palette_windows_.size() || Slot(measure) >= 4) return 0.0f;
+    if (const Palette_Window_Geometry* window = palette_windows_[Slot(form)]) return window->Measure_twip(measure);
+    return palette_measures_[Slot(form)][Slot(measure)];
+}
+
+void Numerical_Input_Form::Set_Form_Measure_twip(Palette_Form form, Form_Measure measure, float twips) {
+    if (Slot(form) >= palette_windows_.size() || Slot(measure) >= 4) return;
+    palette_measures_[Slot(form)][Slot(measure)] = twips;
+    if (Palette_Window_Geometry* window = palette_windows_[Slot(form)]) window->Set_Measure_twip(measure, twips);
+}
+
 void Numerical_Input_Form::cmdOK_Click() {
     if (ok_command_) ok_command_();
 }

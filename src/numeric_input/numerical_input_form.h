@@ -41,6 +41,14 @@ public:
     virtual void Place_On_Top(bool on_top) = 0;
 };
 
+// A palette window's position and size, in twips, as the settings keep them.
+class Palette_Window_Geometry {
+public:
+    virtual ~Palette_Window_Geometry() = default;
+    virtual float Measure_twip(Form_Measure measure) const = 0;
+    virtual void Set_Measure_twip(Form_Measure measure, float twips) = 0;
+};
+
 class Numerical_Input_Form : public Numerical_Input_Services {
 public:
     // Runs the palette's initialisation.
@@ -71,6 +79,15 @@ public:
     void cmdOK_Click() override;
     int32_t DisplayFrames() const override { return display_frame_code_; }
     void Set_DisplayFrames(int32_t code) override;
+    // The four palettes' positions and sizes: from each palette's window once
+    // it is connected, else as last given.
+    float Form_Measure_twip(Palette_Form form, Form_Measure measure) const override;
+    void Set_Form_Measure_twip(Palette_Form form, Form_Measure measure, float twips) override;
+    // An index outside the list leaves the box without a choice.
+    void Set_ComboOption_ListIndex(int16_t index, int16_t list_index) override {
+        options_.Set_ListIndex(index, list_index);
+    }
+    int16_t ComboOption_ListCount(int16_t index) const override { return options_.ListCount(index); }
 
     // ---- The palette's own procedures --------------------------------------------
     // The edit-kind and operation choices, as a pick in the list (or a
@@ -115,6 +132,8 @@ public:
     void Set_View(Numerical_Input_View* view) { view_ = view; }
     void Set_Arrangements(Operation_Arrangements* arrangements) { arrangements_ = arrangements; }
     void Set_OK_Command(std::function<void()> command) { ok_command_ = std::move(command); }
+    // A palette's window, for its position and size; null disconnects it.
+    void Set_Palette_Window(Palette_Form form, Palette_Window_Geometry* window);
 
 private:
     // The rows of one refill (edit kinds other than insert), and the texts
@@ -145,6 +164,9 @@ private:
     std::array<std::string, Nif_Row_Count> x_text_{}, y_text_{};
     std::array<std::vector<std::string>, Nif_Row_Count> x_list_{}, y_list_{};
     std::array<std::string, Nif_Row_Count> frame_name_{}, frame_caption_{};
+    static constexpr int Palette_Count = 4;
+    std::array<Palette_Window_Geometry*, Palette_Count> palette_windows_{};
+    std::array<std::array<float, 4>, Palette_Count> palette_measures_{};
 };
 
 // The start-up preset: the palette opens on inserting a straight cut, with

@@ -109,7 +109,9 @@ TEST_F(Palette, MoveShowsRow6AndFocusesItsXBoxWithoutTheOperationChoice) {
     bool before_refill = true;
     for (const std::string& line : env.Trace_Log.Lines) {
         if (line.find("[numerical_input_form:CoordinatesSupport]") != std::string::npos) before_refill = false;
-        if (before_refill) EXPECT_EQ(line.find("ComboOperation_Click"), std::string::npos) << line;
+        if (before_refill) {
+            EXPECT_EQ(line.find("ComboOperation_Click"), std::string::npos) << line;
+        }
     }
     EXPECT_EQ(Mask(ToolBar_Group::Operation) & 0xFFFF0000u, 0u);
 
@@ -241,6 +243,21 @@ TEST_F(Palette, ReferenceListsTakeAddRemoveAndRename) {
     EXPECT_TRUE(palette.Reference_List(Reference_Axis::Y, 0).empty());
     palette.Reference_List_Clear(Reference_Axis::X, 0);
     EXPECT_TRUE(palette.Reference_List(Reference_Axis::X, 0).empty());
+}
+
+TEST_F(Palette, TheSettingsReachTheOptionBoxesAndThePalettePositions) {
+    EXPECT_EQ(palette.ComboOption_ListCount(7), 4);
+    EXPECT_EQ(palette.ComboOption_ListCount(2), 0);
+    EXPECT_EQ(palette.ComboOption_ListCount(26), 0);
+    palette.Set_ComboOption_ListIndex(7, 3);
+    EXPECT_EQ(palette.ComboOption_ListIndex(7), 3);
+    palette.Set_ComboOption_ListIndex(7, 4);
+    EXPECT_EQ(palette.ComboOption_ListIndex(7), -1);
+
+    // Without a window the palette keeps what it was given.
+    palette.Set_Form_Measure_twip(Palette_Form::Coordinates, Form_Measure::Left, 11895.0f);
+    EXPECT_EQ(palette.Form_Measure_twip(Palette_Form::Coordinates, Form_Measure::Left), 11895.0f);
+    EXPECT_EQ(palette.Form_Measure_twip(Palette_Form::Coordinates, Form_Measure::Top), 0.0f);
 }
 
 TEST_F(Palette, OKRunsTheCommandItWasGiven) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/ui/focus_helpers.h"
@@ -73,10 +74,14 @@ Numerical_Input_Window::Numerical_Input_Window(Definition& d, Services& s, Numer
     setFont(f);
     Build_Controls();
     model_.Set_View(this);
+    model_.Set_Palette_Window(Palette_Form::Numerical_Input, this);
     Show_Model();
 }
 
-Numerical_Input_Window::~Numerical_Input_Window() { model_.Set_View(nullptr); }
+Numerical_Input_Window::~Numerical_Input_Window() {
+    model_.Set_View(nullptr);
+    model_.Set_Palette_Window(Palette_Form::Numerical_Input, nullptr);
+}
 
 void Numerical_Input_Window::Build_Controls() {
     const auto switch_on = [this](bool Parent_Object_Type::*member) {
@@ -242,6 +247,25 @@ void Numerical_Input_Window::Take_Focus() {
 bool Numerical_Input_Window::Shown_And_Enabled() const { return isVisible() && isEnabled(); }
 
 void Numerical_Input_Window::Place_On_Top(bool on_top) { Set_Window_On_Top(this, on_top); }
+
+// ---- Position and size ---------------------------------------------------------------------
+
+float Numerical_Input_Window::Measure_twip(Form_Measure measure) const {
+    const QRect frame = frameGeometry();
+    switch (measure) {
+    case Form_Measure::Top: return static_cast<float>(Twips_Of_Pixels(frame.top()));
+    case Form_Measure::Left: return static_cast<float>(Twips_Of_Pixels(frame.left()));
+    case Form_Measure::Height: return static_cast<float>(Twips_Of_Pixels(frame.height()));
+    case Form_Measure::Width: break;
+    }
+    return static_cast<float>(Twips_Of_Pixels(frame.width()));
+}
+
+void Numerical_Input_Window::Set_Measure_twip(Form_Measure measure, float twips) {
+    const int pixels = Pixels(static_cast<int>(std::lround(std::clamp(twips, -1.0e8f, 1.0e8f))));
+    if (measure == Form_Measure::Top) move(pos().x(), pixels);
+    if (measure == Form_Measure::Left) move(pixels, pos().y());
+}
 
 // ---- Enter in the two lists ------------------------------------------------------------------
 

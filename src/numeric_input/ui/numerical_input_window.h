@@ -19,7 +19,10 @@ class QPushButton;
 
 namespace marvok {
 
-class Numerical_Input_Window : public QWidget, public Numerical_Input_View, public Tool_Window {
+class Numerical_Input_Window : public QWidget,
+                               public Numerical_Input_View,
+                               public Tool_Window,
+                               public Palette_Window_Geometry {
     Q_OBJECT
 public:
     // The window starts hidden; the Display menu item's switch shows it.
@@ -36,6 +39,11 @@ public:
     // ---- Tool_Window: the Display menu item's switch ---------------------------
     void Set_Visible(bool visible) override { setVisible(visible); }
     void Set_OnTop(bool on_top) override { model_.Set_OnTop(on_top); }
+
+    // ---- Palette_Window_Geometry: the window's outer position and size ----------
+    // The size follows the layout word; only the position can be set.
+    float Measure_twip(Form_Measure measure) const override;
+    void Set_Measure_twip(Form_Measure measure, float twips) override;
 
     // ---- The controls, by their names -----------------------------------------
     QGroupBox* FrameEdit() const { return frame_edit_; }

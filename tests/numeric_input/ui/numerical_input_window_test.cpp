@@ -176,6 +176,16 @@ TEST_F(Window, TheSwitchShowsAndStacksThePalette) {
     EXPECT_EQ(window->X(0)->currentText(), QString::fromStdString(palette.Coordinate_Text(Reference_Axis::X, 0)));
 }
 
+TEST_F(Window, TheSettingsPlaceTheWindowInTwips) {
+    palette.Set_Form_Measure_twip(Palette_Form::Numerical_Input, Form_Measure::Left, 1500.0f);
+    palette.Set_Form_Measure_twip(Palette_Form::Numerical_Input, Form_Measure::Top, 3000.0f);
+    EXPECT_EQ(window->pos(), QPoint(100, 200));
+    EXPECT_EQ(palette.Form_Measure_twip(Palette_Form::Numerical_Input, Form_Measure::Left), 1500.0f);
+    EXPECT_EQ(palette.Form_Measure_twip(Palette_Form::Numerical_Input, Form_Measure::Top), 3000.0f);
+    EXPECT_GE(palette.Form_Measure_twip(Palette_Form::Numerical_Input, Form_Measure::Height),
+              static_cast<float>(window->height() * 15));
+}
+
 TEST_F(Window, OKPressesThePalettesOK) {
     int pressed = 0;
     palette.Set_OK_Command([&] { ++pressed; });
