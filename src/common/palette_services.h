@@ -106,12 +106,13 @@ public:
     // The number of entries in the list of ComboOption(index).
     virtual int16_t ComboOption_ListCount(int16_t index) const = 0;
 
-    // ---- File commands: the palette's layout word -----------------------------
-    // DisplayFrames: bit 31 shows the edit-kind frame, bit 30 enables the
-    // edit-kind list, bit 29 shows the operation frame, bit 28 enables the
-    // operation list; writing it lays the palette out again.
+    // ---- Layout word of the numerical input palette -----------------------------
+    // DisplayFrames: bits 0-8 rows shown, 20 rows 0-5 enabled, 26 OK shown,
+    // 27 Cancel shown, 28 operation list enabled, 29 operation frame shown,
+    // 30 edit list enabled, 31 edit frame shown; other bits are kept as given.
+    // Setting it lays the palette out again.
     virtual int32_t DisplayFrames() const = 0;
-    virtual void Set_DisplayFrames(int32_t frames) = 0;
+    virtual void Set_DisplayFrames(int32_t code) = 0;
 };
 
 }  // namespace marvok

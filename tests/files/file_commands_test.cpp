@@ -346,6 +346,7 @@ TEST_F(Open_Test, AJobFileBecomesTheJob) {
     Small_Job();
     d().Saved_Flag = true;
     Sample_File("in.mk3");
+    env_.Numerical_Input.Display_Frames = static_cast<int32_t>(0xF0000000u);
     env_.File_Chooser.Expect(Path("in.mk3"));
     File_Open(d(), env_.S);
 

@@ -313,6 +313,11 @@ public:
     void Reference_List_Set_Item(Reference_Axis axis, int16_t row, int16_t index, const std::string& name) override;
     void cmdOK_Click() override { Calls.push_back("cmdOK_Click"); }
 
+    // Layout word of the numerical input palette: stored as given.
+    int32_t DisplayFrames() const override { return Display_Frames; }
+    void Set_DisplayFrames(int32_t code) override { Display_Frames = code; }
+    int32_t Display_Frames = 0;
+
     // Settings store: each palette's position and size, and the entry count
     // of each option list (the option palette's own lists). Setting an
     // option's list index outside its list fails the test, as the real list
@@ -330,11 +335,6 @@ public:
     std::array<Form_Geometry, 4> Forms{};
     std::array<int16_t, ComboOption_Count> ComboOption_Entries{3, 40, 0, 3, 40, 2, 2, 4, 3, 2, 2, 0, 2, 2,
                                                                0, 2, 4, 3, 2, 40, 0, 0, 0, 0, 0, 0, 0};
-
-    // File commands: the layout word, a plain value.
-    int32_t DisplayFrames() const override { return Display_Frames; }
-    void Set_DisplayFrames(int32_t frames) override { Display_Frames = frames; }
-    int32_t Display_Frames = static_cast<int32_t>(0xF0000000u);
 };
 
 // ---- Settings store ---------------------------------------------------------------
