@@ -176,12 +176,19 @@ public:
     BackUp_Read_Result Run();
 
 private:
-    std::string_view Next_Line(const std::string& what);
+    // `what` gives the value's name, made only for a fault: a backup holds
+    // some 130 000 values.
+    template <class Name>
+    std::string_view Next_Line(const Name& what);
     [[noreturn]] void Fault(const std::string& description);
-    float Float(const std::string& what);
-    int16_t Integer(const std::string& what, int lowest = INT16_MIN, int highest = INT16_MAX);
-    bool Boolean(const std::string& what);
-    std::string Text(const std::string& what);
+    template <class Name>
+    float Float(const Name& what);
+    template <class Name>
+    int16_t Integer(const Name& what, int lowest = INT16_MIN, int highest = INT16_MAX);
+    template <class Name>
+    bool Boolean(const Name& what);
+    template <class Name>
+    std::string Text(const Name& what);
     int16_t Line_Counter(const char* axis);
     void Record(int16_t number, Laser_Data_Type& r);
     void Make_Stand_Alone_Where_Outside();
@@ -197,10 +204,11 @@ private:
     BackUp_Job& job_ = result_.Job;
 };
 
-std::string_view BackUp_Reader::Next_Line(const std::string& what) {
+template <class Name>
+std::string_view BackUp_Reader::Next_Line(const Name& what) {
     if (position_ >= bytes_.size()) {
         ++line_;
-        Fault("ﾌｧｲﾙが途中で終わっている(" + what + "がない)");
+        Fault("ﾌｧｲﾙが途中で終わっている(" + what() + "がない)");
     }
     const std::size_t end = bytes_.find('\n', position_);
     std::string_view line = bytes_.substr(position_, end == std::string_view::npos ? end : end - position_);
@@ -215,46 +223,53 @@ void BackUp_Reader::Fault(const std::string& description) {
     throw Read_Ends{};
 }
 
-float BackUp_Reader::Float(const std::string& what) {
+template <class Name>
+float BackUp_Reader::Float(const Name& what) {
     const std::string_view text = Trim_Blanks(Next_Line(what));
     float value = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        Fault(what + "が数値として保存されていない");
+        Fault(what() + "が数値として保存されていない");
     return value;
 }
 
-int16_t BackUp_Reader::Integer(const std::string& what, int lowest, int highest) {
+template <class Name>
+int16_t BackUp_Reader::Integer(const Name& what, int lowest, int highest) {
     const std::string_view text = Trim_Blanks(Next_Line(what));
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < INT16_MIN ||
         value > INT16_MAX)
-        Fault(what + "が整数値として保存されていない");
-    if (value < lowest || value > highest) Fault(what + "が正しく保存されていない");
+        Fault(what() + "が整数値として保存されていない");
+    if (value < lowest || value > highest) Fault(what() + "が正しく保存されていない");
     return static_cast<int16_t>(value);
 }
 
-bool BackUp_Reader::Boolean(const std::string& what) {
+template <class Name>
+bool BackUp_Reader::Boolean(const Name& what) {
     const std::string_view text = Trim_Blanks(Next_Line(what));
     if (text == "True") return true;
     if (text == "False") return false;
-    Fault(what + "が論理型として保存されていない");
+    Fault(what() + "が論理型として保存されていない");
 }
 
-std::string BackUp_Reader::Text(const std::string& what) {
+template <class Name>
+std::string BackUp_Reader::Text(const Name& what) {
     const std::string_view text = Next_Line(what);
-    if (!Valid_Utf8(text)) Fault(what + "に文字として読めないﾊﾞｲﾄがある");
+    if (!Valid_Utf8(text)) Fault(what() + "に文字として読めないﾊﾞｲﾄがある");
     return std::string(text);
 }
 
 int16_t BackUp_Reader::Line_Counter(const char* axis) {
-    return Integer(std::string("中心線/補助線(") + axis + ")の数", 1, Max_BasicLine);
+    return Integer([axis] { return std::string("中心線/補助線(") + axis + ")の数"; }, 1, Max_BasicLine);
 }
 
 void BackUp_Reader::Record(int16_t number, Laser_Data_Type& r) {
     int k = 0;
-    const auto next = [&] { return Field(number, k++); };
+    const auto next = [&] {
+        const int field = k++;
+        return [this, number, field] { return Field(number, field); };
+    };
     r.CodeDirectInput = Boolean(next());
     r.CodeDirectStrings = Text(next());
     r.ReferenceDirectInput = Boolean(next());
@@ -312,21 +327,22 @@ void BackUp_Reader::Make_Stand_Alone_Where_Outside() {
 
 BackUp_Read_Result BackUp_Reader::Run() {
     try {
-        job_.BasicLine_mm[0].X = Float("加工原点(X)");
-        job_.BasicLine_mm[0].Y = Float("加工原点(Y)");
-        job_.BasicLine_mm[1].X = Float("中心線(X)");
-        job_.BasicLine_mm[1].Y = Float("中心線(Y)");
+        const auto named = [](const char* name) { return [name] { return std::string(name); }; };
+        job_.BasicLine_mm[0].X = Float(named("加工原点(X)"));
+        job_.BasicLine_mm[0].Y = Float(named("加工原点(Y)"));
+        job_.BasicLine_mm[1].X = Float(named("中心線(X)"));
+        job_.BasicLine_mm[1].Y = Float(named("中心線(Y)"));
         job_.BasicLineX_Counter = Line_Counter("X");
         for (int k = 2; k <= job_.BasicLineX_Counter; ++k) {
-            const std::string name = "補助線(X)" + std::to_string(k - 1);
+            const auto name = [k] { return "補助線(X)" + std::to_string(k - 1); };
             job_.BasicLine_mm[static_cast<std::size_t>(k)].X = Float(name);
-            job_.BasicLine_Attribute[static_cast<std::size_t>(k)].X = Boolean(name + "の表示");
+            job_.BasicLine_Attribute[static_cast<std::size_t>(k)].X = Boolean([&] { return name() + "の表示"; });
         }
         job_.BasicLineY_Counter = Line_Counter("Y");
         for (int k = 2; k <= job_.BasicLineY_Counter; ++k) {
-            const std::string name = "補助線(Y)" + std::to_string(k - 1);
+            const auto name = [k] { return "補助線(Y)" + std::to_string(k - 1); };
             job_.BasicLine_mm[static_cast<std::size_t>(k)].Y = Float(name);
-            job_.BasicLine_Attribute[static_cast<std::size_t>(k)].Y = Boolean(name + "の表示");
+            job_.BasicLine_Attribute[static_cast<std::size_t>(k)].Y = Boolean([&] { return name() + "の表示"; });
         }
         // Record 0, the processing origin, is always there.
         job_.Records.reserve(64);
