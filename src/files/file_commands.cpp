@@ -64,8 +64,9 @@ void Make_Missing_NC_Blocks(Definition& d, Services& s) {
     }
 }
 
-// Reads the NC program after asking whether its blocks are to be converted.
-// Empty when the operator cancelled, nothing at all after a programming error.
+// Reads the NC program after asking whether its blocks are to be converted:
+// converted, kept as typed code, not read (cancelled, or a failed read), or
+// a programming error (reported).
 enum class NC_Read { Read_Converted, Read_As_Typed, Not_Read, Error };
 
 NC_Read Ask_And_Read_NC(Definition& d, Services& s) {

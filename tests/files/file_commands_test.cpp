@@ -442,6 +442,8 @@ INSTANTIATE_TEST_SUITE_P(
         Unread_Case{"RefusedExtension", "notes.txt", "text",
                     [](testing::Test_Env& env) { env.Messages.Expect("ﾃﾞｰﾀﾌｧｲﾙを開く"); }},
         Unread_Case{"FourLetterExtension", "job.mk3x", "text",
+                    [](testing::Test_Env& env) { env.Messages.Expect("ﾃﾞｰﾀﾌｧｲﾙを開く"); }},
+        Unread_Case{"NoExtension", "job", "text",
                     [](testing::Test_Env& env) { env.Messages.Expect("ﾃﾞｰﾀﾌｧｲﾙを開く"); }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
