@@ -156,4 +156,79 @@ bool Check_Key(int16_t& KeyAscii) {
     return accepted;
 }
 
+namespace {
+
+// A "&H" or "&O" number: the digits as an unsigned value, then read as the
+// signed 16-bit or 32-bit value of that width.
+double Prefixed_Number(std::string_view digits, int base) {
+    uint64_t value = 0;
+    std::size_t count = 0;
+    for (char c : digits) {
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (digit < 0 || digit >= base) break;
+        value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
+        if (++count >= 22) break;
+    }
+    if (count == 0) return 0.0;
+    if (value <= 0xFFFFu && (base == 16 ? count <= 4 : count <= 6))
+        return static_cast<int16_t>(static_cast<uint16_t>(value));
+    if (value <= 0xFFFFFFFFu) return static_cast<int32_t>(static_cast<uint32_t>(value));
+    return static_cast<double>(value);
+}
+
+}  // namespace
+
+double Leading_Number(std::string_view text) {
+    std::string t;
+    t.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n') t += c;
+    if (t.size() >= 2 && t[0] == '&') {
+        if (t[1] == 'H' || t[1] == 'h') return Prefixed_Number(std::string_view(t).substr(2), 16);
+        if (t[1] == 'O' || t[1] == 'o') return Prefixed_Number(std::string_view(t).substr(2), 8);
+        return 0.0;
+    }
+    std::size_t at = 0;
+    std::string number;
+    if (at < t.size() && (t[at] == '+' || t[at] == '-')) number += t[at++];
+    bool any_digit = false;
+    bool point_seen = false;
+    for (; at < t.size(); ++at) {
+        const char c = t[at];
+        if (Is_Digit(c)) {
+            any_digit = true;
+            number += c;
+        } else if (c == '.' && !point_seen) {
+            point_seen = true;
+            number += c;
+        } else {
+            break;
+        }
+    }
+    if (!any_digit) return 0.0;
+    // An exponent counts only when digits follow it.
+    if (at < t.size() && (t[at] == 'E' || t[at] == 'e' || t[at] == 'D' || t[at] == 'd')) {
+        std::size_t e = at + 1;
+        std::string exponent = "e";
+        if (e < t.size() && (t[e] == '+' || t[e] == '-')) exponent += t[e++];
+        const std::size_t digits_from = e;
+        while (e < t.size() && Is_Digit(t[e])) exponent += t[e++];
+        if (e > digits_from) number += exponent;
+    }
+    const char* first = number.data();
+    if (*first == '+') ++first;
+    double value = 0.0;
+    const auto result = std::from_chars(first, number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large a magnitude is infinite; too small is 0.
+        const bool huge = number.find("e-") == std::string::npos;
+        value = huge ? std::numeric_limits<double>::infinity() : 0.0;
+        if (number[0] == '-') value = -value;
+    }
+    return value;
+}
+
 }  // namespace marvok
