@@ -62,11 +62,12 @@ public:
     // The inner size of the dialog, in twips; the dialog keeps it.
     void Set_Client_Size(int width, int height);
 
-protected:
     // Esc and the close box: the dialog's own closing without a button
     // (Close_Box_Closing), then the dialog goes. A kind without a close box
     // ignores both.
     void reject() override;
+
+protected:
     virtual void Close_Box_Closing() {}
     // Ends the modal showing after a button closed the dialog.
     void Finish(int result) { QDialog::done(result); }
