@@ -130,7 +130,6 @@ TEST_F(Option_Dialogs, ARefusedBackupOKKeepsTheDialogOpenOnTheBox) {
         dialog.show();
         dialog.text_BackUp_Time()->selectAll();
         Type(dialog.text_BackUp_Time(), "abc");
-        dialog.chkBackUp()->click();  // cleared: taken over only by a successful OK
         env.Messages.Expect("数値設定 ｴﾗｰ");
         dialog.cmdOK()->click();
         still_open = dialog.isVisible() && dialog.result() == 0;
