@@ -1,32 +1,35 @@
-// PENDING-I16: replaced by the key table's defaults once the store lands.
 #include "options/settings_defaults.h"
 
-#include <map>
 #include <string>
+#include <variant>
+
+#include "common/error_message.h"
+#include "files/settings_keys.h"
 
 namespace marvok {
 
 namespace {
-const std::map<std::string, double, std::less<>>& Pending() {
-    static const std::map<std::string, double, std::less<>> m{
-        {"WorkSize_mm", 500},
-        {"EditDeleteAdjust_code_Delete", 0},
-        {"EditEndPointAdjust_code_Delete", 2}, {"EditStartPointAdjust_code_Delete", 2}, {"EditGroup_code_Delete", 1},
-        {"EditEndPointAdjust_code_Move", 2}, {"EditStartPointAdjust_code_Move", 2}, {"EditGroup_code_Move", 1},
-        {"EditEndPointAdjust_code_Modify", 2}, {"EditStartPointAdjust_code_Modify", 2}, {"EditGroup_code_Modify", 1},
-        {"EditEndPointAdjust_code_Insert", 1}, {"EditStartPointAdjust_code_Insert", 1}, {"EditGroup_code_Insert", 1},
-        {"EditEndPointAdjust_code_FileInsert", 1}, {"EditStartPointAdjust_code_FileInsert", 1}, {"EditGroup_code_FileInsert", 1},
-    };
-    return m;
+
+// The key's default from the table. A key the table does not hold, or of
+// another kind, is a fault of the caller: it is reported, and the kind's
+// zero value stands in.
+template <class T>
+T Default_Of(Definition& d, Services& s, std::string_view key) {
+    const Setting_Key* row = Find_Setting_Key(key);
+    if (row != nullptr && row->Default) {
+        const Setting_Value value = row->Default(d, s);
+        if (const T* typed = std::get_if<T>(&value)) return *typed;
+    }
+    Programming_Error_Message(d, s, "Settings_Defaults:Default_Of", "", std::string(key) + "の既定値");
+    return T{};
 }
-double Of(std::string_view key) {
-    const auto it = Pending().find(key);
-    return it == Pending().end() ? 0 : it->second;
-}
+
 }  // namespace
 
-bool Default_Boolean(Definition&, Services&, std::string_view key) { return Of(key) != 0; }
-int16_t Default_Integer(Definition&, Services&, std::string_view key) { return static_cast<int16_t>(Of(key)); }
-float Default_Single(Definition&, Services&, std::string_view key) { return static_cast<float>(Of(key)); }
+bool Default_Boolean(Definition& d, Services& s, std::string_view key) { return Default_Of<bool>(d, s, key); }
+
+int16_t Default_Integer(Definition& d, Services& s, std::string_view key) { return Default_Of<int16_t>(d, s, key); }
+
+float Default_Single(Definition& d, Services& s, std::string_view key) { return Default_Of<float>(d, s, key); }
 
 }  // namespace marvok
