@@ -12,13 +12,13 @@ namespace marvok {
 
 // A check box for one Boolean setting: ticked means True.
 struct Check_Box_Row {
-    const char* Name;      // the control, "check_ShowHint_Support"
-    const char* Caption;
-    const char* Tool_Tip;  // empty: none
+    std::string Name;      // the control, "check_ShowHint_Support"
+    std::string Caption;
+    std::string Tool_Tip;  // empty: none
     std::function<bool(const Definition&, const Services&)> Read;
     std::function<void(Definition&, Services&, bool)> Write;
     // What "既定値" puts into the box.
-    std::function<bool()> Default;
+    std::function<bool(Definition&, Services&)> Default;
 };
 
 // The range of an up-down control.

@@ -81,9 +81,9 @@ void Option_Button_Array::Show_Selected(int index, bool selected) {
 // ---- Check boxes ---------------------------------------------------------------------
 
 QCheckBox* Make_Check_Box(const Check_Box_Row& row, QWidget* parent) {
-    auto* box = new QCheckBox(QString::fromUtf8(row.Caption), parent);
-    box->setObjectName(QString::fromUtf8(row.Name));
-    if (row.Tool_Tip != nullptr && *row.Tool_Tip != '\0') box->setToolTip(QString::fromUtf8(row.Tool_Tip));
+    auto* box = new QCheckBox(QString::fromStdString(row.Caption), parent);
+    box->setObjectName(QString::fromStdString(row.Name));
+    if (!row.Tool_Tip.empty()) box->setToolTip(QString::fromStdString(row.Tool_Tip));
     return box;
 }
 

@@ -2,6 +2,7 @@
 
 #include "options/ui/backup_setting_dialog.h"
 #include "options/ui/edit_details_option_dialog.h"
+#include "options/ui/marvok_setting_dialog.h"
 #include "options/ui/worksize_setting_dialog.h"
 
 namespace marvok {
@@ -28,6 +29,11 @@ void Qt_Option_Dialogs::Show_Edit_Details_Option(int16_t tab) {
     Run_Dialog(Runner, dialog);
 }
 
-void Qt_Option_Dialogs::Show_Marvok_Setting() {}
+void Qt_Option_Dialogs::Show_Marvok_Setting() {
+    Marvok_Setting_Model model(d_, s_);
+    Marvok_Setting_Dialog dialog(d_, s_, model, main_window_);
+    dialog.Form_Load();
+    Run_Dialog(Runner, dialog);
+}
 
 }  // namespace marvok

@@ -13,6 +13,7 @@
 
 #include "options/ui/backup_setting_dialog.h"
 #include "options/ui/edit_details_option_dialog.h"
+#include "options/ui/marvok_setting_dialog.h"
 #include "options/ui/qt_option_dialogs.h"
 #include "options/ui/worksize_setting_dialog.h"
 #include "support/fakes.h"
@@ -218,6 +219,27 @@ TEST_F(Option_Dialogs, TheEditAdjustmentWindowOpensOnTheMenusTabAndCopiesWhileTi
     dialogs.Show_Edit_Details_Option(3);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(env.d().EditStartPointAdjust_code[static_cast<std::size_t>(k)], 0) << k;
     EXPECT_EQ(env.d().EditGroup_code[3], 0);
+}
+
+TEST_F(Option_Dialogs, TheBehaviourWindowLocksTheLargestSizeAndEmptiesHintsOnOK) {
+    env.d().Laser_Data_Counter = 2;
+    env.Parent.ShowHint_Support = true;
+    env.Parent.Comment_Text = "hint";
+    dialogs.Runner = [&](Frame_Dialog& frame) {
+        auto& dialog = dynamic_cast<Marvok_Setting_Dialog&>(frame);
+        EXPECT_EQ(dialog.windowTitle(), "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  基本動作設定");
+        EXPECT_EQ(dialog.Tabs()->currentIndex(), 0);
+        EXPECT_FALSE(dialog.Basic_Check(Marvok_Setting_Model::Row_Max_WorkSize_2000mm)->isEnabled());
+        EXPECT_EQ(dialog.Basic_Check(Marvok_Setting_Model::Row_ShowHint)->text(), "ﾋﾝﾄを表示する。");
+        dialog.Basic_Check(Marvok_Setting_Model::Row_ShowHint)->click();
+        dialog.Tabs()->setCurrentIndex(1);
+        EXPECT_TRUE(dialog.lab_Marvok_Setting()->text().contains("このﾀﾌﾞの設定は[基本動作]ﾀﾌﾞで"));
+        EXPECT_EQ(dialog.Reg_Check(0)->font().family(), "IPAGothic");
+        dialog.cmdOK()->click();
+    };
+    dialogs.Show_Marvok_Setting();
+    EXPECT_FALSE(env.Parent.ShowHint_Support);
+    EXPECT_EQ(env.Parent.Comment_Text, "");
 }
 
 }  // namespace
