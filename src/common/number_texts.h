@@ -36,12 +36,4 @@ bool Check_Key(int16_t& KeyAscii);
 // most one point; "+." and "-" style texts count as 0).
 double Checked_Text_Value(std::string_view checked_text);
 
-// The number a text begins with, read as the runtime's Val reads one: blanks,
-// tabs and line feeds anywhere are skipped; then a sign, digits, one point
-// and an exponent (E or D), or "&H" / "&O" and hexadecimal or octal digits
-// (up to four digits a 16-bit, up to eight a 32-bit value). Reading stops at
-// the first character that cannot continue the number; a text that does not
-// begin with one gives 0.
-double Leading_Number(std::string_view text);
-
 }  // namespace marvok

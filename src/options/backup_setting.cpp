@@ -7,6 +7,7 @@
 #include "common/management_log.h"
 #include "common/number_format.h"
 #include "common/number_texts.h"
+#include "engine/reference_line_texts.h"
 
 namespace marvok {
 
@@ -55,8 +56,9 @@ void BackUp_Setting_Model::Set_text_BackUp_Time(const std::string& text) {
 void BackUp_Setting_Model::text_BackUp_Time_Change() {
     Trace_Scope trace(d_, s_, "BackUp_Setting:text_BackUp_Time_Change");
     // A number past the up-down's range cannot stay in the box; anything
-    // else stays as typed, numbers or not.
-    const double v = Leading_Number(text_);
+    // else stays as typed, numbers or not. The number is read as the
+    // interval will be: blanks do not count.
+    const double v = Leading_Number(Cut_Space(text_));
     if (v > UpDownBackUpMinute_Range.Max) Set_text_BackUp_Time(General_Number(int64_t{UpDownBackUpMinute_Range.Max}));
     else if (v < UpDownBackUpMinute_Range.Min) Set_text_BackUp_Time(General_Number(int64_t{UpDownBackUpMinute_Range.Min}));
 }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "common/number_texts.h"
 
 namespace marvok {
@@ -145,35 +143,6 @@ TEST(Check_Key, PassesNumberKeysAndSwallowsTheRest) {
         EXPECT_EQ(key, 0);
     }
 }
-
-}  // namespace
-}  // namespace marvok
-
-namespace marvok {
-namespace {
-
-struct Leading_Case {
-    const char* text;
-    double value;
-};
-
-class Leading_Number_Table : public ::testing::TestWithParam<Leading_Case> {};
-
-TEST_P(Leading_Number_Table, ReadsTheNumberATextBeginsWith) {
-    EXPECT_DOUBLE_EQ(Leading_Number(GetParam().text), GetParam().value) << GetParam().text;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Leading_Number_Table,
-    ::testing::Values(Leading_Case{"45", 45}, Leading_Case{"-5", -5}, Leading_Case{"+7", 7}, Leading_Case{"abc", 0},
-                      Leading_Case{"", 0}, Leading_Case{"2.5", 2.5}, Leading_Case{".5", 0.5}, Leading_Case{"-.5", -0.5},
-                      Leading_Case{"12abc", 12}, Leading_Case{" 1 2\t3", 123}, Leading_Case{"1.2.3", 1.2},
-                      Leading_Case{"1e3", 1000}, Leading_Case{"2D2", 200}, Leading_Case{"3e", 3},
-                      Leading_Case{"3e-", 3}, Leading_Case{"--5", 0}, Leading_Case{"-", 0}, Leading_Case{".", 0},
-                      Leading_Case{"&H1F", 31}, Leading_Case{"&HFFFF", -1}, Leading_Case{"&H10000", 65536},
-                      Leading_Case{"&O17", 15}, Leading_Case{"&Hxyz", 0}, Leading_Case{"&", 0},
-                      Leading_Case{"1e999", std::numeric_limits<double>::infinity()},
-                      Leading_Case{"1e-999", 0}));
 
 }  // namespace
 }  // namespace marvok
