@@ -25,7 +25,13 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
                                                     std::string_view GCode_to_convert_into,
                                                     NC_Modal_State& state);
 
-// The most words a block may have to be read as a step.
+// The most words a block may have to be read as a step. The beam codes that
+// the program builder puts into a typed block do not count.
 inline constexpr int Max_Words_Per_Block = 19;
+
+// How much longer than the diameter, in thousandths, the chord of a half
+// turn written with R may come out: each of its two ends was rounded to
+// thousandths on writing.
+inline constexpr int Half_Turn_Rounding_Thousandths = 2;
 
 }  // namespace marvok
