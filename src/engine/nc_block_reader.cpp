@@ -36,6 +36,13 @@ bool Read_Decimal(std::string_view text, float& value) {
     return std::isfinite(value);
 }
 
+// The value rounded to thousandths, half away from zero; a value too large to
+// have decimals stays as it is.
+float On_Thousandths(float value) {
+    if (!(std::fabs(value) < 1.0e9f)) return value;
+    return static_cast<float>(std::round(static_cast<double>(value) * 1000.0) / 1000.0);
+}
+
 // A whole number after the letter of an F or H word, in the 16-bit range.
 bool Read_Integer(std::string_view text, int& value) {
     std::string checked(text);
@@ -257,6 +264,10 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             const bool is_x = first == "X";
             if (!state.Absolute_Value_Mode) value = value + (is_x ? start_work.X : start_work.Y);
             value = value + (is_x ? state.Coordinate_Starting_Point.X : state.Coordinate_Starting_Point.Y);
+            // An increment moves the tool by whole thousandths: the end is
+            // kept on them, so that single precision does not walk away
+            // from the machine over a long incremental program.
+            if (!state.Absolute_Value_Mode) value = On_Thousandths(value);
             (is_x ? end.X : end.Y) = value;
             (is_x ? x_given : y_given) = true;
             geometry = true;
