@@ -342,6 +342,7 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
     Dissolve_Partly_Edited_Group(d, s, group_mode, false);
     const std::vector<Kept_Member> kept = Note_Text_Members(d, start_point, end_point);
     Remove_Laser_Data_Block(d, s, start_point, end_point);
+    const bool result_before_insert = d.Dialog_Result_Flag;
     if (!Insert_one_Laser_Data(d, s, d.EditEndPointAdjust_code[Edit_Modify],
                                d.EditStartPointAdjust_code[Edit_Modify])) {
         Donot_Set_data_Error_Message(d, s);
@@ -357,6 +358,7 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
         if (!room) Max_Data_Error_Message(d, s);
         if (!room || !Put_Back_Text_Members(d, s, start_point, kept)) {
             backup.Restore(d, s);
+            d.Dialog_Result_Flag = result_before_insert;
             trace.Exit("Exit Function");
             return true;
         }
