@@ -128,7 +128,7 @@ std::optional<Job_Save_Refusal> Check_Settings_Numbers(const Definition& d) {
     for (int k = 0; k <= std::max(highest, 1); ++k) {
         const char* item = k == 0 ? jf::Item_Origin : k == 1 ? jf::Item_Center : jf::Item_Assist;
         std::string field = std::string(jf::Section_BasicLine) + item;
-        if (k >= 2) field += "(" + std::to_string(k) + "行目)";
+        if (k >= 2) field += "(番号" + std::to_string(k) + ")";
         if (auto fault = Pair_Fault(d.BasicLine_mm[static_cast<std::size_t>(k)])) return Refusal(0, field, *fault);
     }
     return std::nullopt;
