@@ -143,6 +143,23 @@ TEST(Out_Of_File_Range_Insert, AnArcWhoseCentreTheFileCannotCarryIsRefused) {
     EXPECT_TRUE(In_File_Range(d.Laser_Data[2].Center_mm));
 }
 
+// The same arc typed as NC code: taken as a step or kept as typed, its
+// centre goes with it into the job file.
+TEST(Out_Of_File_Range_Insert, TypedCodeOfSuchAnArcIsRefusedEitherWay) {
+    for (const Message_Answer answer : {Message_Answer::Yes, Message_Answer::No}) {
+        Insert_Env env;
+        Definition& d = env.d();
+        env.Job({testing::Step(Op_Straight_Move, {0, 0}, {400, 400})});
+        env.Enter_Text(Op_Code_Direct, {400, 400}, "G03X410.Y400.R32767.");
+        env.Messages.Expect("ｺｰﾄﾞ直接入力", answer);
+        env.Messages.Expect("数値設定 ｴﾗｰ");
+        EXPECT_FALSE(env.Insert());
+        EXPECT_TRUE(env.Messages.All_Expected_Shown());
+        EXPECT_NE(env.Messages.Shown[1].Text.find("場所  円弧加工の中心"), std::string::npos);
+        EXPECT_EQ(d.Laser_Data_Counter, 1);
+    }
+}
+
 TEST_F(Out_Of_File_Range, AModifyToSuchAnArcChangesNothing) {
     env.Job(3);
     env.Numerical_Input.ComboEdit = Edit_Modify;
