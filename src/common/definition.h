@@ -1,12 +1,13 @@
 // The state the program shares for the whole run: the record list, its
-// counters, the reference lines, the code tables, the NC output settings and
-// the switches the engine reads. The application owns one instance (on the
+// counters, the reference lines, the code tables, the NC output settings,
+// the switches the engine reads and the stored settings. The application owns one instance (on the
 // heap: it is large) and hands it by reference; tests make their own.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/laser_data_types.h"
 #include "common/picture_draw.h"
@@ -20,6 +21,13 @@ inline constexpr int Max_BasicLine = 128;
 inline constexpr int Max_Code_Table = 128;
 // No key produces this code, so a shortcut entry holding it has no key.
 inline constexpr int16_t ShortCutKey_None = 64;
+
+// A stored setting whose text its key could not take: the key and the text.
+struct Refused_Setting_Note {
+    std::string Key;
+    std::string Stored_Text;
+    bool operator==(const Refused_Setting_Note&) const = default;
+};
 
 struct Definition {
     // ---- Record list -----------------------------------------------------
@@ -130,6 +138,25 @@ struct Definition {
     bool SelectClear_Wave_SoundOn = true;
     std::string SelectClear_Wave_FileName;
 
+    // ---- Sounds of the other events -----------------------------------------------
+    // With the sounds above (and Complete below) the eleven events of the
+    // sound settings. The end event's file is kept under a name of its own.
+    bool Marvok_Start_Wave_SoundOn = false;
+    std::string Marvok_Start_Wave_FileName;
+    bool Marvok_End_Wave_SoundOn = false;
+    std::string Marvok_End_WaveFile_Name;
+    bool Delete_Wave_SoundOn = true;
+    std::string Delete_Wave_FileName;
+    bool Move_Wave_SoundOn = true;
+    std::string Move_Wave_FileName;
+    bool Edit_Wave_SoundOn = true;
+    std::string Edit_Wave_FileName;
+    bool Insert_Wave_SoundOn = true;
+    std::string Insert_Wave_FileName;
+    // The folder of the sounds that come with the program; the default sound
+    // files are found in it.
+    std::string WaveFile_Path;
+
     // ---- Ctrl-key shortcuts -------------------------------------------------------
     // Virtual key codes of the keys pressed with Ctrl, letters as their
     // upper-case character codes; ShortCutKey_None (64) leaves an entry without
@@ -237,6 +264,100 @@ struct Definition {
     int16_t Read_BasicLineY_Counter = 0;
     bool Complete_Wave_SoundOn = true;
     std::string Complete_Wave_FileName;
+
+    // ==== Settings kept in the settings store =====================================
+    // Every setting has its key, kind, default and group switch in one table
+    // (src/files/settings_keys.h); the members below are the ones only the
+    // settings give a value. Initial values are the built-in defaults.
+
+    // ---- Start-up values --------------------------------------------------------
+    // 1 when the previous start failed while the main window initialised.
+    int16_t Marvok_Terminate_Value = 0;
+    // 0: show the load warning at start on the Windows 9x family; 1: do not.
+    int16_t Marvok_Load_Warning_Value = 0;
+    // Read the stored settings at this start (else take the built-in defaults).
+    bool Initial_Reg_Get = true;
+    // The version of the program that last wrote the store (0 until read).
+    int16_t Stored_Major = 0;
+    int16_t Stored_Minor = 0;
+    int16_t Stored_Revision = 0;
+
+    // ---- Recording at exit ------------------------------------------------------
+    // Write the settings to the store at the end of the run.
+    bool Quit_Reg_Save = true;
+
+    // ---- Group switches -----------------------------------------------------------
+    // Whether each group of settings is read from the store at start-up (off:
+    // the group takes its built-in defaults). In their fixed order.
+    bool Reg_ShortCutKey = true;
+    bool Reg_CoolBar = true;
+    bool Reg_StatusBar = true;
+    bool Reg_HScrollbar = true;
+    bool Reg_VScrollbar = true;
+    bool Reg_NumericalInputForm = true;
+    bool Reg_OperationOptionForm = true;
+    bool Reg_CoordinatesForm = true;
+    bool Reg_OperationArrangementsForm = true;
+    bool Reg_OPCircleProcessOption = true;
+    bool Reg_OPArcProcessOption = true;
+    bool Reg_OPLongCircleProcessOption = true;
+    bool Reg_OPTruthCircleProcessOption = true;
+    bool Reg_GridRate = false;
+    bool Reg_WorkSize = false;
+    bool Reg_OriginCoordinates = false;
+    bool Reg_ProcessMetal = true;
+    bool Reg_ProcessStartEnd = true;
+    bool Reg_BeamOnOff = true;
+    bool Reg_SequenceNo = true;
+    bool Reg_ReferenceBlock = true;
+    bool Reg_BlockDelete = true;
+    bool Reg_AddSequenceNoToReferenceBlockAndBlockDelete = false;
+    bool Reg_GCordMCord = true;
+    bool Reg_EditDatails = true;
+    bool Reg_Trace = true;
+    bool Reg_GraphDrawColor = true;
+    bool Reg_MakeSureMessage = true;
+    bool Reg_Sound = true;
+    bool Reg_SoundFile = true;
+    bool Reg_DisplayBasicLine = true;
+    bool Reg_OriginSetting = true;
+    bool Reg_AutoBackUp = true;
+    bool Reg_LogFile = false;
+    bool Reg_ManagementLogFile = false;
+
+    // ---- Work-area scroll bars ------------------------------------------------------
+    // The horizontal bar at the top (1) or bottom (2), the vertical bar at the
+    // left (3) or right (4).
+    int16_t HScrollbar_Align = 2;
+    int16_t VScrollbar_Align = 4;
+
+    // ---- Trace playback ---------------------------------------------------------------
+    int16_t TraceGroup_code = 0;
+    int16_t TraceSpeed_value = 1000;  // milliseconds per played step
+    int16_t TraceBackGroup_code = 0;
+    int16_t TraceAheadGroup_code = 0;
+
+    // ---- Work-area drawing: grid display and colours ---------------------------------
+    // Grid display: 0 none, 1 lines, 2 points.
+    int16_t Details_Option_Graph_Display = 1;
+    // Colours (0x00BBGGRR); those of the steps are above.
+    int32_t GraphBackColor = 0xFFFFFF;
+    int32_t GridColor1 = 0xFFFFC0;
+    int32_t GridColor5 = 0xFFFF80;
+    int32_t GridColor10 = 0xFFFF40;
+    int32_t OriginColor = 0xFF0000;
+    int32_t CenterLineColor = 0x10FF00;
+    int32_t AssistLineColor = 0x108000;
+
+    // ---- Origin dialog ------------------------------------------------------------------
+    // Its remembered choices.
+    int16_t Origin_MoveSet = 1;
+    int16_t Origin_DisplacementCoordinatesSet = 0;
+
+    // ---- Stored settings refused at start-up -----------------------------------------
+    // Each stored text that did not fit its key took the key's default; the
+    // notes wait here until the operation log is open to receive them.
+    std::vector<Refused_Setting_Note> Refused_Settings;
 };
 
 }  // namespace marvok

@@ -44,6 +44,15 @@ void Write_ManagementLog_At_Column_1(Definition& d, Services& s, std::string_vie
     Write_Trace_Line_At(s, 1, line);
 }
 
+void Write_ManagementLog_Note(Definition& d, Services& s, std::string_view label, std::string_view text) {
+    if (!Tracing_On(d)) return;
+    std::string line = "[";
+    line += label;
+    line += "] ";
+    line += text;
+    Write_Trace_Line_At(s, d.TAB_indent, line);
+}
+
 void Write_Error_Details(Definition& d, Services& s) {
     Trace_Scope trace(d, s, "Error_Message:Write_Error_Details");
     if (!s.Log) return;

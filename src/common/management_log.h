@@ -27,6 +27,10 @@ void Write_ManagementLog(Definition& d, Services& s, std::string_view label, std
 // banners and the entry lines of the fatal message procedures).
 void Write_ManagementLog_At_Column_1(Definition& d, Services& s, std::string_view line);
 
+// Writes "[label] text" at the present depth without changing it: a note
+// from inside a procedure, between its entry and exit lines.
+void Write_ManagementLog_Note(Definition& d, Services& s, std::string_view label, std::string_view text);
+
 // The error dump: the four counters and every field of the target step go to
 // the operation log.
 void Write_Error_Details(Definition& d, Services& s);

@@ -27,6 +27,16 @@ inline constexpr int Nif_Row_Count = 9;
 // ComboOption(3 * operation + slot): three option boxes per operation.
 inline constexpr int ComboOption_Count = 27;
 
+// ---- Settings store: the four palettes --------------------------------------
+enum class Palette_Form {
+    Numerical_Input,         // numerical_input_form
+    Operation_Option,        // operation_option_form
+    Coordinates,             // coordinates_form
+    Operation_Arrangements,  // operation_arrangements_form
+};
+// A palette window's position and size, in twips.
+enum class Form_Measure { Top, Left, Height, Width };
+
 class Numerical_Input_Services {
 public:
     virtual ~Numerical_Input_Services() = default;
@@ -83,6 +93,18 @@ public:
     // rows and applies them as an edit of the chosen kind, with everything
     // that follows an edit (empty neighbours, refill, undo snapshot).
     virtual void cmdOK_Click() = 0;
+
+    // ---- Settings store: palette positions and the stored option boxes ------
+    // Top, Left, Height or Width of a palette window, in twips. The settings
+    // keep the position of every palette and the size of the explanation
+    // palette.
+    virtual float Form_Measure_twip(Palette_Form form, Form_Measure measure) const = 0;
+    virtual void Set_Form_Measure_twip(Palette_Form form, Form_Measure measure, float twips) = 0;
+    // Writes ComboOption(index).ListIndex (from 0 to the list's entry count
+    // less one; -1 for nothing chosen). Nothing reacts to the change.
+    virtual void Set_ComboOption_ListIndex(int16_t index, int16_t list_index) = 0;
+    // The number of entries in the list of ComboOption(index).
+    virtual int16_t ComboOption_ListCount(int16_t index) const = 0;
 };
 
 }  // namespace marvok

@@ -24,7 +24,22 @@ enum class Menu_Item {
     Tools_DebugLaserData,       // mnu_Tools_DebugLaserData_Item
     Display_Numerical_input,    // mnu_Display_Numerical_input_Item
     Display_Operation_option,   // mnu_Display_Operation_option_Item
+
+    // ---- Settings store: the items the stored settings check or enable ----
+    Display_Toolbar,                  // mnu_Display_Toolbar_Item
+    Display_Statusbar,                // mnu_Display_Statusbar_Item
+    Display_Coordinates,              // mnu_Display_Coordinates_Item
+    Display_Operation_arrangements,   // mnu_Display_Operation_arrangements_Item
+    Process_Plastic,                  // mnu_Process_Plastic_Item
+    Option_Sound,                     // mnu_Option_Sound_Item
+    Tools_WriteLogFile,               // mnu_Tools_WriteLogFile_Item
+    Tools_WriteManagementLogFile,     // mnu_Tools_WriteManagementLogFile_Item
+    File_End_RegNoSave,               // mnu_File_End_RegNoSave_Item
 };
+
+// The two bars of the main window that the settings show, hide and dock.
+// Docking edges: 1 top, 2 bottom, 3 left, 4 right.
+enum class Main_Bar { MarvokCoolBar, MarvokStatusBar };
 
 enum class Reference_Axis { X, Y };
 
@@ -163,6 +178,39 @@ public:
     // "BasicLine_Delete_X" and the Y keys). The add and edit commands check
     // the axis's text first. False for a refused text or an unknown key.
     virtual bool BasicLine_Process(Reference_Axis axis, const std::string& button_key) = 0;
+
+    // ---- Settings store ------------------------------------------------------
+    // Behaviour switches that only the settings and the behaviour dialog set
+    // (the others are above); each is stored under its own name.
+    bool AllowCoolBarAlignLeftRight = false;
+    bool AllowStatusBarAlignLeftRight = false;
+    bool ComboAutomaticDropDown_by_GotFocus_Support = false;
+    bool MoveFocus_by_ReturnKey_Support = false;
+    bool UndoValue_by_EscKey_Support = false;
+    bool NumericalInputForm_Key_Support = false;
+    bool ClearValue_by_GotFocus_Support = false;
+    bool ClearValue_by_AnyKey_after_GotFocus_Support = false;
+    bool SameValue_by_GotFocus_Support = false;
+    bool CircleCenter_NotChange_Support = false;
+    // The operator's choice to give the focus back to the numerical input
+    // palette; NumericalInputForm_AlwaysSetFocus_Support is the effective
+    // switch derived from it. Stored under
+    // "NumericalInputForm_AlwaysSetFocus_Support".
+    bool NumericalInputForm_AlwaysSetFocus_Support_Base = false;
+    // Sets DisplayBasicLine (0 no reference lines, 1 the selected line only,
+    // 2 all lines) with the Option menu's display items that go with it.
+    virtual void Set_DisplayBasicLine(int16_t value) = 0;
+    // Whether a bar is shown, and its docking edge (1 to 4).
+    virtual bool Bar_Visible(Main_Bar bar) const = 0;
+    virtual void Set_Bar_Visible(Main_Bar bar, bool visible) = 0;
+    virtual int16_t Bar_Align(Main_Bar bar) const = 0;
+    virtual void Set_Bar_Align(Main_Bar bar, int16_t align) = 0;
+    // The main toolbar's arrangement of buttons as a text, as the operator
+    // customised it; restoring a text puts that arrangement back. Restoring
+    // is allowed only while the toolbar may be customised.
+    virtual std::string MarvokToolbar_Layout() const = 0;
+    virtual void Restore_MarvokToolbar_Layout(const std::string& layout) = 0;
+    virtual bool MarvokToolbar_AllowCustomize() const = 0;
 };
 
 // The hourglass pointer while a long piece of work runs; the default pointer

@@ -3,7 +3,18 @@
 // environment); here they have fixed answers, which tests may change.
 #pragma once
 
+#include <vector>
+
 namespace marvok {
+
+// A rectangle of a screen that windows may use (without task bars and
+// panels), in twips from the top-left corner of the virtual desktop.
+struct Screen_Area_twip {
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+};
 
 class Platform_Info_Port {
 public:
@@ -13,13 +24,18 @@ public:
     // True when the program runs as its own built executable, False when it is
     // hosted by its development environment.
     virtual bool Built_Program() const = 0;
+    // The usable area of every screen; empty when no screen is known (the
+    // program then places windows where they are asked to go).
+    virtual std::vector<Screen_Area_twip> Available_Screen_Areas() const = 0;
 };
 
-// The answers on Linux: never the 9x family, always the built program.
+// The answers on Linux: never the 9x family, always the built program. The
+// screens are known only to the window side (Qt_Platform_Info).
 class Linux_Platform_Info : public Platform_Info_Port {
 public:
     bool Windows9x_Family() const override { return false; }
     bool Built_Program() const override { return true; }
+    std::vector<Screen_Area_twip> Available_Screen_Areas() const override { return {}; }
 };
 
 }  // namespace marvok

@@ -10,6 +10,7 @@
 #include "common/parent_object.h"
 #include "common/platform_info.h"
 #include "common/ports.h"
+#include "common/settings_store.h"
 
 namespace marvok {
 
@@ -36,6 +37,8 @@ struct Services {
     File_Chooser_Port* File_Chooser = nullptr;
     // ---- Reference-line move ---------------------------------------------------
     Basic_Line_Move_Question_Port* Basic_Line_Move_Question = nullptr;
+    // ---- Settings store ----------------------------------------------------------
+    Settings_Store* Settings = nullptr;
 };
 
 }  // namespace marvok

@@ -8,15 +8,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/program_version.h"
+
 namespace marvok::job_file {
 
 // Item names are padded with blanks to this width before their TABs.
 inline constexpr std::size_t Item_Name_Width = 33;
 
-// The version written into [Version].
-inline constexpr int16_t Version_Major = 0;
-inline constexpr int16_t Version_Minor = 361;
-inline constexpr int16_t Version_Revision = 156;
+// The version written into [Version]: the running program's.
+inline constexpr int16_t Version_Major = Program_Major;
+inline constexpr int16_t Version_Minor = Program_Minor;
+inline constexpr int16_t Version_Revision = Program_Revision;
 
 // Version numbers as the reader forms them (major "." minor revision).
 inline constexpr float Oldest_Readable_Version = 0.3067f;  // older files are refused

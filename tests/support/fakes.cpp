@@ -247,6 +247,81 @@ std::optional<std::string> Fake_File_Chooser::Open_File(const std::string& title
     return answer;
 }
 
+// ---- Settings store -------------------------------------------------------------------
+
+void Fake_Parent_Object::Set_DisplayBasicLine(int16_t value) {
+    Calls.push_back("Set_DisplayBasicLine(" + std::to_string(value) + ")");
+    DisplayBasicLine = value;
+}
+
+void Fake_Parent_Object::Restore_MarvokToolbar_Layout(const std::string& layout) {
+    Calls.push_back("Restore_MarvokToolbar_Layout(" + layout + ")");
+    Toolbar_Layout = layout;
+}
+
+namespace {
+float& Measure_Of(Fake_Numerical_Input::Form_Geometry& g, Form_Measure measure) {
+    switch (measure) {
+    case Form_Measure::Top: return g.Top;
+    case Form_Measure::Left: return g.Left;
+    case Form_Measure::Height: return g.Height;
+    case Form_Measure::Width: break;
+    }
+    return g.Width;
+}
+}  // namespace
+
+float Fake_Numerical_Input::Form_Measure_twip(Palette_Form form, Form_Measure measure) const {
+    auto g = Forms[static_cast<std::size_t>(form)];
+    return Measure_Of(g, measure);
+}
+
+void Fake_Numerical_Input::Set_Form_Measure_twip(Palette_Form form, Form_Measure measure, float twips) {
+    Measure_Of(Forms[static_cast<std::size_t>(form)], measure) = twips;
+}
+
+void Fake_Numerical_Input::Set_ComboOption_ListIndex(int16_t index, int16_t list_index) {
+    if (index < 0 || index >= ComboOption_Count) {
+        ADD_FAILURE() << "No option box " << index;
+        return;
+    }
+    if (list_index < -1 || list_index >= ComboOption_Entries[static_cast<std::size_t>(index)]) {
+        ADD_FAILURE() << "Option box " << index << " has no entry " << list_index;
+        return;
+    }
+    ComboOption[static_cast<std::size_t>(index)] = list_index;
+}
+
+int16_t Fake_Numerical_Input::ComboOption_ListCount(int16_t index) const {
+    if (index < 0 || index >= ComboOption_Count) return 0;
+    return ComboOption_Entries[static_cast<std::size_t>(index)];
+}
+
+std::optional<std::string> Fake_Settings_Store::Read(const std::string& section, const std::string& key) {
+    const std::string name = section + "/" + key;
+    Reads.push_back(name);
+    const auto it = Values.find(name);
+    if (it == Values.end()) return std::nullopt;
+    return it->second;
+}
+
+void Fake_Settings_Store::Write(const std::string& section, const std::string& key, const std::string& text) {
+    const std::string name = section + "/" + key;
+    Writes.push_back(name);
+    Values[name] = text;
+}
+
+bool Fake_Settings_Store::Sync() {
+    ++Syncs;
+    return !Fail_Sync;
+}
+
+std::optional<std::string> Fake_Settings_Store::Startup(const std::string& key) const {
+    const auto it = Values.find("Startup/" + key);
+    if (it == Values.end()) return std::nullopt;
+    return it->second;
+}
+
 Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     Log.Operation_Log = &Operation_Log;
     Log.Trace_Log = &Trace_Log;
@@ -267,6 +342,7 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Make_Sure = &Make_Sure;
     S.File_Chooser = &File_Chooser;
     S.Basic_Line_Move_Question = &Basic_Line_Move_Question;
+    S.Settings = &Settings;
     // The drawing of steps draws on the recording surface.
     D->PictureDraw_Object.Set_TargetPicture(*D, S, &Surface);
 }

@@ -172,6 +172,28 @@ public:
     void Set_TextBasicLine_Text(Reference_Axis axis, const std::string& text) override;
     bool BasicLine_Process(Reference_Axis axis, const std::string& button_key) override;
     std::function<bool(Reference_Axis, const std::string&)> On_BasicLine_Process;
+
+    // ---- Settings store ---------------------------------------------------------
+    // DisplayBasicLine is stored and each set recorded in Calls as
+    // "Set_DisplayBasicLine(2)". Bars are shown, on top and at the bottom
+    // until set. The toolbar layout is a plain text; each restore is
+    // recorded in Calls as "Restore_MarvokToolbar_Layout(<text>)".
+    void Set_DisplayBasicLine(int16_t value) override;
+    bool Bar_Visible(Main_Bar bar) const override { return Bars[Bar_Slot(bar)].Visible; }
+    void Set_Bar_Visible(Main_Bar bar, bool visible) override { Bars[Bar_Slot(bar)].Visible = visible; }
+    int16_t Bar_Align(Main_Bar bar) const override { return Bars[Bar_Slot(bar)].Align; }
+    void Set_Bar_Align(Main_Bar bar, int16_t align) override { Bars[Bar_Slot(bar)].Align = align; }
+    std::string MarvokToolbar_Layout() const override { return Toolbar_Layout; }
+    void Restore_MarvokToolbar_Layout(const std::string& layout) override;
+    bool MarvokToolbar_AllowCustomize() const override { return Toolbar_AllowCustomize; }
+    struct Bar_State {
+        bool Visible = true;
+        int16_t Align = 1;
+    };
+    static std::size_t Bar_Slot(Main_Bar bar) { return bar == Main_Bar::MarvokCoolBar ? 0 : 1; }
+    std::array<Bar_State, 2> Bars{Bar_State{true, 1}, Bar_State{true, 2}};
+    std::string Toolbar_Layout;
+    bool Toolbar_AllowCustomize = true;
 };
 
 class Fake_Data_Files : public Data_File_Services {
@@ -203,6 +225,9 @@ public:
     bool Built_Program() const override { return Built; }
     bool Windows9x = false;
     bool Built = true;
+    // No screen unless a test sets some.
+    std::vector<Screen_Area_twip> Available_Screen_Areas() const override { return Screens; }
+    std::vector<Screen_Area_twip> Screens;
 };
 
 // A player that plays nothing: it records requests and answers from its
@@ -276,6 +301,46 @@ public:
     void Reference_List_RemoveItem(Reference_Axis axis, int16_t row, int16_t index) override;
     void Reference_List_Set_Item(Reference_Axis axis, int16_t row, int16_t index, const std::string& name) override;
     void cmdOK_Click() override { Calls.push_back("cmdOK_Click"); }
+
+    // Settings store: each palette's position and size, and the entry count
+    // of each option list (the option palette's own lists). Setting an
+    // option's list index outside its list fails the test, as the real list
+    // refuses it.
+    struct Form_Geometry {
+        float Top = 0;
+        float Left = 0;
+        float Height = 3000;
+        float Width = 3000;
+    };
+    float Form_Measure_twip(Palette_Form form, Form_Measure measure) const override;
+    void Set_Form_Measure_twip(Palette_Form form, Form_Measure measure, float twips) override;
+    void Set_ComboOption_ListIndex(int16_t index, int16_t list_index) override;
+    int16_t ComboOption_ListCount(int16_t index) const override;
+    std::array<Form_Geometry, 4> Forms{};
+    std::array<int16_t, ComboOption_Count> ComboOption_Entries{3, 40, 0, 3, 40, 2, 2, 4, 3, 2, 2, 0, 2, 2,
+                                                               0, 2, 4, 3, 2, 40, 0, 0, 0, 0, 0, 0, 0};
+};
+
+// ---- Settings store ---------------------------------------------------------------
+
+// The store as a map of texts. Every read and write is recorded in order as
+// "Section/Key"; Sync fails while Fail_Sync is set.
+class Fake_Settings_Store : public Settings_Store {
+public:
+    std::optional<std::string> Read(const std::string& section, const std::string& key) override;
+    void Write(const std::string& section, const std::string& key, const std::string& text) override;
+    bool Sync() override;
+    std::string Location() const override { return "/home/operator/.config/Marvok/Marvok.ini"; }
+
+    // Values by "Section/Key".
+    std::map<std::string, std::string> Values;
+    std::vector<std::string> Reads;
+    std::vector<std::string> Writes;
+    int Syncs = 0;
+    bool Fail_Sync = false;
+    // The value under a key of section "Startup", or nothing.
+    std::optional<std::string> Startup(const std::string& key) const;
+    void Set_Startup(const std::string& key, const std::string& text) { Values["Startup/" + key] = text; }
 };
 
 // ---- Edit confirmation --------------------------------------------------------
@@ -391,6 +456,8 @@ struct Test_Env {
     Fake_File_Chooser File_Chooser;
     // Reference-line move
     Fake_Basic_Line_Move_Question Basic_Line_Move_Question;
+    // Settings store
+    Fake_Settings_Store Settings;
     // The work-area picture the drawing primitive draws on.
     Recording_Surface Surface;
     Services S;

@@ -1,0 +1,14 @@
+// The system questions answered on Linux, with the screens known to Qt.
+#pragma once
+
+#include "common/platform_info.h"
+
+namespace marvok {
+
+class Qt_Platform_Info : public Linux_Platform_Info {
+public:
+    // Every screen's available geometry, at 15 twips to a pixel.
+    std::vector<Screen_Area_twip> Available_Screen_Areas() const override;
+};
+
+}  // namespace marvok
