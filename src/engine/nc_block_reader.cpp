@@ -313,8 +313,6 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             h_given = true;
         } else if (first == d.ReferenceBlockWord || first == "(") {
             continue;  // a comment
-        } else if (Is_Machine_Word(first)) {
-            typed_only = true;
         } else if (w == g00) {
             operation = Op_Straight_Move;
             geometry = true;
@@ -336,6 +334,8 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         } else if (w == g40 || w == g41 || w == g42) {
             if (operation == Op_Straight_Move || operation == Op_Straight_Cut)
                 option.Option_Code[0] = w == g40 ? 0 : (w == g41 ? 1 : 2);
+        } else if (Is_Machine_Word(first)) {
+            typed_only = true;
         } else {
             not_convertible = true;
         }

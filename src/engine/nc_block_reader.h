@@ -19,7 +19,10 @@ namespace marvok {
 // more, an arc whose centre cannot be found); each is reported, and the
 // caller stops reading. A block that merely stays typed code is no error.
 // Reference, typed-code and error records stand where the tool stands:
-// Start_mm = start_work, and End_mm the end point the block moved to.
+// Start_mm = start_work, and End_mm the end point the block moved to. An M,
+// S or T word makes the block typed code without ending its reading, and so
+// do the beam codes in force, which the program builder may put into a typed
+// block; a G word or other letter the reader does not know ends it.
 Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,
                                                     const Coordinates_Type& start_work,
                                                     std::string_view GCode_to_convert_into,
