@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_kinds.h"
 #include "common/laser_data_types.h"
 #include "common/picture_draw.h"
 #include "common/tool_window_switch.h"
@@ -369,6 +370,19 @@ struct Definition {
     // notes wait here until the operation log is open to receive them.
     std::vector<Refused_Setting_Note> Refused_Settings;
 
+    // ---- Option dialogs ------------------------------------------------------
+    // Per dialog kind: whether its instance is kept, and its remembered Top
+    // and Left (see dialog_kinds.h).
+    std::array<Dialog_Form_Place, Dialog_Kind_Count> Dialog_Form_Places{};
+    Dialog_Form_Place& Dialog_Place(Dialog_Kind kind) { return Dialog_Form_Places[static_cast<int>(kind)]; }
+    // Set by a settings dialog's OK when the main window must lay itself out
+    // or rescale again; the dialog clears it itself, the opener reads it.
+    bool Setting_Changed_Flag = false;
+    // The bounds of WorkSize_mm the job allows, computed by the main window
+    // before the work-size dialog opens and after a behaviour change.
+    float Min_WorkSize_mm = 25.0f;
+    float Max_WorkSize_mm = 600.0f;
+
     // ==== File commands, automatic backup and the settings a file read replaced ====
     // A file read replaced settings (beam codes, process texts, work size,
     // origin); New and the end of the program then offer to put back the
@@ -380,15 +394,11 @@ struct Definition {
     // A failed backup write has been reported; the next failure stays quiet
     // until a backup succeeds again.
     bool BackUp_Failure_Reported = false;
-    // The bounds of WorkSize_mm, worked out from the largest work size
-    // allowed and from the extent of the job.
-    float Max_WorkSize_mm = 604.651f;
-    float Min_WorkSize_mm = 25.0f;
     // Copies of the settings a file read may replace, as they were at
     // start-up (the NC settings: as last confirmed in the NC output dialog).
     bool Evacuated_Setting_4 = false;           // Max_WorkSize_2000mm_Support
     float Evacuated_WorkSize_mm = 500.0f;       // WorkSize_mm
-    float Evacuated_Setting_2 = 604.651f;       // Max_WorkSize_mm
+    float Evacuated_Setting_2 = 600.0f;         // Max_WorkSize_mm
     float Evacuated_Setting_3 = 25.0f;          // Min_WorkSize_mm
     Coordinates_Type Evacuated_Origin_mm;       // Origin_mm
     struct Evacuated_NC_Setting_Type {

@@ -86,10 +86,7 @@ void Apply_BackUp(Definition& d, Services& s, BackUp_Job& job) {
 void Note_Stand_Alone_Steps(Definition& d, Services& s, const BackUp_Job& job) {
     if (job.Steps_Made_Stand_Alone == 0) return;
     const std::string text =
-        d.BackUp_File_Path + " のﾃﾞｰﾀ番号" + std::to_string(job.First_Step_Made_Stand_Alone) +
-        (job.Steps_Made_Stand_Alone > 1 ? "ほか" + std::to_string(job.Steps_Made_Stand_Alone - 1) + "個"
-                                        : std::string()) +
-        "はｸﾞﾙｰﾌﾟの基準のﾃﾞｰﾀがﾌｧｲﾙにないため、単独のﾃﾞｰﾀとして読み込んだ";
+        Stand_Alone_Steps_Note(d.BackUp_File_Path, job.First_Step_Made_Stand_Alone, job.Steps_Made_Stand_Alone);
     Write_ManagementLog_Note(d, s, Read_Label, text);
     if (s.Parent_Object) s.Parent_Object->Write_LogFile(Read_Title, text);
 }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/number_format.h"
+#include "engine/group_search.h"
 
 namespace marvok {
 
@@ -314,13 +315,9 @@ void BackUp_Reader::Record(int16_t number, Laser_Data_Type& r) {
 void BackUp_Reader::Make_Stand_Alone_Where_Outside() {
     for (int16_t i = 1; i <= job_.Laser_Data_Counter; ++i) {
         Laser_Data_Type& r = job_.Records[static_cast<std::size_t>(i)];
-        Sub_Operation_Type& sub = r.Sub_Operation;
-        const int defining = i + sub.Displacement_Pointer;
+        const int defining = i + r.Sub_Operation.Displacement_Pointer;
         if (defining >= 1 && defining <= job_.Laser_Data_Counter) continue;
-        r.Group = 0;
-        sub.Sub_Operation_Code = r.Operation;
-        sub.Sub_Option_Code = r.Option;
-        sub.Displacement_Pointer = 0;
+        Release_From_Group(r);
         if (job_.Steps_Made_Stand_Alone++ == 0) job_.First_Step_Made_Stand_Alone = i;
     }
 }

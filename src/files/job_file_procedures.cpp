@@ -100,6 +100,12 @@ bool Save_Job_And_NC(Definition& d, Services& s, Parent_Object_Type& p, const st
 
 }  // namespace
 
+std::string Stand_Alone_Steps_Note(const std::string& file_name, int16_t first_step, int steps) {
+    return file_name + " のﾃﾞｰﾀ番号" + std::to_string(first_step) +
+           (steps > 1 ? "ほか" + std::to_string(steps - 1) + "個" : std::string()) +
+           "はｸﾞﾙｰﾌﾟの基準のﾃﾞｰﾀがﾌｧｲﾙにないため、単独のﾃﾞｰﾀとして読み込んだ";
+}
+
 std::string NC_File_Name_For(Definition& d, Services& s, const std::string& job_file_path) {
     return Make_File_Name_NoType(d, s, job_file_path) + ".NC";
 }
@@ -240,6 +246,10 @@ bool File_Read_Marvok_Data(Definition& d, Services& s, bool new_file_read_flag, 
         p.Set_Comment(Read_Failed_Comment, "Ignore");
         return false;
     }
+    if (result.Staged.Steps_Made_Stand_Alone > 0)
+        p.Write_LogFile("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの読み込み",
+                        Stand_Alone_Steps_Note(open_file_name, result.Staged.First_Step_Made_Stand_Alone,
+                                               result.Staged.Steps_Made_Stand_Alone));
     Apply_Job_File_Read(d, s, result.Staged, new_file_read_flag);
     laser_data_counter_work = result.Staged.Laser_Data_Counter;
     laser_data_group_counter_work = result.Staged.Group_Counter;

@@ -34,6 +34,10 @@ std::string NC_File_Name_For(Definition& d, Services& s, const std::string& job_
 bool File_Read_Marvok_Data(Definition& d, Services& s, bool new_file_read_flag, const std::string& open_file_name,
                            int16_t& laser_data_counter_work, int16_t& laser_data_group_counter_work);
 
+// The operation log's note on steps read as steps of their own, because
+// their group's defining step was not in the file.
+std::string Stand_Alone_Steps_Note(const std::string& file_name, int16_t first_step, int steps);
+
 // Applies a successful read's staged result (the last step of the read).
 void Apply_Job_File_Read(Definition& d, Services& s, const Job_File_Staged& staged, bool new_file_read_flag);
 
