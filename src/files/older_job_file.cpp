@@ -39,7 +39,8 @@ std::string Motion_Line(const Laser_Data_Type& r) {
         case Op_Straight_Move: return straight("G00");
         case Op_Straight_Cut: return straight("G01");
         case Op_Circle: {
-            std::string line = std::string(r.Option.Option_Code[Circle_Turn] == 0 ? "G03" : "G02") + std::string(27, ' ');
+            std::string line = r.Option.Option_Code[Circle_Turn] == 0 ? "G03" : "G02";
+            line += std::string(27, ' ');
             switch (r.Option.Option_Code[Circle_Start]) {
                 case 0: line += " J " + N(radius); break;
                 case 1: line += " I " + N(-radius); break;
@@ -177,9 +178,10 @@ bool File_Write_Marvok_Data_Ver02x(Definition& d, Services& s, const std::string
         const auto nc_bytes = Encode_Shift_JIS(texts.NC);
         const std::string nc_path = NC_File_Name_For(d, s, path);
         if (!job_bytes || !nc_bytes) {
+            const int line = Unencodable_Line(job_bytes ? texts.NC : texts.Job);
             Some_Error_Message(d, s, std::string(Label) + " (05)",
                                (job_bytes ? "NCﾃﾞｰﾀの" : "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの") +
-                                   General_Number(static_cast<int32_t>(Unencodable_Line(job_bytes ? texts.NC : texts.Job))) +
+                                   General_Number(static_cast<int32_t>(line)) +
                                    "行目にShift-JISで保存できない文字があるため保存を中止する");
         } else if (nc_path == path) {
             Some_Error_Message(d, s, std::string(Label) + " (05)",

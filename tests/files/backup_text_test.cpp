@@ -175,7 +175,10 @@ TEST_F(Backup_Round_Trip, EveryFieldOfRandomJobsReadsBackExactly) {
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Random_Job random{std::mt19937(seed)};
-        const int16_t steps = seed == 1 ? int16_t{0} : seed == 2 ? int16_t{Max_Laser_Data} : static_cast<int16_t>(random.Pick(200));
+        // An empty job, a full one, and jobs of up to 200 steps.
+        const int16_t steps = seed == 1   ? int16_t{0}
+                              : seed == 2 ? int16_t{Max_Laser_Data}
+                                          : static_cast<int16_t>(random.Pick(200));
         random.Fill(d(), steps);
         ASSERT_FALSE(Check_BackUp_Can_Be_Written(d()));
         const BackUp_Read_Result result = Read_BackUp_Text(Make_BackUp_Text(d()));

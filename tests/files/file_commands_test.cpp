@@ -48,111 +48,81 @@ protected:
 
 enum class Command { New, Open, Exit };
 
+class Save_Question;
+
 struct Save_Case {
     const char* Name;
     // The operator's answers (and what lies on disk) for this case.
-    std::function<void(File_Commands_Test&, testing::Test_Env&)> Script;
+    std::function<void(Save_Question&)> Script;
     bool Goes_On;
 };
 
 class Save_Question : public File_Commands_Test,
                       public ::testing::WithParamInterface<std::tuple<Command, Save_Case>> {
 public:
-    // Made visible to the scripts.
+    // For the scripts.
     using File_Commands_Test::Expect_Material;
     using File_Commands_Test::Expect_Save_Question;
     using File_Commands_Test::Path;
     using File_Commands_Test::d;
+    testing::Test_Env& Env() { return env_; }
+    // The Save As of the save question up to its file dialog.
+    void Save_As_To(std::optional<std::string> name) {
+        Expect_Save_Question(Message_Answer::Yes);
+        Expect_Material();
+        env_.File_Chooser.Expect_Save(std::move(name));
+    }
 };
 
 const Save_Case Save_Cases[] = {
-    {"Saved",
-     [](File_Commands_Test& t, testing::Test_Env& env) {
-         static_cast<Save_Question&>(t).Expect_Save_Question(Message_Answer::Yes);
-         static_cast<Save_Question&>(t).Expect_Material();
-         env.File_Chooser.Expect_Save(static_cast<Save_Question&>(t).Path("new.mk3"));
-     },
-     true},
+    {"Saved", [](Save_Question& q) { q.Save_As_To(q.Path("new.mk3")); }, true},
     {"SaveFailedUnwritableFolder",
-     [](File_Commands_Test& t, testing::Test_Env& env) {
-         auto& q = static_cast<Save_Question&>(t);
+     [](Save_Question& q) {
          Write_All(q.Path("plain"), "a file, not a folder");
-         q.Expect_Save_Question(Message_Answer::Yes);
-         q.Expect_Material();
-         env.File_Chooser.Expect_Save(q.Path("plain/new.mk3"));
-         env.Messages.Expect("警告");
+         q.Save_As_To(q.Path("plain/new.mk3"));
+         q.Env().Messages.Expect("警告");
      },
      false},
     {"SaveFailedJobDoesNotConvert",
-     [](File_Commands_Test& t, testing::Test_Env& env) {
-         auto& q = static_cast<Save_Question&>(t);
+     [](Save_Question& q) {
          q.d().Laser_Data[2].Operation = 9;
-         q.Expect_Save_Question(Message_Answer::Yes);
-         q.Expect_Material();
-         env.File_Chooser.Expect_Save(q.Path("new.mk3"));
-         env.Messages.Expect("ﾌﾟﾛｸﾞﾗﾐﾝｸﾞ上のｴﾗｰの発生");
-         env.Messages.Expect("強制終了", Message_Answer::No);
-         env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの形式");
-         env.Messages.Expect("NCﾃﾞｰﾀに変換できない");
-         env.Messages.Expect("警告");
+         q.Save_As_To(q.Path("new.mk3"));
+         q.Env().Messages.Expect("ﾌﾟﾛｸﾞﾗﾐﾝｸﾞ上のｴﾗｰの発生");
+         q.Env().Messages.Expect("強制終了", Message_Answer::No);
+         q.Env().Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの形式");
+         q.Env().Messages.Expect("NCﾃﾞｰﾀに変換できない");
+         q.Env().Messages.Expect("警告");
      },
      false},
     {"MaterialNo",
-     [](File_Commands_Test& t, testing::Test_Env&) {
-         auto& q = static_cast<Save_Question&>(t);
+     [](Save_Question& q) {
          q.Expect_Save_Question(Message_Answer::Yes);
          q.Expect_Material(Message_Answer::No);
      },
      false},
-    {"DialogCancelled",
-     [](File_Commands_Test& t, testing::Test_Env& env) {
-         auto& q = static_cast<Save_Question&>(t);
-         q.Expect_Save_Question(Message_Answer::Yes);
-         q.Expect_Material();
-         env.File_Chooser.Expect_Save(std::nullopt);
-     },
-     false},
+    {"DialogCancelled", [](Save_Question& q) { q.Save_As_To(std::nullopt); }, false},
     {"NCFileKept",
-     [](File_Commands_Test& t, testing::Test_Env& env) {
-         auto& q = static_cast<Save_Question&>(t);
+     [](Save_Question& q) {
          Write_All(q.Path("new.NC"), "old program");
-         q.Expect_Save_Question(Message_Answer::Yes);
-         q.Expect_Material();
-         env.File_Chooser.Expect_Save(q.Path("new.mk3"));
-         env.Messages.Expect("NCﾃﾞｰﾀﾌｧｲﾙを保存する", Message_Answer::No);
+         q.Save_As_To(q.Path("new.mk3"));
+         q.Env().Messages.Expect("NCﾃﾞｰﾀﾌｧｲﾙを保存する", Message_Answer::No);
      },
      false},
     {"RefusedExtension",
-     [](File_Commands_Test& t, testing::Test_Env& env) {
-         auto& q = static_cast<Save_Question&>(t);
-         q.Expect_Save_Question(Message_Answer::Yes);
-         q.Expect_Material();
-         env.File_Chooser.Expect_Save(q.Path("new.txt"));
-         env.Messages.Expect("保存できない拡張");
+     [](Save_Question& q) {
+         q.Save_As_To(q.Path("new.txt"));
+         q.Env().Messages.Expect("保存できない拡張");
      },
      false},
-    {"SavedAsOlderNCStyleFile",
-     [](File_Commands_Test& t, testing::Test_Env& env) {
-         auto& q = static_cast<Save_Question&>(t);
-         q.Expect_Save_Question(Message_Answer::Yes);
-         q.Expect_Material();
-         env.File_Chooser.Expect_Save(q.Path("new.mkr"));
-     },
-     false},
-    {"NoSave", [](File_Commands_Test& t, testing::Test_Env&) {
-         static_cast<Save_Question&>(t).Expect_Save_Question(Message_Answer::No);
-     },
-     true},
-    {"Cancel", [](File_Commands_Test& t, testing::Test_Env&) {
-         static_cast<Save_Question&>(t).Expect_Save_Question(Message_Answer::Cancel);
-     },
-     false},
+    {"SavedAsOlderNCStyleFile", [](Save_Question& q) { q.Save_As_To(q.Path("new.mkr")); }, false},
+    {"NoSave", [](Save_Question& q) { q.Expect_Save_Question(Message_Answer::No); }, true},
+    {"Cancel", [](Save_Question& q) { q.Expect_Save_Question(Message_Answer::Cancel); }, false},
 };
 
 TEST_P(Save_Question, TheCommandGoesOnOnlyAfterAJobFileWasSavedOrNoSave) {
     const auto& [command, save_case] = GetParam();
     Small_Job();
-    save_case.Script(*this, env_);
+    save_case.Script(*this);
     const Job_State before(d(), parent());
     const bool saved_case = std::string(save_case.Name) == "Saved";
     if (command == Command::Open && save_case.Goes_On) env_.File_Chooser.Expect(std::nullopt);
@@ -339,7 +309,9 @@ TEST_F(File_Commands_Test, SaveWritesTheJobFileFormatUnderTheJobsNameWhateverIts
 class Open_Test : public File_Commands_Test {
 protected:
     // A job file of the sample job beside the current (saved) job.
-    void Sample_File(const std::string& name) { Write_All(Path(name), *Encode_Shift_JIS(testing::Sample_Job_File_Text)); }
+    void Sample_File(const std::string& name) {
+        Write_All(Path(name), *Encode_Shift_JIS(testing::Sample_Job_File_Text));
+    }
 };
 
 TEST_F(Open_Test, AJobFileBecomesTheJob) {
