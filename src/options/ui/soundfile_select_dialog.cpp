@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -106,6 +107,12 @@ SoundFile_Select_Dialog::SoundFile_Select_Dialog(Definition& d, Services& s, Sou
     toolbar_->setIconSize(QSize(16, 16));
     toolbar_->setFloatable(false);
     toolbar_->setMovable(false);
+    // Three buttons in its small place, without an overflow arrow.
+    toolbar_->setContentsMargins(0, 0, 0, 0);
+    if (toolbar_->layout() != nullptr) {
+        toolbar_->layout()->setContentsMargins(0, 0, 0, 0);
+        toolbar_->layout()->setSpacing(0);
+    }
     Place(toolbar_, 5940, 840, 1095, 390);
     for (int b = 0; b < Sound_Preview::Button_Count; ++b) {
         const Toolbar_Button_Row& row = Toolbar_Rows[b];
