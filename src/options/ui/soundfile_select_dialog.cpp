@@ -1,6 +1,7 @@
 #include "options/ui/soundfile_select_dialog.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -15,7 +16,13 @@
 
 // The toolbar's images are compiled into the library; a static library
 // registers its resources only when asked.
-static void Init_Sound_Preview_Resources() { Q_INIT_RESOURCE(sound_preview); }
+static void Init_Sound_Preview_Resources() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(sound_preview);
+        return true;
+    }();
+    (void)registered;
+}
 
 namespace marvok {
 
@@ -72,6 +79,7 @@ SoundFile_Select_Dialog::SoundFile_Select_Dialog(Definition& d, Services& s, Sou
         item->setCheckState(Qt::Unchecked);
     }
     list_palette_ = list_->palette();
+    list_->installEventFilter(this);
 
     frame_ = new QGroupBox(QStringLiteral("ｻｳﾝﾄﾞ"), page_);
     frame_->setObjectName(QStringLiteral("frameSoundFileName"));
@@ -213,6 +221,25 @@ void SoundFile_Select_Dialog::TimerSoundFile_Timer() {
     Show_Model();
 }
 
+void SoundFile_Select_Dialog::Show_List_Selection() {
+    // Until the first click (or "既定値") the selection shows only while the
+    // list has the focus.
+    QPalette palette = list_palette_;
+    if (!model_.Selection_Shown() && !list_->hasFocus()) {
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Highlight, palette.color(group, QPalette::Base));
+            palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
+        }
+    }
+    list_->setPalette(palette);
+}
+
+bool SoundFile_Select_Dialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        Show_List_Selection();
+    return Settings_Dialog_Window::eventFilter(watched, event);
+}
+
 void SoundFile_Select_Dialog::Show_Dialog_Model() {
     {
         const QSignalBlocker blocker(list_);
@@ -223,15 +250,7 @@ void SoundFile_Select_Dialog::Show_Dialog_Model() {
         }
         if (list_->currentRow() != model_.Selected_Item()) list_->setCurrentRow(model_.Selected_Item());
     }
-    // Until the first click (or "既定値") the selection shows only while the
-    // list has the focus.
-    QPalette palette = list_palette_;
-    if (!model_.Selection_Shown()) {
-        palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
-        palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                         palette.color(QPalette::Inactive, QPalette::Text));
-    }
-    list_->setPalette(palette);
+    Show_List_Selection();
 
     const QString text = QString::fromStdString(model_.textSoundFileName());
     if (text_->text() != text) text_->setText(text);

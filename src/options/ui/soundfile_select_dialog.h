@@ -44,10 +44,12 @@ public:
 
 protected:
     void Show_Dialog_Model() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Page;
     void Slider_Click();
+    void Show_List_Selection();
 
     SoundFile_Select_Model& model_;
     Page* page_;

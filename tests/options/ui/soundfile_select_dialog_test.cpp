@@ -88,11 +88,21 @@ TEST_F(Sound_Dialog, OpensWithTheListTickedAndThePreviewEmpty) {
         EXPECT_EQ(list->item(4)->checkState(), Qt::Checked);
         EXPECT_EQ(list->currentRow(), 0);
         // The selection does not show while the list lacks the focus.
-        const QPalette p = list->palette();
-        EXPECT_EQ(p.color(QPalette::Inactive, QPalette::Highlight), p.color(QPalette::Inactive, QPalette::Base));
+        const auto hidden = [list] {
+            const QPalette p = list->palette();
+            return p.color(QPalette::Active, QPalette::Highlight) == p.color(QPalette::Active, QPalette::Base);
+        };
+        EXPECT_TRUE(hidden());
         EXPECT_FALSE(dialog.cmdFile()->isEnabled());
         EXPECT_EQ(dialog.textSoundFileName()->text(), "");
         dialog.show();
+        dialog.activateWindow();
+        QApplication::processEvents();
+        list->setFocus();
+        ASSERT_TRUE(list->hasFocus());
+        EXPECT_FALSE(hidden());
+        dialog.cmdCancel()->setFocus();
+        EXPECT_TRUE(hidden());
         EXPECT_FALSE(dialog.SliderSoundFile()->isVisible());
         EXPECT_FALSE(dialog.labFileNotExist()->isVisible());
         EXPECT_FALSE(dialog.labWavePosition()->isVisible());
@@ -115,8 +125,9 @@ TEST_F(Sound_Dialog, AClickShowsTheFileAndTheSelectionFromThenOn) {
         dialog.ListViewSound()->setCurrentRow(5);
         EXPECT_EQ(dialog.textSoundFileName()->text(), QString::fromStdString(Media + "/Chimes.wav"));
         EXPECT_TRUE(dialog.cmdFile()->isEnabled());
+        dialog.textSoundFileName()->setFocus();
         const QPalette p = dialog.ListViewSound()->palette();
-        EXPECT_NE(p.color(QPalette::Inactive, QPalette::Highlight), p.color(QPalette::Inactive, QPalette::Base));
+        EXPECT_NE(p.color(QPalette::Active, QPalette::Highlight), p.color(QPalette::Active, QPalette::Base));
         EXPECT_TRUE(dialog.SliderSoundFile()->isVisible());
         EXPECT_EQ(dialog.SliderSoundFile()->maximum(), 3400);
         EXPECT_EQ(dialog.labWavePosition()->text(), "0.00 / 3.40 s");
