@@ -62,6 +62,7 @@ void Fake_Parent_Object::Write_LogFile(const std::string& title, const std::stri
 
 void Fake_Parent_Object::Marvok_End_Process() {
     Calls.push_back("Marvok_End_Process");
+    if (On_End_Process) On_End_Process();
     throw Program_Ended(0);
 }
 

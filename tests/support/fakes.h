@@ -93,6 +93,9 @@ public:
     void mnu_Edit_Select_C_Item_Click(int16_t index) override;
     void Write_LogFile(const std::string& title, const std::string& message) override;
     [[noreturn]] void Marvok_End_Process() override;
+    // Runs as the end process when set (the main window's own end); the
+    // fake then ends the program all the same.
+    std::function<void()> On_End_Process;
     void Set_BackUpTimer_Enabled(bool enabled) override { Timer_Enabled = enabled; }
     bool BackUpTimer_Enabled() const override { return Timer_Enabled; }
     void Set_Focus() override { Calls.push_back("Set_Focus"); }
