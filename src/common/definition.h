@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_kinds.h"
 #include "common/laser_data_types.h"
 #include "common/picture_draw.h"
 #include "common/program_version.h"
@@ -101,6 +102,16 @@ struct Definition {
     int16_t Edit_Codes_Hold_Depth = 0;
     int16_t Edit_Codes_Held_Kind = 0;
     std::array<int16_t, 3> Edit_Codes_Held{};
+
+    // ---- Reference-line choice and the numerical input palette's refill --------
+    // Per axis the position of the line chosen before the latest change of
+    // that axis's choice in the main window.
+    Coordinates_Type BasicLine_Selected_mm;
+    // False only while the main window's reference-line change refills the
+    // palette: the refill then leaves the main window's line choice alone,
+    // which would otherwise run that change again.
+    bool BasicLineX_Not_Selected_Flag = true;
+    bool BasicLineY_Not_Selected_Flag = true;
 
     // ---- Start-up, end and trace switches ----------------------------------
     bool Parent_Object_Set_Flag = false;
@@ -396,6 +407,19 @@ struct Definition {
     // Each stored text that did not fit its key took the key's default; the
     // notes wait here until the operation log is open to receive them.
     std::vector<Refused_Setting_Note> Refused_Settings;
+
+    // ---- Option dialogs ------------------------------------------------------
+    // Per dialog kind: whether its instance is kept, and its remembered Top
+    // and Left (see dialog_kinds.h).
+    std::array<Dialog_Form_Place, Dialog_Kind_Count> Dialog_Form_Places{};
+    Dialog_Form_Place& Dialog_Place(Dialog_Kind kind) { return Dialog_Form_Places[static_cast<int>(kind)]; }
+    // Set by a settings dialog's OK when the main window must lay itself out
+    // or rescale again; the dialog clears it itself, the opener reads it.
+    bool Setting_Changed_Flag = false;
+    // The bounds of WorkSize_mm the job allows, computed by the main window
+    // before the work-size dialog opens and after a behaviour change.
+    float Min_WorkSize_mm = 25.0f;
+    float Max_WorkSize_mm = 600.0f;
 };
 
 }  // namespace marvok

@@ -6,6 +6,7 @@
 #include "common/data_file_services.h"
 #include "common/log_service.h"
 #include "common/make_sure_port.h"
+#include "common/option_dialogs_port.h"
 #include "common/palette_services.h"
 #include "common/parent_object.h"
 #include "common/platform_info.h"
@@ -46,6 +47,8 @@ struct Services {
     Process_Port* Processes = nullptr;
     // The explanation palette's texts.
     Operation_Arrangements_Texts* Arrangements = nullptr;
+    // ---- Option dialogs -----------------------------------------------------------
+    Option_Dialogs_Port* Option_Dialogs = nullptr;
 };
 
 }  // namespace marvok

@@ -22,6 +22,7 @@
 #include "main_window/operation_log.h"
 #include "main_window/run_folders.h"
 #include "main_window/splash_form.h"
+#include "numeric_input/numerical_input_form.h"
 
 namespace marvok {
 
@@ -545,12 +546,7 @@ void Marvok_Form::Finish_Start_Up() {
     view_.Set_Window_Enabled(true);
 
     // 8. The numerical input palette is set to insert a straight cut.
-    if (Numerical_Input_Services* palette = s_.Numerical_Input) {
-        palette->Set_DisplayFrames(0x4000000);
-        palette->Set_ComboEdit_ListIndex(Edit_Insert);
-        palette->Set_ComboOperation_ListIndex(Op_Straight_Cut);
-        palette->Set_DisplayFrames(palette->DisplayFrames() & 0x7FFFFFFF);
-    }
+    if (s_.Numerical_Input) Preset_Numerical_Input_At_Startup(*s_.Numerical_Input);
     Debug_Box(Initialize2_Place, "numerical_input_form.DisplayFramesﾌﾟﾛﾊﾟﾃｨの初期化 - 完了");
     Debug_Box(Initialize2_Place, "Exit Sub");
     view_.Start_Up_Finished();

@@ -351,6 +351,7 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Instance_Lock = &Instance_Lock;
     S.Processes = &Processes;
     S.Arrangements = &Arrangements;
+    S.Option_Dialogs = &Option_Dialogs;
     // The drawing of steps draws on the recording surface.
     D->PictureDraw_Object.Set_TargetPicture(*D, S, &Surface);
 }

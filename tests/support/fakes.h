@@ -318,6 +318,12 @@ public:
     void Reference_List_Set_Item(Reference_Axis axis, int16_t row, int16_t index, const std::string& name) override;
     void cmdOK_Click() override { Calls.push_back("cmdOK_Click"); }
 
+    // Layout word of the numerical input palette: stored as given; each set
+    // recorded as "Set_DisplayFrames(0x4000000)".
+    int32_t DisplayFrames() const override { return Display_Frames; }
+    void Set_DisplayFrames(int32_t code) override;
+    int32_t Display_Frames = 0;
+
     // Settings store: each palette's position and size, and the entry count
     // of each option list (the option palette's own lists). Setting an
     // option's list index outside its list fails the test, as the real list
@@ -335,11 +341,6 @@ public:
     std::array<Form_Geometry, 4> Forms{};
     std::array<int16_t, ComboOption_Count> ComboOption_Entries{3, 40, 0, 3, 40, 2, 2, 4, 3, 2, 2, 0, 2, 2,
                                                                0, 2, 4, 3, 2, 40, 0, 0, 0, 0, 0, 0, 0};
-
-    // Layout word: kept as set; each set recorded as "Set_DisplayFrames(0x4000000)".
-    int32_t DisplayFrames() const override { return Display_Frames; }
-    void Set_DisplayFrames(int32_t code) override;
-    int32_t Display_Frames = 0;
 };
 
 // ---- Start-up and shut-down ---------------------------------------------------------
@@ -488,6 +489,29 @@ private:
     std::deque<std::string> answers_;
 };
 
+// ---- Option dialogs ---------------------------------------------------------------
+
+// The settings dialogs as the menu commands open them: records every
+// opening ("Show_Edit_Details_Option(3)"); On_Show (when set) stands for
+// what the operator does in the dialog, such as an OK that changes memory.
+class Fake_Option_Dialogs : public Option_Dialogs_Port {
+public:
+    void Show_BackUp_Setting() override { Shown("Show_BackUp_Setting"); }
+    void Show_WorkSize_Setting() override { Shown("Show_WorkSize_Setting"); }
+    void Show_Edit_Details_Option(int16_t tab) override {
+        Shown("Show_Edit_Details_Option(" + std::to_string(tab) + ")");
+    }
+    void Show_Marvok_Setting() override { Shown("Show_Marvok_Setting"); }
+    std::vector<std::string> Calls;
+    std::function<void(const std::string&)> On_Show;
+
+private:
+    void Shown(const std::string& call) {
+        Calls.push_back(call);
+        if (On_Show) On_Show(call);
+    }
+};
+
 // ---- Selection, trace stepping and coordinate texts ------------------------
 
 // Records every step drawn, in order; On_Draw (when set) sees each call
@@ -556,6 +580,8 @@ struct Test_Env {
     Fake_Instance_Lock Instance_Lock;
     Fake_Processes Processes;
     Fake_Arrangements_Texts Arrangements;
+    // Option dialogs
+    Fake_Option_Dialogs Option_Dialogs;
     // The work-area picture the drawing primitive draws on.
     Recording_Surface Surface;
     Services S;

@@ -8,7 +8,8 @@
 #include "main_window/marvok_data_files.h"
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/splash_window.h"
-#include "numeric_input/ui/stand_in_palettes.h"
+#include "numeric_input/ui/marvok_palettes.h"
+#include "options/ui/qt_option_dialogs.h"
 #include "platform/qt_file_chooser.h"
 #include "platform/qt_instance_lock.h"
 #include "platform/qt_platform_info.h"
@@ -48,7 +49,8 @@ Marvok_Application::Marvok_Application(const Marvok_Port_Overrides& overrides, s
     processes_ = std::make_unique<Qt_Processes>();
     file_chooser_ = std::make_unique<Qt_File_Chooser>();
     make_sure_ = std::make_unique<Qt_Make_Sure_Port>();
-    palettes_ = std::make_unique<Stand_In_Palettes>(s_);
+    option_dialogs_ = std::make_unique<Qt_Option_Dialogs>(*d_, s_);
+    palettes_ = std::make_unique<Marvok_Palettes>(*d_, s_);
     data_files_ = std::make_unique<Marvok_Data_Files>(*d_, s_);
     step_drawing_ = std::make_unique<Step_Drawing_Adapter>(*d_, s_);
     undo_snapshot_ = std::make_unique<Undo_Ring_Snapshot>(*d_, s_);
@@ -61,7 +63,7 @@ Marvok_Application::Marvok_Application(const Marvok_Port_Overrides& overrides, s
     s_.Data_Files = data_files_.get();
     s_.Sound = overrides.Sound ? overrides.Sound : sound_.get();
     s_.Platform_Info = overrides.Platform_Info ? overrides.Platform_Info : platform_info_.get();
-    s_.Numerical_Input = palettes_.get();
+    s_.Numerical_Input = &palettes_->Numerical_Input();
     s_.Step_Drawing = step_drawing_.get();
     s_.Undo_Snapshot = undo_snapshot_.get();
     s_.Work_Area_Scroll = work_area_scroll_.get();
@@ -72,6 +74,7 @@ Marvok_Application::Marvok_Application(const Marvok_Port_Overrides& overrides, s
     s_.Instance_Lock = lock_.get();
     s_.Processes = overrides.Processes ? overrides.Processes : processes_.get();
     s_.Arrangements = palettes_.get();
+    s_.Option_Dialogs = option_dialogs_.get();
 }
 
 Marvok_Application::~Marvok_Application() {
@@ -96,8 +99,10 @@ void Marvok_Application::Create_Main_Window() {
     if (main_window_) return;
     main_window_ = new Marvok(*d_, s_, *palettes_, splash_ ? &splash_->Form() : nullptr, err_);
     s_.Parent_Object = main_window_;
+    palettes_->Set_Main_Window(main_window_);
     file_chooser_->Set_Parent(main_window_);
     make_sure_->Set_Owner(main_window_);
+    option_dialogs_->Set_Main_Window(main_window_);
     main_window_->Set_Unload_Splash([this] {
         messages_->Set_Parent(main_window_);
         if (splash_) {

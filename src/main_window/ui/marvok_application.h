@@ -24,12 +24,13 @@ class Qt_File_Chooser;
 class Qt_Instance_Lock;
 class Qt_Make_Sure_Port;
 class Qt_Message_Box;
+class Qt_Option_Dialogs;
 class Qt_Platform_Info;
 class Qt_Processes;
 class Qt_Settings_Store;
 class Qt_Sound_Player;
 class Splash_Window;
-class Stand_In_Palettes;
+class Marvok_Palettes;
 class Step_Drawing_Adapter;
 class Undo_Ring_Snapshot;
 class Work_Area_Scroll_Adapter;
@@ -60,7 +61,7 @@ public:
     Services& S() { return s_; }
     Splash_Window* Splash() const;
     Marvok* Main_Window() const;
-    Stand_In_Palettes& Palettes() { return *palettes_; }
+    Marvok_Palettes& Palettes() { return *palettes_; }
     Qt_Instance_Lock& Lock() { return *lock_; }
     Log_Service& Log() { return log_; }
 
@@ -86,7 +87,8 @@ private:
     std::unique_ptr<Qt_Processes> processes_;
     std::unique_ptr<Qt_File_Chooser> file_chooser_;
     std::unique_ptr<Qt_Make_Sure_Port> make_sure_;
-    std::unique_ptr<Stand_In_Palettes> palettes_;
+    std::unique_ptr<Qt_Option_Dialogs> option_dialogs_;
+    std::unique_ptr<Marvok_Palettes> palettes_;
     std::unique_ptr<Marvok_Data_Files> data_files_;
     std::unique_ptr<Step_Drawing_Adapter> step_drawing_;
     std::unique_ptr<Undo_Ring_Snapshot> undo_snapshot_;

@@ -11,7 +11,7 @@
 #include "main_window/ui/marvok_application.h"
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/splash_window.h"
-#include "numeric_input/ui/stand_in_palettes.h"
+#include "numeric_input/ui/marvok_palettes.h"
 #include "platform/qt_instance_lock.h"
 #include "platform/qt_platform_info.h"
 #include "support/fakes.h"
@@ -80,7 +80,7 @@ TEST(Marvok_Application, FromTheSplashToTheWindowAndBackOutThroughFileExit) {
     EXPECT_EQ(app.Splash(), nullptr);
 
     // The palettes, shown as their Display items are checked, owned by the window.
-    Stand_In_Palettes& palettes = app.Palettes();
+    Marvok_Palettes& palettes = app.Palettes();
     QWidget* numerical = palettes.Palette_Widget(Palette_Form::Numerical_Input);
     ASSERT_NE(numerical, nullptr);
     EXPECT_TRUE(numerical->isVisible());
@@ -89,12 +89,13 @@ TEST(Marvok_Application, FromTheSplashToTheWindowAndBackOutThroughFileExit) {
     EXPECT_TRUE(palettes.Palette_Widget(Palette_Form::Operation_Option)->isVisible());
     EXPECT_FALSE(palettes.Palette_Widget(Palette_Form::Coordinates)->isVisible());
     EXPECT_FALSE(palettes.Palette_Widget(Palette_Form::Operation_Arrangements)->isVisible());
+    EXPECT_EQ(palettes.Palette_Widget(Palette_Form::Coordinates)->windowTitle(), QString::fromUtf8("座標"));
     // The numerical input palette is set to insert a straight cut.
-    EXPECT_EQ(palettes.ComboEdit_ListIndex(), 3);
-    EXPECT_EQ(palettes.ComboOperation_ListIndex(), 1);
-    EXPECT_EQ(palettes.DisplayFrames(), 0x4000000);
-    EXPECT_EQ(palettes.Reference_List(Reference_Axis::X, NifEnd_Index),
-              (std::vector<std::string>{"加工原点", "中心線"}));
+    const Numerical_Input_Form& palette = palettes.Numerical_Input();
+    EXPECT_EQ(palette.ComboEdit_ListIndex(), 3);
+    EXPECT_EQ(palette.ComboOperation_ListIndex(), 1);
+    EXPECT_EQ(palette.DisplayFrames(), 0x34100003);
+    EXPECT_EQ(palette.Reference_List(Reference_Axis::X, NifEnd_Index), (std::vector<std::string>{"加工原点", "中心線"}));
     EXPECT_FALSE(palettes.Arrangements_Text(Arrangements_Kind::Edit, 4).empty());
 
     // The empty job on the work area: the centre lines cross at the processing origin.
