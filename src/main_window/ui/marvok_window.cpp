@@ -268,17 +268,25 @@ void Marvok::ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name
 }
 
 void Marvok::Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) {
-    // The choice and the chosen line's position; the rest of the list's
-    // click handling comes with the side panel's behaviour.
+    // The choice, the positions of the line chosen before and now, and the
+    // position beside the list; drawing the line and re-basing the palette
+    // come with the side panel's behaviour.
     Combo(axis)->setCurrentIndex(index);
-    const bool x = axis == Reference_Axis::X;
-    (x ? d_.BasicLineX_Index : d_.BasicLineY_Index) = index;
     if (index < 0 || index > Max_BasicLine) {
         Set_TextBasicLine_Text(axis, "");
         return;
     }
-    const Coordinates_Type& line = d_.BasicLine_mm[static_cast<std::size_t>(index)];
-    Set_TextBasicLine_Text(axis, General_Number(x ? line.X : line.Y));
+    const bool x = axis == Reference_Axis::X;
+    int16_t& chosen = x ? d_.BasicLineX_Index : d_.BasicLineY_Index;
+    const auto position = [&](int16_t i) {
+        const std::size_t at = static_cast<std::size_t>(std::clamp<int>(i, 0, Max_BasicLine));
+        const Coordinates_Type& line = d_.BasicLine_mm[at];
+        return x ? line.X : line.Y;
+    };
+    (x ? d_.BasicLine_Selected_mm.X : d_.BasicLine_Selected_mm.Y) = position(chosen);
+    chosen = index;
+    (x ? d_.BasicLine_Base_mm.X : d_.BasicLine_Base_mm.Y) = position(index);
+    Set_TextBasicLine_Text(axis, General_Number(position(index)));
 }
 
 int16_t Marvok::ComboBasicLine_ListIndex(Reference_Axis axis) const {
