@@ -140,6 +140,18 @@ std::string Fake_Basic_Line_Move_Question::Ask(const std::string& question) {
     return answer;
 }
 
+std::string Fake_Basic_Line_Addition_Edit_Question::Ask(const std::string& x_y, int16_t basic_line_list_index) {
+    const std::string question = x_y + " " + std::to_string(basic_line_list_index);
+    Asked.push_back(question);
+    if (answers_.empty()) {
+        ADD_FAILURE() << "Unexpected add-or-change question for " << question;
+        return "";
+    }
+    std::string answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
 void Fake_Numerical_Input::Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name,
                                                   int16_t index) {
     Add_Item(Lists[{axis, row}], name, index);
@@ -170,7 +182,7 @@ bool Fake_Data_Files::File_Read_Marvok_Data(bool new_file_read_flag, const std::
 bool Fake_Sound_Player::Play_Sound(const std::string& path, bool loop) {
     if (!Has_Output) return false;
     if (Playing && !loop) return false;  // a playing sound is never interrupted
-    Playing = true;
+    Playing = !Ends_At_Once;
     Playing_Loop = loop;
     Played.push_back(path);
     return true;
@@ -352,6 +364,7 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Processes = &Processes;
     S.Arrangements = &Arrangements;
     S.Option_Dialogs = &Option_Dialogs;
+    S.Basic_Line_Addition_Edit_Question = &Basic_Line_Addition_Edit_Question;
     // The drawing of steps draws on the recording surface.
     D->PictureDraw_Object.Set_TargetPicture(*D, S, &Surface);
 }

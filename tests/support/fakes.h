@@ -263,6 +263,9 @@ public:
     void Media_Stop() override { Media_Playing = false; }
 
     bool Has_Output = true;       // false: like a machine without audio
+    // Every event sound ends as soon as it started, so that each request
+    // of a run is recorded.
+    bool Ends_At_Once = false;
     bool Playing = false;         // an event sound is playing
     bool Playing_Loop = false;
     std::vector<std::string> Played;  // every sound that started
@@ -502,6 +505,10 @@ public:
         Shown("Show_Edit_Details_Option(" + std::to_string(tab) + ")");
     }
     void Show_Marvok_Setting() override { Shown("Show_Marvok_Setting"); }
+    // Origin
+    void Show_Origin_Set_Form() override { Shown("Show_Origin_Set_Form"); }
+    // Sounds
+    void Show_SoundFile_Select() override { Shown("Show_SoundFile_Select"); }
     std::vector<std::string> Calls;
     std::function<void(const std::string&)> On_Show;
 
@@ -510,6 +517,22 @@ private:
         Calls.push_back(call);
         if (On_Show) On_Show(call);
     }
+};
+
+// ---- Reference-line entry: add or change ---------------------------------------
+
+// The add-or-change question: answers from a queue, records every question
+// as "X 1" (axis and chosen line), and fails the test on a question it was
+// not told to expect.
+class Fake_Basic_Line_Addition_Edit_Question : public Basic_Line_Addition_Edit_Question_Port {
+public:
+    void Expect(std::string answer) { answers_.push_back(std::move(answer)); }
+    std::string Ask(const std::string& x_y, int16_t basic_line_list_index) override;
+    std::vector<std::string> Asked;
+    bool All_Expected_Shown() const { return answers_.empty(); }
+
+private:
+    std::deque<std::string> answers_;
 };
 
 // ---- Selection, trace stepping and coordinate texts ------------------------
@@ -582,6 +605,8 @@ struct Test_Env {
     Fake_Arrangements_Texts Arrangements;
     // Option dialogs
     Fake_Option_Dialogs Option_Dialogs;
+    // Reference-line entry: add or change
+    Fake_Basic_Line_Addition_Edit_Question Basic_Line_Addition_Edit_Question;
     // The work-area picture the drawing primitive draws on.
     Recording_Surface Surface;
     Services S;
