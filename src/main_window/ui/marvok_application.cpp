@@ -9,6 +9,7 @@
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/splash_window.h"
 #include "numeric_input/ui/marvok_palettes.h"
+#include "numeric_input/ui/qt_basic_line_questions.h"
 #include "options/ui/qt_option_dialogs.h"
 #include "platform/qt_file_chooser.h"
 #include "platform/qt_instance_lock.h"
@@ -50,6 +51,8 @@ Marvok_Application::Marvok_Application(const Marvok_Port_Overrides& overrides, s
     file_chooser_ = std::make_unique<Qt_File_Chooser>();
     make_sure_ = std::make_unique<Qt_Make_Sure_Port>();
     option_dialogs_ = std::make_unique<Qt_Option_Dialogs>(*d_, s_);
+    basic_line_move_question_ = std::make_unique<Qt_Basic_Line_Move_Question>(*d_, s_);
+    basic_line_addition_edit_question_ = std::make_unique<Qt_Basic_Line_Addition_Edit_Question>(*d_, s_);
     palettes_ = std::make_unique<Marvok_Palettes>(*d_, s_);
     data_files_ = std::make_unique<Marvok_Data_Files>(*d_, s_);
     step_drawing_ = std::make_unique<Step_Drawing_Adapter>(*d_, s_);
@@ -75,6 +78,8 @@ Marvok_Application::Marvok_Application(const Marvok_Port_Overrides& overrides, s
     s_.Processes = overrides.Processes ? overrides.Processes : processes_.get();
     s_.Arrangements = palettes_.get();
     s_.Option_Dialogs = option_dialogs_.get();
+    s_.Basic_Line_Move_Question = basic_line_move_question_.get();
+    s_.Basic_Line_Addition_Edit_Question = basic_line_addition_edit_question_.get();
 }
 
 Marvok_Application::~Marvok_Application() {
@@ -103,6 +108,7 @@ void Marvok_Application::Create_Main_Window() {
     file_chooser_->Set_Parent(main_window_);
     make_sure_->Set_Owner(main_window_);
     option_dialogs_->Set_Main_Window(main_window_);
+    basic_line_addition_edit_question_->Set_Main_Window(main_window_);
     main_window_->Set_Unload_Splash([this] {
         messages_->Set_Parent(main_window_);
         if (splash_) {

@@ -23,6 +23,8 @@ class Marvok_Data_Files;
 class Qt_File_Chooser;
 class Qt_Instance_Lock;
 class Qt_Make_Sure_Port;
+class Qt_Basic_Line_Addition_Edit_Question;
+class Qt_Basic_Line_Move_Question;
 class Qt_Message_Box;
 class Qt_Option_Dialogs;
 class Qt_Platform_Info;
@@ -88,6 +90,8 @@ private:
     std::unique_ptr<Qt_File_Chooser> file_chooser_;
     std::unique_ptr<Qt_Make_Sure_Port> make_sure_;
     std::unique_ptr<Qt_Option_Dialogs> option_dialogs_;
+    std::unique_ptr<Qt_Basic_Line_Move_Question> basic_line_move_question_;
+    std::unique_ptr<Qt_Basic_Line_Addition_Edit_Question> basic_line_addition_edit_question_;
     std::unique_ptr<Marvok_Palettes> palettes_;
     std::unique_ptr<Marvok_Data_Files> data_files_;
     std::unique_ptr<Step_Drawing_Adapter> step_drawing_;

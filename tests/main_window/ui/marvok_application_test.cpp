@@ -76,6 +76,14 @@ TEST(Marvok_Application, FromTheSplashToTheWindowAndBackOutThroughFileExit) {
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  [新規作成] 金属加工"));
     EXPECT_TRUE(env.Messages.Shown.empty());
+    // Every question and dialog the logic may reach has its window side.
+    const Services& s = app.S();
+    EXPECT_EQ(s.Parent_Object, window);
+    EXPECT_NE(s.Basic_Line_Move_Question, nullptr);
+    EXPECT_NE(s.Basic_Line_Addition_Edit_Question, nullptr);
+    EXPECT_NE(s.Option_Dialogs, nullptr);
+    EXPECT_NE(s.Make_Sure, nullptr);
+    EXPECT_NE(s.File_Chooser, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(app.Splash(), nullptr);
 
