@@ -422,13 +422,8 @@ struct Definition {
     float Max_WorkSize_mm = 600.0f;
 
     // ==== File commands, automatic backup and the settings a file read replaced ====
-    // A file read replaced settings (beam codes, process texts, work size,
-    // origin); New and the end of the program then offer to put back the
-    // kept copies below.
-    bool Data_Read_Flag = false;
-    // The backup file (the data folder's BackUp/LaserDataBackUp.LBK), set at
-    // start-up.
-    std::string BackUp_File_Path;
+    // (Data_Read_Flag above makes New and the end of the program offer to put
+    // back the kept copies below; BackUp_File_Path is the backup's file.)
     // A failed backup write has been reported; the next failure stays quiet
     // until a backup succeeds again.
     bool BackUp_Failure_Reported = false;

@@ -207,8 +207,13 @@ public:
 
     // ---- File commands and automatic backup ------------------------------------
     // Recorded in Calls by name. On_File_Operation (when set) carries a File
-    // command out after it was recorded.
-    void TitleBar_Display() override { Calls.push_back("TitleBar_Display"); }
+    // command out after it was recorded; On_TitleBar_Display (when set)
+    // writes the caption as the real window does.
+    void TitleBar_Display() override {
+        Calls.push_back("TitleBar_Display");
+        if (On_TitleBar_Display) On_TitleBar_Display();
+    }
+    std::function<void()> On_TitleBar_Display;
     void Initialize_ToolBar() override { Calls.push_back("Initialize_ToolBar"); }
     void Evacuate_NCSetting_Renewed_by_File_Read() override {
         Calls.push_back("Evacuate_NCSetting_Renewed_by_File_Read");
