@@ -31,7 +31,7 @@ std::string Multi_Line_Memory_Text(const std::string& box_text) {
     std::string kept;
     kept.reserve(box_text.size() + box_text.size() / 8);
     for (std::size_t i = 0; i < box_text.size(); ++i) {
-        if (box_text[i] == '\n' && (i == 0 || box_text[i - 1] != '\r')) kept += '\r';
+        if (box_text[i] == '\n') kept += '\r';
         kept += box_text[i];
     }
     return kept;

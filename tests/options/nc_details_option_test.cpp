@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "../engine/nc_test_env.h"
+#include <QTemporaryDir>
+
+#include "../engine/insert_test_env.h"
+#include "files/job_file_procedures.h"
 #include "files/settings_keys.h"
 #include "options/nc_details_option.h"
 #include "support/fake_dialog_form.h"
@@ -13,6 +16,7 @@ namespace marvok {
 namespace {
 
 using testing::Fake_Dialog_Form;
+using testing::Insert_Env;
 using testing::NC_Env;
 using testing::Step;
 using Model = NC_Details_Option_Model;
@@ -415,6 +419,76 @@ TEST_F(NC_Details, ARefusedOKRegeneratesNothing) {
     EXPECT_EQ(d.Laser_Data[1].CodeDirectStrings, "G00X10.Y0.;");
     EXPECT_TRUE(d.Saved_Flag);
     EXPECT_TRUE(env.Parent.Calls.empty());
+}
+
+// ---- A renamed word and the job ----------------------------------------------------------------
+
+// Typed code without a motion word continues the motion in force, which the
+// insert finds in the stored blocks before it.
+struct Renamed_Move : ::testing::Test {
+    Insert_Env env;
+    Definition& d = env.d();
+    Fake_Dialog_Form form;
+
+    Renamed_Move() {
+        env.Parent.SoundOn = false;
+        // A new job's processing origin and centre lines.
+        d.BasicLineX_Counter = d.BasicLineY_Counter = 1;
+        env.Enter(Op_Straight_Move, {0, 0}, {10, 0});
+        EXPECT_TRUE(env.Insert());
+        EXPECT_EQ(d.Laser_Data_Counter, 1);
+        d.Saved_Flag = true;
+    }
+    // The typed code after the move: the operation it became.
+    int16_t Typed_After_Move() {
+        d.Laser_Data_Target_Point = d.Laser_Data_Counter;
+        env.Enter_Text(Op_Code_Direct, {10, 0}, "X20.Y0.");
+        env.Messages.Expect("ｺｰﾄﾞ直接入力", Message_Answer::Yes);
+        EXPECT_TRUE(env.Insert());
+        EXPECT_TRUE(env.Messages.All_Expected_Shown());
+        return d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Counter)].Operation;
+    }
+    void Rename_G00_Through_The_Dialog() {
+        Model model(d, env.S);
+        model.Set_Tab(Model::GCord1_Tab);
+        model.Form_Load(form);
+        model.Set_txtGCordSetting(0, "G0");
+        ASSERT_TRUE(model.cmdOK_Click(form));
+    }
+};
+
+TEST_F(Renamed_Move, TypedCodeAfterTheMoveStaysAMoveOnceTheDialogRenamedTheWord) {
+    Rename_G00_Through_The_Dialog();
+    EXPECT_EQ(d.Laser_Data[1].CodeDirectStrings.substr(0, 3), "G0X");
+    EXPECT_FALSE(d.Saved_Flag);
+    EXPECT_EQ(Typed_After_Move(), Op_Straight_Move);
+}
+
+TEST_F(Renamed_Move, ABlockLeftStaleWouldTurnItIntoACut) {
+    // The table changed without the blocks generated anew: the stored
+    // "G00" no longer names a motion, and the default motion, a cut, applies.
+    d.GCord_Table[0] = "G0";
+    EXPECT_EQ(Typed_After_Move(), Op_Straight_Cut);
+}
+
+TEST_F(Renamed_Move, SaveNewAndOpenKeepTheRegeneratedBlocks) {
+    Rename_G00_Through_The_Dialog();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.path().toStdString() + "/job.mk3";
+    env.Parent.Data_File_Path = path;
+    File_Write_Marvok_Data(d, env.S);
+    ASSERT_TRUE(d.Saved_Flag);
+
+    // New, then Open: the job is what the file holds.
+    d.Laser_Data_Counter = d.Laser_Data_Target_Point = d.Laser_Data_Trace_Point = 0;
+    int16_t n = 0, g = 0;
+    ASSERT_TRUE(File_Read_Marvok_Data(d, env.S, true, path, n, g));
+    ASSERT_EQ(n, 1);
+    d.Laser_Data[1] = d.Read_Laser_Data[1];
+    d.Laser_Data_Counter = d.Laser_Data_Target_Point = d.Laser_Data_Trace_Point = n;
+    EXPECT_EQ(d.Laser_Data[1].CodeDirectStrings.substr(0, 3), "G0X");
+    EXPECT_EQ(Typed_After_Move(), Op_Straight_Move);
 }
 
 }  // namespace
