@@ -29,6 +29,12 @@ public:
     // beam codes, 2 numbering and special words, 3 to 5 G codes, 6 and 7 M
     // codes). Its OK runs the dialog's own after-steps before returning.
     virtual void Show_NC_Details_Option(int16_t tab) = 0;
+
+    // ---- Origin ---------------------------------------------------------------
+    // The origin dialog "加工原点の設定". Dialog_Result_Flag is True afterwards
+    // when its OK moved the origin, and the caller then redraws the whole
+    // work area.
+    virtual void Show_Origin_Set_Form() = 0;
 };
 
 }  // namespace marvok
