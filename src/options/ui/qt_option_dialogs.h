@@ -26,6 +26,8 @@ public:
     void Show_NC_Details_Option(int16_t tab) override;
     // ---- Origin ------------------------------------------------------------------
     void Show_Origin_Set_Form() override;
+    // Sounds
+    void Show_SoundFile_Select() override;
 
     // Runs each dialog; exec() unless a test drives it another way.
     Dialog_Runner Runner;
