@@ -257,6 +257,10 @@ private:
 // ---- Tabs 3 to 7: a code page ---------------------------------------------------------------
 
 class NC_Details_Option_Dialog::Code_Page : public Settings_Page_Widget {
+    // The frame's title stands above its line here, not on it: the rows move
+    // down by this many twips so the first one clears the line.
+    static constexpr int Code_Row_Drop = 120;
+
 public:
     Code_Page(NC_Details_Option_Dialog& dialog, int tab) : dialog_(dialog), range_(Code_Table_Pages[Page_Of(tab)]) {
         const bool g = range_.Table == Code_Table_Kind::G;
@@ -267,7 +271,7 @@ public:
         for (int f = 0; f < 2; ++f) {
             frames[f] = new QGroupBox(frame_caption, this);
             frames[f]->setObjectName(QStringLiteral("frame%1Cord%2_%3").arg(letter).arg(tab).arg(f));
-            Frame_Dialog::Place(frames[f], f == 0 ? 120 : 4560, 120, 4335, 4215);
+            Frame_Dialog::Place(frames[f], f == 0 ? 120 : 4560, 120, 4335, 4215 + Code_Row_Drop);
         }
         for (int i = range_.First; i <= range_.Last; ++i) {
             const bool left = i <= range_.Left_Last;
@@ -278,11 +282,11 @@ public:
             auto* label = new QLabel(QString::fromUtf8(entry.Caption), frame);
             label->setObjectName(QStringLiteral("lab%1CordSetting%2").arg(letter).arg(i));
             label->setToolTip(QStringLiteral("機能"));
-            Frame_Dialog::Place(label, 120, 255 + 360 * row, 3330, 255);
+            Frame_Dialog::Place(label, 120, Code_Row_Drop + 255 + 360 * row, 3330, 255);
             auto* box = new QLineEdit(frame);
             box->setObjectName(QStringLiteral("txt%1CordSetting%2").arg(letter).arg(i));
             box->setToolTip(box_tip);
-            Frame_Dialog::Place(box, 3480, 240 + 360 * row, 735, 285);
+            Frame_Dialog::Place(box, 3480, Code_Row_Drop + 240 + 360 * row, 735, 285);
             (g ? dialog.g_labels_.data() : dialog.m_labels_.data())[i] = label;
             (g ? dialog.g_boxes_.data() : dialog.m_boxes_.data())[i] = box;
             connect(box, &QLineEdit::textEdited, this, [&m = dialog.model_, g, i](const QString& text) {
@@ -290,10 +294,10 @@ public:
                 else m.Set_txtMCordSetting(i, text.toStdString());
             });
         }
-        Frame_Dialog::Place(dialog.Explanation(tab, this), 120, 4440, Page_Text_Width, 960);
+        Frame_Dialog::Place(dialog.Explanation(tab, this), 120, 4440 + Code_Row_Drop, Page_Text_Width, 960);
         QLabel* note = Text_Label(Code_Table_Mark_Note, this);
         note->setObjectName(g ? QStringLiteral("labGCordNonimplement") : QStringLiteral("labMCordNonimplement"));
-        Frame_Dialog::Place(note, 120, 5460, Page_Text_Width, 510);
+        Frame_Dialog::Place(note, 120, 5460 + Code_Row_Drop, Page_Text_Width, 450);
     }
 
     void Show_Model() override {
