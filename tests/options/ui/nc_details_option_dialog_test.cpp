@@ -127,8 +127,10 @@ TEST_F(NC_Details_Window, IsLaidOutInTwipsWithTheCodePagesMadeFromTheCatalogue) 
             EXPECT_EQ(frame->x(), (i == 11 || i == 21 || i == 51 || i == 60) ? 304 : 8) << i;
             EXPECT_EQ(box->x(), 232);
         }
-        EXPECT_EQ(dialog.txtGCordSetting(0)->y(), 16);
-        EXPECT_EQ(dialog.txtGCordSetting(10)->y(), 16 + 240);
+        // Rows step 24 pixels and the first clears the frame's title.
+        EXPECT_EQ(dialog.txtGCordSetting(0)->y(), 24);
+        EXPECT_EQ(dialog.txtGCordSetting(10)->y(), 24 + 240);
+        EXPECT_GE(dialog.txtGCordSetting(0)->y(), dialog.txtGCordSetting(0)->parentWidget()->contentsRect().top());
         EXPECT_EQ(dialog.txtMCordSetting(37)->toolTip(), "Mｺｰﾄﾞ(Mも記入)");
         EXPECT_EQ(dialog.Text_Box(Model::txtSequenceNoWord)->toolTip(), "NCﾃﾞｰﾀのｼｰｹﾝｽ番号のﾜｰﾄﾞ(1文字)");
         auto* note = dialog.Tabs()->widget(5)->findChild<QLabel*>("labGCordNonimplement");
@@ -317,6 +319,9 @@ TEST_F(NC_Details_Window, Pictures) {
             if (!folder.isEmpty())
                 image.save(QString::fromLocal8Bit(folder) + QStringLiteral("/nc_details_tab%1.png").arg(tab));
         }
+        dialog.Tabs()->setCurrentIndex(Model::Sequence_Tab);
+        dialog.checkWriteSequenceNo()->click();
+        if (!folder.isEmpty()) dialog.grab().save(QString::fromLocal8Bit(folder) + "/nc_details_tab2_numbered.png");
         dialog.cmdCancel()->click();
     });
 }
