@@ -565,6 +565,8 @@ public:
         Shown("Show_Edit_Details_Option(" + std::to_string(tab) + ")");
     }
     void Show_Marvok_Setting() override { Shown("Show_Marvok_Setting"); }
+    // NC output details
+    void Show_NC_Details_Option(int16_t tab) override { Shown("Show_NC_Details_Option(" + std::to_string(tab) + ")"); }
     // Origin
     void Show_Origin_Set_Form() override { Shown("Show_Origin_Set_Form"); }
     // Sounds
