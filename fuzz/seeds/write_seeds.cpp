@@ -1,7 +1,7 @@
 // Writes the seed corpora of the fuzz targets into <folder>/<target>/:
 // the worked examples of the number texts, the NC blocks, the WAV headers
-// and the job file, and the blocks, steps, NC program and job file of a
-// generated 300-step job.
+// and the job file, and the blocks, steps, NC program, job file and backup
+// of a generated job.
 //   build-fuzz/marvok_fuzz_seeds fuzz/corpus
 #include <cmath>
 #include <cstdio>
@@ -18,6 +18,7 @@
 #include "round_trip_input.h"
 #include "support/job_generator.h"
 #include "common/wave_file.h"
+#include "files/backup_text.h"
 #include "files/job_file_writer.h"
 #include "files/shift_jis_text.h"
 #include "files/job_file_samples.h"
@@ -157,6 +158,17 @@ void NC_Programs(const fs::path& folder) {
     }
 }
 
+// The backup of the sample job (texts with blanks and full-width
+// characters) and of the first parts of the generated job.
+void Backups(const fs::path& folder) {
+    const auto sample = std::make_unique<Definition>();
+    marvok::testing::Fill_Sample_Job(*sample);
+    Write(folder, "sample", Make_BackUp_Text(*sample));
+    fuzzing::Fuzz_Env small;
+    marvok::testing::Generate_Job(*small.D, small.S, 30, 13);
+    Write(folder, "generated", Make_BackUp_Text(*small.D));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,6 +185,7 @@ int main(int argc, char** argv) {
     Waves(root / "wave_header");
     Job_Files(root / "job_file_reader");
     NC_Programs(root / "nc_program_reader");
+    Backups(root / "backup_reader");
     if (env.Messages.Shown != 0) {
         std::fprintf(stderr, "a message box was shown while writing the seeds\n");
         return 1;

@@ -420,6 +420,39 @@ struct Definition {
     // before the work-size dialog opens and after a behaviour change.
     float Min_WorkSize_mm = 25.0f;
     float Max_WorkSize_mm = 600.0f;
+
+    // ==== File commands, automatic backup and the settings a file read replaced ====
+    // (Data_Read_Flag above makes New and the end of the program offer to put
+    // back the kept copies below; BackUp_File_Path is the backup's file.)
+    // A failed backup write has been reported; the next failure stays quiet
+    // until a backup succeeds again.
+    bool BackUp_Failure_Reported = false;
+    // Copies of the settings a file read may replace, as they were at
+    // start-up (the NC settings: as last confirmed in the NC output dialog).
+    bool Evacuated_Setting_4 = false;           // Max_WorkSize_2000mm_Support
+    float Evacuated_WorkSize_mm = 500.0f;       // WorkSize_mm
+    float Evacuated_Setting_2 = 600.0f;         // Max_WorkSize_mm
+    float Evacuated_Setting_3 = 25.0f;          // Min_WorkSize_mm
+    Coordinates_Type Evacuated_Origin_mm;       // Origin_mm
+    struct Evacuated_NC_Setting_Type {
+        bool Process_Start_Load_from_mk3 = false;
+        bool Process_Start_Save_at_mk3 = true;
+        bool Process_Start_Write_at_nc = true;
+        std::string Process_Start;
+        bool Process_End_Load_from_mk3 = false;
+        bool Process_End_Save_at_mk3 = true;
+        bool Process_End_Write_at_nc = true;
+        std::string Process_End;
+        bool BeamONOFF_Load_from_mk3 = false;
+        bool BeamONOFF_Save_at_mk3 = true;
+        bool UseGCordAndSubProgramNoWithBeamOnOff = true;
+        std::string MetalBeamON;
+        std::string MetalBeamOFF;
+        std::string PlasticBeamON;
+        std::string PlasticBeamOFF;
+        bool operator==(const Evacuated_NC_Setting_Type&) const = default;
+    };
+    Evacuated_NC_Setting_Type Evacuated_NC_Setting;
 };
 
 }  // namespace marvok

@@ -12,7 +12,11 @@ namespace marvok {
 
 // Toolbar button groups of the main toolbar. Bit i of a mask: button i is
 // pressed and its menu item checked; bit 16 + i: both are enabled.
-enum class ToolBar_Group { File, Undo, EditSelect, Edit, DeleteBack, Operation, Trace };
+enum class ToolBar_Group {
+    File, Undo, EditSelect, Edit, DeleteBack, Operation, Trace,
+    // ---- File commands: New enables the origin command ----
+    Coordinates,
+};
 
 // Menu items that the engine reads or writes by name.
 enum class Menu_Item {
@@ -219,7 +223,11 @@ public:
         NumericalInputForm_AlwaysSetFocus_Support = value && NumericalInputForm_AlwaysSetFocus_Support_Base;
     }
 
-    // ---- NC output details dialog ----------------------------------------------
+    // ---- File commands and automatic backup ---------------------------------
+    // Shows the job's title and the material in the window's caption.
+    virtual void TitleBar_Display() = 0;
+    // The selection, delete-last and trace groups of a new job: all off.
+    virtual void Initialize_ToolBar() = 0;
     // Keeps the NC output settings just confirmed as the values that putting
     // back the settings a file read replaced restores (the NC output
     // dialog's OK calls it).

@@ -131,6 +131,13 @@ public:
     // The full path of the file chosen; nothing (or an empty text) when the
     // operator cancelled.
     virtual std::optional<std::string> Open_File(const std::string& title, const std::string& filter) = 0;
+
+    // ---- File commands: the save-file dialog ---------------------------------
+    // Offers preset_name, asks itself before an existing file is replaced,
+    // and adds no extension to the name typed. The full path chosen; nothing
+    // (or an empty text) when the operator cancelled.
+    virtual std::optional<std::string> Save_File(const std::string& title, const std::string& filter,
+                                                 const std::string& preset_name) = 0;
 };
 
 }  // namespace marvok

@@ -100,13 +100,19 @@ bool Save_Job_And_NC(Definition& d, Services& s, Parent_Object_Type& p, const st
 
 }  // namespace
 
+std::string Stand_Alone_Steps_Note(const std::string& file_name, int16_t first_step, int steps) {
+    return file_name + " のﾃﾞｰﾀ番号" + std::to_string(first_step) +
+           (steps > 1 ? "ほか" + std::to_string(steps - 1) + "個" : std::string()) +
+           "はｸﾞﾙｰﾌﾟの基準のﾃﾞｰﾀがﾌｧｲﾙにないため、単独のﾃﾞｰﾀとして読み込んだ";
+}
+
 std::string NC_File_Name_For(Definition& d, Services& s, const std::string& job_file_path) {
     return Make_File_Name_NoType(d, s, job_file_path) + ".NC";
 }
 
 // ---- Saving ----------------------------------------------------------------------------
 
-void File_Write_Marvok_Data(Definition& d, Services& s) {
+bool File_Write_Marvok_Data(Definition& d, Services& s) {
     Trace_Scope trace(d, s, Write_Label);
     Parent_Object_Type& p = *s.Parent_Object;
 
@@ -146,6 +152,7 @@ void File_Write_Marvok_Data(Definition& d, Services& s) {
     if (d.Program_Debug_Flag && s.Viewers) s.Viewers->Debug_Laser_Data();
     p.Set_BackUpTimer_Enabled(p.AutoBackUp);
     p.Set_Wait_Cursor(false);
+    return saved;
 }
 
 // ---- Reading ----------------------------------------------------------------------------
@@ -241,11 +248,8 @@ bool File_Read_Marvok_Data(Definition& d, Services& s, bool new_file_read_flag, 
     }
     if (result.Staged.Steps_Made_Stand_Alone > 0)
         p.Write_LogFile("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの読み込み",
-                        open_file_name + " のﾃﾞｰﾀ番号" + std::to_string(result.Staged.First_Step_Made_Stand_Alone) +
-                            (result.Staged.Steps_Made_Stand_Alone > 1
-                                 ? "ほか" + std::to_string(result.Staged.Steps_Made_Stand_Alone - 1) + "個"
-                                 : std::string()) +
-                            "はｸﾞﾙｰﾌﾟの基準のﾃﾞｰﾀがﾌｧｲﾙにないため、単独のﾃﾞｰﾀとして読み込んだ");
+                        Stand_Alone_Steps_Note(open_file_name, result.Staged.First_Step_Made_Stand_Alone,
+                                               result.Staged.Steps_Made_Stand_Alone));
     Apply_Job_File_Read(d, s, result.Staged, new_file_read_flag);
     laser_data_counter_work = result.Staged.Laser_Data_Counter;
     laser_data_group_counter_work = result.Staged.Group_Counter;

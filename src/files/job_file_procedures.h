@@ -16,10 +16,10 @@
 namespace marvok {
 
 // Saves the job to the main window's Data_File_Path and its NC program
-// beside it. Success: Saved_Flag and File_Name_Set_Flag become True. A job
-// that cannot be converted to NC, holds a text the file cannot carry, or
-// cannot be written leaves both files on disk and both flags as they were.
-void File_Write_Marvok_Data(Definition& d, Services& s);
+// beside it. Success (True): Saved_Flag and File_Name_Set_Flag become True.
+// A job that cannot be converted to NC, holds a text the file cannot carry,
+// or cannot be written leaves both files on disk and both flags as they were.
+bool File_Write_Marvok_Data(Definition& d, Services& s);
 
 // The NC program's file for a job file: beside it, named by the job file's
 // own name up to its first ".", with ".NC".
@@ -34,17 +34,23 @@ std::string NC_File_Name_For(Definition& d, Services& s, const std::string& job_
 bool File_Read_Marvok_Data(Definition& d, Services& s, bool new_file_read_flag, const std::string& open_file_name,
                            int16_t& laser_data_counter_work, int16_t& laser_data_group_counter_work);
 
+// The operation log's note on steps read as steps of their own, because
+// their group's defining step was not in the file.
+std::string Stand_Alone_Steps_Note(const std::string& file_name, int16_t first_step, int steps);
+
 // Applies a successful read's staged result (the last step of the read).
 void Apply_Job_File_Read(Definition& d, Services& s, const Job_File_Staged& staged, bool new_file_read_flag);
 
-// The main window's data-file procedures as the engine reaches them: the
-// job file reader. The backup members (Wait_AutoBackUp, BakuUp_Write) come
-// with the automatic backup, which derives from this.
+// The main window's data-file procedures as the library and the engine
+// reach them: the job file reader and the automatic backup.
 class Job_Data_Files : public Data_File_Services {
 public:
     Job_Data_Files(Definition& d, Services& s) : d_(d), s_(s) {}
     bool File_Read_Marvok_Data(bool new_file_read_flag, const std::string& open_file_name,
                                int16_t& laser_data_counter_work, int16_t& group_counter) override;
+    // ---- Automatic backup (files/auto_backup.h) ----
+    void Wait_AutoBackUp() override;
+    void BakuUp_Write() override;
 
 protected:
     Definition& d_;

@@ -14,7 +14,8 @@
 #include "engine/basic_line_drawing.h"
 #include "engine/step_drawing.h"
 #include "files/settings_store_procedures.h"
-#include "main_window/make_sure_fileave.h"
+#include "files/file_commands.h"
+#include "files/settings_put_back.h"
 #include "main_window/operation_log.h"
 #include "main_window/splash_form.h"
 
@@ -127,21 +128,11 @@ void Marvok_Form::mnu_File_End_Item_Click() {
     if (end_started_) return;
     Trace_Scope trace(d_, s_, "Marvok:mnu_File_End_Item_Click");
     if (s_.Parent_Object && !s_.Parent_Object->ToolBarModeDesign) Load_DesignMode_Variable();
-    if (!d_.Saved_Flag) {
-        const std::string answer = MakeSure_Fileave(d_, s_);
-        if (answer == "Save") {
-            if (File_Save() == "Cancel") return;
-        } else if (answer == "Cancel") {
-            return;
-        } else if (answer != "No_Save") {
-            Programming_Error_Message(d_, s_, "Marvok:mnu_File_End_Item_Click (01)", "", "MakeSure_Fileaveの戻り値");
-            return;
-        }
-    }
+    // The job is dropped only once it was saved as its job data file, or
+    // the operator chose not to save it.
+    if (Save_Changes_Step(d_, s_, "Marvok:mnu_File_End_Item_Click (01)") != Save_Changes_Result::Go_On) return;
     Marvok_End_Process();
 }
-
-std::string Marvok_Form::File_Save() { return "Cancel"; }
 
 void Marvok_Form::Marvok_End_Process() {
     if (end_started_) {
@@ -158,6 +149,9 @@ void Marvok_Form::Marvok_End_Process() {
     // 1-3. The design mode's state, no more redraws, settings a file replaced.
     if (parent && !parent->ToolBarModeDesign) Load_DesignMode_Variable();
     d_.Resize_Enabled_Flag = false;
+    // Asked before the settings are recorded: Yes records the values kept
+    // before the file was read, No those the file brought.
+    if (d_.Data_Read_Flag) PutBack_Setting_Renewed_by_File_Read(d_, s_, "終了");
 
     // 4. The settings, unless this run must not record them.
     if (!d_.Debug_Mode_Flag && d_.Quit_Reg_Save) Reg_SaveSetting(d_, s_);

@@ -61,10 +61,6 @@ public:
     bool End_Process_Started() const { return end_started_; }
 
     // ---- Extension points of the commands built later ------------------------------------
-    // Saving the job from the exit's save question: "Cancel" when nothing
-    // was written. Until the file commands exist nothing can be saved, so
-    // the exit stops rather than dropping the job.
-    std::string File_Save();
     // Puts back the design mode's display state when the drawing view is shown.
     void Load_DesignMode_Variable() {}
 

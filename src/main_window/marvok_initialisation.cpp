@@ -14,6 +14,8 @@
 #include "engine/nc_modal_state.h"
 #include "engine/undo_ring.h"
 #include "files/file_bytes.h"
+#include "files/file_commands.h"
+#include "files/settings_put_back.h"
 #include "files/settings_store_procedures.h"
 #include "files/shift_jis_text.h"
 #include "main_window/arrangements_file.h"
@@ -428,6 +430,7 @@ void Marvok_Form::Stage_Start_Values() {
     d_.BasicLine_Edit_Flag = false;
     d_.Undo_Enabled_Flag = true;
     Set_NCCode_of_BeamONOFF(d_, s_);
+    Evacuate_Setting_Renewed_by_File_Read(d_, s_);
     if (parent) {
         if (parent->Bar_Align(Main_Bar::MarvokCoolBar) == 0) parent->Set_Bar_Align(Main_Bar::MarvokCoolBar, 1);
         if (parent->Bar_Align(Main_Bar::MarvokStatusBar) == 0) parent->Set_Bar_Align(Main_Bar::MarvokStatusBar, 2);
@@ -440,49 +443,11 @@ void Marvok_Form::Stage_Start_Values() {
     Debug_Box(Initialize_Place, "ｸｰﾙﾊﾞｰ/ｽﾃｰﾀｽﾊﾞｰの設定 - 完了");
 }
 
-// 23. An empty job, started as a new job is (the first resize draws it).
+// 23. An empty job, started as New starts one (the first resize draws it
+// and arms the backup timer).
 void Marvok_Form::Stage_New_Job() {
     Splash("初期化中(ﾃﾞｰﾀの新規作成)", "");
-    Parent_Object_Type* parent = s_.Parent_Object;
-    d_.Data_Read_Flag = false;
-    if (parent) parent->Data_File_Title = "新規作成";
-    TitleBar_Display();
-    if (s_.Numerical_Input) s_.Numerical_Input->Set_ComboOperation_ListIndex(Op_Straight_Cut);
-
-    d_.Laser_Data_Counter = 0;
-    d_.Laser_Data_Target_Point = 0;
-    d_.Laser_Data_Trace_Point = 0;
-    d_.Laser_Data_Group_Counter = 0;
-    d_.File_Name_Set_Flag = false;
-    d_.Saved_Flag = true;
-    d_.Selected_Flag = false;
-
-    // The processing origin and the centre line on each axis, both at 0 mm.
-    for (std::size_t i = 0; i < d_.BasicLine_mm.size(); ++i) {
-        d_.BasicLine_mm[i] = {};
-        d_.BasicLine_Attribute[i] = {};
-    }
-    for (Reference_Axis axis : {Reference_Axis::X, Reference_Axis::Y}) {
-        if (parent) parent->ComboBasicLine_Clear(axis);
-        if (s_.Numerical_Input) {
-            for (int16_t row = NifStart_Index; row <= NifCenter2_Index; ++row)
-                s_.Numerical_Input->Reference_List_Clear(axis, row);
-        }
-    }
-    d_.BasicLineX_Counter = -1;
-    d_.BasicLineY_Counter = -1;
-    Addition_BasicLine(d_, s_, Reference_Axis::X, 0);
-    Addition_BasicLine(d_, s_, Reference_Axis::Y, 0);
-    Addition_BasicLine(d_, s_, Reference_Axis::X, 0);
-    Addition_BasicLine(d_, s_, Reference_Axis::Y, 0);
-    d_.BasicLineX_Index = 0;
-    d_.BasicLineY_Index = 0;
-    if (parent) {
-        parent->Set_ComboBasicLine_ListIndex(Reference_Axis::X, 0);
-        parent->Set_ComboBasicLine_ListIndex(Reference_Axis::Y, 0);
-    }
-    if (s_.Numerical_Input) s_.Numerical_Input->CoordinatesSupport(d_.Laser_Data_Target_Point, "");
-    Initialize_Undo_Data(d_, s_);
+    File_New(d_, s_);
     Debug_Box(Initialize_Place, "ﾃﾞｰﾀの新規作成 - 完了");
 }
 

@@ -30,7 +30,13 @@ std::vector<Menu_Entry> Build_Catalogue() {
         t.push_back(e);
     }
 
-    // ---- File: the two ends of the program ------------------------------------------
+    // ---- File: the job's file commands and the two ends of the program --------------------
+    const char* const file_commands[] = {"新規作成(&N)", "開く(&O)...", "上書き保存(&S)", "名前を付けて保存(&A)..."};
+    for (int i = 0; i < 4; ++i) {
+        Menu_Entry e = Item("", file_commands[i], "mnu_Files");
+        e.Key = Menu_Array_Key("mnu_File_C_Item", i);
+        t.push_back(e);
+    }
     t.push_back(Line("mnu_File_dividedline1_Item", "mnu_Files"));
     // Checked while the settings are not to be recorded at the end.
     t.push_back(Check("mnu_File_End_RegNoSave_Item", "設定をﾚｼﾞｽﾄﾘに記録せず終了(&W)", "mnu_Files"));
@@ -80,6 +86,10 @@ std::vector<Menu_Entry> Build_Catalogue() {
                      "mnu_Tools_LaserData_Item"));
     t.push_back(Check("mnu_Tools_DebugLaserData_Item", "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀのﾃﾞﾊﾞｯｸﾞ画面を表示する(&G)",
                       "mnu_Tools_LaserData_Item"));
+    t.push_back(Line("mnu_Tools_dividedline1_Item", "mnu_Tools"));
+    t.push_back(Menu("mnu_Tools_BackUp_Item", "ﾊﾞｯｸｱｯﾌﾟ(&B)", "mnu_Tools"));
+    t.push_back(Item("mnu_Tools_BackUp_Setting_Item", "ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙの設定(&B)...", "mnu_Tools_BackUp_Item"));
+    t.push_back(Item("mnu_Tools_BackUp_Read_Item", "ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを読み込む(&R)", "mnu_Tools_BackUp_Item"));
     t.push_back(Line("mnu_Tools_dividedline2_Item", "mnu_Tools"));
     t.push_back(Menu("mnu_Tools_LogFile_Item", "ﾛｸﾞﾌｧｲﾙ(&L)", "mnu_Tools"));
     t.push_back(Check("mnu_Tools_WriteLogFile_Item", "ﾛｸﾞﾌｧｲﾙに記録を行う(&L)", "mnu_Tools_LogFile_Item"));

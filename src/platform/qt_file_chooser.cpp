@@ -44,6 +44,21 @@ std::optional<std::string> Qt_File_Chooser::Open_File(const std::string& title, 
     return chosen.front().toStdString();
 }
 
+std::optional<std::string> Qt_File_Chooser::Save_File(const std::string& title, const std::string& filter,
+                                                      const std::string& preset_name) {
+    QFileDialog dialog(parent_, QString::fromStdString(title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.setDefaultSuffix(QString());
+    dialog.setNameFilters(Qt_Name_Filters(filter));
+    if (!preset_name.empty()) dialog.selectFile(QString::fromStdString(preset_name));
+    if (!Run(dialog)) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+    return chosen.front().toStdString();
+}
+
 bool Qt_File_Chooser::Run(QFileDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
 
 }  // namespace marvok

@@ -1,4 +1,5 @@
-// The open-file dialog behind the file-chooser port, on QFileDialog.
+// The open-file and save-file dialogs behind the file-chooser port, on
+// QFileDialog.
 #pragma once
 
 #include <QStringList>
@@ -25,6 +26,10 @@ public:
     explicit Qt_File_Chooser(QWidget* parent = nullptr) : parent_(parent) {}
     void Set_Parent(QWidget* parent) { parent_ = parent; }
     std::optional<std::string> Open_File(const std::string& title, const std::string& filter) override;
+    // The save dialog asks before an existing file is replaced and adds no
+    // extension of its own: the name typed is the name saved.
+    std::optional<std::string> Save_File(const std::string& title, const std::string& filter,
+                                         const std::string& preset_name) override;
 
 protected:
     // Shows the dialog modally; True when a file was accepted. Tests drive

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <optional>
 
 #include "common/error_message.h"
+#include "common/number_format.h"
 #include "files/settings_keys.h"
 #include "start_test_env.h"
 
@@ -86,11 +89,13 @@ TEST(Marvok_End, ClosingWithASavedJobRecordsEverythingAndEndsInOrder) {
 }
 
 TEST(Marvok_End, UnsavedChangesCancelledKeepTheWindowAndWriteNothing) {
+    // Cancel at the save question, or Save ended early at the material question.
     for (const Message_Answer answer : {Message_Answer::Cancel, Message_Answer::Yes}) {
         End_Env env;
         env.Start();
         env.d().Saved_Flag = false;
         env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", answer);
+        if (answer == Message_Answer::Yes) env.Messages.Expect("加工対象となる材料の確認", Message_Answer::No);
         const std::optional<int> ended = env.Run([&] { env.Form.Form_Unload(); });
         EXPECT_EQ(ended, std::nullopt);
         EXPECT_EQ(env.Messages.Shown[0].Text, "新規作成は変更されています。\r\n\r\n保存しますか？");
@@ -100,6 +105,32 @@ TEST(Marvok_End, UnsavedChangesCancelledKeepTheWindowAndWriteNothing) {
         EXPECT_TRUE(env.d().Resize_Enabled_Flag);
         EXPECT_FALSE(env.Form.End_Process_Started());
     }
+}
+
+TEST(Marvok_End, UnsavedChangesSavedAsTheJobFileEndTheProgram) {
+    End_Env env;
+    env.Start();
+    env.d().Saved_Flag = false;
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::Yes);
+    env.Messages.Expect("加工対象となる材料の確認", Message_Answer::Yes);
+    const std::string job = env.Data() + "job.mk3";
+    env.File_Chooser.Expect_Save(job);
+    EXPECT_EQ(env.Run([&] { env.Form.mnu_File_End_Item_Click(); }), 0);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(job)));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(env.Data() + "job.NC")));
+}
+
+TEST(Marvok_End, AReadFilesSettingsAreOfferedBackBeforeTheyAreRecorded) {
+    End_Env env;
+    env.Start();
+    const float start_size = env.d().WorkSize_mm;
+    // As a job file read would: its work size replaced the one of start-up.
+    env.d().Data_Read_Flag = true;
+    env.d().WorkSize_mm = start_size + 100.0f;
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  終了", Message_Answer::Yes);
+    EXPECT_EQ(env.Run([&] { env.Form.mnu_File_End_Item_Click(); }), 0);
+    EXPECT_EQ(env.d().WorkSize_mm, start_size);
+    EXPECT_EQ(env.Settings.Startup("WorkSize_mm"), General_Number(start_size));
 }
 
 TEST(Marvok_End, UnsavedChangesDroppedEndTheProgram) {

@@ -27,6 +27,7 @@ struct Start_Env : Test_Env {
         Log.Trace_Log = nullptr;
         // The main window's end is the form's, as in the real window.
         Parent.On_End_Process = [this] { Form.Marvok_End_Process(); };
+        Parent.On_TitleBar_Display = [this] { Form.TitleBar_Display(); };
     }
 
     // The checks, the creation handler and the first resize.

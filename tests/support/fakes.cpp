@@ -46,6 +46,7 @@ void Fake_Parent_Object::Trace_Operation(int16_t index) {
 
 void Fake_Parent_Object::File_Operation(int16_t index) {
     Calls.push_back("File_Operation(" + std::to_string(index) + ")");
+    if (On_File_Operation) On_File_Operation(index);
 }
 
 void Fake_Parent_Object::mnu_Edit_C_Item_Click(int16_t index) {
@@ -253,14 +254,27 @@ bool Fake_Parent_Object::BasicLine_Process(Reference_Axis axis, const std::strin
 }
 
 std::optional<std::string> Fake_File_Chooser::Open_File(const std::string& title, const std::string& filter) {
-    Shown.push_back({title, filter});
+    Shown.push_back({title, filter, false, ""});
+    return Next(false, title);
+}
+
+std::optional<std::string> Fake_File_Chooser::Save_File(const std::string& title, const std::string& filter,
+                                                        const std::string& preset_name) {
+    Shown.push_back({title, filter, true, preset_name});
+    return Next(true, title);
+}
+
+std::optional<std::string> Fake_File_Chooser::Next(bool save, const std::string& title) {
     if (answers_.empty()) {
         ADD_FAILURE() << "unexpected file chooser: " << title;
         return std::nullopt;
     }
-    std::optional<std::string> answer = std::move(answers_.front());
+    Answer answer = std::move(answers_.front());
     answers_.pop_front();
-    return answer;
+    if (answer.Save != save)
+        ADD_FAILURE() << (save ? "a save" : "an open") << " dialog where " << (answer.Save ? "a save" : "an open")
+                      << " dialog was expected: " << title;
+    return answer.Path;
 }
 
 // ---- Settings store -------------------------------------------------------------------

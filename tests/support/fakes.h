@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/definition.h"
+#include "common/file_commands.h"
 #include "common/services.h"
 #include "support/recording_surface.h"
 
@@ -204,11 +205,20 @@ public:
     std::string Toolbar_Layout;
     bool Toolbar_AllowCustomize = true;
 
-    // ---- NC output details dialog ------------------------------------------------
-    // Recorded in Calls by name.
+    // ---- File commands and automatic backup ------------------------------------
+    // Recorded in Calls by name. On_File_Operation (when set) carries a File
+    // command out after it was recorded; On_TitleBar_Display (when set)
+    // writes the caption as the real window does.
+    void TitleBar_Display() override {
+        Calls.push_back("TitleBar_Display");
+        if (On_TitleBar_Display) On_TitleBar_Display();
+    }
+    std::function<void()> On_TitleBar_Display;
+    void Initialize_ToolBar() override { Calls.push_back("Initialize_ToolBar"); }
     void Evacuate_NCSetting_Renewed_by_File_Read() override {
         Calls.push_back("Evacuate_NCSetting_Renewed_by_File_Read");
     }
+    std::function<void(int16_t)> On_File_Operation;
 };
 
 class Fake_Data_Files : public Data_File_Services {
@@ -468,19 +478,63 @@ private:
 
 // The open-file dialog: answers from a queue (nothing = cancel), records every
 // opening, and fails the test on an opening it was not told to expect.
+// The save-file dialog likewise (Expect_Save); an open dialog where a save
+// dialog was expected, or the other way round, fails the test.
 class Fake_File_Chooser : public File_Chooser_Port {
 public:
-    void Expect(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
+    void Expect(std::optional<std::string> answer) { answers_.push_back({false, std::move(answer)}); }
+    void Expect_Save(std::optional<std::string> answer) { answers_.push_back({true, std::move(answer)}); }
     std::optional<std::string> Open_File(const std::string& title, const std::string& filter) override;
+    std::optional<std::string> Save_File(const std::string& title, const std::string& filter,
+                                         const std::string& preset_name) override;
     struct Opening {
         std::string Title;
         std::string Filter;
+        bool Save = false;
+        std::string Preset_Name;
     };
     std::vector<Opening> Shown;
     bool All_Expected_Shown() const { return answers_.empty(); }
 
 private:
-    std::deque<std::optional<std::string>> answers_;
+    struct Answer {
+        bool Save;
+        std::optional<std::string> Path;
+    };
+    std::optional<std::string> Next(bool save, const std::string& title);
+    std::deque<Answer> answers_;
+};
+
+// ---- File commands --------------------------------------------------------------
+
+// Records every command by name ("File_New", "File_Save",
+// "Save_Changes_Before_Dropping(<place>)", "PutBack_Setting_Renewed_by_File_Read(<words>)"
+// ...); File_Save answers Save_Result and the save question Go_On.
+class Fake_File_Commands : public File_Commands {
+public:
+    void File_New() override { Calls.push_back("File_New"); }
+    void File_Open() override { Calls.push_back("File_Open"); }
+    void File_OverWrite() override { Calls.push_back("File_OverWrite"); }
+    std::string File_Save() override {
+        Calls.push_back("File_Save");
+        return Save_Result;
+    }
+    bool Save_Changes_Before_Dropping(const std::string& place) override {
+        Calls.push_back("Save_Changes_Before_Dropping(" + place + ")");
+        return Go_On;
+    }
+    void BackUpTimer_Timer() override { Calls.push_back("BackUpTimer_Timer"); }
+    void BackUp_Read() override { Calls.push_back("BackUp_Read"); }
+    void Evacuate_Setting_Renewed_by_File_Read() override { Calls.push_back("Evacuate_Setting_Renewed_by_File_Read"); }
+    void Evacuate_NCSetting_Renewed_by_File_Read() override {
+        Calls.push_back("Evacuate_NCSetting_Renewed_by_File_Read");
+    }
+    void PutBack_Setting_Renewed_by_File_Read(const std::string& title_words) override {
+        Calls.push_back("PutBack_Setting_Renewed_by_File_Read(" + title_words + ")");
+    }
+    std::vector<std::string> Calls;
+    std::string Save_Result;
+    bool Go_On = true;
 };
 
 // ---- Reference-line move ------------------------------------------------------

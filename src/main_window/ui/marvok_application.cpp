@@ -4,8 +4,8 @@
 #include "engine/step_drawing.h"
 #include "engine/ui/qt_make_sure_port.h"
 #include "engine/undo_ring.h"
+#include "files/job_file_procedures.h"
 #include "main_window/log_files.h"
-#include "main_window/marvok_data_files.h"
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/splash_window.h"
 #include "numeric_input/ui/marvok_palettes.h"
@@ -54,7 +54,7 @@ Marvok_Application::Marvok_Application(const Marvok_Port_Overrides& overrides, s
     basic_line_move_question_ = std::make_unique<Qt_Basic_Line_Move_Question>(*d_, s_);
     basic_line_addition_edit_question_ = std::make_unique<Qt_Basic_Line_Addition_Edit_Question>(*d_, s_);
     palettes_ = std::make_unique<Marvok_Palettes>(*d_, s_);
-    data_files_ = std::make_unique<Marvok_Data_Files>(*d_, s_);
+    data_files_ = std::make_unique<Job_Data_Files>(*d_, s_);
     step_drawing_ = std::make_unique<Step_Drawing_Adapter>(*d_, s_);
     undo_snapshot_ = std::make_unique<Undo_Ring_Snapshot>(*d_, s_);
     work_area_scroll_ = std::make_unique<Work_Area_Scroll_Adapter>(*d_, s_);
@@ -71,7 +71,7 @@ Marvok_Application::Marvok_Application(const Marvok_Port_Overrides& overrides, s
     s_.Undo_Snapshot = undo_snapshot_.get();
     s_.Work_Area_Scroll = work_area_scroll_.get();
     s_.Make_Sure = make_sure_.get();
-    s_.File_Chooser = file_chooser_.get();
+    s_.File_Chooser = overrides.File_Chooser ? overrides.File_Chooser : file_chooser_.get();
     s_.Settings = settings_.get();
     s_.Log_Files = log_files_.get();
     s_.Instance_Lock = lock_.get();

@@ -19,7 +19,7 @@ namespace marvok {
 
 class File_Log_Files;
 class Marvok;
-class Marvok_Data_Files;
+class Job_Data_Files;
 class Qt_File_Chooser;
 class Qt_Instance_Lock;
 class Qt_Make_Sure_Port;
@@ -47,6 +47,7 @@ struct Marvok_Port_Overrides {
     Sound_Player_Port* Sound = nullptr;
     Process_Port* Processes = nullptr;
     Clock_Port* Clock = nullptr;
+    File_Chooser_Port* File_Chooser = nullptr;
 };
 
 class Marvok_Application : public QObject {
@@ -93,7 +94,7 @@ private:
     std::unique_ptr<Qt_Basic_Line_Move_Question> basic_line_move_question_;
     std::unique_ptr<Qt_Basic_Line_Addition_Edit_Question> basic_line_addition_edit_question_;
     std::unique_ptr<Marvok_Palettes> palettes_;
-    std::unique_ptr<Marvok_Data_Files> data_files_;
+    std::unique_ptr<Job_Data_Files> data_files_;
     std::unique_ptr<Step_Drawing_Adapter> step_drawing_;
     std::unique_ptr<Undo_Ring_Snapshot> undo_snapshot_;
     std::unique_ptr<Work_Area_Scroll_Adapter> work_area_scroll_;

@@ -15,11 +15,14 @@
 
 #include <algorithm>
 
+#include "common/error_message.h"
+#include "common/management_log.h"
 #include "common/number_format.h"
 #include "common/ui/keyed_status_bar.h"
 #include "common/ui/shortcut_event_filter.h"
 #include "common/ui/tool_window_adapters.h"
 #include "common/ui/work_area_view.h"
+#include "files/auto_backup.h"
 #include "main_window/menu_catalogue.h"
 #include "main_window/operation_log.h"
 #include "main_window/ui/side_panel.h"
@@ -52,7 +55,7 @@ QSize Opening_Size(const QWidget* window) {
 }  // namespace
 
 Marvok::Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_Form* splash, std::ostream& err)
-    : QWidget(nullptr), d_(d), s_(s), palettes_(palettes), form_(d, s, *this, splash, err) {
+    : QWidget(nullptr), d_(d), s_(s), palettes_(palettes), form_(d, s, *this, splash, err), file_commands_(d, s) {
     setObjectName("Marvok");
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -99,7 +102,8 @@ Marvok::Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_For
     shortcut_filter_->Watch(this);
 
     backup_timer_.setInterval(60000);
-    // The countdown of the automatic backup runs on this timer once the backup exists.
+    // Each tick counts the automatic backup's interval down by a minute.
+    connect(&backup_timer_, &QTimer::timeout, this, [this] { file_commands_.BackUpTimer_Timer(); });
     wait_timer_.setSingleShot(true);
     connect(&wait_timer_, &QTimer::timeout, this, [this] { form_.Wait_numerical_input_form_Display_Timer_Timer(); });
 }
@@ -156,6 +160,12 @@ void Marvok::Build_Menus() {
 }
 
 void Marvok::Build_Commands() {
+    for (int16_t i = 0; i < 4; ++i)
+        Set_Menu_Command(Menu_Array_Key("mnu_File_C_Item", i), [this, i] { mnu_File_C_Item_Click(i); });
+    Set_Menu_Command("mnu_Tools_BackUp_Setting_Item", [this] {
+        if (s_.Option_Dialogs) s_.Option_Dialogs->Show_BackUp_Setting();
+    });
+    Set_Menu_Command("mnu_Tools_BackUp_Read_Item", [this] { file_commands_.BackUp_Read(); });
     Set_Menu_Command("mnu_File_End_Item", [this] { form_.mnu_File_End_Item_Click(); });
     Set_Menu_Command("mnu_File_End_RegNoSave_Item", [this] { form_.mnu_File_End_RegNoSave_Item_Click(); });
     Set_Menu_Command("mnu_Tools_WriteLogFile_Item", [this] { mnu_Tools_WriteLogFile_Item_Click(d_, s_); });
@@ -234,6 +244,39 @@ bool Marvok::Trace_Search_Selected() {
 
 void Marvok::Write_LogFile(const std::string& message_title, const std::string& message) {
     marvok::Write_LogFile(d_, s_, message_title, message);
+}
+
+void Marvok::Initialize_ToolBar() {
+    Set_ToolBar_Mask(ToolBar_Group::EditSelect, 0);
+    Set_ToolBar_Mask(ToolBar_Group::DeleteBack, 0);
+    Set_ToolBar_Mask(ToolBar_Group::Trace, 0);
+}
+
+// ---- The file commands -------------------------------------------------------------------------
+
+void Marvok::mnu_File_C_Item_Click(int16_t index) { File_Operation(index); }
+
+void Marvok::File_Operation(int16_t index) {
+    Trace_Scope trace(d_, s_, "Marvok:File_Operation");
+    switch (index) {
+    case 0: file_commands_.File_New(); break;
+    case 1: file_commands_.File_Open(); break;
+    case 2:
+        BakuUp_Write(d_, s_);
+        file_commands_.File_OverWrite();
+        break;
+    case 3:
+        BakuUp_Write(d_, s_);
+        file_commands_.File_Save();
+        break;
+    default:
+        BakuUp_Write(d_, s_);
+        Programming_Error_Message(d_, s_, "Marvok:File_Operation (01)", "", "Indexの設定");
+        return;
+    }
+    // No File button stays pressed.
+    Set_ToolBar_Mask(ToolBar_Group::File, static_cast<int32_t>(static_cast<uint32_t>(ToolBar_Mask(ToolBar_Group::File)) &
+                                                               0xFFFF0000u));
 }
 
 void Marvok::Set_BackUpTimer_Enabled(bool enabled) {

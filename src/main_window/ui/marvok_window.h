@@ -20,6 +20,7 @@
 #include "common/services.h"
 #include "common/ui/image_surface.h"
 #include "common/ui/palette_windows.h"
+#include "files/file_commands.h"
 #include "main_window/marvok_form.h"
 #include "main_window/marvok_view.h"
 
@@ -84,7 +85,9 @@ public:
     void Display_ToolBar() override {}
     bool Trace_Search_Selected() override;
     void Trace_Operation(int16_t) override {}
-    void File_Operation(int16_t) override {}
+    // New, Open, Save and Save As by their index (0 to 3); the last two
+    // write a backup first.
+    void File_Operation(int16_t index) override;
     void Form_Resize() override { form_.Form_Resize(); }
     void mnu_Edit_C_Item_Click(int16_t) override {}
     void mnu_Edit_Select_C_Item_Click(int16_t) override {}
@@ -132,9 +135,16 @@ public:
     std::string MarvokToolbar_Layout() const override { return toolbar_layout_; }
     void Restore_MarvokToolbar_Layout(const std::string& layout) override { toolbar_layout_ = layout; }
     bool MarvokToolbar_AllowCustomize() const override { return true; }
-    // The kept copies that a job-file read's put-back restores come with that
-    // put-back; until then there is nothing to keep aside.
-    void Evacuate_NCSetting_Renewed_by_File_Read() override {}
+    void TitleBar_Display() override { form_.TitleBar_Display(); }
+    void Initialize_ToolBar() override;
+    void Evacuate_NCSetting_Renewed_by_File_Read() override {
+        file_commands_.Evacuate_NCSetting_Renewed_by_File_Read();
+    }
+
+    // ---- The file commands -------------------------------------------------------------
+    // A File menu item (0 New, 1 Open, 2 Save, 3 Save As).
+    void mnu_File_C_Item_Click(int16_t index);
+    File_Commands& File_Commands_Object() { return file_commands_; }
 
     // ---- Marvok_View ------------------------------------------------------------------
     void Set_Caption(const std::string& caption) override;
@@ -181,6 +191,7 @@ private:
     Services& s_;
     Palette_Windows& palettes_;
     Marvok_Form form_;
+    Job_File_Commands file_commands_;
     std::function<void()> unload_splash_;
     bool started_ = false;
 

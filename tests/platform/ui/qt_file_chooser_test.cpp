@@ -66,5 +66,38 @@ TEST(Qt_File_Chooser, GivesThePathChosenOrNothingOnCancel) {
     EXPECT_EQ(chooser.Open_File("t", "a|*.mk3"), std::nullopt);
 }
 
+// The save dialog: the preset name offered, no extension added to the name
+// typed, and the dialog itself asking before a file is replaced.
+TEST(Qt_File_Chooser, SaveDialogOffersThePresetNameAndAddsNoExtension) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Scripted_Chooser chooser;
+    QStringList offered;
+    QString suffix = "unset";
+    bool confirms_overwrite = false;
+    QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen;
+    chooser.Operator = [&](QFileDialog& dialog) {
+        offered = dialog.selectedFiles();
+        suffix = dialog.defaultSuffix();
+        confirms_overwrite = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
+        accept = dialog.acceptMode();
+        dialog.selectFile(dir.filePath("typed"));
+        return true;
+    };
+    const std::string preset = dir.filePath("job").toStdString();
+    EXPECT_EQ(chooser.Save_File("保存する", "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙ (*.mk3)|*.mk3", preset),
+              std::optional<std::string>(dir.filePath("typed").toStdString()));
+    EXPECT_EQ(chooser.Title, "保存する");
+    EXPECT_EQ(chooser.Filters, QStringList{"ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙ (*.mk3 *.MK3)"});
+    EXPECT_EQ(chooser.Mode, QFileDialog::AnyFile);
+    EXPECT_EQ(accept, QFileDialog::AcceptSave);
+    EXPECT_EQ(offered, QStringList{QString::fromStdString(preset)});
+    EXPECT_TRUE(suffix.isEmpty());
+    EXPECT_TRUE(confirms_overwrite);
+
+    chooser.Operator = [](QFileDialog&) { return false; };
+    EXPECT_EQ(chooser.Save_File("t", "a|*.mk3", ""), std::nullopt);
+}
+
 }  // namespace
 }  // namespace marvok

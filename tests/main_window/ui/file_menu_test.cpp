@@ -1,0 +1,177 @@
+// The file commands through the real main window: the File menu's New, Open,
+// Save As and Exit, the backup timer and the Tools menu's backup read, on
+// the program as main() puts it together.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "main_window/menu_catalogue.h"
+#include "main_window/ui/marvok_application.h"
+#include "main_window/ui/marvok_window.h"
+#include "main_window/ui/splash_window.h"
+#include "platform/qt_platform_info.h"
+#include "support/fakes.h"
+#include "support/job_generator.h"
+
+namespace marvok {
+namespace {
+
+using testing::Fake_File_Chooser;
+using testing::Fake_Message_Box;
+using testing::Fake_Program_End;
+using testing::Fake_Sound_Player;
+using testing::Program_Ended;
+
+struct Build_Platform_Info : Qt_Platform_Info {
+    std::string Share_Folder() const override { return MARVOK_TEST_SHARE_DIR; }
+};
+
+// The program started up to its main window, in a folder of its own, with
+// the boxes, the file choosers, the end and the sounds scripted.
+struct File_Menu_Env {
+    File_Menu_Env() {
+        qputenv("MARVOK_HOME", Home.path().toUtf8());
+        Ports.Messages = &Messages;
+        Ports.Program_End = &Program_End;
+        Ports.Platform_Info = &Platform_Info;
+        Ports.Sound = &Sound;
+        Ports.File_Chooser = &Chooser;
+        App = std::make_unique<Marvok_Application>(Ports);
+        App->Start();
+        App->Splash()->SplashTimer().stop();
+        App->Splash()->Form().SplashTimer_Timer();
+        Window = App->Main_Window();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ~File_Menu_Env() {
+        App.reset();
+        qunsetenv("MARVOK_HOME");
+    }
+    Definition& d() { return App->D(); }
+    std::string Path(const char* name) const { return Home.filePath(name).toStdString(); }
+    void Click(const std::string& key) {
+        QAction* action = Window->Menu_Action(key);
+        ASSERT_NE(action, nullptr) << key;
+        action->trigger();
+    }
+    void File_Item(int index) { Click(Menu_Array_Key("mnu_File_C_Item", index)); }
+    QString Caption(const char* title) const {
+        return QString::fromUtf8("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  [") + QString::fromUtf8(title) + QString::fromUtf8("] 金属加工");
+    }
+    // A job of steps, changed since it was last saved.
+    void Changed_Job(int16_t steps, uint32_t seed) {
+        testing::Generate_Job(d(), App->S(), steps, seed);
+        d().Saved_Flag = false;
+    }
+
+    QTemporaryDir Home;
+    Fake_Message_Box Messages;
+    Fake_Program_End Program_End;
+    Build_Platform_Info Platform_Info;
+    Fake_Sound_Player Sound;
+    Fake_File_Chooser Chooser;
+    Marvok_Port_Overrides Ports;
+    std::unique_ptr<Marvok_Application> App;
+    Marvok* Window = nullptr;
+};
+
+TEST(File_Menu, NewOpenAndSaveAsKeepTheJobUntilItWasSavedOrLetGo) {
+    File_Menu_Env env;
+    ASSERT_NE(env.Window, nullptr);
+    Marvok& window = *env.Window;
+    ASSERT_EQ(window.windowTitle(), env.Caption("新規作成"));
+    env.Changed_Job(20, 3);
+
+    // New, cancelled at the save question: the job stays.
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::Cancel);
+    env.File_Item(0);
+    EXPECT_EQ(env.Messages.Shown.back().Text, "新規作成は変更されています。\r\n\r\n保存しますか？");
+    EXPECT_EQ(env.d().Laser_Data_Counter, 20);
+    EXPECT_FALSE(env.d().Saved_Flag);
+
+    // Save As: the job file and its NC program, and the job takes the name.
+    window.AutoBackUp = true;
+    env.Messages.Expect("加工対象となる材料の確認", Message_Answer::Yes);
+    env.Chooser.Expect_Save(env.Path("job.mk3"));
+    env.File_Item(3);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(env.Path("job.mk3"))));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(env.Path("job.NC"))));
+    EXPECT_EQ(window.windowTitle(), env.Caption("job.mk3"));
+    EXPECT_TRUE(env.d().Saved_Flag);
+    EXPECT_TRUE(env.d().File_Name_Set_Flag);
+    // Save As writes a backup first; no File button stays pressed.
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(env.d().BackUp_File_Path)));
+    EXPECT_EQ(window.ToolBar_Mask(ToolBar_Group::File) & 0xFFFF, 0);
+
+    // A change, then New answered No: an empty job.
+    env.d().Saved_Flag = false;
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::No);
+    env.File_Item(0);
+    EXPECT_EQ(env.d().Laser_Data_Counter, 0);
+    EXPECT_EQ(window.windowTitle(), env.Caption("新規作成"));
+    EXPECT_EQ(window.ToolBar_Mask(ToolBar_Group::File), static_cast<int32_t>(0xFFFB0000u));
+
+    // Open: the saved job comes back; New then offers the settings back once.
+    env.Chooser.Expect(env.Path("job.mk3"));
+    env.File_Item(1);
+    EXPECT_EQ(env.d().Laser_Data_Counter, 20);
+    EXPECT_EQ(window.windowTitle(), env.Caption("job.mk3"));
+    EXPECT_TRUE(env.d().Data_Read_Flag);
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの新規作成", Message_Answer::No);
+    env.File_Item(0);
+    EXPECT_EQ(env.d().Laser_Data_Counter, 0);
+    EXPECT_FALSE(env.d().Data_Read_Flag);
+    env.File_Item(0);  // nothing asked now
+
+    // Save on a job without a name runs Save As; the material No writes nothing.
+    env.Changed_Job(5, 4);
+    env.Messages.Expect("加工対象となる材料の確認", Message_Answer::No);
+    env.File_Item(2);
+    EXPECT_FALSE(env.d().Saved_Flag);
+    EXPECT_EQ(window.windowTitle(), env.Caption("新規作成"));
+
+    // Exit: the save question, then the end.
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::No);
+    EXPECT_THROW(env.Click("mnu_File_End_Item"), Program_Ended);
+    EXPECT_TRUE(env.Chooser.All_Expected_Shown());
+}
+
+TEST(File_Menu, TheBackupTimerWritesTheBackupAndToolsReadsItBack) {
+    File_Menu_Env env;
+    ASSERT_NE(env.Window, nullptr);
+    Marvok& window = *env.Window;
+    env.Changed_Job(12, 9);
+    const Laser_Data_Type last = env.d().Laser_Data[12];
+    window.AutoBackUp = true;
+    window.AutoBackUpTimeCounter = 1;
+
+    // One tick of the window's own timer.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&window.BackUpTimer(), "timeout"));
+    const QString backup = QString::fromStdString(env.d().BackUp_File_Path);
+    ASSERT_TRUE(QFileInfo::exists(backup));
+    EXPECT_EQ(window.AutoBackUpTimeCounter, window.AutoBackUpTime);
+    EXPECT_TRUE(window.BackUpTimer().isActive());
+
+    // The job let go, then read back from the Tools menu.
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::No);
+    env.File_Item(0);
+    ASSERT_EQ(env.d().Laser_Data_Counter, 0);
+    env.Messages.Expect("自動ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを読み込む", Message_Answer::Yes);
+    env.Click("mnu_Tools_BackUp_Read_Item");
+    EXPECT_EQ(env.d().Laser_Data_Counter, 12);
+    EXPECT_EQ(env.d().Laser_Data[12].Operation, last.Operation);
+    EXPECT_EQ(env.d().Laser_Data[12].End_mm.X, last.End_mm.X);
+    EXPECT_EQ(window.windowTitle(), env.Caption("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ読み取り"));
+    EXPECT_FALSE(env.d().Saved_Flag);
+
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::No);
+    EXPECT_THROW(window.Close_Request(), Program_Ended);
+}
+
+}  // namespace
+}  // namespace marvok
