@@ -26,7 +26,8 @@ void Add_At(std::vector<std::string>& items, const std::string& name, int16_t in
 
 Numerical_Input_Form::Numerical_Input_Form(Definition& d, Services& s, Operation_Option_Values& options,
                                            Coordinates_Form_Texts& coordinates)
-    : d_(d), s_(s), options_(options), coordinates_(coordinates) {
+    : d_(d), s_(s), options_(options), coordinates_(coordinates),
+      display_item_(s, Menu_Item::Display_Numerical_input) {
     Form_Initialize();
 }
 
@@ -200,10 +201,6 @@ void Numerical_Input_Form::Set_Form_Measure_twip(Palette_Form form, Form_Measure
     if (Slot(form) >= palette_windows_.size() || Slot(measure) >= 4) return;
     palette_measures_[Slot(form)][Slot(measure)] = twips;
     if (Palette_Window_Geometry* window = palette_windows_[Slot(form)]) window->Set_Measure_twip(measure, twips);
-}
-
-void Numerical_Input_Form::cmdOK_Click() {
-    if (ok_command_) ok_command_();
 }
 
 void Numerical_Input_Form::Changed() {

@@ -20,6 +20,7 @@ public:
     void Take_Focus() override { Focus.push_back("palette"); }
     bool Shown_And_Enabled() const override { return Window_Shown; }
     void Place_On_Top(bool on_top) override { On_Top.push_back(on_top); }
+    void Send_Tab() override { Focus.push_back("Tab"); }
     int Shown = 0;
     std::vector<std::string> Focus;
     std::vector<bool> On_Top;
