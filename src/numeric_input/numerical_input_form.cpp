@@ -124,6 +124,10 @@ bool Numerical_Input_Form::Box_Enabled(Reference_Axis, int16_t row) const {
     return Layout().Row_Enabled[static_cast<std::size_t>(row)];
 }
 
+bool Numerical_Input_Form::Row_Shown(int16_t row) const {
+    return Valid_Row(row) && (static_cast<uint32_t>(display_frame_code_) & DisplayFrames_Row(row)) != 0;
+}
+
 bool Numerical_Input_Form::Label_Visible(int16_t row) const {
     return Valid_Row(row) && row != NifDiameter_Index && row != NifRadius_Index &&
            row != NifCodeReferenceDirect_Index;
@@ -177,7 +181,8 @@ void Numerical_Input_Form::OperationOptionForm_SetFocus() {
 }
 
 void Numerical_Input_Form::Request_Focus(Reference_Axis axis, int16_t row) {
-    if (view_ && Box_Visible(axis, row) && Box_Enabled(axis, row)) view_->Focus_Box(axis, row);
+    // A box of a row that is not shown, or greyed, cannot take the focus.
+    if (view_ && Row_Shown(row) && Box_Visible(axis, row) && Box_Enabled(axis, row)) view_->Focus_Box(axis, row);
 }
 
 // ---- Palette positions and sizes ------------------------------------------------------------

@@ -43,10 +43,6 @@ void Play(Definition& d, Services& s, bool sound_on, const std::string& file_nam
 
 }  // namespace
 
-bool Numerical_Input_Form::Row_Shown(int16_t row) const {
-    return (static_cast<uint32_t>(display_frame_code_) & DisplayFrames_Row(row)) != 0;
-}
-
 std::string Numerical_Input_Form::Box_Position(Reference_Axis axis, int16_t row) const {
     if (Size_Row(row)) return Frame_Name(row);
     return Frame_Name(row) + (axis == Reference_Axis::X ? "(X座標)" : "(Y座標)");
