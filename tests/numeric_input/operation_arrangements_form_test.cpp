@@ -24,6 +24,7 @@ struct Arrangements : ::testing::Test {
     Operation_Arrangements_Form form{env.d(), env.S, env.Numerical_Input};
     Recording_View view;
     Arrangements() {
+        env.Parent.SoundOn = false;
         form.Set_View(&view);
         for (int16_t k = 0; k < Operation_Text_Count; ++k) form.Set_operation_arrangements_Text(k, "op " + std::to_string(k));
         for (int16_t k = 0; k < Edit_Text_Count; ++k) form.Set_edit_arrangements_Text(k, "edit " + std::to_string(k));
@@ -63,9 +64,9 @@ struct Follow_Case {
 
 std::ostream& operator<<(std::ostream& out, const Follow_Case& c) { return out << c.Name; }
 
-struct Follow : Arrangements, ::testing::WithParamInterface<Follow_Case> {};
+struct Following : Arrangements, ::testing::WithParamInterface<Follow_Case> {};
 
-TEST_P(Follow, TheSideAndTheButtonFollowTheTwoLists) {
+TEST_P(Following, TheSideAndTheButtonFollowTheTwoLists) {
     const Follow_Case& c = GetParam();
     Follow(Edit_List | Operation_List, Edit_Insert, Op_Circle);
     if (c.Edit_Side_Before) form.cmd_arrangements_Click();
@@ -74,7 +75,7 @@ TEST_P(Follow, TheSideAndTheButtonFollowTheTwoLists) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lists, Follow,
+    Lists, Following,
     ::testing::Values(
         Follow_Case{"BothEnabledKeepTheOperationSide", Edit_List | Operation_List, false, "op 2 | 円加工 | 編集説明 on"},
         Follow_Case{"BothEnabledKeepTheEditSide", Edit_List | Operation_List, true, "edit 3 | 挿入 | 加工説明 on"},
@@ -122,6 +123,7 @@ TEST_F(Arrangements, ACodeNamingNoTextShowsNone) {
 }
 
 TEST_F(Arrangements, TheSoundOfTheButtonIsTheButtonSound) {
+    env.Parent.SoundOn = true;
     env.d().Button_Wave_FileName = std::string(MARVOK_TEST_SHARE_DIR) + "/Media/Chimes.wav";
     form.cmd_arrangements_Click();
     EXPECT_EQ(env.Sound.Played, (std::vector<std::string>{env.d().Button_Wave_FileName}));
