@@ -103,6 +103,9 @@ public:
     void Form_Unload(Tool_Window& window);
     // The status-bar hint naming the palette's focus shortcut.
     void ShowHint_by_numerical_input_form();
+    // Cancel (hidden by the layout): the button sound, and the focus moves
+    // on; the typed values stay.
+    void cmdCancel_Click();
 
     // ---- Keys and focus of the coordinate boxes ------------------------------------
     // What the window does when a box gets the focus, after the model has

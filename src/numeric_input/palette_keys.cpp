@@ -5,6 +5,7 @@
 // gated by a switch of the main window, read at every event.
 #include "common/management_log.h"
 #include "common/number_texts.h"
+#include "common/wave_sound.h"
 #include "common/window_helpers.h"
 #include "numeric_input/numerical_input_form.h"
 
@@ -28,6 +29,13 @@ void Numerical_Input_Form::Form_Unload(Tool_Window& window) {
 void Numerical_Input_Form::ShowHint_by_numerical_input_form() {
     Trace_Scope trace(d_, s_, "numerical_input_form:ShowHint_by_numerical_input_form");
     ShowHint_to_StatusBar(d_, s_, Focus_Hint_Text("数値入力を選択する", d_.ShortCutKeyFocus[1]));
+}
+
+void Numerical_Input_Form::cmdCancel_Click() {
+    Trace_Scope trace(d_, s_, "numerical_input_form:cmdCancel_Click");
+    if (s_.Parent_Object == nullptr) return;
+    if (s_.Parent_Object->SoundOn && d_.Button_Wave_SoundOn) WavePlay(d_, s_, d_.Button_Wave_FileName, false);
+    if (s_.Parent_Object->MoveFocus_by_ReturnKey_Support && view_) view_->Send_Tab();
 }
 
 bool& Numerical_Input_Form::KeyTyped_Flag(Reference_Axis axis, int16_t row) {

@@ -15,9 +15,9 @@
 namespace marvok::testing {
 
 struct Palette_NC_Env : NC_Env {
-    Operation_Option_Values Options;
-    Coordinates_Form_Texts Coordinates;
-    Numerical_Input_Form Palette_Model{*D, S, Options, Coordinates};
+    Operation_Option_Values Option_Values;
+    Coordinates_Form_Texts Coordinate_Texts;
+    Numerical_Input_Form Palette_Model{*D, S, Option_Values, Coordinate_Texts};
     // Hides the plain fake: the engine reaches the real palette.
     Recording_Numerical_Input Numerical_Input{Palette_Model};
 
@@ -49,12 +49,12 @@ struct Palette_NC_Env : NC_Env {
         Y(row, General_Number(point.Y));
     }
     // ComboOption(index).ListIndex; a code outside the list leaves no choice.
-    void Option(int16_t index, int16_t list_index) { Options.Set_ListIndex(index, list_index); }
+    void Option(int16_t index, int16_t list_index) { Option_Values.Set_ListIndex(index, list_index); }
     void Options_Of(int16_t operation, Option_Type option) {
         for (int16_t j = 0; j < 3; ++j)
             Option(static_cast<int16_t>(3 * operation + j), option.Option_Code[static_cast<std::size_t>(j)]);
     }
-    void Feed(int16_t operation, const std::string& text) { Options.Set_TextForwardingSpeed(operation, text); }
+    void Feed(int16_t operation, const std::string& text) { Option_Values.Set_TextForwardingSpeed(operation, text); }
     std::string X_Text(int16_t row) const { return Palette_Model.Coordinate_Text(Reference_Axis::X, row); }
     std::string Y_Text(int16_t row) const { return Palette_Model.Coordinate_Text(Reference_Axis::Y, row); }
 };

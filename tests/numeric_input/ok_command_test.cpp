@@ -27,7 +27,7 @@ struct OK_Env : Insert_Env {
     testing::Recording_Option_Window Option_Window{View.Focus};
     OK_Env() {
         Palette_Model.Set_View(&View);
-        Options.Set_Window(&Option_Window);
+        Option_Values.Set_Window(&Option_Window);
         D->BasicLineX_Counter = D->BasicLineY_Counter = 1;
         D->BasicLine_mm[1] = {250.0f, 250.0f};
         // The edit sounds are tested on their own.

@@ -168,6 +168,19 @@ TEST_F(Palette_Common, TheHintNamesTheFocusKeyWhileHintsAreOn) {
     EXPECT_EQ(env.Parent.Comment_Text, "");
 }
 
+TEST_F(Palette_Common, CancelSoundsAndMovesOnButKeepsTheTexts) {
+    palette.Set_Coordinate_Text(Reference_Axis::X, NifEnd_Index, "12");
+    env.Parent.SoundOn = true;
+    d().Button_Wave_FileName = std::string(MARVOK_TEST_SHARE_DIR) + "/Media/Chimes.wav";
+    palette.cmdCancel_Click();
+    EXPECT_EQ(env.Sound.Played, (std::vector<std::string>{d().Button_Wave_FileName}));
+    EXPECT_TRUE(view.Focus.empty());
+    env.Parent.MoveFocus_by_ReturnKey_Support = true;
+    palette.cmdCancel_Click();
+    EXPECT_EQ(view.Focus, (std::vector<std::string>{"Tab"}));
+    EXPECT_EQ(palette.Coordinate_Text(Reference_Axis::X, NifEnd_Index), "12");
+}
+
 TEST_F(Palette_Common, AlwaysFocusNeedsThePaletteShownEnabledItsItemCheckedAndTheSwitch) {
     env.Parent.Checked[Menu_Item::Display_Numerical_input] = true;
     env.Parent.NumericalInputForm_AlwaysSetFocus_Support = true;

@@ -135,6 +135,7 @@ void Numerical_Input_Window::Build_Controls() {
     stacked(cmd_cancel_, design::Cancel_Left, design::Button_Width, design::Button_Height);
     stacked(cmd_ok_, design::OK_Left, design::Button_Width, design::Button_Height);
     connect(cmd_ok_, &QPushButton::clicked, this, [this] { model_.cmdOK_Click(); });
+    connect(cmd_cancel_, &QPushButton::clicked, this, [this] { model_.cmdCancel_Click(); });
 
     // Tab order follows the stacking: lists, then each row's X and Y, then
     // the buttons.

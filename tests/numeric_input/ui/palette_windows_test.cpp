@@ -234,6 +234,23 @@ TEST_F(Palettes, PicksAndTypingGoIntoTheOptionValuesAndTheValuesIntoTheWindow) {
     EXPECT_FALSE(option_window->ComboOption(5)->isEnabled());
 }
 
+TEST_F(Palettes, AClickOnTheOptionPalettesCaptionShowsItsHint) {
+    Show(option_window.get());
+    Click(option_window->LabOption(3));
+    EXPECT_EQ(env.Parent.Comment_Text, "(加工ｵﾌﾟｼｮﾝを選択する) Ctrl+Eでもﾌｫｰｶｽを移すことができます");
+}
+
+TEST_F(Palettes, TheSettingsReachTheOptionListsAndThePalettesPlaces) {
+    palette.Set_ComboOption_ListIndex(7, 2);
+    EXPECT_EQ(option_window->ComboOption(7)->currentText(), QStringLiteral("中心より+Y方向"));
+    palette.Set_Form_Measure_twip(Palette_Form::Operation_Option, Form_Measure::Left, 1500.0f);
+    palette.Set_Form_Measure_twip(Palette_Form::Coordinates, Form_Measure::Top, 3000.0f);
+    EXPECT_EQ(option_window->pos().x(), 100);
+    EXPECT_EQ(coordinates_window->pos().y(), 200);
+    EXPECT_EQ(palette.Form_Measure_twip(Palette_Form::Operation_Option, Form_Measure::Left), 1500.0f);
+    EXPECT_EQ(palette.Form_Measure_twip(Palette_Form::Coordinates, Form_Measure::Top), 3000.0f);
+}
+
 TEST_F(Palettes, EscapeClearsTheCompensationNumberButNotTheStartPosition) {
     options.Set_ListIndex(4, 3);
     options.Set_ListIndex(7, 2);
