@@ -298,8 +298,8 @@ TEST_F(Palettes, ClosingTheOptionPaletteHidesItAndGivesTheNumericalInputPaletteT
     Settle();
     EXPECT_FALSE(option_window->isVisible());
     EXPECT_FALSE(env.Parent.Menu_Checked(Menu_Item::Display_Operation_option));
-    EXPECT_TRUE(numerical->isActiveWindow() || QApplication::focusWidget() == nullptr ||
-                QApplication::focusWidget()->window() == numerical.get());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), numerical.get());
 }
 
 // ---- Coordinates palette ---------------------------------------------------------------------------
