@@ -19,11 +19,11 @@ constexpr uint32_t Operation_List = DisplayFrames_Operation_List;
 
 // The numerical input palette is the plain fake: its layout word and its
 // two lists are set by each test.
-struct Arrangements : ::testing::Test {
+struct Arrangements_Palette : ::testing::Test {
     testing::Test_Env env;
     Operation_Arrangements_Form form{env.d(), env.S, env.Numerical_Input};
     Recording_View view;
-    Arrangements() {
+    Arrangements_Palette() {
         env.Parent.SoundOn = false;
         form.Set_View(&view);
         for (int16_t k = 0; k < Operation_Text_Count; ++k) form.Set_operation_arrangements_Text(k, "op " + std::to_string(k));
@@ -44,7 +44,7 @@ struct Arrangements : ::testing::Test {
     }
 };
 
-TEST_F(Arrangements, StartsOnTheStraightMoveWithTheButtonBarred) {
+TEST_F(Arrangements_Palette, StartsOnTheStraightMoveWithTheButtonBarred) {
     Operation_Arrangements_Form fresh{env.d(), env.S, env.Numerical_Input};
     EXPECT_EQ(static_cast<uint32_t>(fresh.DisplayArrangements()), 0x80000000u);
     EXPECT_TRUE(fresh.Operation_Side());
@@ -64,7 +64,7 @@ struct Follow_Case {
 
 std::ostream& operator<<(std::ostream& out, const Follow_Case& c) { return out << c.Name; }
 
-struct Following : Arrangements, ::testing::WithParamInterface<Follow_Case> {};
+struct Following : Arrangements_Palette, ::testing::WithParamInterface<Follow_Case> {};
 
 TEST_P(Following, TheSideAndTheButtonFollowTheTwoLists) {
     const Follow_Case& c = GetParam();
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         Follow_Case{"NeitherListFromTheEditSide", 0, true, "edit 3 | 挿入 | 加工説明 off"}),
     [](const ::testing::TestParamInfo<Follow_Case>& info) { return std::string(info.param.Name); });
 
-TEST_F(Arrangements, TheButtonTwiceReturnsToTheFirstText) {
+TEST_F(Arrangements_Palette, TheButtonTwiceReturnsToTheFirstText) {
     Follow(Edit_List | Operation_List, Edit_Modify, Op_Arc_CW);
     const std::string first = Shown();
     form.cmd_arrangements_Click();
@@ -97,7 +97,7 @@ TEST_F(Arrangements, TheButtonTwiceReturnsToTheFirstText) {
               (std::vector<std::string>{"NumericalInputForm_SetAlwaysFocus", "NumericalInputForm_SetAlwaysFocus"}));
 }
 
-TEST_F(Arrangements, ChangingOnlyTheOperationKeepsTheEditTextUntilTheSwitch) {
+TEST_F(Arrangements_Palette, ChangingOnlyTheOperationKeepsTheEditTextUntilTheSwitch) {
     Follow(Edit_List | Operation_List, Edit_Insert, Op_Circle);
     form.cmd_arrangements_Click();
     Follow(Edit_List | Operation_List, Edit_Insert, Op_Long_Hole);
@@ -106,7 +106,7 @@ TEST_F(Arrangements, ChangingOnlyTheOperationKeepsTheEditTextUntilTheSwitch) {
     EXPECT_EQ(Shown(), "op 5 | 長穴加工 | 編集説明 on");
 }
 
-TEST_F(Arrangements, AListWithoutAChoiceLeavesItsBitsAndOtherBitsAreCarried) {
+TEST_F(Arrangements_Palette, AListWithoutAChoiceLeavesItsBitsAndOtherBitsAreCarried) {
     form.Set_DisplayArrangements(static_cast<int32_t>(0x80123424u));
     Follow(Edit_List | Operation_List, -1, Op_Reference);
     EXPECT_EQ(Code(), 0xE0123428u);
@@ -114,7 +114,7 @@ TEST_F(Arrangements, AListWithoutAChoiceLeavesItsBitsAndOtherBitsAreCarried) {
     EXPECT_EQ(Code(), 0xE0123408u);
 }
 
-TEST_F(Arrangements, ACodeNamingNoTextShowsNone) {
+TEST_F(Arrangements_Palette, ACodeNamingNoTextShowsNone) {
     form.Set_DisplayArrangements(static_cast<int32_t>(0x8000000Cu));
     EXPECT_EQ(form.Shown_Index(), -1);
     EXPECT_EQ(form.Operation_Caption(), "");
@@ -122,7 +122,7 @@ TEST_F(Arrangements, ACodeNamingNoTextShowsNone) {
     EXPECT_EQ(form.Shown_Index(), -1);
 }
 
-TEST_F(Arrangements, TheSoundOfTheButtonIsTheButtonSound) {
+TEST_F(Arrangements_Palette, TheSoundOfTheButtonIsTheButtonSound) {
     env.Parent.SoundOn = true;
     env.d().Button_Wave_FileName = std::string(MARVOK_TEST_SHARE_DIR) + "/Media/Chimes.wav";
     form.cmd_arrangements_Click();
@@ -149,7 +149,7 @@ TEST(Arrangements_Size, TooSmallSnapsBackAndTheTextFillsTheInnerArea) {
     EXPECT_EQ(big.Text_Height, 1380);
 }
 
-TEST_F(Arrangements, StackingResizingAndClosingHandTheFocusBack) {
+TEST_F(Arrangements_Palette, StackingResizingAndClosingHandTheFocusBack) {
     form.Set_OnTop(true);
     form.Form_Resize();
     EXPECT_EQ(view.On_Top, (std::vector<bool>{true}));
