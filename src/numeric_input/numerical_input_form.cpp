@@ -26,7 +26,8 @@ void Add_At(std::vector<std::string>& items, const std::string& name, int16_t in
 
 Numerical_Input_Form::Numerical_Input_Form(Definition& d, Services& s, Operation_Option_Values& options,
                                            Coordinates_Form_Texts& coordinates)
-    : d_(d), s_(s), options_(options), coordinates_(coordinates) {
+    : d_(d), s_(s), options_(options), coordinates_(coordinates),
+      display_item_(s, Menu_Item::Display_Numerical_input) {
     Form_Initialize();
 }
 
@@ -123,6 +124,10 @@ bool Numerical_Input_Form::Box_Enabled(Reference_Axis, int16_t row) const {
     return Layout().Row_Enabled[static_cast<std::size_t>(row)];
 }
 
+bool Numerical_Input_Form::Row_Shown(int16_t row) const {
+    return Valid_Row(row) && (static_cast<uint32_t>(display_frame_code_) & DisplayFrames_Row(row)) != 0;
+}
+
 bool Numerical_Input_Form::Label_Visible(int16_t row) const {
     return Valid_Row(row) && row != NifDiameter_Index && row != NifRadius_Index &&
            row != NifCodeReferenceDirect_Index;
@@ -176,7 +181,8 @@ void Numerical_Input_Form::OperationOptionForm_SetFocus() {
 }
 
 void Numerical_Input_Form::Request_Focus(Reference_Axis axis, int16_t row) {
-    if (view_ && Box_Visible(axis, row) && Box_Enabled(axis, row)) view_->Focus_Box(axis, row);
+    // A box of a row that is not shown, or greyed, cannot take the focus.
+    if (view_ && Row_Shown(row) && Box_Visible(axis, row) && Box_Enabled(axis, row)) view_->Focus_Box(axis, row);
 }
 
 // ---- Palette positions and sizes ------------------------------------------------------------
@@ -200,10 +206,6 @@ void Numerical_Input_Form::Set_Form_Measure_twip(Palette_Form form, Form_Measure
     if (Slot(form) >= palette_windows_.size() || Slot(measure) >= 4) return;
     palette_measures_[Slot(form)][Slot(measure)] = twips;
     if (Palette_Window_Geometry* window = palette_windows_[Slot(form)]) window->Set_Measure_twip(measure, twips);
-}
-
-void Numerical_Input_Form::cmdOK_Click() {
-    if (ok_command_) ok_command_();
 }
 
 void Numerical_Input_Form::Changed() {

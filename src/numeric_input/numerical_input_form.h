@@ -19,16 +19,13 @@
 #include "numeric_input/numerical_input_layout.h"
 #include "numeric_input/operation_arrangements.h"
 #include "numeric_input/operation_option_values.h"
+#include "numeric_input/palette_common.h"
 
 namespace marvok {
 
 // The palette's window as the model drives it.
-class Numerical_Input_View {
+class Numerical_Input_View : public Palette_View {
 public:
-    virtual ~Numerical_Input_View() = default;
-    // Something the palette shows changed: texts, lists, captions, the
-    // chosen kind and operation, or the layout.
-    virtual void Show_Model() = 0;
     // Gives a box the focus, unless the palette or the box cannot take it
     // (hidden or disabled), in which case nothing happens.
     virtual void Focus_Box(Reference_Axis axis, int16_t row) = 0;
@@ -37,8 +34,6 @@ public:
     virtual void Take_Focus() = 0;
     // The palette window is shown and enabled.
     virtual bool Shown_And_Enabled() const = 0;
-    // Top (True) or bottom of the window order, without moving or sizing.
-    virtual void Place_On_Top(bool on_top) = 0;
 };
 
 // A palette window's position and size, in twips, as the settings keep them.
@@ -75,7 +70,9 @@ public:
     void Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name, int16_t index) override;
     void Reference_List_RemoveItem(Reference_Axis axis, int16_t row, int16_t index) override;
     void Reference_List_Set_Item(Reference_Axis axis, int16_t row, int16_t index, const std::string& name) override;
-    // Runs the OK command given to Set_OK_Command; nothing until then.
+    // OK: checks the shown rows, the sizes, the points and the feed speed,
+    // then makes the edit of the chosen kind and refreshes what depends on
+    // the job. A failed check names the box and changes nothing.
     void cmdOK_Click() override;
     int32_t DisplayFrames() const override { return display_frame_code_; }
     void Set_DisplayFrames(int32_t code) override;
@@ -100,6 +97,30 @@ public:
     // Clears the lists and sets the texts, names and flags as the palette
     // starts; the constructor runs it.
     void Form_Initialize();
+    // The close box: the palette is hidden (its Display item unchecked, at
+    // the bottom of the window order) and stays loaded with its texts; the
+    // main window takes the focus. The window passes itself.
+    void Form_Unload(Tool_Window& window);
+    // The status-bar hint naming the palette's focus shortcut.
+    void ShowHint_by_numerical_input_form();
+    // Cancel (hidden by the layout): the button sound, and the focus moves
+    // on; the typed values stay.
+    void cmdCancel_Click();
+
+    // ---- Keys and focus of the coordinate boxes ------------------------------------
+    // What the window does when a box gets the focus, after the model has
+    // run: open the box's list, and select the whole text (a text copied
+    // from the start point, which the next key replaces).
+    struct Box_Focus_Actions {
+        bool Drop_Down = false;
+        bool Select_All = false;
+        bool operator==(const Box_Focus_Actions&) const = default;
+    };
+    Box_Focus_Actions Box_GotFocus(Reference_Axis axis, int16_t row);
+    // A typed character (KeyAscii: 13 Enter, 27 Esc, 8 Backspace); the
+    // model may drop it (0). Reads the main window's switches at each key.
+    void Box_KeyPress(Reference_Axis axis, int16_t row, int16_t& KeyAscii);
+    void Box_LostFocus(Reference_Axis axis, int16_t row);
 
     // ---- What the window shows -----------------------------------------------------
     Numerical_Input_Layout Layout() const { return Lay_Out_Numerical_Input(display_frame_code_); }
@@ -131,7 +152,6 @@ public:
     // ---- Connections ----------------------------------------------------------------
     void Set_View(Numerical_Input_View* view) { view_ = view; }
     void Set_Arrangements(Operation_Arrangements* arrangements) { arrangements_ = arrangements; }
-    void Set_OK_Command(std::function<void()> command) { ok_command_ = std::move(command); }
     // A palette's window, for its position and size; null disconnects it.
     void Set_Palette_Window(Palette_Form form, Palette_Window_Geometry* window);
 
@@ -149,6 +169,12 @@ private:
     void Display_operation_arrangements();
     void Request_Focus(Reference_Axis axis, int16_t row);
     void Changed();
+    // The OK command's checks; False after the message of the first fault.
+    bool Rows_Pass_Checks();
+    bool Box_Text_Passes(Reference_Axis axis, int16_t row);
+    bool Row_Shown(int16_t row) const;
+    std::string Box_Position(Reference_Axis axis, int16_t row) const;
+    bool& KeyTyped_Flag(Reference_Axis axis, int16_t row);
 
     Definition& d_;
     Services& s_;
@@ -156,7 +182,7 @@ private:
     Coordinates_Form_Texts& coordinates_;
     Numerical_Input_View* view_ = nullptr;
     Operation_Arrangements* arrangements_ = nullptr;
-    std::function<void()> ok_command_;
+    Display_Menu_Check display_item_;
 
     int16_t combo_edit_index_ = -1;
     int16_t combo_operation_index_ = -1;

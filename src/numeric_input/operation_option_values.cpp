@@ -120,7 +120,15 @@ void Operation_Option_Values::Set_OptionWithOperation(Definition& d, Services& s
                                   "option_with_operation_codeの設定");
         return trace.Exit();
     }
-    if (window_) window_->Show_Operation(operation);
+    if (window_) {
+        if (operation <= Op_Circle_Cut) {
+            if (!display_item_) display_item_ = std::make_unique<Display_Menu_Check>(s, Menu_Item::Display_Operation_option);
+            d.Tool_Window_Switch.Set_TargetMenuItem(d, s, display_item_.get());
+            d.Tool_Window_Switch.Set_TargetForm(d, s, &window_->Tool());
+            d.Tool_Window_Switch.ChkMenuDispForm(d, s);
+        }
+        window_->Show_Operation(operation);
+    }
     Changed();
 }
 

@@ -9,11 +9,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/definition.h"
 #include "common/services.h"
+#include "common/tool_window_switch.h"
+#include "numeric_input/palette_common.h"
 
 namespace marvok {
 
@@ -24,11 +27,16 @@ inline constexpr int Option_Operation_Count = 7;
 class Option_Palette_Window {
 public:
     virtual ~Option_Palette_Window() = default;
-    // Shows the frame of operation 0-6 (the palette's own visibility
-    // following its Display menu item), or hides the palette for 7 and 8.
+    // Shows the frame of operation 0-6 alone and sizes the window to it, or
+    // hides the palette and every frame for 7 and 8 (the height stays).
     virtual void Show_Operation(int16_t operation) = 0;
     virtual bool Visible() const = 0;
     virtual void Set_Focus() = 0;
+    // Gives the feed-speed box of the operation the focus, unless the
+    // palette or the box cannot take it (hidden or disabled).
+    virtual void Focus_Feed_Speed(int16_t operation) = 0;
+    // The window as the Display menu item's switch shows and stacks it.
+    virtual Tool_Window& Tool() = 0;
 };
 
 class Operation_Option_Values {
@@ -64,9 +72,10 @@ public:
 
     // The last operation code given, stored before it is checked.
     int16_t OptionWithOperation() const { return option_with_operation_code_; }
-    // Stores the code and shows the operation's frame (0-6) or hides the
-    // palette (7, 8); any other code is a programming error that changes
-    // nothing on the screen.
+    // Stores the code and shows the operation's frame (0-6), the palette
+    // itself shown and on top while its Display menu item is checked, or
+    // hides the palette (7, 8); any other code is a programming error that
+    // changes nothing on the screen.
     void Set_OptionWithOperation(Definition& d, Services& s, int16_t operation);
 
     // The palette window, once it exists; may be null.
@@ -92,6 +101,8 @@ private:
     std::array<std::string, Option_Operation_Count> feed_{};
     int16_t option_with_operation_code_ = 0;
     Option_Palette_Window* window_ = nullptr;
+    // The Display menu item the switch reads; made at the first showing.
+    std::unique_ptr<Display_Menu_Check> display_item_;
     std::function<void()> changed_;
 };
 

@@ -190,13 +190,28 @@ bool Numerical_Input_Form::Write_Long_Hole_Rows(int16_t g, int16_t kind) {
         return false;
     }
     // The long hole's steps: g and g + 2 carry its centres, g - 1 or g its
-    // start and g + 2 or g + 3 its end. A group cut short at either end of
-    // the list reads the nearest step there.
-    const auto step = [this](int index) -> const Laser_Data_Type& {
-        const int bounded = index < 0 ? 0 : index > Max_Laser_Data ? Max_Laser_Data : index;
-        return d_.Laser_Data[static_cast<std::size_t>(bounded)];
+    // start and g + 2 or g + 3 its end, counting only the steps of its
+    // shape: typed code or a reference text kept inside the group is passed
+    // over. A group cut short at either end of the list reads the nearest
+    // step there.
+    const auto bounded = [](int index) { return index < 0 ? 0 : index > Max_Laser_Data ? Max_Laser_Data : index; };
+    const int16_t group = d_.Laser_Data[static_cast<std::size_t>(bounded(g))].Group;
+    const auto typed_inside = [this, group](int index) {
+        const Laser_Data_Type& r = d_.Laser_Data[static_cast<std::size_t>(index)];
+        return group != 0 && r.Group == group && (r.CodeDirectInput || r.ReferenceDirectInput);
     };
-    const Base_Index_Type& lines = step(g).Sub_Operation.Sub_Base_Index;
+    const auto step = [this, g, &bounded, &typed_inside](int offset) -> const Laser_Data_Type& {
+        int index = bounded(g);
+        const int direction = offset < 0 ? -1 : 1;
+        for (int moved = 0; moved != offset;) {
+            const int next = index + direction;
+            if (next < 0 || next > Max_Laser_Data) break;
+            index = next;
+            if (!typed_inside(index)) moved += direction;
+        }
+        return d_.Laser_Data[static_cast<std::size_t>(index)];
+    };
+    const Base_Index_Type& lines = step(0).Sub_Operation.Sub_Base_Index;
 
     int16_t side = options_.ListIndex(Long_Hole_Start_Side_Row);
     if (side < 0 || side > 3) {
@@ -204,8 +219,8 @@ bool Numerical_Input_Form::Write_Long_Hole_Rows(int16_t g, int16_t kind) {
         return false;
     }
     const bool first_centre_at_g = side == 0 || side == 3;
-    Write_Point(NifCenter1_Index, step(first_centre_at_g ? g : g + 2).Center_mm, lines.Center1);
-    Write_Point(NifCenter2_Index, step(first_centre_at_g ? g + 2 : g).Center_mm, lines.Center2);
+    Write_Point(NifCenter1_Index, step(first_centre_at_g ? 0 : 2).Center_mm, lines.Center1);
+    Write_Point(NifCenter2_Index, step(first_centre_at_g ? 2 : 0).Center_mm, lines.Center2);
 
     side = options_.ListIndex(Long_Hole_Start_Side_Row);
     if (side < 0 || side > 3) {
@@ -213,9 +228,9 @@ bool Numerical_Input_Form::Write_Long_Hole_Rows(int16_t g, int16_t kind) {
         return false;
     }
     const bool starts_at_g = side == 0 || side == 2;
-    Write_Point(NifStart_Index, step(starts_at_g ? g : g - 1).Start_mm, lines.Start);
-    Write_Point(NifEnd_Index, step(starts_at_g ? g + 3 : g + 2).End_mm, lines.End);
-    Set_Text(Reference_Axis::X, NifRadius_Index, Plain_Number_Text(step(g).Radius_mm));
+    Write_Point(NifStart_Index, step(starts_at_g ? 0 : -1).Start_mm, lines.Start);
+    Write_Point(NifEnd_Index, step(starts_at_g ? 3 : 2).End_mm, lines.End);
+    Set_Text(Reference_Axis::X, NifRadius_Index, Plain_Number_Text(step(0).Radius_mm));
     return true;
 }
 

@@ -22,7 +22,7 @@ struct Line_Delete : ::testing::Test {
     void Choose(int16_t line) { env.Window.Set_ComboBasicLine_ListIndex(Reference_Axis::X, line); }
     void Expect_Lists(const Names& names) {
         EXPECT_EQ(env.Window.Combo_Items[Reference_Axis::X], names);
-        for (int16_t row = 0; row < 4; ++row) EXPECT_EQ((env.Palette.Lists[{Reference_Axis::X, row}]), names) << row;
+        for (int16_t row = 0; row < 4; ++row) EXPECT_EQ(env.Palette.Lists(Reference_Axis::X, row), names) << row;
     }
 };
 

@@ -78,7 +78,7 @@ TEST_F(Line_Move, MoveTakesTheStartNamedAfterTheLineAlong) {
     // Afterwards: nothing selected, the target on the last drawn step, insert.
     EXPECT_FALSE(d.Selected_Flag);
     EXPECT_EQ(d.Laser_Data_Target_Point, d.Laser_Data_Trace_Point);
-    EXPECT_EQ(env.Palette.ComboEdit, Edit_Insert);
+    EXPECT_EQ(env.Palette.ComboEdit_ListIndex(), Edit_Insert);
 }
 
 TEST_F(Line_Move, NoMoveKeepsTheStepAndMakesItsStartAPlainNumber) {

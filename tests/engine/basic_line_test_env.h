@@ -1,6 +1,7 @@
 // A test environment for the reference lines: a new job's lines on both axes,
-// the main window and the palette working as far as the line commands drive
-// them, the real undo ring, and helpers to build steps measured from lines.
+// the main window working as far as the line commands drive it, the real
+// palette (whose OK the line move presses), the real undo ring, and helpers
+// to build steps measured from lines.
 #pragma once
 
 #include <vector>
@@ -13,13 +14,12 @@
 namespace marvok::testing {
 
 struct Line_Env : Edit_Env {
-    Working_Numerical_Input Palette{*D, S};
-    Working_Parent_Object Window{*D, S, Palette};
+    Recording_Numerical_Input& Palette = Numerical_Input;
+    Working_Parent_Object Window{*D, S, Numerical_Input};
     Undo_Ring_Snapshot Ring{*D, S};
 
     Line_Env() {
         S.Parent_Object = &Window;
-        S.Numerical_Input = &Palette;
         S.Undo_Snapshot = &Ring;
         Window.SoundOn = false;
         for (Reference_Axis axis : {Reference_Axis::X, Reference_Axis::Y}) {

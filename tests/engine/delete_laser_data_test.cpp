@@ -19,7 +19,7 @@ struct Delete : ::testing::Test {
     Edit_Env env;
     Definition& d = env.d();
 
-    void SetUp() override { env.Numerical_Input.ComboEdit = Edit_Delete; }
+    void SetUp() override { env.Edit_Kind(Edit_Delete); }
     bool Delete_Target(int16_t group_mode = 1, int16_t join_mode = 0) {
         return Delete_one_Laser_Data(d, env.S, group_mode, join_mode);
     }
@@ -186,7 +186,7 @@ TEST_F(Delete, AsksWhenTheItemIsCheckedAndThePaletteShowsDelete) {
 TEST_F(Delete, DoesNotAskForAnotherEditKind) {
     env.Job(3);
     env.Make_Sure_Item(true);
-    env.Numerical_Input.ComboEdit = Edit_Insert;
+    env.Edit_Kind(Edit_Insert);
     EXPECT_TRUE(Delete_Target(0));
     EXPECT_TRUE(env.Make_Sure.Shown.empty());
     EXPECT_EQ(env.Tags(), (Steps{1, 2}));
@@ -197,7 +197,7 @@ TEST_F(Delete, DoesNotAskForAnotherEditKind) {
 struct Delete_Back : Delete {
     void SetUp() override {
         Delete::SetUp();
-        env.Numerical_Input.ComboEdit = Edit_Insert;
+        env.Edit_Kind(Edit_Insert);
         env.Parent.Enabled[Menu_Item::DeleteBack_0] = true;
     }
     void Run() {
@@ -242,7 +242,7 @@ TEST_F(Delete_Back, LeavesAnUncheckedItemUnchecked) {
 
 TEST_F(Delete_Back, ASelectionBeforeTheDeletedGroupStaysWhereItWas) {
     env.Job({0, 2, 2, 0, 0, 9, 9});
-    env.Numerical_Input.ComboEdit = Edit_Delete;
+    env.Edit_Kind(Edit_Delete);
     env.Select(2, 3);
     d.Laser_Data_Trace_Point = 7;
 

@@ -1,6 +1,6 @@
 // A test environment for editing existing steps: a job of straight steps
-// laid end to end, the palettes as the operator left them, and a model of
-// the work area as exclusive-or drawing leaves it.
+// laid end to end, the real palettes as the operator left them, and a model
+// of the work area as exclusive-or drawing leaves it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 
 #include "common/number_format.h"
 #include "engine/undo_ring.h"
-#include "nc_test_env.h"
+#include "palette_env.h"
 
 namespace marvok::testing {
 
@@ -52,7 +52,7 @@ private:
     std::map<Figure, int> toggles_;
 };
 
-struct Edit_Env : NC_Env {
+struct Edit_Env : Palette_NC_Env {
     Xor_Picture Picture;
 
     Edit_Env() {

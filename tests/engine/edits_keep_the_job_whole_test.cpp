@@ -84,9 +84,9 @@ struct Out_Of_File_Range : ::testing::Test {
 
 TEST_F(Out_Of_File_Range, ASecondMoveBy30000IsRefusedBeforeAnythingChanges) {
     env.Job(3);
-    env.Numerical_Input.ComboEdit = Edit_Move;
-    env.Numerical_Input.X_Text[NifDisplacement_Index] = "30000";
-    env.Numerical_Input.Y_Text[NifDisplacement_Index] = "0";
+    env.Edit_Kind(Edit_Move);
+    env.X(NifDisplacement_Index, "30000");
+    env.Y(NifDisplacement_Index, "0");
     d.EditGroup_code[Edit_Move] = 1;
     env.Make_Sure_Item(true);
     env.Make_Sure.Expect(Make_Sure_Choice::OK);
@@ -111,9 +111,9 @@ TEST_F(Out_Of_File_Range, ASecondMoveBy30000IsRefusedBeforeAnythingChanges) {
 
 TEST_F(Out_Of_File_Range, AStepCentredAt0MovedFarIsRefusedByItsCentre) {
     env.Job(3);  // straight cuts: their centre is (0, 0) and moves with them
-    env.Numerical_Input.ComboEdit = Edit_Move;
-    env.Numerical_Input.X_Text[NifDisplacement_Index] = "0";
-    env.Numerical_Input.Y_Text[NifDisplacement_Index] = "-32769";
+    env.Edit_Kind(Edit_Move);
+    env.X(NifDisplacement_Index, "0");
+    env.Y(NifDisplacement_Index, "-32769");
     env.Select(2, 2);
     env.Messages.Expect("数値設定 ｴﾗｰ");
     ASSERT_TRUE(Move_one_Laser_Data(d, env.S));
@@ -126,7 +126,7 @@ TEST(Out_Of_File_Range_Insert, AnArcWhoseCentreTheFileCannotCarryIsRefused) {
     Definition& d = env.d();
     env.Job({testing::Step(Op_Straight_Move, {0, 0}, {400, 400})});
     env.Enter(Op_Arc_CCW, {400, 400}, {410, 400}, 32767);
-    env.Set_Options(Op_Arc_CCW, {{0, 0, -1}});
+    env.Options_Of(Op_Arc_CCW, {{0, 0, -1}});
     const auto before = std::make_unique<Definition>(d);
     env.Messages.Expect("数値設定 ｴﾗｰ");
     EXPECT_FALSE(env.Insert());
@@ -162,14 +162,14 @@ TEST(Out_Of_File_Range_Insert, TypedCodeOfSuchAnArcIsRefusedEitherWay) {
 
 TEST_F(Out_Of_File_Range, AModifyToSuchAnArcChangesNothing) {
     env.Job(3);
-    env.Numerical_Input.ComboEdit = Edit_Modify;
-    env.Numerical_Input.ComboOperation = Op_Arc_CCW;
-    env.Numerical_Input.X_Text[NifStart_Index] = "1";
-    env.Numerical_Input.Y_Text[NifStart_Index] = "100";
-    env.Numerical_Input.X_Text[NifEnd_Index] = "11";
-    env.Numerical_Input.Y_Text[NifEnd_Index] = "100";
-    env.Numerical_Input.X_Text[NifRadius_Index] = "32767";
-    env.Numerical_Input.ComboOption[3 * Op_Arc_CCW] = 0;
+    env.Edit_Kind(Edit_Modify);
+    env.Operation(Op_Arc_CCW);
+    env.X(NifStart_Index, "1");
+    env.Y(NifStart_Index, "100");
+    env.X(NifEnd_Index, "11");
+    env.Y(NifEnd_Index, "100");
+    env.X(NifRadius_Index, "32767");
+    env.Option(3 * Op_Arc_CCW, 0);
     d.Laser_Data_Target_Point = 2;
     const auto before = std::make_unique<Definition>(d);
     env.Messages.Expect("数値設定 ｴﾗｰ");
@@ -219,7 +219,7 @@ struct Typed_In_Long_Hole : ::testing::Test {
     Definition& d = env.d();
 
     void SetUp() override {
-        env.Numerical_Input.Forwarding_Speed.fill("500");
+        for (int16_t op = 0; op < Operation_Count; ++op) env.Feed(op, "500");
         env.Enter_Long_Hole({100, 100}, {110, 100}, 2, 0, 0, 0);
         ASSERT_TRUE(env.Insert());
         ASSERT_EQ(d.Laser_Data_Counter, 6);
@@ -241,8 +241,9 @@ struct Typed_In_Long_Hole : ::testing::Test {
     // whole group.
     // The group is shown as the selection, the target on its last step.
     void Enter_Modify(float radius, int16_t piercing) {
+        // The kind first: choosing it fills the rows from the target.
+        env.Edit_Kind(Edit_Modify);
         env.Enter_Long_Hole({100, 100}, {110, 100}, radius, 0, 0, piercing);
-        env.Numerical_Input.ComboEdit = Edit_Modify;
         const int first = First_Of_Group();
         int last = first;
         while (last < d.Laser_Data_Counter &&
@@ -375,26 +376,25 @@ TEST(Typed_In_Moved_Long_Hole, MovingTheLineItHangsOnKeepsTheTypedCode) {
     Definition& d = env.d();
     env.X_Lines({100.0f});  // line 2, "補助線1"
     env.Job({});
-    auto& palette = env.Palette;
-    palette.ComboEdit = Edit_Insert;
-    palette.ComboOperation = Op_Long_Hole;
-    palette.Forwarding_Speed.fill("500");
-    d.Operation_Changed_Flag = true;
-    palette.X_Text[NifCenter1_Index] = "補助線1";
-    palette.Y_Text[NifCenter1_Index] = "100";
-    palette.X_Text[NifCenter2_Index] = "補助線1+10";
-    palette.Y_Text[NifCenter2_Index] = "100";
-    palette.X_Text[NifRadius_Index] = "2";
-    for (int j = 0; j < 3; ++j) palette.ComboOption[static_cast<std::size_t>(3 * Op_Long_Hole + j)] = 0;
+    env.Edit_Kind(Edit_Insert);
+    env.Operation(Op_Long_Hole);
+    for (int16_t op = 0; op < Operation_Count; ++op) env.Feed(op, "500");
+    ASSERT_TRUE(d.Operation_Changed_Flag);
+    env.X(NifCenter1_Index, "補助線1");
+    env.Y(NifCenter1_Index, "100");
+    env.X(NifCenter2_Index, "補助線1+10");
+    env.Y(NifCenter2_Index, "100");
+    env.X(NifRadius_Index, "2");
+    env.Options_Of(Op_Long_Hole, {{0, 0, 0}});
     ASSERT_TRUE(Insert_one_Laser_Data(d, env.S, 1, 1));
     ASSERT_EQ(d.Laser_Data_Counter, 6);
     d.Laser_Data_Target_Point = 3;
     d.Laser_Data[3].Selected = true;
     d.Selected_Flag = true;
-    palette.ComboOperation = Op_Code_Direct;
-    palette.X_Text[NifStart_Index] = General_Number(d.Laser_Data[3].End_mm.X);
-    palette.Y_Text[NifStart_Index] = General_Number(d.Laser_Data[3].End_mm.Y);
-    palette.X_Text[NifCodeReferenceDirect_Index] = "M08";
+    env.Operation(Op_Code_Direct);
+    env.X(NifStart_Index, General_Number(d.Laser_Data[3].End_mm.X));
+    env.Y(NifStart_Index, General_Number(d.Laser_Data[3].End_mm.Y));
+    env.X(NifCodeReferenceDirect_Index, "M08");
     ASSERT_TRUE(Insert_one_Laser_Data(d, env.S, 1, 1));
     ASSERT_EQ(d.Laser_Data_Counter, 7);
     for (int i = 1; i <= 7; ++i) d.Laser_Data[static_cast<std::size_t>(i)].Selected = false;

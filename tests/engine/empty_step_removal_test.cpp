@@ -84,15 +84,12 @@ TEST_F(Empty_Step_Removal, AnEmptyMoveLeftByJoiningIsOfferedAndRemoved) {
     // start, and the move is left empty.
     env.Job({0, 0, 0}, {Op_Straight_Cut, Op_Straight_Move, Op_Straight_Cut});
     env.Select(2, 2);
-    auto& palette = env.Numerical_Input;
-    palette.ComboEdit = Edit_Insert;
-    palette.ComboOperation = Op_Straight_Cut;
-    d.Operation_Changed_Flag = true;
-    palette.Forwarding_Speed[Op_Straight_Cut] = "77";
-    palette.X_Text[NifStart_Index] = "1";
-    palette.Y_Text[NifStart_Index] = "0";
-    palette.X_Text[NifEnd_Index] = "1";
-    palette.Y_Text[NifEnd_Index] = "4";
+    env.Edit_Kind(Edit_Insert);
+    env.Operation(Op_Straight_Cut);
+    ASSERT_TRUE(d.Operation_Changed_Flag);
+    env.Feed(Op_Straight_Cut, "77");
+    env.Row(NifStart_Index, P(1, 0));
+    env.Row(NifEnd_Index, P(1, 4));
     env.Make_Sure_Item(true);
     env.Make_Sure.Expect(Make_Sure_Choice::OK);  // the insert's own question
     ASSERT_TRUE(Insert_one_Laser_Data(d, env.S, 1, 1));
@@ -158,7 +155,7 @@ TEST_F(Empty_Step_Removal, WithTheItemOffTheStepGoesWithoutAQuestion) {
 TEST_F(Empty_Step_Removal, TheRemovalAsksNothingOfItsOwnEvenInTheDeleteKind) {
     env.Job(3);
     Empty(2);
-    env.Numerical_Input.ComboEdit = Edit_Delete;
+    env.Edit_Kind(Edit_Delete);
     env.Make_Sure_Item(true);
     env.Make_Sure.Expect(Make_Sure_Choice::OK);  // only the removal's own question
     Check(2);
@@ -206,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Empty_Step_Removal, AShownSelectionStaysOnTheTarget) {
     env.Job({0, 0, 0, 4, 4, 0, 0, 0});
-    env.Numerical_Input.ComboEdit = Edit_Modify;
+    env.Edit_Kind(Edit_Modify);
     env.Select(4, 5);
     for (const int16_t t : {7, 6, 3, 2}) {  // the palette's order: t + 2, t + 1, t - 1, t - 2
         SCOPED_TRACE(t);

@@ -43,14 +43,17 @@ struct File_Insert : ::testing::Test {
         QFile f(QString::fromStdString(File));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.close();
-        env.Numerical_Input.ComboEdit = Edit_File_Insert;
+        env.Edit_Kind(Edit_File_Insert);
         // Every job has the origin and the centre line on both axes.
         d.BasicLineX_Counter = d.BasicLineY_Counter = 1;
         d.BasicLine_mm[1] = {250.0f, 250.0f};
         for (Reference_Axis axis : {Reference_Axis::X, Reference_Axis::Y}) {
             env.Parent.Combo_Items[axis] = {"加工原点", "中心線"};
-            for (int16_t row = NifStart_Index; row <= NifCenter2_Index; ++row)
-                env.Numerical_Input.Lists[{axis, row}] = {"加工原点", "中心線"};
+            for (int16_t row = NifStart_Index; row <= NifCenter2_Index; ++row) {
+                env.Numerical_Input.Reference_List_Clear(axis, row);
+                env.Numerical_Input.Reference_List_AddItem(axis, row, "加工原点", 0);
+                env.Numerical_Input.Reference_List_AddItem(axis, row, "中心線", 1);
+            }
         }
         // The panel's add command, as the main window carries it out.
         env.Parent.On_BasicLine_Process = [this](Reference_Axis axis, const std::string&) {

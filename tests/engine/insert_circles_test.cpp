@@ -82,14 +82,14 @@ struct Insert_Circles : ::testing::Test {
         d.BasicLine_mm[1].X = 250;
         env.Parent.Combo_ListIndex[Reference_Axis::X] = 1;
         env.Parent.Combo_ListIndex[Reference_Axis::Y] = 0;
-        env.Numerical_Input.X_Text[NifCenter1_Index] = "中心線-200";
+        env.X(NifCenter1_Index, "中心線-200");
     }
 };
 
 TEST_F(Insert_Circles, ALeadInAndItsCircleCarryEveryFieldOfTheirGroup) {
     env.Enter_Circle(Op_Circle, {50, 40}, 20, {{1, 0, 0}});
     Centre_From_Line();
-    env.Numerical_Input.Forwarding_Speed[Op_Circle] = "300";
+    env.Feed(Op_Circle, "300");
     d.Laser_Data[0].End_mm = {50, 33};
     ASSERT_TRUE(env.Insert());
     ASSERT_EQ(d.Laser_Data_Counter, 2);
@@ -133,7 +133,7 @@ TEST_F(Insert_Circles, ALeadInAndItsCircleCarryEveryFieldOfTheirGroup) {
 TEST_F(Insert_Circles, ACircleCutIsOneStepAtItsCentre) {
     env.Enter_Circle(Op_Circle_Cut, {50, 40}, 20, {{1, 0, -1}});
     Centre_From_Line();
-    env.Numerical_Input.Forwarding_Speed[Op_Circle_Cut] = "200";
+    env.Feed(Op_Circle_Cut, "200");
     d.Laser_Data[0].End_mm = {50, 40};
     d.Laser_Data_Group_Counter = 3;
     ASSERT_TRUE(env.Insert());

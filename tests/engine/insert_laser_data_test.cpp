@@ -44,6 +44,8 @@ struct Insert : ::testing::Test {
             d.Laser_Data[static_cast<std::size_t>(i)].Group = 4;
             d.Laser_Data[static_cast<std::size_t>(i)].Sub_Operation.Sub_Operation_Code = Op_Long_Hole;
             d.Laser_Data[static_cast<std::size_t>(i)].Sub_Operation.Displacement_Pointer = static_cast<int16_t>(1 - i);
+            // As every long hole keeps them: turn, start side and piercing.
+            d.Laser_Data[static_cast<std::size_t>(i)].Sub_Operation.Sub_Option_Code = {{0, 0, 0}};
         }
     }
 };
@@ -57,12 +59,12 @@ TEST_F(Insert, AStraightMoveIsHiddenWithoutFeedAndKeepsItsOptionsAndLines) {
     env.Parent.Combo_ListIndex[Reference_Axis::X] = 1;
     env.Parent.Combo_ListIndex[Reference_Axis::Y] = 0;
     env.Enter(Op_Straight_Move, {0, 0}, {0, 0});
-    env.Numerical_Input.X_Text[NifStart_Index] = "中心線+12.5";
-    env.Numerical_Input.X_Text[NifEnd_Index] = "中心線-12.5";
-    env.Numerical_Input.Y_Text[NifEnd_Index] = "3";
-    env.Numerical_Input.ComboOption[0] = 1;
-    env.Numerical_Input.ComboOption[1] = 4;
-    env.Numerical_Input.Forwarding_Speed[0] = "700";  // a move takes no feed speed
+    env.X(NifStart_Index, "中心線+12.5");
+    env.X(NifEnd_Index, "中心線-12.5");
+    env.Y(NifEnd_Index, "3");
+    env.Option(0, 1);
+    env.Option(1, 4);
+    env.Feed(0, "700");  // a move takes no feed speed
     d.Laser_Data[0].End_mm = {262.5f, 0};
     d.Dialog_Result_Flag = false;
 
@@ -102,7 +104,7 @@ struct Feed_Speed : ::testing::TestWithParam<Feed_Case> {};
 TEST_P(Feed_Speed, OfAStraightCutRoundsHalvesToEven) {
     Insert_Env env;
     env.Enter(Op_Straight_Cut, {0, 0}, {10, 0});
-    env.Numerical_Input.Forwarding_Speed[Op_Straight_Cut] = GetParam().Text;
+    env.Feed(Op_Straight_Cut, GetParam().Text);
     ASSERT_TRUE(env.Insert());
     const Laser_Data_Type& step = env.d().Laser_Data[1];
     EXPECT_EQ(step.ForwardingSpeed, GetParam().Expected);
@@ -118,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Feed_Speed,
 TEST_F(Insert, AFeedSpeedTheChecksWouldRefuseIsRefusedWithTheirMessage) {
     for (const char* text : {"abc", "32767.5", "1.2.3"}) {
         env.Enter(Op_Straight_Cut, {0, 0}, {10, 0});
-        env.Numerical_Input.Forwarding_Speed[Op_Straight_Cut] = text;
+        env.Feed(Op_Straight_Cut, text);
         const auto before = Snapshot();
         env.Messages.Expect("数値設定 ｴﾗｰ");
         EXPECT_FALSE(env.Insert()) << text;
@@ -179,16 +181,16 @@ TEST_F(Insert, AnArcOfRadius5Over10HasItsCentreHalfWayForBothDirectionsAndSizes)
             Insert_Env env;
             Definition& d = env.d();
             env.Enter(operation, {0, 0}, {10, 0}, 5);
-            env.Numerical_Input.ComboOption[static_cast<std::size_t>(3 * operation)] = size;
-            env.Numerical_Input.ComboOption[static_cast<std::size_t>(3 * operation + 1)] = 2;
-            env.Numerical_Input.Forwarding_Speed[static_cast<std::size_t>(operation)] = "250";
+            env.Option(static_cast<int16_t>(3 * operation), size);
+            env.Option(static_cast<int16_t>(3 * operation + 1), 1);
+            env.Feed(operation, "250");
             ASSERT_TRUE(env.Insert());
             ASSERT_EQ(d.Laser_Data_Counter, 1);
             const Laser_Data_Type& arc = d.Laser_Data[1];
             EXPECT_EQ(arc.Operation, operation);
             EXPECT_EQ(arc.Center_mm, (Coordinates_Type{5, 0}));
             EXPECT_EQ(arc.Radius_mm, 5.0f);
-            EXPECT_EQ(arc.Option, (Option_Type{{size, 2, -1}}));
+            EXPECT_EQ(arc.Option, (Option_Type{{size, 1, -1}}));
             EXPECT_EQ(arc.ForwardingSpeed, 250);
             EXPECT_FALSE(arc.Hide_DraftMode);
             EXPECT_EQ(arc.Base_Index.Center1, (Index_Type{-1, -1}));
@@ -201,7 +203,7 @@ TEST_F(Insert, AnArcOfRadius5Over10HasItsCentreHalfWayForBothDirectionsAndSizes)
 
 TEST_F(Insert, ACutIntoAnEmptyJobStartingAwayFromTheOriginGetsAJoiningMoveFirst) {
     env.Enter(Op_Straight_Cut, {10, 10}, {20, 10});
-    env.Numerical_Input.Forwarding_Speed[Op_Straight_Cut] = "500";
+    env.Feed(Op_Straight_Cut, "500");
     ASSERT_TRUE(env.Insert());
     ASSERT_EQ(d.Laser_Data_Counter, 2);
     EXPECT_EQ(d.Laser_Data_Target_Point, 2);
@@ -245,7 +247,9 @@ TEST_F(Insert, With2999StepsTheJoiningMoveIsThe3000thAndTheStepIsRefused) {
 
 TEST_F(Insert, AnUnknownOperationIsAProgrammingError) {
     for (int16_t operation : {int16_t{9}, int16_t{-1}}) {
-        env.Numerical_Input.ComboOperation = operation;
+        // The palette's own choice reports it first, and keeps the index.
+        env.Expect_Programming_Error();
+        env.Operation(operation);
         const auto before = Snapshot();
         env.Expect_Programming_Error();
         EXPECT_FALSE(env.Insert());
@@ -303,11 +307,11 @@ TEST_F(Insert, NoConfirmationForAModifyOrWithoutASelection) {
     // Called from the modify: the palette shows the modify kind.
     Grouped_Job();
     env.Select(3);
-    env.Numerical_Input.ComboEdit = Edit_Modify;
+    env.Edit_Kind(Edit_Modify);
     env.Enter(Op_Straight_Cut, {30, 0}, {40, 0});
     EXPECT_TRUE(env.Insert(2, 2));
     // Nothing selected.
-    env.Numerical_Input.ComboEdit = Edit_Insert;
+    env.Edit_Kind(Edit_Insert);
     Grouped_Job();
     d.Selected_Flag = false;
     EXPECT_TRUE(env.Insert());
@@ -500,7 +504,7 @@ TEST(Insert_Sequences, KeepCountersPathAndPictureConsistent) {
                     operation = operations[pick(random) % 4];
                     env.Enter(operation, {coordinate(), coordinate()}, {coordinate(), coordinate()},
                               static_cast<float>(5 + pick(random) % 30));
-                    env.Numerical_Input.ComboOption[static_cast<std::size_t>(3 * operation)] = code(2);
+                    env.Option(static_cast<int16_t>(3 * operation), code(2));
                 } else if (kind == 6) {
                     operation = pick(random) % 2 ? Op_Circle : Op_Circle_Cut;
                     const float diameters[] = {4, 6, 10, 20};
@@ -532,9 +536,9 @@ TEST(Insert_Sequences, KeepCountersPathAndPictureConsistent) {
                     // side, say) needs more digits than the usual seven.
                     char text[32];
                     std::snprintf(text, sizeof text, "%.9g", static_cast<double>(at.X));
-                    env.Numerical_Input.X_Text[NifStart_Index] = text;
+                    env.X(NifStart_Index, text);
                     std::snprintf(text, sizeof text, "%.9g", static_cast<double>(at.Y));
-                    env.Numerical_Input.Y_Text[NifStart_Index] = text;
+                    env.Y(NifStart_Index, text);
                 }
                 d.EditGroup_code[Edit_Insert] = code(2);
                 const int16_t before_code = code(3);

@@ -43,8 +43,8 @@ TEST_P(Insert_Slot_Contour, RunsRoundFromItsStartingPoint) {
     d.BasicLine_mm[1].X = 30;
     env.Enter_Long_Hole({0, 0}, {10, 0}, 2, c.Turn, c.Start, 1);
     // Centre 2's X is measured from reference line 1 at X 30.
-    env.Numerical_Input.X_Text[NifCenter2_Index] = "中心線-20";
-    env.Numerical_Input.Forwarding_Speed[Op_Long_Hole] = "400";
+    env.X(NifCenter2_Index, "中心線-20");
+    env.Feed(Op_Long_Hole, "400");
     ASSERT_TRUE(env.Insert());
     ASSERT_EQ(d.Laser_Data_Counter, 4);
     EXPECT_EQ(d.Laser_Data_Group_Counter, 12);

@@ -18,7 +18,7 @@ using testing::Insert_Env;
 
 struct Job_Of_Every_Kind : Insert_Env {
     Job_Of_Every_Kind() {
-        for (std::size_t op = 0; op < Operation_Count; ++op) Numerical_Input.Forwarding_Speed[op] = "500";
+        for (int16_t op = 0; op < Operation_Count; ++op) Feed(op, "500");
         // A pierced circle, turning clockwise, starting on its +X side.
         Enter_Circle(Op_Circle, {50, 40}, 20, {{1, 1, 0}});
         Insert_Next();

@@ -1,5 +1,5 @@
 // A test environment for inserting steps: the NC test environment with the
-// palettes filled in as the operator would, and jobs built from records.
+// real palettes filled in as the operator would, and jobs built from records.
 #pragma once
 
 #include <string>
@@ -7,63 +7,52 @@
 
 #include "common/number_format.h"
 #include "engine/insert_laser_data.h"
-#include "nc_test_env.h"
+#include "palette_env.h"
 
 namespace marvok::testing {
 
-struct Insert_Env : NC_Env {
+struct Insert_Env : Palette_NC_Env {
     Insert_Env() {
         D->Parent_Object_Set_Flag = true;
         // Sounds stay off unless a test gives them a file.
         D->Button_Wave_SoundOn = false;
         D->Question_Wave_SoundOn = false;
-        Numerical_Input.ComboEdit = Edit_Insert;
+        Edit_Kind(Edit_Insert);
     }
 
-    // The numerical input palette: the operation and its start and end rows
-    // as plain numbers, the radius row for arcs. The option palette's feed
-    // speed applies to the operations that take one.
+    // The numerical input palette: the operation (its choice marks whether
+    // it carries a feed speed) and its start and end rows as plain numbers,
+    // the radius row for arcs. The option palette's feed speed applies to
+    // the operations that take one.
     void Enter(int16_t operation, Coordinates_Type start, Coordinates_Type end, float radius = 0.0f) {
-        Numerical_Input.ComboOperation = operation;
-        D->Operation_Changed_Flag = operation >= Op_Straight_Cut && operation <= Op_Circle_Cut;
-        Numerical_Input.X_Text[NifStart_Index] = General_Number(start.X);
-        Numerical_Input.Y_Text[NifStart_Index] = General_Number(start.Y);
-        Numerical_Input.X_Text[NifEnd_Index] = General_Number(end.X);
-        Numerical_Input.Y_Text[NifEnd_Index] = General_Number(end.Y);
-        Numerical_Input.X_Text[NifRadius_Index] = General_Number(radius);
+        Operation(operation);
+        Row(NifStart_Index, start);
+        Row(NifEnd_Index, end);
+        X(NifRadius_Index, General_Number(radius));
     }
 
     // A circle (2) or circle cut (6): its centre and diameter rows and its
     // three option boxes.
     void Enter_Circle(int16_t operation, Coordinates_Type centre, float diameter, Option_Type option) {
         Enter(operation, {}, {});
-        Set_Row(NifCenter1_Index, centre);
-        Numerical_Input.X_Text[NifDiameter_Index] = General_Number(diameter);
-        Set_Options(operation, option);
+        Row(NifCenter1_Index, centre);
+        X(NifDiameter_Index, General_Number(diameter));
+        Options_Of(operation, option);
     }
 
     // A long hole: its two centre rows, the radius row and its options.
     void Enter_Long_Hole(Coordinates_Type centre1, Coordinates_Type centre2, float radius, int16_t turn,
                          int16_t start, int16_t piercing) {
         Enter(Op_Long_Hole, {}, {}, radius);
-        Set_Row(NifCenter1_Index, centre1);
-        Set_Row(NifCenter2_Index, centre2);
-        Set_Options(Op_Long_Hole, {{turn, start, piercing}});
+        Row(NifCenter1_Index, centre1);
+        Row(NifCenter2_Index, centre2);
+        Options_Of(Op_Long_Hole, {{turn, start, piercing}});
     }
 
     // Typed code (7) or a reference text (8) at a point.
     void Enter_Text(int16_t operation, Coordinates_Type at, std::string text) {
         Enter(operation, at, {});
-        Numerical_Input.X_Text[NifCodeReferenceDirect_Index] = std::move(text);
-    }
-
-    void Set_Row(int16_t row, Coordinates_Type point) {
-        Numerical_Input.X_Text[static_cast<std::size_t>(row)] = General_Number(point.X);
-        Numerical_Input.Y_Text[static_cast<std::size_t>(row)] = General_Number(point.Y);
-    }
-    void Set_Options(int16_t operation, Option_Type option) {
-        for (std::size_t j = 0; j < 3; ++j)
-            Numerical_Input.ComboOption[static_cast<std::size_t>(3 * operation) + j] = option.Option_Code[j];
+        X(NifCodeReferenceDirect_Index, text);
     }
 
     // Steps 1..n, all drawn, the target on the last, nothing selected.

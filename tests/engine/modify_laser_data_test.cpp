@@ -36,18 +36,18 @@ struct Modify : ::testing::Test {
     Definition& d = env.d();
 
     void SetUp() override {
-        env.Numerical_Input.ComboEdit = Edit_Modify;
+        env.Edit_Kind(Edit_Modify);
         d.Laser_Data_Group_Counter = 20;
     }
     void Row(int16_t row, const std::string& x, const std::string& y = "") {
-        env.Numerical_Input.X_Text[static_cast<std::size_t>(row)] = x;
-        env.Numerical_Input.Y_Text[static_cast<std::size_t>(row)] = y;
+        env.X(row, x);
+        env.Y(row, y);
     }
     // A straight cut from start to end typed in the palette, feed speed 77.
     void Enter_Cut(Coordinates_Type start, Coordinates_Type end) {
-        env.Numerical_Input.ComboOperation = Op_Straight_Cut;
+        env.Operation(Op_Straight_Cut);
         d.Operation_Changed_Flag = true;
-        env.Numerical_Input.Forwarding_Speed[Op_Straight_Cut] = "77";
+        env.Feed(Op_Straight_Cut, "77");
         Row(NifStart_Index, General_Number(start.X), General_Number(start.Y));
         Row(NifEnd_Index, General_Number(end.X), General_Number(end.Y));
     }
@@ -151,8 +151,8 @@ TEST_F(Modify, AStraightStepWithEqualEndsIsRefusedWithItsMessage) {
 TEST_F(Modify, AnArcWithoutACentreIsRefusedAndLeavesTheFlagAlone) {
     env.Job(3);
     env.Select(2, 2);
-    env.Numerical_Input.ComboOperation = Op_Arc_CCW;
-    env.Numerical_Input.ComboOption[3 * Op_Arc_CCW] = 0;
+    env.Operation(Op_Arc_CCW);
+    env.Option(3 * Op_Arc_CCW, 0);
     Row(NifStart_Index, "0", "0");
     Row(NifEnd_Index, "10", "0");
     Row(NifRadius_Index, "4");
@@ -206,7 +206,7 @@ TEST_P(Declined, NothingChangesTheResultIsTrueAndTheFlagTrue) {
     const Decline_Case& c = GetParam();
     env.Job({0, 0, 4, 4, 4, 0});
     env.Select(3, 5);
-    env.Numerical_Input.ComboEdit = c.Kind;
+    env.Edit_Kind(c.Kind);
     env.Make_Sure_Item(true);
     Enter_Cut(P(2, 0), P(8, 8));
     Row(NifDisplacement_Index, "3", "3");
@@ -263,7 +263,7 @@ class New_Block_Ends : public Modify, public ::testing::WithParamInterface<Ends_
 TEST_P(New_Block_Ends, FollowThePalette) {
     const Ends_Case& c = GetParam();
     for (const auto& [row, xy] : c.Rows) Row(row, xy.first, xy.second);
-    for (const auto& [index, value] : c.Options) env.Numerical_Input.ComboOption[static_cast<std::size_t>(index)] = value;
+    for (const auto& [index, value] : c.Options) env.Option(static_cast<int16_t>(index), value);
     if (c.Result == Outcome::Input_Refused) env.Messages.Expect("数値設定 ｴﾗｰ");
     if (c.Result == Outcome::Fault) env.Expect_Programming_Error();
 
@@ -335,8 +335,8 @@ TEST_F(Modify, SlotCentresThatGiveNoContourAreRefused) {
     Row(NifCenter1_Index, "0", "0");
     Row(NifCenter2_Index, "10", "0");
     Row(NifRadius_Index, "2");
-    env.Numerical_Input.ComboOption[Slot_Turn] = 0;
-    env.Numerical_Input.ComboOption[Slot_Start] = 7;
+    env.Option(Slot_Turn, 0);
+    env.Option(Slot_Start, 7);
     env.Expect_Programming_Error();  // the contour computation's own report
     env.Messages.Expect("数値設定 ｴﾗｰ");
     EXPECT_EQ(Modify_New_Block_Ends(d, env.S, Op_Long_Hole).Result, Outcome::Input_Refused);

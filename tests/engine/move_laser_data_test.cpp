@@ -17,10 +17,10 @@ struct Move : ::testing::Test {
     Edit_Env env;
     Definition& d = env.d();
 
-    void SetUp() override { env.Numerical_Input.ComboEdit = Edit_Move; }
+    void SetUp() override { env.Edit_Kind(Edit_Move); }
     void Displacement(const std::string& x, const std::string& y) {
-        env.Numerical_Input.X_Text[NifDisplacement_Index] = x;
-        env.Numerical_Input.Y_Text[NifDisplacement_Index] = y;
+        env.X(NifDisplacement_Index, x);
+        env.Y(NifDisplacement_Index, y);
     }
     bool Run() { return Move_one_Laser_Data(d, env.S); }
 };

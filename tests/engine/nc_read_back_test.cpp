@@ -109,10 +109,12 @@ struct Read_Back_Case : ::testing::Test {
     Insert_Env env;
     Definition& d = env.d();
 
-    void SetUp() override { env.Numerical_Input.Forwarding_Speed.fill("500"); }
+    void SetUp() override {
+        for (int16_t op = 0; op < Operation_Count; ++op) env.Feed(op, "500");
+    }
     void Insert_Straight(int16_t operation, Coordinates_Type from, Coordinates_Type to) {
         env.Enter(operation, from, to);
-        if (operation == Op_Straight_Cut) env.Set_Options(operation, {{-1, -1, 0}});
+        if (operation == Op_Straight_Cut) env.Options_Of(operation, {{-1, -1, 0}});
         ASSERT_TRUE(env.Insert());
     }
     // Typed code the operator keeps as typed (declining the conversion when
@@ -134,7 +136,7 @@ TEST_F(Read_Back_Case, ABeamCodeWrittenIntoTypedCodeReadsBack) {
     Insert_Typed({10, 0}, "F500G01X20Y0", true);
     EXPECT_EQ(d.Laser_Data[2].End_mm, (Coordinates_Type{20, 0}));
     env.Enter(Op_Arc_CCW, {20, 0}, {30, 10}, 10);
-    env.Set_Options(Op_Arc_CCW, {{0, 0, -1}});
+    env.Options_Of(Op_Arc_CCW, {{0, 0, -1}});
     ASSERT_TRUE(env.Insert());
     ASSERT_EQ(d.Laser_Data_Counter, 3);
 

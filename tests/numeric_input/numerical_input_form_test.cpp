@@ -260,13 +260,5 @@ TEST_F(Palette, TheSettingsReachTheOptionBoxesAndThePalettePositions) {
     EXPECT_EQ(palette.Form_Measure_twip(Palette_Form::Coordinates, Form_Measure::Top), 0.0f);
 }
 
-TEST_F(Palette, OKRunsTheCommandItWasGiven) {
-    int pressed = 0;
-    palette.cmdOK_Click();
-    palette.Set_OK_Command([&] { ++pressed; });
-    palette.cmdOK_Click();
-    EXPECT_EQ(pressed, 1);
-}
-
 }  // namespace
 }  // namespace marvok

@@ -53,12 +53,17 @@ TEST(Option_Values, ACodeOutsideTheListLeavesNoChoice) {
     EXPECT_EQ(v.ListIndex(2), -1);
 }
 
-class Recording_Option_Window : public Option_Palette_Window {
+class Recording_Option_Window : public Option_Palette_Window, public Tool_Window {
 public:
     void Show_Operation(int16_t operation) override { Shown.push_back(operation); }
     bool Visible() const override { return true; }
     void Set_Focus() override {}
+    void Focus_Feed_Speed(int16_t) override {}
+    Tool_Window& Tool() override { return *this; }
+    void Set_Visible(bool visible) override { Switched.push_back(visible ? "shown" : "hidden"); }
+    void Set_OnTop(bool on_top) override { Switched.push_back(on_top ? "top" : "bottom"); }
     std::vector<int16_t> Shown;
+    std::vector<std::string> Switched;
 };
 
 TEST(Option_Values, OptionWithOperationStoresEveryCodeAndShowsOnlyValidOnes) {

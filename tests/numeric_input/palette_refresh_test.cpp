@@ -2,6 +2,8 @@
 // it writes for each operation.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/number_texts.h"
 #include "numeric_input/palette_test_env.h"
 
@@ -287,6 +289,34 @@ INSTANTIATE_TEST_SUITE_P(Sides, Long_Hole_Rows,
                          [](const ::testing::TestParamInfo<Long_Hole_Case>& info) {
                              return "StartSide" + std::to_string(info.param.Start_Side);
                          });
+
+TEST_F(Long_Hole_Rows, TypedCodeKeptInsideTheGroupIsPassedOver) {
+    // Typed code after the first arc and a reference text after the second:
+    // the shape's steps 10, 11, 12 and 13 now stand at 10, 12, 13 and 15.
+    std::vector<Laser_Data_Type> steps;
+    for (int i = 1; i <= 14; ++i) steps.push_back(Step(i));
+    Laser_Data_Type typed = Step(11);
+    typed.CodeDirectInput = true;
+    typed.Center_mm = {999.0f, 0.0f};
+    Laser_Data_Type note = typed;
+    note.CodeDirectInput = false;
+    note.ReferenceDirectInput = true;
+    steps.insert(steps.begin() + 12, note);   // after the second arc (old 12)
+    steps.insert(steps.begin() + 10, typed);  // after the first arc (10)
+    for (std::size_t k = 0; k < steps.size(); ++k) Step(static_cast<int>(k) + 1) = steps[k];
+    d().Laser_Data_Counter = static_cast<int16_t>(steps.size());
+    for (int i = 10; i <= 15; ++i) Step(i).Sub_Operation.Displacement_Pointer = static_cast<int16_t>(10 - i);
+    for (const Long_Hole_Case& c : {Long_Hole_Case{0, 103, 123, 101, 132}, Long_Hole_Case{1, 123, 103, 91, 122},
+                                    Long_Hole_Case{2, 123, 103, 101, 132}, Long_Hole_Case{3, 103, 123, 91, 122}}) {
+        Step(10).Sub_Operation.Sub_Option_Code = {{0, c.Start_Side, 1}};
+        Refill(13);
+        EXPECT_EQ(X(NifCenter1_Index), std::to_string(c.Row2)) << c.Start_Side;
+        EXPECT_EQ(X(NifCenter2_Index), std::to_string(c.Row3)) << c.Start_Side;
+        EXPECT_EQ(X(NifStart_Index), std::to_string(c.Row0)) << c.Start_Side;
+        EXPECT_EQ(X(NifEnd_Index), std::to_string(c.Row1)) << c.Start_Side;
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
 
 TEST_F(Long_Hole_Rows, AStartSideTheListDoesNotHoldIsAProgrammingError) {
     Step(10).Sub_Operation.Sub_Option_Code = {{0, 7, 1}};

@@ -20,10 +20,34 @@ public:
     void Take_Focus() override { Focus.push_back("palette"); }
     bool Shown_And_Enabled() const override { return Window_Shown; }
     void Place_On_Top(bool on_top) override { On_Top.push_back(on_top); }
+    void Send_Tab() override { Focus.push_back("Tab"); }
     int Shown = 0;
     std::vector<std::string> Focus;
     std::vector<bool> On_Top;
     bool Window_Shown = true;
+};
+
+// The option palette's window: records the focus moves into its feed-speed
+// boxes ("feed(1)") in the list given, and what its switch did to it.
+class Recording_Option_Window : public Option_Palette_Window, public Tool_Window {
+public:
+    explicit Recording_Option_Window(std::vector<std::string>& focus) : focus_(focus) {}
+    void Show_Operation(int16_t operation) override { Shown.push_back(operation); }
+    bool Visible() const override { return Window_Visible; }
+    void Set_Focus() override { focus_.push_back("options"); }
+    void Focus_Feed_Speed(int16_t operation) override { focus_.push_back("feed(" + std::to_string(operation) + ")"); }
+    Tool_Window& Tool() override { return *this; }
+    void Set_Visible(bool visible) override {
+        Window_Visible = visible;
+        Switched.push_back(visible ? "shown" : "hidden");
+    }
+    void Set_OnTop(bool on_top) override { Switched.push_back(on_top ? "top" : "bottom"); }
+    std::vector<int16_t> Shown;
+    std::vector<std::string> Switched;
+    bool Window_Visible = false;
+
+private:
+    std::vector<std::string>& focus_;
 };
 
 class Counting_Arrangements : public Operation_Arrangements {

@@ -1,12 +1,15 @@
 #include "numeric_input/ui/numerical_input_window.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -132,6 +135,7 @@ void Numerical_Input_Window::Build_Controls() {
     stacked(cmd_cancel_, design::Cancel_Left, design::Button_Width, design::Button_Height);
     stacked(cmd_ok_, design::OK_Left, design::Button_Width, design::Button_Height);
     connect(cmd_ok_, &QPushButton::clicked, this, [this] { model_.cmdOK_Click(); });
+    connect(cmd_cancel_, &QPushButton::clicked, this, [this] { model_.cmdCancel_Click(); });
 
     // Tab order follows the stacking: lists, then each row's X and Y, then
     // the buttons.
@@ -166,6 +170,7 @@ QComboBox* Numerical_Input_Window::Make_Box(QGroupBox* frame, Reference_Axis axi
     connect(box, &QComboBox::activated, this, [this, box, axis, row](int) {
         model_.Set_Coordinate_Text(axis, row, box->currentText().toStdString());
     });
+    box->installEventFilter(this);
     return box;
 }
 
@@ -248,6 +253,24 @@ bool Numerical_Input_Window::Shown_And_Enabled() const { return isVisible() && i
 
 void Numerical_Input_Window::Place_On_Top(bool on_top) { Set_Window_On_Top(this, on_top); }
 
+void Numerical_Input_Window::Send_Tab() {
+    // The key goes to the palette's own focus control; a hidden palette
+    // sends nothing to another window.
+    QWidget* from = focusWidget();
+    if (from == nullptr || !isVisible()) return;
+    marvok::Send_Tab(from);
+}
+
+void Numerical_Input_Window::closeEvent(QCloseEvent* event) {
+    model_.Form_Unload(*this);
+    event->ignore();
+}
+
+void Numerical_Input_Window::mousePressEvent(QMouseEvent* event) {
+    model_.ShowHint_by_numerical_input_form();
+    QWidget::mousePressEvent(event);
+}
+
 // ---- Position and size ---------------------------------------------------------------------
 
 float Numerical_Input_Window::Measure_twip(Form_Measure measure) const {
@@ -269,12 +292,84 @@ void Numerical_Input_Window::Set_Measure_twip(Form_Measure measure, float twips)
 
 // ---- Enter in the two lists ------------------------------------------------------------------
 
+namespace {
+
+// The character code a key press types, as the palette's key handlers take
+// it (13 Enter, 27 Esc, 8 Backspace); -1 for a key that types nothing or
+// that comes with Ctrl or Alt (those belong to the shortcuts).
+int Key_Ascii(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return -1;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    default: break;
+    }
+    const QString text = key.text();
+    if (text.size() != 1 || !text.at(0).isPrint()) return -1;
+    // Characters beyond the first 32767 codes are no digits either; they
+    // stay out of the 16-bit code.
+    return text.at(0).unicode() <= 0x7FFF ? text.at(0).unicode() : 0x7FFF;
+}
+
+// Focus that comes and goes with the list's popup or with another window
+// is no move between controls.
+bool Moves_Between_Controls(const QFocusEvent& focus) {
+    return focus.reason() != Qt::PopupFocusReason && focus.reason() != Qt::ActiveWindowFocusReason;
+}
+
+}  // namespace
+
+bool Numerical_Input_Window::Box_Event(QComboBox* box, Reference_Axis axis, int16_t row, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        if (!Moves_Between_Controls(*static_cast<QFocusEvent*>(event))) return false;
+        const Numerical_Input_Form::Box_Focus_Actions actions = model_.Box_GotFocus(axis, row);
+        QPointer<QComboBox> target = box;
+        // After the box's own focus handling, which places the cursor.
+        QTimer::singleShot(0, box, [target, actions] {
+            if (!target || !target->hasFocus()) return;
+            if (actions.Select_All) target->lineEdit()->selectAll();
+            if (actions.Drop_Down && target->count() > 0) target->showPopup();
+        });
+        return false;
+    }
+    case QEvent::FocusOut:
+        if (Moves_Between_Controls(*static_cast<QFocusEvent*>(event))) model_.Box_LostFocus(axis, row);
+        return false;
+    case QEvent::KeyPress: {
+        const int ascii = Key_Ascii(*static_cast<QKeyEvent*>(event));
+        if (ascii < 0) return false;
+        auto key = static_cast<int16_t>(ascii);
+        model_.Box_KeyPress(axis, row, key);
+        if (key == 0) return true;  // dropped
+        if (key != ascii) {
+            // The model changed the character: type that one instead.
+            box->lineEdit()->insert(QString(QChar(static_cast<char16_t>(key))));
+            model_.Set_Coordinate_Text(axis, row, box->currentText().toStdString());
+            return true;
+        }
+        return false;
+    }
+    case QEvent::InputMethod:
+        // Composed text is no digit: the key filter refuses it as well.
+        return s_.Parent_Object != nullptr && s_.Parent_Object->NumericalInputForm_Key_Support;
+    default: return false;
+    }
+}
+
 bool Numerical_Input_Window::eventFilter(QObject* watched, QEvent* event) {
+    for (int16_t row = 0; row < Nif_Row_Count; ++row) {
+        const Row& r = rows_[static_cast<std::size_t>(row)];
+        if (watched == r.X) return Box_Event(r.X, Reference_Axis::X, row, event);
+        if (watched == r.Y) return Box_Event(r.Y, Reference_Axis::Y, row, event);
+    }
     if (event->type() == QEvent::KeyPress && (watched == combo_edit_ || watched == combo_operation_)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter && s_.Parent_Object != nullptr && s_.Parent_Object->MoveFocus_by_ReturnKey_Support) {
-            Send_Tab(static_cast<QWidget*>(watched));
+            marvok::Send_Tab(static_cast<QWidget*>(watched));
             return true;  // no beep, no character
         }
     }

@@ -35,6 +35,7 @@ public:
     void Take_Focus() override;
     bool Shown_And_Enabled() const override;
     void Place_On_Top(bool on_top) override;
+    void Send_Tab() override;
 
     // ---- Tool_Window: the Display menu item's switch ---------------------------
     void Set_Visible(bool visible) override { setVisible(visible); }
@@ -62,6 +63,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The close box only hides the palette.
+    void closeEvent(QCloseEvent* event) override;
+    // A click on the window, a frame or a label (none of which takes the
+    // click itself) shows the focus hint.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     struct Row {
@@ -75,6 +81,8 @@ private:
     QComboBox* Make_Box(QGroupBox* frame, Reference_Axis axis, int16_t row);
     void Show_Box(QComboBox* box, Reference_Axis axis, int16_t row, bool row_enabled);
     QComboBox* Box(Reference_Axis axis, int16_t row) const;
+    // The keys and focus of a coordinate box, handed to the model.
+    bool Box_Event(QComboBox* box, Reference_Axis axis, int16_t row, QEvent* event);
 
     Definition& d_;
     Services& s_;

@@ -187,10 +187,15 @@ TEST_F(Window, TheSettingsPlaceTheWindowInTwips) {
 }
 
 TEST_F(Window, OKPressesThePalettesOK) {
-    int pressed = 0;
-    palette.Set_OK_Command([&] { ++pressed; });
+    // The end point is empty at start-up: the palette's OK names its box and
+    // puts the focus there.
+    Show();
+    env.Messages.Expect("数値設定 ｴﾗｰ");
     window->cmdOK()->click();
-    EXPECT_EQ(pressed, 1);
+    Settle();
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    EXPECT_NE(env.Messages.Shown.back().Text.find("終点(X座標)"), std::string::npos);
+    EXPECT_TRUE(window->X(NifEnd_Index)->hasFocus());
 }
 
 // A picture of the palette for a person to look at: saved when the

@@ -1,0 +1,231 @@
+// The numerical input palette's OK: the shown rows, the diameter and radius,
+// the points on the work area and the feed speed are checked; then the edit
+// of the chosen kind is handed to the engine, and everything that follows
+// an edit runs: empty neighbours, the toolbar, the palette, the scroll
+// position, the unsaved mark, the undo ring, the backup timer and the
+// viewers. The button and the engine's reference-line move run this one
+// path, and every value is read as it stands at the call.
+#include <cmath>
+
+#include "common/error_message.h"
+#include "common/management_log.h"
+#include "common/number_texts.h"
+#include "common/wave_sound.h"
+#include "engine/delete_laser_data.h"
+#include "engine/empty_step_removal.h"
+#include "engine/file_insert.h"
+#include "engine/insert_laser_data.h"
+#include "engine/modify_laser_data.h"
+#include "engine/move_laser_data.h"
+#include "engine/reference_line_texts.h"
+#include "engine/step_insertion.h"
+#include "engine/undo_ring.h"
+#include "numeric_input/numerical_input_form.h"
+
+namespace marvok {
+
+namespace {
+
+constexpr const char* OK_Label = "numerical_input_form:cmdOK_Click";
+constexpr const char* Feed_Speed_Position = "切削送り速度";
+
+const char* Axis_Text(Reference_Axis axis) { return axis == Reference_Axis::X ? "X" : "Y"; }
+
+bool Size_Row(int16_t row) { return row == NifDiameter_Index || row == NifRadius_Index; }
+
+// A length typed in the diameter or radius box: the number its text starts
+// with, blanks ignored, as a single.
+float Length_Of(const std::string& text) { return static_cast<float>(Leading_Number(Cut_Space(text))); }
+
+void Play(Definition& d, Services& s, bool sound_on, const std::string& file_name) {
+    if (s.Parent_Object != nullptr && s.Parent_Object->SoundOn && sound_on) WavePlay(d, s, file_name, false);
+}
+
+}  // namespace
+
+std::string Numerical_Input_Form::Box_Position(Reference_Axis axis, int16_t row) const {
+    if (Size_Row(row)) return Frame_Name(row);
+    return Frame_Name(row) + (axis == Reference_Axis::X ? "(X座標)" : "(Y座標)");
+}
+
+bool Numerical_Input_Form::Box_Text_Passes(Reference_Axis axis, int16_t row) {
+    std::string text = Coordinate_Text(axis, row);
+    int16_t code = Cut_Space_Check_Value(text);
+    Check_NumericalInputFormTextBasicLine(d_, s_, Axis_Text(axis), row, code);
+    if (code == Numeric_OK) return true;
+    // The diameter and radius rows have no Y box to hold a fault.
+    if (axis == Reference_Axis::Y && Size_Row(row)) return true;
+    Numerical_Error_Message(d_, s_, Box_Position(axis, row), code);
+    Request_Focus(axis, row);
+    return false;
+}
+
+bool Numerical_Input_Form::Rows_Pass_Checks() {
+    const int16_t op = combo_operation_index_;
+    const bool typed_text = op == Op_Code_Direct || op == Op_Reference;
+    const int16_t kind = combo_edit_index_;
+
+    // Row texts. Typed code and reference texts skip only their own text
+    // row: the engine still reads the step's point from row 0 when it
+    // inserts or modifies one, and the displacement of a move.
+    for (int16_t row = 0; row < Nif_Row_Count; ++row) {
+        bool checked = Row_Shown(row);
+        if (typed_text) {
+            if (row == NifCodeReferenceDirect_Index) checked = false;
+            if (row == NifStart_Index && (kind == Edit_Insert || kind == Edit_Modify)) checked = true;
+        }
+        if (!checked) continue;
+        if (!Box_Text_Passes(Reference_Axis::X, row) || !Box_Text_Passes(Reference_Axis::Y, row)) return false;
+    }
+
+    // Diameter and radius above 0.
+    for (int16_t row : {NifDiameter_Index, NifRadius_Index}) {
+        if (!Row_Shown(row) || Length_Of(Coordinate_Text(Reference_Axis::X, row)) > 0.0f) continue;
+        Numerical_Error_Message(d_, s_, Frame_Name(row), Numeric_Not_Positive);
+        Request_Focus(Reference_Axis::X, row);
+        return false;
+    }
+
+    // Points on the work area: the rows' points, and the four extreme points
+    // of each circle around a shown centre.
+    const auto point_of = [this](int16_t row) {
+        return Coordinates_Type{Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "X", row),
+                                Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "Y", row)};
+    };
+    const auto off_work = [this](int16_t row, float x, float y) {
+        if (Check_Data_On_Work(d_, s_, x, y)) return false;
+        Data_OnWork_Error_Message(d_, s_, Frame_Name(row), x, y);
+        Request_Focus(Reference_Axis::X, row);
+        return true;
+    };
+    for (int16_t row = NifStart_Index; row <= NifRadius_Index; ++row) {
+        if (!Row_Shown(row)) continue;
+        if (!Size_Row(row)) {
+            const Coordinates_Type p = point_of(row);
+            if (off_work(row, p.X, p.Y)) return false;
+            continue;
+        }
+        float r = Length_Of(Coordinate_Text(Reference_Axis::X, row));
+        if (row == NifDiameter_Index) r /= 2.0f;
+        for (int16_t centre_row : {NifCenter1_Index, NifCenter2_Index}) {
+            if (!Row_Shown(centre_row)) continue;
+            const Coordinates_Type c = point_of(centre_row);
+            if (off_work(row, c.X + r, c.Y) || off_work(row, c.X, c.Y + r) || off_work(row, c.X - r, c.Y) ||
+                off_work(row, c.X, c.Y - r))
+                return false;
+        }
+    }
+
+    // Feed speed: empty is none; a negative speed would reach the NC block
+    // as a negative F word, so it is refused as out of range.
+    if (d_.Operation_Changed_Flag) {
+        std::string text = options_.TextForwardingSpeed(op);
+        int16_t code = Cut_Space_Check_Value(text);
+        if (code == Numeric_OK && Checked_Text_Value(text) < 0.0) code = Numeric_Out_Of_Range;
+        if (code != Numeric_OK && code != Numeric_No_Value) {
+            Numerical_Error_Message(d_, s_, Feed_Speed_Position, code);
+            if (Option_Palette_Window* window = options_.Window()) window->Focus_Feed_Speed(op);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Numerical_Input_Form::cmdOK_Click() {
+    Trace_Scope trace(d_, s_, OK_Label);
+    Parent_Object_Type& parent = *s_.Parent_Object;
+    Play(d_, s_, d_.Button_Wave_SoundOn, d_.Button_Wave_FileName);
+    if (!Rows_Pass_Checks()) return trace.Exit();
+
+    if (s_.Data_Files) s_.Data_Files->Wait_AutoBackUp();
+    d_.Dialog_Result_Flag = false;
+
+    const int16_t kind = combo_edit_index_;
+    const auto checkpoint = [](const char* number) { return std::string(OK_Label) + " (" + number + ")"; };
+    bool done = false;
+    switch (kind) {
+    case Edit_Delete:
+        done = Delete_one_Laser_Data(d_, s_, d_.EditGroup_code[Edit_Delete], d_.EditDeleteAdjust_code[Edit_Delete]);
+        break;
+    case Edit_Move: done = Move_one_Laser_Data(d_, s_); break;
+    case Edit_Modify:
+        done = Modify_one_Laser_Data(d_, s_, d_.EditGroup_code[Edit_Modify], d_.EditDeleteAdjust_code[Edit_Modify]);
+        break;
+    case Edit_Insert:
+        done = Insert_one_Laser_Data(d_, s_, d_.EditEndPointAdjust_code[Edit_Insert],
+                                     d_.EditStartPointAdjust_code[Edit_Insert]);
+        break;
+    case Edit_File_Insert: done = FileInsert_one_Laser_Data(d_, s_); break;
+    default:
+        Programming_Error_Message(d_, s_, checkpoint("05"), "", "編集種類(ComboEdit.ListIndex)の設定");
+        return trace.Exit();
+    }
+    // Whether the engine made the edit, as it said right after it: a
+    // declined removal of an empty neighbour below clears the flag again,
+    // but the edit stands and must still be marked and kept for undo.
+    const bool edited = d_.Dialog_Result_Flag;
+
+    switch (kind) {
+    case Edit_Delete:
+        if (done)
+            Play(d_, s_, d_.Delete_Wave_SoundOn, d_.Delete_Wave_FileName);
+        else
+            Programming_Error_Message(d_, s_, checkpoint("01"), "", "ﾃﾞｰﾀが削除できない(Delete_one_Laser_Data=False)");
+        break;
+    case Edit_Move:
+        if (done)
+            Play(d_, s_, d_.Move_Wave_SoundOn, d_.Move_Wave_FileName);
+        else
+            Programming_Error_Message(d_, s_, checkpoint("02"), "", "ﾃﾞｰﾀが移動できない(Move_one_Laser_Data=False)");
+        break;
+    case Edit_Modify:
+        if (done)
+            Play(d_, s_, d_.Edit_Wave_SoundOn, d_.Edit_Wave_FileName);
+        else
+            Programming_Error_Message(d_, s_, checkpoint("03"), "", "ﾃﾞｰﾀが変形できない(Modify_one_Laser_Data=False)");
+        break;
+    case Edit_Insert:
+        if (done)
+            Play(d_, s_, d_.Insert_Wave_SoundOn, d_.Insert_Wave_FileName);
+        else
+            Donot_Set_data_Error_Message(d_, s_);
+        break;
+    default:  // file insert
+        if (done)
+            Play(d_, s_, d_.Insert_Wave_SoundOn, d_.Insert_Wave_FileName);
+        else
+            Programming_Error_Message(d_, s_, checkpoint("04"), "",
+                                      "ﾌｧｲﾙが挿入できない(FileInsert_one_Laser_Data=False)");
+        break;
+    }
+
+    // Steps around the target whose start and end now coincide. The target
+    // is taken once; the counter is read again before each test.
+    const int t = d_.Laser_Data_Target_Point;
+    for (int i : {t + 2, t + 1}) {
+        if (i < d_.Laser_Data_Counter) Check_Delete_Same_Start_End(d_, s_, static_cast<int16_t>(i));
+    }
+    for (int i : {t - 1, t - 2}) {
+        if (i > 0) Check_Delete_Same_Start_End(d_, s_, static_cast<int16_t>(i));
+    }
+
+    parent.Display_ToolBar();
+    if (edited || d_.Dialog_Result_Flag) {
+        CoordinatesSupport(d_.Laser_Data_Target_Point, "");
+        if (parent.AdjustScrollBarValue_Support && s_.Work_Area_Scroll) {
+            const int16_t target = d_.Laser_Data_Target_Point;
+            if (target >= 0 && target <= Max_Laser_Data)
+                s_.Work_Area_Scroll->Set_ScrollBar_Value(d_.Laser_Data[static_cast<std::size_t>(target)].End_mm);
+        }
+        d_.Saved_Flag = false;
+        Write_Undo_Data(d_, s_);
+    }
+    parent.Set_BackUpTimer_Enabled(parent.AutoBackUp);
+    if (s_.Viewers) {
+        if (d_.NC_Data_Indication_Flag) s_.Viewers->Make_NC_Data_Display();
+        if (d_.Program_Debug_Flag) s_.Viewers->Debug_Laser_Data();
+    }
+    if (parent.MoveFocus_by_ReturnKey_Support && view_) view_->Send_Tab();
+}
+
+}  // namespace marvok

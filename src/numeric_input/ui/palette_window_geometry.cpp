@@ -1,0 +1,54 @@
+#include "numeric_input/ui/palette_window_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/ui/image_surface.h"
+#include "common/ui/qt_form_window.h"
+
+namespace marvok {
+
+namespace {
+
+int Pixels_Of(float twips) {
+    return static_cast<int>(std::lround(static_cast<double>(std::clamp(twips, -1.0e8f, 1.0e8f)) / Twips_Per_Pixel));
+}
+
+}  // namespace
+
+int Palette_Pixels(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / Twips_Per_Pixel)); }
+
+void Set_Twip_Geometry(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(Palette_Pixels(left), Palette_Pixels(top), Palette_Pixels(width), Palette_Pixels(height));
+}
+
+float Palette_Measure_twip(const QWidget& window, Form_Measure measure, int non_client_width_twip,
+                           int non_client_height_twip) {
+    const QRect frame = window.frameGeometry();
+    // The size is the inner size plus the palette's own border, whatever
+    // frame the window manager draws, so that a size read back and given
+    // again at the next start stays the same.
+    switch (measure) {
+    case Form_Measure::Top: return static_cast<float>(Twips_Of_Pixels(frame.top()));
+    case Form_Measure::Left: return static_cast<float>(Twips_Of_Pixels(frame.left()));
+    case Form_Measure::Height: return static_cast<float>(Twips_Of_Pixels(window.height()) + non_client_height_twip);
+    case Form_Measure::Width: break;
+    }
+    return static_cast<float>(Twips_Of_Pixels(window.width()) + non_client_width_twip);
+}
+
+void Set_Palette_Position_twip(QWidget& window, Form_Measure measure, float twips) {
+    const int pixels = Pixels_Of(twips);
+    if (measure == Form_Measure::Top) window.move(window.pos().x(), pixels);
+    if (measure == Form_Measure::Left) window.move(pixels, window.pos().y());
+}
+
+void Set_Palette_Size_twip(QWidget& window, Form_Measure measure, float twips, int non_client_width_twip,
+                           int non_client_height_twip) {
+    if (measure == Form_Measure::Width)
+        window.resize(std::max(Pixels_Of(twips - static_cast<float>(non_client_width_twip)), 1), window.height());
+    if (measure == Form_Measure::Height)
+        window.resize(window.width(), std::max(Pixels_Of(twips - static_cast<float>(non_client_height_twip)), 1));
+}
+
+}  // namespace marvok

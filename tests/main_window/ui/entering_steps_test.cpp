@@ -1,0 +1,237 @@
+// The program as the operator uses it: steps typed into the palettes of the
+// real main window and entered with OK, the job they make, and the NC
+// program saved from it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <vector>
+#include <memory>
+#include <string>
+
+#include "files/job_file_procedures.h"
+#include "main_window/ui/marvok_application.h"
+#include "main_window/ui/marvok_window.h"
+#include "main_window/ui/splash_window.h"
+#include "numeric_input/ui/marvok_palettes.h"
+#include "numeric_input/ui/numerical_input_window.h"
+#include "numeric_input/ui/operation_option_window.h"
+#include "platform/qt_platform_info.h"
+#include "support/fakes.h"
+
+namespace marvok {
+namespace {
+
+using testing::Fake_Make_Sure;
+using testing::Fake_Message_Box;
+using testing::Fake_Program_End;
+using testing::Fake_Sound_Player;
+using testing::Program_Ended;
+
+struct Build_Platform_Info : Qt_Platform_Info {
+    std::string Share_Folder() const override { return MARVOK_TEST_SHARE_DIR; }
+};
+
+QByteArray Read_All(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// The program as main() puts it together, in a folder of its own, started
+// up to its main window, with the boxes, the edit confirmation, the end and
+// the sounds scripted.
+struct Entering_Steps : ::testing::Test {
+    Entering_Steps() {
+        qputenv("MARVOK_HOME", Home.path().toUtf8());
+        Marvok_Port_Overrides ports;
+        ports.Messages = &Messages;
+        ports.Program_End = &Program_End;
+        ports.Platform_Info = &Platform_Info;
+        ports.Sound = &Sound;
+        App = std::make_unique<Marvok_Application>(ports);
+        App->S().Make_Sure = &Make_Sure;
+        App->Start();
+        App->Splash()->SplashTimer().stop();
+        App->Splash()->Form().SplashTimer_Timer();
+        Window = App->Main_Window();
+        Palettes = &App->Palettes();
+        Numerical = qobject_cast<Numerical_Input_Window*>(Palettes->Palette_Widget(Palette_Form::Numerical_Input));
+        Options = qobject_cast<Operation_Option_Window*>(Palettes->Palette_Widget(Palette_Form::Operation_Option));
+    }
+    ~Entering_Steps() override {
+        if (Window) {
+            // The job was saved: the end asks nothing.
+            EXPECT_THROW(Window->Close_Request(), Program_Ended);
+        }
+        App.reset();
+        qunsetenv("MARVOK_HOME");
+    }
+
+    Definition& d() { return App->D(); }
+
+    // Picks an item of a list with the keys, as the operator may.
+    static void Choose(QComboBox* list, int index) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < index; ++i) QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentIndex(), index);
+    }
+    static void Type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        ASSERT_EQ(box->text(), text);
+    }
+    void Type(int row, const QString& x, const QString& y = QString()) {
+        Type(Numerical->X(row)->lineEdit(), x);
+        if (!y.isNull()) Type(Numerical->Y(row)->lineEdit(), y);
+    }
+    void Operation(int16_t operation) { Choose(Numerical->ComboOperation(), operation); }
+    // OK. Appending to a job with nothing selected asks no confirmation:
+    // the fake fails the test if the window comes.
+    void Enter() {
+        QTest::mouseClick(Numerical->cmdOK(), Qt::LeftButton);
+        EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown.back().Text;
+    }
+
+    QTemporaryDir Home;
+    Fake_Message_Box Messages;
+    Fake_Program_End Program_End;
+    Build_Platform_Info Platform_Info;
+    Fake_Sound_Player Sound;
+    Fake_Make_Sure Make_Sure;
+    std::unique_ptr<Marvok_Application> App;
+    Marvok* Window = nullptr;
+    Marvok_Palettes* Palettes = nullptr;
+    Numerical_Input_Window* Numerical = nullptr;
+    Operation_Option_Window* Options = nullptr;
+};
+
+struct Expected_Step {
+    int16_t Operation;
+    Coordinates_Type Start;
+    Coordinates_Type End;
+    int16_t Group;
+    const char* Block;
+};
+
+TEST_F(Entering_Steps, FiveShapesTypedAndEnteredMakeTheJobAndItsNCProgram) {
+    ASSERT_NE(Window, nullptr);
+    ASSERT_NE(Numerical, nullptr);
+    ASSERT_NE(Options, nullptr);
+    ASSERT_EQ(Numerical->ComboEdit()->currentIndex(), Edit_Insert);
+    const QImage empty = Window->picPicture().Image().copy();
+
+    // Each start is what the palette proposes: where the step before ended.
+    Operation(Op_Straight_Move);
+    Type(NifEnd_Index, "20", "10");
+    Enter();
+    EXPECT_EQ(Numerical->X(NifStart_Index)->currentText(), "20");
+    EXPECT_EQ(Numerical->Y(NifStart_Index)->currentText(), "10");
+
+    Operation(Op_Straight_Cut);
+    Type(NifEnd_Index, "70", "10");
+    Type(Options->TextForwardingSpeed(Op_Straight_Cut), "500");
+    Enter();
+
+    Operation(Op_Arc_CCW);
+    Type(NifEnd_Index, "70", "50");
+    Type(NifRadius_Index, "25");
+    Enter();
+
+    Operation(Op_Circle);
+    Type(NifCenter1_Index, "120", "30");
+    Type(NifDiameter_Index, "20");
+    Enter();
+
+    Operation(Op_Long_Hole);
+    Type(NifCenter1_Index, "160", "30");
+    Type(NifCenter2_Index, "190", "30");
+    Type(NifRadius_Index, "5");
+    Enter();
+
+    // The job: no joining move before the cut or the arc; the circle and the
+    // long hole each reached by a move and cut from a lead-in, in a group of
+    // their own.
+    const std::vector<Expected_Step> expected{
+        {Op_Straight_Move, {0, 0}, {20, 10}, 0, "G00X20.Y10.;"},
+        {Op_Straight_Cut, {20, 10}, {70, 10}, 0, "G01X70.Y10.F500;"},
+        {Op_Arc_CCW, {70, 10}, {70, 50}, 0, "G03X70.Y50.R25.;"},
+        {Op_Straight_Move, {70, 50}, {120, 23}, 0, "G00X120.Y23.;"},
+        {Op_Straight_Cut, {120, 23}, {120, 20}, 1, "G01X120.Y20.;"},
+        {Op_Circle, {120, 20}, {120, 20}, 1, "G03J10.;"},
+        {Op_Straight_Move, {120, 20}, {160, 32}, 0, "G00X160.Y32.;"},
+        {Op_Straight_Cut, {160, 32}, {160, 35}, 2, "G01X160.Y35.;"},
+        {Op_Arc_CCW, {160, 35}, {160, 25}, 2, "G03X160.Y25.R5.;"},
+        {Op_Straight_Cut, {160, 25}, {190, 25}, 2, "G01X190.Y25.;"},
+        {Op_Arc_CCW, {190, 25}, {190, 35}, 2, "G03X190.Y35.R5.;"},
+        {Op_Straight_Cut, {190, 35}, {160, 35}, 2, "G01X160.Y35.;"},
+    };
+    ASSERT_EQ(d().Laser_Data_Counter, static_cast<int16_t>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        const Laser_Data_Type& step = d().Laser_Data[i + 1];
+        EXPECT_EQ(step.Operation, expected[i].Operation);
+        EXPECT_EQ(step.Start_mm, expected[i].Start);
+        EXPECT_EQ(step.End_mm, expected[i].End);
+        EXPECT_EQ(step.Group, expected[i].Group);
+        EXPECT_EQ(step.CodeDirectStrings, expected[i].Block);
+    }
+    EXPECT_EQ(d().Laser_Data[3].Center_mm, (Coordinates_Type{55, 30}));
+    EXPECT_EQ(d().Laser_Data[6].Center_mm, (Coordinates_Type{120, 30}));
+    EXPECT_EQ(d().Laser_Data[6].Radius_mm, 10.0f);
+    EXPECT_FALSE(d().Saved_Flag);
+    EXPECT_TRUE(Make_Sure.Shown.empty());
+
+    // Drawn on the work area: the cut, the circle's right-most point and the
+    // long hole's lower edge.
+    const QImage& image = Window->picPicture().Image();
+    const auto drawn = [&](float x_mm, float y_mm) {
+        const int x = static_cast<int>((d().Origin_mm.X + x_mm) * d().Twip_per_mm / Twips_Per_Pixel + 0.5f);
+        const int y = image.height() - 1 -
+                      static_cast<int>((d().Origin_mm.Y + y_mm) * d().Twip_per_mm / Twips_Per_Pixel + 0.5f);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (image.pixel(x + dx, y + dy) != empty.pixel(x + dx, y + dy)) return true;
+        return false;
+    };
+    EXPECT_TRUE(drawn(45, 10));
+    EXPECT_TRUE(drawn(130, 30));
+    EXPECT_TRUE(drawn(175, 25));
+    EXPECT_FALSE(drawn(100, 80));
+
+    // Saved: the NC program beside the job file is the one checked by hand.
+    Window->Data_File_Path = Home.filePath("job.mk3").toStdString();
+    File_Write_Marvok_Data(d(), App->S());
+    EXPECT_TRUE(Messages.Shown.empty());
+    EXPECT_TRUE(d().Saved_Flag);
+    const QString golden =
+        QString::fromStdString((std::filesystem::path(__FILE__).parent_path() / "entered_steps.NC").string());
+    ASSERT_TRUE(Read_All(golden).startsWith("M66;"));
+    EXPECT_EQ(Read_All(Home.filePath("job.NC")), Read_All(golden));
+
+    // Pictures of the window and its palettes for a person to look at:
+    // saved when the environment names a folder.
+    const QByteArray folder = qgetenv("MARVOK_SCREENSHOT_DIR");
+    if (folder.isEmpty()) return;
+    const QString dir = QString::fromLocal8Bit(folder);
+    for (Palette_Form form : {Palette_Form::Coordinates, Palette_Form::Operation_Arrangements}) {
+        Palettes->Palette_Widget(form)->show();
+    }
+    QApplication::processEvents();
+    Window->grab().save(dir + "/main_window.png");
+    Numerical->grab().save(dir + "/numerical_input.png");
+    Options->grab().save(dir + "/option.png");
+    Palettes->Palette_Widget(Palette_Form::Coordinates)->grab().save(dir + "/coordinates.png");
+    Palettes->Palette_Widget(Palette_Form::Operation_Arrangements)->grab().save(dir + "/arrangements.png");
+}
+
+}  // namespace
+}  // namespace marvok

@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/insert_test_env.h"
+#include "engine/undo_ring.h"
+#include "numeric_input/palette_test_env.h"
+
+namespace marvok {
+namespace {
+
+using testing::Insert_Env;
+using testing::Recording_View;
+using testing::Step;
+
+const std::string Chimes = std::string(MARVOK_TEST_SHARE_DIR) + "/Media/Chimes.wav";
+
+// The palette as start-up leaves it (inserting a straight cut), on a job
+// of one straight cut from (0, 0) to (10, 10), with a view that records the
+// focus moves, the origin and centre lines on both axes at (250, 250), and
+// the backup timer running.
+struct OK_Env : Insert_Env {
+    Recording_View View;
+    testing::Recording_Option_Window Option_Window{View.Focus};
+    OK_Env() {
+        Palette_Model.Set_View(&View);
+        Option_Values.Set_Window(&Option_Window);
+        D->BasicLineX_Counter = D->BasicLineY_Counter = 1;
+        D->BasicLine_mm[1] = {250.0f, 250.0f};
+        // The edit sounds are tested on their own.
+        Parent.SoundOn = false;
+        Parent.AutoBackUp = true;
+        Parent.Timer_Enabled = true;
+        Job({Step(Op_Straight_Cut, {0, 0}, {10, 10})});
+        Initialize_Undo_Data(*D, S);
+    }
+    void Press() { Palette_Model.cmdOK_Click(); }
+    void Make_Sure_Item_Checked(bool checked) { Parent.Checked[Menu_Item::Option_Make_sure_Display] = checked; }
+    std::string Last_Text() const { return Messages.Shown.empty() ? "" : Messages.Shown.back().Text; }
+};
+
+// ---- Checks before the edit ---------------------------------------------------------
+
+struct Check_Case {
+    const char* Name;
+    std::function<void(OK_Env&)> Arrange;
+    // The warning's title and the place it names; none when the edit goes on.
+    const char* Title;
+    std::vector<const char*> Text_Parts;
+    // The box the focus goes to.
+    const char* Focus;
+    // The checks let it through, and the engine refuses it with this box.
+    const char* Engine_Refusal = "";
+};
+
+std::ostream& operator<<(std::ostream& out, const Check_Case& c) { return out << c.Name; }
+
+struct Checks : ::testing::TestWithParam<Check_Case> {};
+
+TEST_P(Checks, StopBeforeTheEditOrLetItThrough) {
+    const Check_Case& c = GetParam();
+    OK_Env env;
+    c.Arrange(env);
+    env.View.Focus.clear();
+    const int16_t counter = env.d().Laser_Data_Counter;
+    if (c.Title[0] != '\0') env.Messages.Expect(c.Title);
+    if (c.Engine_Refusal[0] != '\0') env.Messages.Expect(c.Engine_Refusal);
+    env.Press();
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    if (c.Engine_Refusal[0] != '\0') {
+        EXPECT_NE(env.Messages.Shown.at(0).Text.find(c.Text_Parts.at(0)), std::string::npos);
+        EXPECT_EQ(env.d().Laser_Data_Counter, counter);
+        EXPECT_EQ(env.Data_Files.Calls, (std::vector<std::string>{"Wait_AutoBackUp"}));
+        return;
+    }
+    if (c.Title[0] == '\0') {
+        EXPECT_TRUE(env.Messages.Shown.empty()) << env.Last_Text();
+        EXPECT_GT(env.d().Laser_Data_Counter, counter);
+        EXPECT_EQ(env.Data_Files.Calls, (std::vector<std::string>{"Wait_AutoBackUp"}));
+        return;
+    }
+    for (const char* part : c.Text_Parts) EXPECT_NE(env.Last_Text().find(part), std::string::npos) << part;
+    // Nothing changed, the backup wait never came, the timer still runs.
+    EXPECT_EQ(env.d().Laser_Data_Counter, counter);
+    EXPECT_TRUE(env.Data_Files.Calls.empty());
+    EXPECT_TRUE(env.Parent.Timer_Enabled);
+    std::vector<std::string> focus;
+    if (c.Focus[0] != '\0') focus.push_back(c.Focus);
+    EXPECT_EQ(env.View.Focus, focus);
+}
+
+void Cut(OK_Env& env, const char* sx, const char* sy, const char* ex, const char* ey, const char* feed = "") {
+    env.Operation(Op_Straight_Cut);
+    env.X(NifStart_Index, sx);
+    env.Y(NifStart_Index, sy);
+    env.X(NifEnd_Index, ex);
+    env.Y(NifEnd_Index, ey);
+    env.Feed(Op_Straight_Cut, feed);
+}
+
+void Circle(OK_Env& env, const char* cx, const char* cy, const char* diameter) {
+    env.Operation(Op_Circle);
+    env.X(NifCenter1_Index, cx);
+    env.Y(NifCenter1_Index, cy);
+    env.X(NifDiameter_Index, diameter);
+    env.Options_Of(Op_Circle, {{0, 1, 1}});
+}
+
+void Arc(OK_Env& env, const char* ex, const char* ey, const char* radius) {
+    env.Operation(Op_Arc_CCW);
+    env.X(NifStart_Index, "10");
+    env.Y(NifStart_Index, "10");
+    env.X(NifEnd_Index, ex);
+    env.Y(NifEnd_Index, ey);
+    env.X(NifRadius_Index, radius);
+    env.Options_Of(Op_Arc_CCW, {{0, 0, -1}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OK, Checks,
+    ::testing::Values(
+        Check_Case{"AnEmptyEndXStopsAtTheEndPointWithNoValue", [](OK_Env& e) { Cut(e, "10", "10", "", "20"); },
+                   "数値設定 ｴﾗｰ", {"場所  終点(X座標)", "内容  数値が設定されていません"}, "X(1)"},
+        Check_Case{"AYWithALetterNamesTheYBox", [](OK_Env& e) { Cut(e, "10", "10", "20", "2x0"); }, "数値設定 ｴﾗｰ",
+                   {"場所  終点(Y座標)"}, "Y(1)"},
+        Check_Case{"LineTextsWithSignedOffsetsPass",
+                   [](OK_Env& e) { Cut(e, "加工原点+10", "加工原点+10", "中心線-20.5", "中心線+5"); }, "", {}, ""},
+        Check_Case{"ALineThatDoesNotExistIsRefused", [](OK_Env& e) { Cut(e, "10", "10", "補助線5+3", "20"); },
+                   "数値設定 ｴﾗｰ", {"場所  終点(X座標)"}, "X(1)"},
+        Check_Case{"ADiameterOfZeroIsNotAbove0", [](OK_Env& e) { Circle(e, "100", "100", "0"); }, "数値設定 ｴﾗｰ",
+                   {"場所  直径", "内容  直径/半径が0以下の円/円弧は描けません"}, "X(4)"},
+        Check_Case{"ADiameterOfMinus4IsNotAbove0", [](OK_Env& e) { Circle(e, "100", "100", "-4"); }, "数値設定 ｴﾗｰ",
+                   {"場所  直径"}, "X(4)"},
+        // Past the sign test the engine finds no centre for so small a radius.
+        Check_Case{"ARadiusOf0001PassesTheSignTest", [](OK_Env& e) { Arc(e, "20", "10", "0.001"); }, "数値設定 ｴﾗｰ",
+                   {"場所  始点/終点/半径"}, "", "ﾃﾞｰﾀｾｯﾄ ｴﾗｰ"},
+        Check_Case{"ACircleWhoseRightMostPointIsOffNamesTheDiameterAndThatPoint",
+                   [](OK_Env& e) { Circle(e, "495", "100", "20"); }, "数値設定 ｴﾗｰ",
+                   {"場所  直径 (  505.000 ,  100.000 ) [㎜]"}, "X(4)"},
+        Check_Case{"ACentreOffTheAreaIsNamedFirst", [](OK_Env& e) { Circle(e, "-1", "100", "1"); }, "数値設定 ｴﾗｰ",
+                   {"場所  中心 ("}, "X(2)"},
+        Check_Case{"AHugeArcRadiusPassesTheWorkAreaCheck", [](OK_Env& e) { Arc(e, "20", "10", "30000"); }, "", {},
+                   ""},
+        Check_Case{"AnEmptyFeedSpeedPasses", [](OK_Env& e) { Cut(e, "10", "10", "20", "20", ""); }, "", {}, ""},
+        Check_Case{"AFeedSpeedWithALetterStopsAtTheFeedSpeed",
+                   [](OK_Env& e) { Cut(e, "10", "10", "20", "20", "5a"); }, "数値設定 ｴﾗｰ",
+                   {"場所  切削送り速度", "内容  数字以外の文字が混じっています"}, "feed(1)"},
+        Check_Case{"ANegativeFeedSpeedIsOutOfRange",
+                   [](OK_Env& e) { Cut(e, "10", "10", "20", "20", "-100"); }, "数値設定 ｴﾗｰ",
+                   {"場所  切削送り速度", "内容  整数値に変換できない範囲の値です"}, "feed(1)"},
+        Check_Case{"AGreyedRowWithABadTextStopsADeleteWithoutMovingTheFocus",
+                   [](OK_Env& e) {
+                       e.Edit_Kind(Edit_Delete);
+                       e.X(NifStart_Index, "abc");
+                   },
+                   "数値設定 ｴﾗｰ", {"場所  始点(X座標)"}, ""},
+        Check_Case{"TypedCodeChecksTheHiddenStartItIsPlacedAt",
+                   [](OK_Env& e) {
+                       e.Operation(Op_Code_Direct);
+                       e.X(NifStart_Index, "1x");
+                       e.X(NifCodeReferenceDirect_Index, "M99");
+                   },
+                   "数値設定 ｴﾗｰ", {"場所  始点(X座標)"}, ""},
+        Check_Case{"TypedCodeAtAValidStartIsDispatchedWithoutCheckingItsText",
+                   [](OK_Env& e) {
+                       e.Operation(Op_Code_Direct);
+                       e.X(NifStart_Index, "10");
+                       e.Y(NifStart_Index, "10");
+                       e.X(NifCodeReferenceDirect_Index, "M99 ;  text");
+                   },
+                   "", {}, ""},
+        Check_Case{"AMoveOfTypedCodeChecksItsDisplacement",
+                   [](OK_Env& e) {
+                       e.Select(1);
+                       e.Operation(Op_Code_Direct);
+                       e.Edit_Kind(Edit_Move);
+                       e.X(NifDisplacement_Index, "5q");
+                   },
+                   "数値設定 ｴﾗｰ", {"場所  変位(X座標)"}, "X(6)"}),
+    [](const ::testing::TestParamInfo<Check_Case>& info) { return std::string(info.param.Name); });
+
+// ---- The edit and what follows it --------------------------------------------------
+
+struct Follow_Up : ::testing::Test {
+    OK_Env env;
+    Definition& d = env.d();
+    // The steps whose start and end were compared, in order.
+    std::vector<std::string> Neighbours_Tested() const {
+        std::vector<std::string> out;
+        for (const std::string& line : env.Trace_Log.Lines)
+            if (line.find("Check_Delete_Same_Start_End") != std::string::npos && line.find("target_point = ") != std::string::npos)
+                out.push_back(line.substr(line.find("target_point = ") + 15));
+        return out;
+    }
+    int16_t Undo_Position() const { return d.Undo_Data_Alocation_Table_Counter; }
+};
+
+TEST_F(Follow_Up, AConfirmedInsertRefillsMarksScrollsKeepsForUndoAndRestartsTheTimer) {
+    env.Parent.AdjustScrollBarValue_Support = true;
+    env.Parent.MoveFocus_by_ReturnKey_Support = true;
+    d.NC_Data_Indication_Flag = true;
+    d.Program_Debug_Flag = true;
+    d.Saved_Flag = true;
+    const int16_t undo = Undo_Position();
+    Cut(env, "10", "10", "30", "40", "500");
+    env.Press();
+    ASSERT_EQ(d.Laser_Data_Counter, 2);
+    EXPECT_EQ(d.Laser_Data[2].End_mm, (Coordinates_Type{30, 40}));
+    EXPECT_EQ(d.Laser_Data[2].ForwardingSpeed, 500);
+    EXPECT_TRUE(d.Dialog_Result_Flag);
+    // Refilled: the next step is proposed from the new end.
+    EXPECT_EQ(env.X_Text(NifStart_Index), "30");
+    EXPECT_EQ(env.Y_Text(NifStart_Index), "40");
+    EXPECT_EQ(env.X_Text(NifEnd_Index), "");
+    EXPECT_EQ(env.Work_Area_Scroll.Points, (std::vector<Coordinates_Type>{{30, 40}}));
+    EXPECT_FALSE(d.Saved_Flag);
+    EXPECT_EQ(Undo_Position(), undo + 1);
+    EXPECT_TRUE(env.Parent.Timer_Enabled);
+    EXPECT_EQ(std::count(env.Parent.Calls.begin(), env.Parent.Calls.end(), "Display_ToolBar"), 1);
+    // The viewers last (the insert itself may have shown its step already).
+    ASSERT_GE(env.Viewers.Calls.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(env.Viewers.Calls.end() - 2, env.Viewers.Calls.end()),
+              (std::vector<std::string>{"Make_NC_Data_Display", "Debug_Laser_Data"}));
+    // "{TAB}" last of all.
+    EXPECT_EQ(env.View.Focus, (std::vector<std::string>{"Tab"}));
+}
+
+TEST_F(Follow_Up, AfterAnInsertBeforeTheLastStepOnlyTheStepsBeforeAreTested) {
+    // The new cut after step 2 ends where step 3 starts: nothing joins, so
+    // the new step is 3 and the old step 3 the last, 4.
+    env.Job({Step(Op_Straight_Cut, {0, 0}, {10, 10}), Step(Op_Straight_Cut, {10, 10}, {20, 10}),
+             Step(Op_Straight_Cut, {20, 30}, {30, 10})});
+    env.Select(2);
+    env.Parent.Trace_Search_Selected_Result = true;
+    env.Trace_On();
+    Cut(env, "20", "10", "20", "30");
+    env.Press();
+    ASSERT_EQ(d.Laser_Data_Counter, 4);
+    ASSERT_EQ(d.Laser_Data_Target_Point, 3);
+    EXPECT_EQ(Neighbours_Tested(), (std::vector<std::string>{"2", "1"}));
+}
+
+TEST_F(Follow_Up, WithoutAnEditTheToolbarTimerAndViewersAreRefreshedButNothingElse) {
+    d.NC_Data_Indication_Flag = true;
+    d.Saved_Flag = true;
+    env.Parent.Timer_Enabled = false;  // as the backup wait leaves it
+    const int16_t undo = Undo_Position();
+    // An arc whose centre the engine cannot find: it refuses the insert.
+    Arc(env, "20", "10", "4");
+    env.Messages.Expect("数値設定 ｴﾗｰ");
+    env.Messages.Expect("ﾃﾞｰﾀｾｯﾄ ｴﾗｰ");
+    env.Press();
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    EXPECT_FALSE(d.Dialog_Result_Flag);
+    EXPECT_EQ(d.Laser_Data_Counter, 1);
+    EXPECT_EQ(env.X_Text(NifEnd_Index), "20");  // not refilled
+    EXPECT_TRUE(d.Saved_Flag);
+    EXPECT_EQ(Undo_Position(), undo);
+    EXPECT_TRUE(env.Work_Area_Scroll.Points.empty());
+    EXPECT_NE(std::find(env.Parent.Calls.begin(), env.Parent.Calls.end(), "Display_ToolBar"), env.Parent.Calls.end());
+    EXPECT_TRUE(env.Parent.Timer_Enabled);
+    EXPECT_EQ(env.Viewers.Calls, (std::vector<std::string>{"Make_NC_Data_Display"}));
+}
+
+TEST_F(Follow_Up, AnEditDeclinedNeighbourRemovalStillLeavesTheEditMarkedAndKeptForUndo) {
+    // A straight move left empty by the joining: the insert is confirmed,
+    // the offer to remove the empty move is declined.
+    env.Job({Step(Op_Straight_Cut, {0, 0}, {1, 0}), Step(Op_Straight_Move, {1, 0}, {2, 0}),
+             Step(Op_Straight_Cut, {2, 0}, {3, 0})});
+    env.Select(2);
+    env.Parent.Trace_Search_Selected_Result = true;
+    env.Make_Sure_Item_Checked(true);
+    d.Saved_Flag = true;
+    const int16_t undo = Undo_Position();
+    Cut(env, "1", "0", "1", "4");
+    env.Make_Sure.Expect(Make_Sure_Choice::OK);      // the insert
+    env.Make_Sure.Expect(Make_Sure_Choice::Cancel);  // the empty move stays
+    env.Press();
+    EXPECT_TRUE(env.Make_Sure.All_Expected_Shown());
+    ASSERT_EQ(d.Laser_Data_Counter, 5);  // with a move joining the old step 3
+    EXPECT_EQ(d.Laser_Data[2].Start_mm, d.Laser_Data[2].End_mm);
+    EXPECT_FALSE(d.Dialog_Result_Flag);
+    EXPECT_FALSE(d.Saved_Flag);
+    EXPECT_EQ(Undo_Position(), undo + 1);
+    EXPECT_EQ(env.X_Text(NifStart_Index), "1");  // refilled from the new step's end
+    EXPECT_EQ(env.Y_Text(NifStart_Index), "4");
+}
+
+TEST_F(Follow_Up, TheButtonSoundsFirstAndEachKindItsOwnSoundOnSuccess) {
+    const std::string notify = std::string(MARVOK_TEST_SHARE_DIR) + "/Media/Notify.wav";
+    env.Parent.SoundOn = true;
+    d.Button_Wave_FileName = Chimes;
+    d.Insert_Wave_FileName = notify;
+    d.Delete_Wave_FileName = notify;
+    const auto press = [&] {
+        env.Sound.Played.clear();
+        env.Press();
+        env.Sound.Playing = false;  // each sound ends before the next command
+        return env.Sound.Played;
+    };
+    d.Button_Wave_SoundOn = true;
+    d.Insert_Wave_SoundOn = false;
+    Cut(env, "10", "10", "30", "40");
+    EXPECT_EQ(press(), (std::vector<std::string>{Chimes}));
+
+    d.Button_Wave_SoundOn = false;
+    d.Insert_Wave_SoundOn = true;
+    Cut(env, "30", "40", "50", "40");
+    EXPECT_EQ(press(), (std::vector<std::string>{notify}));
+
+    env.Edit_Kind(Edit_Delete);
+    EXPECT_EQ(press(), (std::vector<std::string>{notify}));
+    EXPECT_EQ(d.Laser_Data_Counter, 2);
+
+    // A check that fails plays the button sound only, with the message.
+    d.Button_Wave_SoundOn = true;
+    env.Edit_Kind(Edit_Insert);
+    Cut(env, "", "40", "50", "40");
+    env.Messages.Expect("数値設定 ｴﾗｰ");
+    EXPECT_EQ(press().at(0), Chimes);
+}
+
+TEST_F(Follow_Up, AnEngineRefusalIsReportedAndTheFollowUpStillRuns) {
+    // Deleting with the processing origin as the target.
+    env.Edit_Kind(Edit_Delete);
+    d.Laser_Data_Target_Point = 0;
+    env.Parent.Timer_Enabled = false;
+    env.Expect_Programming_Error();  // the delete's own
+    env.Expect_Programming_Error();  // the OK's checkpoint
+    env.Press();
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    EXPECT_NE(env.Programming_Error_Text().find("numerical_input_form:cmdOK_Click (01)"), std::string::npos);
+    EXPECT_NE(env.Programming_Error_Text().find("ﾃﾞｰﾀが削除できない(Delete_one_Laser_Data=False)"), std::string::npos);
+    EXPECT_TRUE(env.Parent.Timer_Enabled);
+}
+
+TEST_F(Follow_Up, AnEditKindOutsideTheListIsAProgrammingErrorThatLeavesTheTimerStopped) {
+    Cut(env, "10", "10", "30", "40");
+    env.Expect_Programming_Error();  // the choice's own
+    env.Edit_Kind(7);
+    env.Parent.Timer_Enabled = false;
+    env.Parent.Calls.clear();
+    env.Data_Files.Calls.clear();
+    env.Expect_Programming_Error();
+    env.Press();
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    EXPECT_NE(env.Programming_Error_Text().find("numerical_input_form:cmdOK_Click (05)"), std::string::npos);
+    EXPECT_NE(env.Programming_Error_Text().find("編集種類(ComboEdit.ListIndex)の設定"), std::string::npos);
+    // The backup the error writes comes after the wait.
+    EXPECT_EQ(env.Data_Files.Calls, (std::vector<std::string>{"Wait_AutoBackUp", "BakuUp_Write"}));
+    EXPECT_FALSE(env.Parent.Timer_Enabled);
+    EXPECT_TRUE(env.Parent.Calls.empty());
+}
+
+TEST_F(Follow_Up, ALineMovePressingOKInCodeReadsTheRowsAsTheyStandAtTheCall) {
+    Cut(env, "10", "10", "30", "40");
+    env.Numerical_Input.Set_Coordinate_Text(Reference_Axis::X, NifEnd_Index, "中心線-200");
+    env.Numerical_Input.cmdOK_Click();
+    ASSERT_EQ(d.Laser_Data_Counter, 2);
+    EXPECT_EQ(d.Laser_Data[2].End_mm, (Coordinates_Type{50, 40}));
+    EXPECT_EQ(env.Numerical_Input.Calls.back(), "cmdOK_Click");
+}
+
+}  // namespace
+}  // namespace marvok
