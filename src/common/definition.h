@@ -354,6 +354,21 @@ struct Definition {
     int16_t Origin_MoveSet = 1;
     int16_t Origin_DisplacementCoordinatesSet = 0;
 
+    // ---- Work-area scaling and the full redraw ------------------------------------------
+    // The bounds that WorkSize_mm is kept within: the largest size the
+    // operator may set and the smallest that still holds the job, both
+    // 26000 twips divided by a whole number.
+    float Max_WorkSize_mm = 26000.0f / 43.0f;
+    float Min_WorkSize_mm = 25.0f;
+    // The main window's resize handler redraws only while this is set.
+    bool Resize_Enabled_Flag = true;
+    // The run is in debug mode: start-up stages are announced in boxes.
+    bool Debug_Mode_Flag = false;
+    // A job reaching past the largest work size is reported once: the job
+    // (its file path and title) that was last reported, while it is set.
+    bool WorkSize_Overflow_Reported = false;
+    std::string WorkSize_Overflow_Job;
+
     // ---- Stored settings refused at start-up -----------------------------------------
     // Each stored text that did not fit its key took the key's default; the
     // notes wait here until the operation log is open to receive them.

@@ -194,6 +194,11 @@ public:
     std::array<Bar_State, 2> Bars{Bar_State{true, 1}, Bar_State{true, 2}};
     std::string Toolbar_Layout;
     bool Toolbar_AllowCustomize = true;
+
+    // ---- Work-area layout -----------------------------------------------------------
+    // Runs after mnu_Edit_C_Item_Click is recorded, for tests that need the
+    // palette's edit kind to follow the menu.
+    std::function<void(int16_t)> On_Edit_C_Item_Click;
 };
 
 class Fake_Data_Files : public Data_File_Services {
