@@ -62,7 +62,10 @@ public:
     void Set_Picture_Size_twip(int32_t width, int32_t height) override {
         parent_.Picture_Width = width;
         parent_.Picture_Height = height;
+        if (On_Set_Picture_Size) On_Set_Picture_Size(width, height);
     }
+    // For a real picture, which must take the size itself.
+    std::function<void(int32_t, int32_t)> On_Set_Picture_Size;
     Drawing_Surface& Picture() override { return picture_; }
 
     void Set_Button_Enabled(const std::string& key, bool enabled) override { Buttons[key] = enabled; }
