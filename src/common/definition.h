@@ -101,6 +101,16 @@ struct Definition {
     int16_t Edit_Codes_Held_Kind = 0;
     std::array<int16_t, 3> Edit_Codes_Held{};
 
+    // ---- Reference-line choice and the numerical input palette's refill --------
+    // Per axis the position of the line chosen before the latest change of
+    // that axis's choice in the main window.
+    Coordinates_Type BasicLine_Selected_mm;
+    // False only while the main window's reference-line change refills the
+    // palette: the refill then leaves the main window's line choice alone,
+    // which would otherwise run that change again.
+    bool BasicLineX_Not_Selected_Flag = true;
+    bool BasicLineY_Not_Selected_Flag = true;
+
     // ---- Start-up, end and trace switches ----------------------------------
     bool Parent_Object_Set_Flag = false;
     bool Marvok_Initialized_Flag = false;

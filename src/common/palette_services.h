@@ -105,6 +105,14 @@ public:
     virtual void Set_ComboOption_ListIndex(int16_t index, int16_t list_index) = 0;
     // The number of entries in the list of ComboOption(index).
     virtual int16_t ComboOption_ListCount(int16_t index) const = 0;
+
+    // ---- Layout word of the numerical input palette -----------------------------
+    // DisplayFrames: bits 0-8 rows shown, 20 rows 0-5 enabled, 26 OK shown,
+    // 27 Cancel shown, 28 operation list enabled, 29 operation frame shown,
+    // 30 edit list enabled, 31 edit frame shown; other bits are kept as given.
+    // Setting it lays the palette out again.
+    virtual int32_t DisplayFrames() const = 0;
+    virtual void Set_DisplayFrames(int32_t code) = 0;
 };
 
 }  // namespace marvok

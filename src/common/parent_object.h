@@ -220,6 +220,13 @@ public:
     virtual void Restore_MarvokToolbar_Layout(const std::string& layout) = 0;
     virtual bool MarvokToolbar_AllowCustomize() const = 0;
 
+    // ---- Numerical input palette: the always-focus switch -----------------------
+    // NumericalInputForm_AlwaysSetFocus_Support is on only while the
+    // operator's choice is on as well (the palette sets it from its stacking).
+    void Set_NumericalInputForm_AlwaysSetFocus_Support(bool value) {
+        NumericalInputForm_AlwaysSetFocus_Support = value && NumericalInputForm_AlwaysSetFocus_Support_Base;
+    }
+
     // ---- Work-area layout: the side panel's lists that the drawing view keeps ----
     // ListIndex of ComboDisplayGraphMethod (grid kind), ComboDisplayBasicLineMethod
     // (reference lines shown) and ComboSelectMethod (selection range), and

@@ -56,19 +56,6 @@ std::size_t Character_Offset(std::string_view text, std::size_t k) {
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
-// The number at the start of a text: an optional sign, digits and one
-// decimal point, read as far as they form a number; nothing gives 0.
-double Leading_Number(std::string_view text) {
-    std::size_t at = 0;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    while (at < text.size() && Is_Digit(text[at])) ++at;
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        while (at < text.size() && Is_Digit(text[at])) ++at;
-    }
-    return Checked_Text_Value(text.substr(0, at));
-}
-
 // The numeric value of a typed text, blanks ignored.
 double Text_Number(std::string_view text) { return Leading_Number(Cut_Space(text)); }
 
@@ -149,6 +136,17 @@ auto Box_Args(const std::string& x_y, int16_t Nif_index) {
 }
 
 }  // namespace
+
+double Leading_Number(std::string_view text) {
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    while (at < text.size() && Is_Digit(text[at])) ++at;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        while (at < text.size() && Is_Digit(text[at])) ++at;
+    }
+    return Checked_Text_Value(text.substr(0, at));
+}
 
 bool Check_NumericalInputFormTextBasicLine(Definition& d, Services& s, const std::string& x_y, int16_t Nif_index,
                                            int16_t& Check_NumericalInputFormTextBasicLine_error_code) {

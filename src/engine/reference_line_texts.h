@@ -7,11 +7,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/definition.h"
 #include "common/services.h"
 
 namespace marvok {
+
+// The number at the start of a text: an optional sign, digits and one
+// decimal point, read as far as they form a number; nothing gives 0.
+double Leading_Number(std::string_view text);
 
 // True for a valid reference-line text (error code 0); False with error code
 // -10 for an invalid one; False with the error code untouched for a text that

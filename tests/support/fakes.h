@@ -307,6 +307,11 @@ public:
     void Reference_List_Set_Item(Reference_Axis axis, int16_t row, int16_t index, const std::string& name) override;
     void cmdOK_Click() override { Calls.push_back("cmdOK_Click"); }
 
+    // Layout word of the numerical input palette: stored as given.
+    int32_t DisplayFrames() const override { return Display_Frames; }
+    void Set_DisplayFrames(int32_t code) override { Display_Frames = code; }
+    int32_t Display_Frames = 0;
+
     // Settings store: each palette's position and size, and the entry count
     // of each option list (the option palette's own lists). Setting an
     // option's list index outside its list fails the test, as the real list

@@ -1,0 +1,284 @@
+#include "numeric_input/ui/numerical_input_window.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/ui/focus_helpers.h"
+#include "common/ui/image_surface.h"
+#include "common/ui/qt_form_window.h"
+
+namespace marvok {
+
+namespace design = numerical_input_design;
+
+namespace {
+
+// The window's own font: a small proportional Japanese gothic. The boxes use
+// a fixed-pitch gothic at 9.75 points (13 pixels on a 96-dpi screen, where a
+// pixel is 15 twips).
+constexpr int Window_Font_Pixel_Size = 12;
+constexpr int Box_Font_Pixel_Size = 13;
+const QStringList Window_Font_Families{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")};
+const QStringList Box_Font_Families{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")};
+
+QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Q(const char* text) { return QString::fromUtf8(text); }
+
+void Set_Twip_Geometry(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Numerical_Input_Window::Pixels(left), Numerical_Input_Window::Pixels(top),
+                   Numerical_Input_Window::Pixels(width), Numerical_Input_Window::Pixels(height));
+}
+
+void Place_Stacked(QWidget* w, const Stacked_Place& place, int left, int width, int height) {
+    if (place.Visible) Set_Twip_Geometry(w, left, place.Top, width, height);
+    w->setHidden(!place.Visible);
+}
+
+QComboBox* Make_List(QGroupBox* frame, const QString& tool_tip) {
+    auto* list = new QComboBox(frame);
+    list->setToolTip(tool_tip);
+    Set_Twip_Geometry(list, design::List_Left, design::List_Top, design::List_Width, design::List_Height);
+    return list;
+}
+
+QLabel* Make_Label(QGroupBox* frame, const char* caption, int left, const QString& tool_tip) {
+    auto* label = new QLabel(Q(caption), frame);
+    label->setToolTip(tool_tip);
+    Set_Twip_Geometry(label, left, design::Label_Top, design::Label_Width, design::Label_Height);
+    return label;
+}
+
+}  // namespace
+
+int Numerical_Input_Window::Pixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / Twips_Per_Pixel));
+}
+
+Numerical_Input_Window::Numerical_Input_Window(Definition& d, Services& s, Numerical_Input_Form& model,
+                                               QWidget* main_window)
+    : QWidget(main_window, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                               Qt::MSWindowsFixedSizeDialogHint),
+      d_(d), s_(s), model_(model) {
+    setWindowTitle(Q(design::Caption));
+    QFont f = font();
+    f.setFamilies(Window_Font_Families + f.families());
+    f.setPixelSize(Window_Font_Pixel_Size);
+    setFont(f);
+    Build_Controls();
+    model_.Set_View(this);
+    model_.Set_Palette_Window(Palette_Form::Numerical_Input, this);
+    Show_Model();
+}
+
+Numerical_Input_Window::~Numerical_Input_Window() {
+    model_.Set_View(nullptr);
+    model_.Set_Palette_Window(Palette_Form::Numerical_Input, nullptr);
+}
+
+void Numerical_Input_Window::Build_Controls() {
+    const auto switch_on = [this](bool Parent_Object_Type::*member) {
+        return [this, member] { return s_.Parent_Object != nullptr && s_.Parent_Object->*member; };
+    };
+
+    // Stacked controls keep their left edge and size; the layout word only
+    // moves them up or down.
+    const auto stacked = [](QWidget* w, int left, int width, int height) { Set_Twip_Geometry(w, left, 0, width, height); };
+
+    frame_edit_ = new QGroupBox(Q(design::Edit_Caption), this);
+    frame_edit_->setToolTip(Q(design::Edit_Tool_Tip));
+    stacked(frame_edit_, design::Frame_Left, design::Frame_Width, design::Frame_Height);
+    combo_edit_ = Make_List(frame_edit_, Q(design::Edit_Tool_Tip));
+    for (const char* name : Edit_Kind_Names) combo_edit_->addItem(Q(name));
+    frame_operation_ = new QGroupBox(Q(design::Operation_Caption), this);
+    frame_operation_->setToolTip(Q(design::Operation_Tool_Tip));
+    stacked(frame_operation_, design::Frame_Left, design::Frame_Width, design::Frame_Height);
+    combo_operation_ = Make_List(frame_operation_, Q(design::Operation_Tool_Tip));
+    for (const char* name : Operation_Names) combo_operation_->addItem(Q(name));
+
+    // A pick in a list sets its index, which runs the choice's handler.
+    connect(combo_edit_, &QComboBox::activated, this,
+            [this](int index) { model_.Set_ComboEdit_ListIndex(static_cast<int16_t>(index)); });
+    connect(combo_operation_, &QComboBox::activated, this,
+            [this](int index) { model_.Set_ComboOperation_ListIndex(static_cast<int16_t>(index)); });
+    for (QComboBox* list : {combo_edit_, combo_operation_}) {
+        new Drop_Down_On_Focus(list, switch_on(&Parent_Object_Type::ComboAutomaticDropDown_by_GotFocus_Support));
+        list->installEventFilter(this);
+    }
+
+    for (int16_t row = 0; row < Nif_Row_Count; ++row) {
+        Row& r = rows_[static_cast<std::size_t>(row)];
+        const QString tip = Q(design::Row_Tool_Tips[static_cast<std::size_t>(row)]);
+        r.Frame = new QGroupBox(this);
+        r.Frame->setToolTip(tip);
+        stacked(r.Frame, design::Frame_Left, design::Frame_Width, design::Frame_Height);
+        r.LabX = Make_Label(r.Frame, "X", design::LabX_Left, tip);
+        r.X = Make_Box(r.Frame, Reference_Axis::X, row);
+        r.LabY = Make_Label(r.Frame, "Y", design::LabY_Left, tip);
+        r.Y = Make_Box(r.Frame, Reference_Axis::Y, row);
+    }
+
+    cmd_cancel_ = new QPushButton(Q(design::Cancel_Caption), this);
+    cmd_cancel_->setToolTip(Q(design::Cancel_Tool_Tip));
+    cmd_ok_ = new QPushButton(Q(design::OK_Caption), this);
+    cmd_ok_->setToolTip(Q(design::OK_Tool_Tip));
+    stacked(cmd_cancel_, design::Cancel_Left, design::Button_Width, design::Button_Height);
+    stacked(cmd_ok_, design::OK_Left, design::Button_Width, design::Button_Height);
+    connect(cmd_ok_, &QPushButton::clicked, this, [this] { model_.cmdOK_Click(); });
+
+    // Tab order follows the stacking: lists, then each row's X and Y, then
+    // the buttons.
+    QWidget* previous = combo_edit_;
+    const auto chain = [&previous](QWidget* next) {
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    chain(combo_operation_);
+    for (const Row& r : rows_) {
+        chain(r.X);
+        chain(r.Y);
+    }
+    chain(cmd_cancel_);
+    chain(cmd_ok_);
+}
+
+QComboBox* Numerical_Input_Window::Make_Box(QGroupBox* frame, Reference_Axis axis, int16_t row) {
+    auto* box = new QComboBox(frame);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setToolTip(frame->toolTip());
+    QFont f = box->font();
+    f.setFamilies(Box_Font_Families + f.families());
+    f.setPixelSize(Box_Font_Pixel_Size);
+    box->setFont(f);
+    Set_Twip_Geometry(box, axis == Reference_Axis::X ? design::X_Left : design::Y_Left, design::Box_Top,
+                      model_.Box_Width(axis, row), design::Box_Height);
+    // What the operator types or picks goes straight into the palette.
+    connect(box->lineEdit(), &QLineEdit::textEdited, this,
+            [this, axis, row](const QString& text) { model_.Set_Coordinate_Text(axis, row, text.toStdString()); });
+    connect(box, &QComboBox::activated, this, [this, box, axis, row](int) {
+        model_.Set_Coordinate_Text(axis, row, box->currentText().toStdString());
+    });
+    return box;
+}
+
+QComboBox* Numerical_Input_Window::Box(Reference_Axis axis, int16_t row) const {
+    if (row < 0 || row >= Nif_Row_Count) return nullptr;
+    return axis == Reference_Axis::X ? X(row) : Y(row);
+}
+
+// ---- Showing the model --------------------------------------------------------------------
+
+void Numerical_Input_Window::Show_Box(QComboBox* box, Reference_Axis axis, int16_t row, bool row_enabled) {
+    const QString text = Q(model_.Coordinate_Text(axis, row));
+    QStringList items;
+    for (const std::string& item : model_.Reference_List(axis, row)) items.push_back(Q(item));
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i) shown.push_back(box->itemText(i));
+    if (shown != items) {
+        box->clear();
+        box->addItems(items);
+        box->setCurrentIndex(-1);
+    }
+    if (box->currentText() != text) box->setEditText(text);
+    box->setHidden(!model_.Box_Visible(axis, row));
+    box->setEnabled(row_enabled);
+}
+
+void Numerical_Input_Window::Show_Model() {
+    const Numerical_Input_Layout layout = model_.Layout();
+    const auto list_index = [](int16_t index, int count) { return index >= 0 && index < count ? index : -1; };
+    combo_edit_->setCurrentIndex(list_index(model_.ComboEdit_ListIndex(), combo_edit_->count()));
+    combo_operation_->setCurrentIndex(list_index(model_.ComboOperation_ListIndex(), combo_operation_->count()));
+
+    Place_Stacked(frame_edit_, layout.FrameEdit, design::Frame_Left, design::Frame_Width, design::Frame_Height);
+    combo_edit_->setEnabled(layout.ComboEdit_Enabled);
+    Place_Stacked(frame_operation_, layout.frameOperation, design::Frame_Left, design::Frame_Width,
+                  design::Frame_Height);
+    combo_operation_->setEnabled(layout.ComboOperation_Enabled);
+
+    for (int16_t row = 0; row < Nif_Row_Count; ++row) {
+        const Row& r = rows_[static_cast<std::size_t>(row)];
+        const bool enabled = layout.Row_Enabled[static_cast<std::size_t>(row)];
+        r.Frame->setTitle(Q(model_.Frame_Caption(row)));
+        Place_Stacked(r.Frame, layout.Frame[static_cast<std::size_t>(row)], design::Frame_Left, design::Frame_Width,
+                      design::Frame_Height);
+        r.Frame->setEnabled(enabled);
+        for (QLabel* label : {r.LabX, r.LabY}) {
+            label->setHidden(!model_.Label_Visible(row));
+            label->setEnabled(enabled);
+        }
+        Show_Box(r.X, Reference_Axis::X, row, enabled);
+        Show_Box(r.Y, Reference_Axis::Y, row, enabled);
+    }
+
+    Place_Stacked(cmd_cancel_, layout.cmdCancel, design::Cancel_Left, design::Button_Width, design::Button_Height);
+    Place_Stacked(cmd_ok_, layout.cmdOK, design::OK_Left, design::Button_Width, design::Button_Height);
+    setFixedSize(Pixels(design::Client_Width), Pixels(layout.Height - design::Non_Client_Height));
+}
+
+// ---- Focus and stacking ---------------------------------------------------------------------
+
+void Numerical_Input_Window::Focus_Box(Reference_Axis axis, int16_t row) {
+    QComboBox* box = Box(axis, row);
+    // The focus cannot enter a hidden palette or a hidden or greyed box.
+    if (box == nullptr || !Shown_And_Enabled() || !box->isVisible() || !box->isEnabled()) return;
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+void Numerical_Input_Window::Take_Focus() {
+    if (!Shown_And_Enabled()) return;
+    activateWindow();
+    QWidget* target = focusWidget();
+    if (target == nullptr || !target->isVisible() || !target->isEnabled()) {
+        target = combo_edit_;
+        if (!target->isVisible() || !target->isEnabled()) target = Next_Tab_Widget(target);
+    }
+    if (target != nullptr) target->setFocus(Qt::OtherFocusReason);
+}
+
+bool Numerical_Input_Window::Shown_And_Enabled() const { return isVisible() && isEnabled(); }
+
+void Numerical_Input_Window::Place_On_Top(bool on_top) { Set_Window_On_Top(this, on_top); }
+
+// ---- Position and size ---------------------------------------------------------------------
+
+float Numerical_Input_Window::Measure_twip(Form_Measure measure) const {
+    const QRect frame = frameGeometry();
+    switch (measure) {
+    case Form_Measure::Top: return static_cast<float>(Twips_Of_Pixels(frame.top()));
+    case Form_Measure::Left: return static_cast<float>(Twips_Of_Pixels(frame.left()));
+    case Form_Measure::Height: return static_cast<float>(Twips_Of_Pixels(frame.height()));
+    case Form_Measure::Width: break;
+    }
+    return static_cast<float>(Twips_Of_Pixels(frame.width()));
+}
+
+void Numerical_Input_Window::Set_Measure_twip(Form_Measure measure, float twips) {
+    const int pixels = Pixels(static_cast<int>(std::lround(std::clamp(twips, -1.0e8f, 1.0e8f))));
+    if (measure == Form_Measure::Top) move(pos().x(), pixels);
+    if (measure == Form_Measure::Left) move(pixels, pos().y());
+}
+
+// ---- Enter in the two lists ------------------------------------------------------------------
+
+bool Numerical_Input_Window::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == combo_edit_ || watched == combo_operation_)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && s_.Parent_Object != nullptr && s_.Parent_Object->MoveFocus_by_ReturnKey_Support) {
+            Send_Tab(static_cast<QWidget*>(watched));
+            return true;  // no beep, no character
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace marvok
