@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_kinds.h"
 #include "common/laser_data_types.h"
 #include "common/picture_draw.h"
 #include "common/tool_window_switch.h"
@@ -383,6 +384,19 @@ struct Definition {
     // Each stored text that did not fit its key took the key's default; the
     // notes wait here until the operation log is open to receive them.
     std::vector<Refused_Setting_Note> Refused_Settings;
+
+    // ---- Option dialogs ------------------------------------------------------
+    // Per dialog kind: whether its instance is kept, and its remembered Top
+    // and Left (see dialog_kinds.h).
+    std::array<Dialog_Form_Place, Dialog_Kind_Count> Dialog_Form_Places{};
+    Dialog_Form_Place& Dialog_Place(Dialog_Kind kind) { return Dialog_Form_Places[static_cast<int>(kind)]; }
+    // Set by a settings dialog's OK when the main window must lay itself out
+    // or rescale again; the dialog clears it itself, the opener reads it.
+    bool Setting_Changed_Flag = false;
+    // The bounds of WorkSize_mm the job allows, computed by the main window
+    // before the work-size dialog opens and after a behaviour change.
+    float Min_WorkSize_mm = 25.0f;
+    float Max_WorkSize_mm = 600.0f;
 };
 
 }  // namespace marvok

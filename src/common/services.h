@@ -6,6 +6,7 @@
 #include "common/data_file_services.h"
 #include "common/log_service.h"
 #include "common/make_sure_port.h"
+#include "common/option_dialogs_port.h"
 #include "common/palette_services.h"
 #include "common/parent_object.h"
 #include "common/platform_info.h"
@@ -39,6 +40,8 @@ struct Services {
     Basic_Line_Move_Question_Port* Basic_Line_Move_Question = nullptr;
     // ---- Settings store ----------------------------------------------------------
     Settings_Store* Settings = nullptr;
+    // ---- Option dialogs -----------------------------------------------------------
+    Option_Dialogs_Port* Option_Dialogs = nullptr;
 };
 
 }  // namespace marvok

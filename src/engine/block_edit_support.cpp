@@ -42,9 +42,22 @@ void Remove_Laser_Data_Block(Definition& d, Services& s, int16_t start_point, in
     if (s.Step_Drawing)
         for (int t = last_drawn; t >= first; --t) s.Step_Drawing->Draw_Laser_Data(static_cast<int16_t>(t));
 
+    // Pointers to a group's defining step keep naming the same step across
+    // the gap; a step whose defining step goes becomes stand-alone.
+    const int removed = last - first + 1;
+    for (int i = 1; i <= counter; ++i) {
+        if (i >= first && i <= last) continue;
+        Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        int16_t& pointer = step.Sub_Operation.Displacement_Pointer;
+        if (pointer == 0) continue;
+        const int defining = i + pointer;
+        if (defining >= first && defining <= last) Release_From_Group(step);
+        else if (i < first && defining > last) pointer = static_cast<int16_t>(pointer - removed);
+        else if (i > last && defining < first) pointer = static_cast<int16_t>(pointer + removed);
+    }
+
     // The later steps move down by the whole block at once; the records left
     // behind the new end are emptied.
-    const int removed = last - first + 1;
     auto records = d.Laser_Data.begin();
     std::move(records + last + 1, records + counter + 1, records + first);
     std::fill(records + counter - removed + 1, records + counter + 1, Laser_Data_Type{});

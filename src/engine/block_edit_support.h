@@ -30,7 +30,9 @@ void Dissolve_Partly_Edited_Group(Definition& d, Services& s, int16_t group_mode
 // (drawn again, from the last down), the later steps move down in one pass,
 // and the counter and the trace point go down by the steps removed (the trace
 // point only by the drawn ones). The target becomes start_point - 1. An empty
-// block (end before start) removes nothing.
+// block (end before start) removes nothing. A pointer to a group's defining
+// step still names that step afterwards; a step whose defining step was
+// removed becomes stand-alone.
 void Remove_Laser_Data_Block(Definition& d, Services& s, int16_t start_point, int16_t end_point);
 
 }  // namespace marvok

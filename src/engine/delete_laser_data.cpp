@@ -74,6 +74,7 @@ bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
         trace.Exit("Exit Function");
         return false;
     }
+    Release_Steps_Outside_Their_Group(d);
     if (!joined) {
         trace.Exit("Exit Function");
         return false;

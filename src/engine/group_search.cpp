@@ -1,5 +1,8 @@
 #include "engine/group_search.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/management_log.h"
 #include "common/number_format.h"
 
@@ -49,13 +52,36 @@ void Unpack_Group(Definition& d, Services& s, int16_t target_point) {
     int16_t end_point = 0;
     Search_Laser_Data_Group_StartEnd_Point_with_AllData(d, s, target_point, start_point, end_point, 1);
     if (start_point < 0 || end_point > Max_Laser_Data) return;
-    for (int i = start_point; i <= end_point; ++i) {
-        Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
-        step.Group = 0;
-        step.Sub_Operation.Sub_Operation_Code = step.Operation;
-        step.Sub_Operation.Sub_Option_Code = step.Option;
-        step.Sub_Operation.Displacement_Pointer = 0;
-    }
+    for (int i = start_point; i <= end_point; ++i) Release_From_Group(d.Laser_Data[static_cast<std::size_t>(i)]);
+}
+
+void Release_From_Group(Laser_Data_Type& step) {
+    step.Group = 0;
+    step.Sub_Operation.Sub_Operation_Code = step.Operation;
+    step.Sub_Operation.Sub_Option_Code = step.Option;
+    step.Sub_Operation.Displacement_Pointer = 0;
+}
+
+bool Points_Into_Its_Group(const Definition& d, int16_t index) {
+    const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(index)];
+    const int pointer = step.Sub_Operation.Displacement_Pointer;
+    if (pointer == 0) return true;
+    if (step.Group == 0) return false;
+    const int defining = index + pointer;
+    if (defining < 1 || defining > d.Laser_Data_Counter || defining > Max_Laser_Data) return false;
+    const Laser_Data_Type& named = d.Laser_Data[static_cast<std::size_t>(defining)];
+    return named.Group == step.Group && named.Sub_Operation.Displacement_Pointer == 0;
+}
+
+int Release_Steps_Outside_Their_Group(Definition& d) {
+    // Decided on the job as it stands, before any step is released: a step
+    // released here does not change what another step's pointer names.
+    std::vector<int16_t> released;
+    const int last = std::min<int>(d.Laser_Data_Counter, Max_Laser_Data);
+    for (int16_t i = 1; i <= last; ++i)
+        if (!Points_Into_Its_Group(d, i)) released.push_back(i);
+    for (int16_t i : released) Release_From_Group(d.Laser_Data[static_cast<std::size_t>(i)]);
+    return static_cast<int>(released.size());
 }
 
 }  // namespace marvok

@@ -26,4 +26,17 @@ void Search_Laser_Data_Group_StartEnd_Point(Definition& d, Services& s, int16_t 
 // the sub-operation are kept.
 void Unpack_Group(Definition& d, Services& s, int16_t target_point);
 
+// Makes one step stand-alone as Unpack_Group does: group 0, its own operation
+// and options as its sub-operation, pointer 0.
+void Release_From_Group(Laser_Data_Type& step);
+
+// True when the step's index plus its pointer names its group's defining
+// step: a step of the job in the same group whose own pointer is 0. A
+// stand-alone step qualifies only with pointer 0.
+bool Points_Into_Its_Group(const Definition& d, int16_t index);
+
+// Makes every step that fails Points_Into_Its_Group stand-alone, so that no
+// edit leaves a pointer naming a step outside its own group. Returns how many.
+int Release_Steps_Outside_Their_Group(Definition& d);
+
 }  // namespace marvok

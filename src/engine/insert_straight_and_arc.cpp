@@ -5,6 +5,7 @@
 #include "common/arc_geometry.h"
 #include "common/error_message.h"
 #include "common/palette_services.h"
+#include "engine/file_value_range.h"
 #include "engine/insert_frame.h"
 
 namespace marvok {
@@ -64,6 +65,8 @@ Insert_Branch_Outcome Insert_Arc_Branch(Insert_Frame& frame) {
         Numerical_Error_Message(frame.D, frame.S, "始点/終点/半径", Numeric_Arc_Center);
         return Insert_Branch_Outcome::Failed;
     }
+    // A large radius can put the centre where the job file cannot carry it.
+    if (!Check_Point_In_File_Range(frame.D, frame.S, Arc_Centre_Position, center)) return Insert_Branch_Outcome::Failed;
     if (const auto stop = frame.Open_Seams(start, end)) return *stop;
     const Laser_Data_Type step = Entered_Step(frame, start, end, center, radius);
     return frame.Store(step) ? Insert_Branch_Outcome::Stored : Insert_Branch_Outcome::Failed;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/arc_geometry.h"
 #include "common/error_message.h"
@@ -12,10 +13,12 @@
 #include "common/wave_sound.h"
 #include "common/work_area_units.h"
 #include "engine/block_edit_support.h"
+#include "engine/file_value_range.h"
 #include "engine/group_search.h"
 #include "engine/insert_laser_data.h"
 #include "engine/reference_line_texts.h"
 #include "engine/selection.h"
+#include "engine/step_insertion.h"
 #include "engine/step_region_backup.h"
 
 namespace marvok {
@@ -151,6 +154,8 @@ Modify_Block_Ends Modify_New_Block_Ends(Definition& d, Services& s, int16_t oper
         if (!Comput_Arc_Center(d, s, operation, Option(s, 3 * operation), ends.Start, ends.End, centre, radius)) {
             Numerical_Error_Message(d, s, "始点/終点/半径", Numeric_Arc_Center);
             ends.Result = Outcome::Input_Refused;
+        } else if (!Check_Point_In_File_Range(d, s, Arc_Centre_Position, centre)) {
+            ends.Result = Outcome::Input_Refused;
         }
         return ends;
     }
@@ -189,6 +194,88 @@ void Group_Run(const Definition& d, int16_t index, int& first, int& last) {
     auto group_of = [&d](int i) { return d.Laser_Data[static_cast<std::size_t>(i)].Group; };
     while (first > 1 && group_of(first - 1) == group) --first;
     while (last < d.Laser_Data_Counter && group_of(last + 1) == group) ++last;
+}
+
+// Typed code and reference text that the operator put inside a group are no
+// part of the shape the palettes describe. A modify of the group keeps them:
+// each is noted with the number of shape steps before it and put back after
+// as many steps of the new shape (after its last one when it has fewer).
+struct Kept_Member {
+    Laser_Data_Type Step;
+    int Shape_Steps_Before = 0;
+};
+
+bool Is_Text_Step(const Laser_Data_Type& step) { return step.CodeDirectInput || step.ReferenceDirectInput; }
+
+// The typed and reference steps of a block that also holds steps of a shape;
+// none when the block is only such steps (the text itself is being modified).
+std::vector<Kept_Member> Note_Text_Members(const Definition& d, int16_t start_point, int16_t end_point) {
+    std::vector<Kept_Member> kept;
+    int shape_steps = 0;
+    for (int i = start_point; i <= end_point; ++i) {
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        if (Is_Text_Step(step)) kept.push_back({step, shape_steps});
+        else ++shape_steps;
+    }
+    if (shape_steps == 0) kept.clear();
+    return kept;
+}
+
+// Puts the kept steps back into the new shape, whose last step is the
+// target. Each starts and ends where the step before it ends, and becomes a
+// member of the new shape's group, every pointer of the group naming its
+// defining step again. False when one could not be stored (its message shown).
+bool Put_Back_Text_Members(Definition& d, Services& s, int16_t start_point, const std::vector<Kept_Member>& kept) {
+    const int16_t last_new = d.Laser_Data_Target_Point;
+    const int16_t group = d.Laser_Data[static_cast<std::size_t>(last_new)].Group;
+    int first_new = last_new;
+    if (group != 0)
+        while (first_new - 1 >= start_point && d.Laser_Data[static_cast<std::size_t>(first_new - 1)].Group == group)
+            --first_new;
+    // The shape's steps where they stand, and which of them defines it.
+    std::vector<int> shape;
+    int defining = -1;
+    for (int i = first_new; i <= last_new; ++i) {
+        if (d.Laser_Data[static_cast<std::size_t>(i)].Sub_Operation.Displacement_Pointer == 0 && defining < 0)
+            defining = static_cast<int>(shape.size());
+        shape.push_back(i);
+    }
+    std::vector<int> members;
+    for (const Kept_Member& member : kept) {
+        const int before = std::min<int>(member.Shape_Steps_Before, static_cast<int>(shape.size()));
+        const int after = before == 0 ? shape.front() - 1 : shape[static_cast<std::size_t>(before - 1)];
+        Laser_Data_Type step = member.Step;
+        step.Start_mm = step.End_mm = d.Laser_Data[static_cast<std::size_t>(after)].End_mm;
+        d.Laser_Data_Target_Point = static_cast<int16_t>(after);
+        if (!Set_one_Laser_Data(d, s, step)) return false;
+        for (int& i : shape)
+            if (i > after) ++i;
+        for (int& i : members)
+            if (i > after) ++i;
+        members.push_back(after + 1);
+    }
+
+    int first = shape.front(), last = shape.back();
+    for (int i : members) {
+        first = std::min(first, i);
+        last = std::max(last, i);
+    }
+    if (group == 0 || defining < 0) {
+        for (int i : members) Release_From_Group(d.Laser_Data[static_cast<std::size_t>(i)]);
+    } else {
+        const int at = shape[static_cast<std::size_t>(defining)];
+        const Sub_Operation_Type& sub = d.Laser_Data[static_cast<std::size_t>(at)].Sub_Operation;
+        for (int i : members) {
+            Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+            step.Group = group;
+            step.Sub_Operation.Sub_Operation_Code = sub.Sub_Operation_Code;
+            step.Sub_Operation.Sub_Option_Code = sub.Sub_Option_Code;
+        }
+        for (int i = first; i <= last; ++i)
+            d.Laser_Data[static_cast<std::size_t>(i)].Sub_Operation.Displacement_Pointer = static_cast<int16_t>(at - i);
+    }
+    d.Laser_Data_Target_Point = static_cast<int16_t>(last);
+    return true;
 }
 
 // The normal end, also reached after a declined confirmation and after a
@@ -253,7 +340,9 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
                                     static_cast<int16_t>(std::min<int>(last, d.Laser_Data_Counter)));
 
     Dissolve_Partly_Edited_Group(d, s, group_mode, false);
+    const std::vector<Kept_Member> kept = Note_Text_Members(d, start_point, end_point);
     Remove_Laser_Data_Block(d, s, start_point, end_point);
+    const bool result_before_insert = d.Dialog_Result_Flag;
     if (!Insert_one_Laser_Data(d, s, d.EditEndPointAdjust_code[Edit_Modify],
                                d.EditStartPointAdjust_code[Edit_Modify])) {
         Donot_Set_data_Error_Message(d, s);
@@ -263,6 +352,18 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
         trace.Exit("Exit Function");
         return true;
     }
+    if (!kept.empty()) {
+        // Room for every kept step is made sure of before one goes back.
+        const bool room = d.Laser_Data_Counter + static_cast<int>(kept.size()) <= Max_Laser_Data;
+        if (!room) Max_Data_Error_Message(d, s);
+        if (!room || !Put_Back_Text_Members(d, s, start_point, kept)) {
+            backup.Restore(d, s);
+            d.Dialog_Result_Flag = result_before_insert;
+            trace.Exit("Exit Function");
+            return true;
+        }
+    }
+    Release_Steps_Outside_Their_Group(d);
     return Modify_Normal_End(d, s);
 }
 

@@ -3,6 +3,7 @@
 #include "common/error_message.h"
 #include "common/management_log.h"
 #include "engine/block_edit_support.h"
+#include "engine/file_value_range.h"
 #include "engine/group_search.h"
 #include "engine/neighbour_joining.h"
 #include "engine/reference_line_texts.h"
@@ -42,13 +43,20 @@ bool Move_one_Laser_Data(Definition& d, Services& s) {
     int16_t end_point = 0;
     Search_Laser_Data_Group_StartEnd_Point(d, s, remembered_target, start_point, end_point, group_mode);
 
+    // Every point the move takes along must stay where the job file can
+    // carry it; otherwise nothing is asked or changed.
+    const float dx = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "X", NifDisplacement_Index);
+    const float dy = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "Y", NifDisplacement_Index);
+    if (Report_File_Range_Overrun(d, s, Find_Step_Shift_Overrun(d, start_point, end_point, dx, dy))) {
+        trace.Exit("Exit Function");
+        return true;
+    }
+
     if (Block_Edit_Make_Sure_Wanted(s, Edit_Move) && !Make_Sure_Block_Edit(d, s, start_point, end_point, {}, {}))
         return Move_Normal_End(d, s);
 
     Dissolve_Partly_Edited_Group(d, s, group_mode, true);
 
-    const float dx = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "X", NifDisplacement_Index);
-    const float dy = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "Y", NifDisplacement_Index);
     for (int i = start_point; i <= end_point; ++i) {
         Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
         s.Step_Drawing->Draw_Laser_Data(static_cast<int16_t>(i));  // erases it
@@ -74,6 +82,8 @@ bool Move_one_Laser_Data(Definition& d, Services& s) {
     }
     d.Laser_Data_Target_Point =
         static_cast<int16_t>(remembered_target + (d.Laser_Data_Counter - counter_before_join));
+    // A joining move put inside a group parts its steps from the defining step.
+    Release_Steps_Outside_Their_Group(d);
     return Move_Normal_End(d, s);
 }
 

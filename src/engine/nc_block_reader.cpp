@@ -36,6 +36,13 @@ bool Read_Decimal(std::string_view text, float& value) {
     return std::isfinite(value);
 }
 
+// The value rounded to thousandths, half away from zero; a value too large to
+// have decimals stays as it is.
+float On_Thousandths(float value) {
+    if (!(std::fabs(value) < 1.0e9f)) return value;
+    return static_cast<float>(std::round(static_cast<double>(value) * 1000.0) / 1000.0);
+}
+
 // A whole number after the letter of an F or H word, in the 16-bit range.
 bool Read_Integer(std::string_view text, int& value) {
     std::string checked(text);
@@ -76,6 +83,42 @@ std::size_t Sequence_Number_Length(std::string_view w) {
     std::size_t n = 1;
     while (n < w.size() && w[n] >= '0' && w[n] <= '9') ++n;
     return n;
+}
+
+// The beam-on or beam-off code in force standing at the start of `rest` as
+// whole words: the program builder puts it into a typed block before the
+// word that needs it. It is taken out, so that the words around it are read
+// as the block had them; the beam state follows it when the block is applied
+// to the modal state at the end, as it follows a beam line of its own.
+bool Take_Beam_Code(const Definition& d, std::string_view& rest) {
+    for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code}) {
+        if (code->empty() || !Begins_With(rest, *code)) continue;
+        if (rest.size() > code->size() && !Begins_A_Word(rest[code->size()])) continue;
+        rest.remove_prefix(code->size());
+        return true;
+    }
+    return false;
+}
+
+// Words of the machine's own (coolant, spindle, tool and the like) that this
+// program does not know: the block stays typed code, but they move nothing,
+// so the words after them are still read and the step ends where the block
+// takes the tool.
+bool Is_Machine_Word(std::string_view first) { return first == "M" || first == "S" || first == "T"; }
+
+// The ends of a half turn written with R, each rounded to thousandths on
+// writing, can lie up to a thousandth further apart each than the diameter:
+// such an arc is still the half turn about the chord's middle. Lengths are
+// taken as the arc centre computation takes them.
+bool Half_Turn_Within_Rounding(Definition& d, Services& s, const Coordinates_Type& start, const Coordinates_Type& end,
+                               float radius) {
+    const double dx = static_cast<double>(start.X - end.X);
+    const double dy = static_cast<double>(start.Y - end.Y);
+    const float chord = Change_Single_To_Single(d, s, static_cast<float>(std::sqrt(dx * dx + dy * dy)));
+    const float diameter = Change_Single_To_Single(d, s, radius + radius);
+    if (!(diameter < chord) || !std::isfinite(chord)) return false;
+    return std::llround(static_cast<double>(chord) * 1000.0) - std::llround(static_cast<double>(diameter) * 1000.0) <=
+           Half_Turn_Rounding_Thousandths;
 }
 
 void Show_Too_Many_Words(Services& s) {
@@ -147,9 +190,14 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     const Normalized_Block normalized(block);
     std::array<std::string_view, Max_Words_Per_Block> words;
     int word_count = 0;
+    bool holds_beam_code = false;
     {
         std::string_view rest = normalized.View();
         while (!rest.empty()) {
+            if (Take_Beam_Code(d, rest)) {
+                holds_beam_code = true;
+                continue;
+            }
             std::string_view w = Next_Word(rest);
             // A sequence number is the number word and its digits only: a
             // mark written straight after it ("N0007/...", "N0014%;") is a
@@ -180,6 +228,9 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     bool i_given = false, j_given = false, r_given = false, f_given = false, h_given = false, g09_given = false;
     bool x_given = false, y_given = false;
     bool geometry = false, not_convertible = false;
+    // The block stays typed code, but its words are still read to find where
+    // it takes the tool.
+    bool typed_only = holds_beam_code;
     const std::string& g09 = Code_Word(g, d.G09_Index);
     const std::string& g12 = Code_Word(g, d.G12_Index);
     const std::string& g13 = Code_Word(g, d.G13_Index);
@@ -213,6 +264,10 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             const bool is_x = first == "X";
             if (!state.Absolute_Value_Mode) value = value + (is_x ? start_work.X : start_work.Y);
             value = value + (is_x ? state.Coordinate_Starting_Point.X : state.Coordinate_Starting_Point.Y);
+            // An increment moves the tool by whole thousandths: the end is
+            // kept on them, so that single precision does not walk away
+            // from the machine over a long incremental program.
+            if (!state.Absolute_Value_Mode) value = On_Thousandths(value);
             (is_x ? end.X : end.Y) = value;
             (is_x ? x_given : y_given) = true;
             geometry = true;
@@ -279,6 +334,8 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         } else if (w == g40 || w == g41 || w == g42) {
             if (operation == Op_Straight_Move || operation == Op_Straight_Cut)
                 option.Option_Code[0] = w == g40 ? 0 : (w == g41 ? 1 : 2);
+        } else if (Is_Machine_Word(first)) {
+            typed_only = true;
         } else {
             not_convertible = true;
         }
@@ -357,8 +414,18 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             radius = Change_Single_To_Single(d, s, std::fabs(start_work.Y - centre.Y));
         }
         if (operation == Op_Arc_CCW || operation == Op_Arc_CW) {
-            if (!Comput_Arc_Center(d, s, operation, option.Option_Code[0], start_work, end, centre,
-                                   std::fabs(radius))) {
+            bool found = false;
+            if (r_given && !i_given && !j_given && Half_Turn_Within_Rounding(d, s, start_work, end, radius)) {
+                centre = {Change_Single_To_Single(d, s, (start_work.X + end.X) / 2.0f),
+                          Change_Single_To_Single(d, s, (start_work.Y + end.Y) / 2.0f)};
+                found = std::isfinite(centre.X) && std::isfinite(centre.Y);
+            } else {
+                found = Comput_Arc_Center(d, s, operation, option.Option_Code[0], start_work, end, centre,
+                                          std::fabs(radius));
+            }
+            // Typed code is kept as typed whatever its arc: only an arc that
+            // is to become a step must have a centre.
+            if (!found && !not_convertible && !typed_only) {
                 Numerical_Error_Message(d, s, "NCｺｰﾄﾞ : " + std::string(block), Numeric_Arc_Center);
                 convert_error_flag = true;
                 trace.Exit("Exit Function");
@@ -372,7 +439,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     if (operation == Op_Straight_Cut) option.Option_Code[2] = g09_given ? 1 : 0;
     if (operation == Op_Arc_CCW || operation == Op_Arc_CW) option.Option_Code[1] = g09_given ? 1 : 0;
 
-    record.CodeDirectInput = not_convertible || !geometry;
+    record.CodeDirectInput = not_convertible || typed_only || !geometry;
     record.Operation = operation;
     record.Option = option;
     record.Start_mm = start_work;

@@ -37,19 +37,30 @@ void Append_Feed(const Laser_Data_Type& step, std::string& block) {
     Append_NC_Integer(block, step.ForwardingSpeed);
 }
 
-void Append_End_Point(const Laser_Data_Type& step, const NC_Modal_State& state, std::string& block) {
-    float x, y;
-    if (state.Absolute_Value_Mode) {
-        x = step.End_mm.X - state.Coordinate_Starting_Point.X;
-        y = step.End_mm.Y - state.Coordinate_Starting_Point.Y;
-    } else {
-        x = step.End_mm.X - step.Start_mm.X - state.Coordinate_Starting_Point.X;
-        y = step.End_mm.Y - step.Start_mm.Y - state.Coordinate_Starting_Point.Y;
+// In incremental mode every increment is the difference of the two ends as
+// absolute output would write them, in whole thousandths: the machine then
+// stands after every block where the record's rounded end is, and the
+// rounding of one increment is never carried into the next.
+void Append_Increment(std::string& block, float end, float start, float starting_point) {
+    const float end_written = end - starting_point;
+    const float start_written = start - starting_point;
+    if (!Has_NC_Thousandths(end_written) || !Has_NC_Thousandths(start_written) ||
+        !Has_NC_Thousandths(starting_point)) {
+        Append_NC_Number(block, end - start - starting_point);
+        return;
     }
+    Append_NC_Thousandths(block, NC_Thousandths(end_written) - NC_Thousandths(start_written) -
+                                     NC_Thousandths(starting_point));
+}
+
+void Append_End_Point(const Laser_Data_Type& step, const NC_Modal_State& state, std::string& block) {
+    const Coordinates_Type& origin = state.Coordinate_Starting_Point;
     block += 'X';
-    Append_NC_Number(block, x);
+    if (state.Absolute_Value_Mode) Append_NC_Number(block, step.End_mm.X - origin.X);
+    else Append_Increment(block, step.End_mm.X, step.Start_mm.X, origin.X);
     block += 'Y';
-    Append_NC_Number(block, y);
+    if (state.Absolute_Value_Mode) Append_NC_Number(block, step.End_mm.Y - origin.Y);
+    else Append_Increment(block, step.End_mm.Y, step.Start_mm.Y, origin.Y);
 }
 
 // The reference block: the comment mark in front unless the text already

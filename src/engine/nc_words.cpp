@@ -14,8 +14,6 @@ bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool Ends_Word(char c) { return (c >= 'A' && c <= 'Z') || c == '#' || c == ';' || c == '('; }
-
 }  // namespace
 
 Normalized_Block::Normalized_Block(std::string_view block) {
@@ -47,7 +45,7 @@ std::string_view Next_Word(std::string_view& rest) {
     }
     // "(" ends a word too, so that a comment written straight after a word
     // ("N0003(CUT)") stays one word of its own.
-    while (end < rest.size() && !Ends_Word(rest[end])) ++end;
+    while (end < rest.size() && !Begins_A_Word(rest[end])) ++end;
     const std::string_view word = rest.substr(0, end);
     if (end < rest.size() && rest[end] == ';') ++end;
     rest.remove_prefix(end);
@@ -66,21 +64,22 @@ std::string Extract_A_Word_from_A_GCode(std::string& Gcode_strings) {
     return word;
 }
 
-void Append_NC_Number(std::string& out, float value) {
-    if (value == 0.0f) {
+int64_t NC_Thousandths(float value) {
+    // A float times 1000 is exact in double, so rounding it finds the true
+    // half-way values, as the fixed-width text does.
+    const int64_t magnitude = std::llround(std::fabs(static_cast<double>(value) * 1000.0));
+    return value < 0.0f ? -magnitude : magnitude;
+}
+
+void Append_NC_Thousandths(std::string& out, int64_t thousandths) {
+    if (thousandths == 0) {
         out += "0.";
         return;
     }
-    if (!std::isfinite(value) || std::fabs(value) >= 1.0e9f) {
-        out += Cut_Decimal(Cut_Space(Numerical_To_String(value)));
-        return;
-    }
-    // A float times 1000 is exact in double, so rounding it finds the true
-    // half-way values, as the fixed-width text does.
-    const int64_t thousandths = std::llround(std::fabs(static_cast<double>(value) * 1000.0));
-    if (value < 0.0f) out += '-';
-    const int64_t whole = thousandths / 1000;
-    int fraction = static_cast<int>(thousandths % 1000);
+    if (thousandths < 0) out += '-';
+    const uint64_t magnitude = thousandths < 0 ? 0 - static_cast<uint64_t>(thousandths) : static_cast<uint64_t>(thousandths);
+    const uint64_t whole = magnitude / 1000;
+    const int fraction = static_cast<int>(magnitude % 1000);
     if (whole > 0) {
         char digits[24];
         const auto r = std::to_chars(digits, digits + sizeof digits, whole);
@@ -93,6 +92,25 @@ void Append_NC_Number(std::string& out, float value) {
     int length = 3;
     while (decimals[length - 1] == '0') --length;
     out.append(decimals, static_cast<std::size_t>(length));
+}
+
+void Append_NC_Number(std::string& out, float value) {
+    if (value == 0.0f) {
+        out += "0.";
+        return;
+    }
+    if (!Has_NC_Thousandths(value)) {
+        out += Cut_Decimal(Cut_Space(Numerical_To_String(value)));
+        return;
+    }
+    const int64_t thousandths = NC_Thousandths(value);
+    // A value that rounds to zero keeps its sign and shows its point alone
+    // ("." or "-."), as the fixed-width text gives it.
+    if (thousandths == 0) {
+        out += value < 0.0f ? "-." : ".";
+        return;
+    }
+    Append_NC_Thousandths(out, thousandths);
 }
 
 void Append_NC_Integer(std::string& out, int value) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,10 @@ private:
 // word and moves `rest` past it (and past a ";" that ends it).
 std::string_view Next_Word(std::string_view& rest);
 
+// True for a character that begins a new word in normalized text: a letter,
+// "#", ";" or "(".
+inline bool Begins_A_Word(char c) { return (c >= 'A' && c <= 'Z') || c == '#' || c == ';' || c == '('; }
+
 // Equality of two short texts (code words), without a library call per
 // comparison: the scans compare every word with several table words.
 inline bool Same_Word(std::string_view a, std::string_view b) {
@@ -73,6 +78,14 @@ inline const std::string& Code_Word(const std::array<std::string, Max_Code_Table
 // The same text as Cut_Decimal(Cut_Space(Numerical_To_String(v))), made
 // without intermediate strings.
 void Append_NC_Number(std::string& out, float value);
+// Whether a value is written through whole thousandths (a finite value below
+// a billion in size); others are written as the fixed-width text gives them.
+inline bool Has_NC_Thousandths(float value) { return value - value == 0.0f && value < 1.0e9f && value > -1.0e9f; }
+// The value in whole thousandths as Append_NC_Number writes it: rounded half
+// away from zero. Only for values with Has_NC_Thousandths.
+int64_t NC_Thousandths(float value);
+// A count of thousandths in the same form ("12.5", "10.", "0.", "-.5").
+void Append_NC_Thousandths(std::string& out, int64_t thousandths);
 // A whole number: its digits, with "-" when negative.
 void Append_NC_Integer(std::string& out, int value);
 

@@ -7,6 +7,7 @@
 #include "common/management_log.h"
 #include "common/number_format.h"
 #include "common/work_area_units.h"
+#include "engine/file_value_range.h"
 #include "engine/nc_block_writer.h"
 #include "engine/nc_modal_state.h"
 
@@ -46,6 +47,16 @@ int Points_To_Check(const Laser_Data_Type& step, Named_Point (&points)[4]) {
             return 4;
         default:
             return 0;
+    }
+}
+
+const char* Centre_Position(int16_t operation) {
+    switch (operation) {
+        case Op_Arc_CCW:
+        case Op_Arc_CW: return Arc_Centre_Position;
+        case Op_Circle: return "円加工の中心";
+        case Op_Circle_Cut: return "円切削加工の中心";
+        default: return "中心";
     }
 }
 
@@ -107,6 +118,14 @@ bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_s
     for (int k = 0; k < count; ++k) {
         if (Check_Data_On_Work(d, s, points[k].X, points[k].Y)) continue;
         Data_OnWork_Error_Message(d, s, points[k].Name, points[k].X, points[k].Y);
+        trace.Exit("Exit Function");
+        return false;
+    }
+    // A centre or radius that the job file cannot carry (an arc of a large
+    // radius read from typed code, say) is refused the same way: the job
+    // could be saved but never opened again.
+    if (!Check_Point_In_File_Range(d, s, Centre_Position(new_step.Operation), new_step.Center_mm) ||
+        !Check_Point_In_File_Range(d, s, "半径", {new_step.Radius_mm, 0.0f})) {
         trace.Exit("Exit Function");
         return false;
     }

@@ -23,7 +23,8 @@ bool Check_Data_On_Work(Definition& d, Services& s, float X_mm, float Y_mm);
 // A compensation number is not passed on its own: a step keeps it in
 // Option_Code(1).
 // Refused, with its message and nothing changed: a full list (3000 steps),
-// operation 5 or outside 0..8, a point of the step off the work area.
+// operation 5 or outside 0..8, a point of the step off the work area, a
+// centre or radius outside what the job file carries (-32768..32767 mm).
 bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_step);
 
 // The same for a caller that stores several steps one after another, each

@@ -4,6 +4,10 @@
 #include <QSaveFile>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace marvok {
 
 namespace {
@@ -11,6 +15,17 @@ namespace {
 QString Q(const std::string& path) { return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())); }
 
 std::string Text(const QString& s) { return s.toStdString(); }
+
+// The written bytes of an open file, onto the disk.
+bool Sync_To_Disk(QFileDevice& file) {
+#ifdef Q_OS_UNIX
+    const int handle = file.handle();
+    return handle < 0 || ::fsync(handle) == 0;
+#else
+    (void)file;
+    return true;
+#endif
+}
 
 }  // namespace
 
@@ -34,7 +49,8 @@ File_Bytes_Result Read_File_Bytes(const std::string& path) {
     return result;
 }
 
-std::optional<File_Write_Failure> Write_Files_Safely(const std::vector<File_To_Write>& files) {
+std::optional<File_Write_Failure> Write_Files_Safely(const std::vector<File_To_Write>& files,
+                                                     const std::function<void()>& before_commits) {
     std::vector<std::unique_ptr<QSaveFile>> temporaries;
     for (const File_To_Write& f : files) {
         auto save = std::make_unique<QSaveFile>(Q(f.Path));
@@ -42,8 +58,13 @@ std::optional<File_Write_Failure> Write_Files_Safely(const std::vector<File_To_W
         const qint64 written = save->write(f.Bytes.data(), static_cast<qint64>(f.Bytes.size()));
         if (written != static_cast<qint64>(f.Bytes.size()) || save->error() != QFileDevice::NoError)
             return File_Write_Failure{f.Path, Text(save->errorString())};
+        // Out of the buffer and onto the disk now, so that committing is no
+        // more than the rename: a program stopped between two commits then
+        // leaves at most one file new, never one half written.
+        if (!save->flush() || !Sync_To_Disk(*save)) return File_Write_Failure{f.Path, Text(save->errorString())};
         temporaries.push_back(std::move(save));
     }
+    if (before_commits) before_commits();
     // Every temporary is complete; replace the files. A QSaveFile destroyed
     // without commit removes its temporary.
     for (std::size_t i = 0; i < temporaries.size(); ++i) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,10 +33,14 @@ struct File_Write_Failure {
     std::string Error;  // why, for the operator
 };
 
-// Writes every file through a temporary and commits them in order once all
-// are written. Nothing is replaced when a write fails. Only a failure of a
-// later commit, after an earlier one succeeded, can leave the first file
-// new and the later one old; it is reported all the same.
-std::optional<File_Write_Failure> Write_Files_Safely(const std::vector<File_To_Write>& files);
+// Writes every file through a temporary, flushed to the disk, and commits
+// them in order once all are written, so that only the renames lie between
+// the first commit and the last. Nothing is replaced when a write fails. Only
+// a failure of a later commit, after an earlier one succeeded, can leave the
+// first file new and the later one old; it is reported all the same.
+// before_commits, when given, runs once every temporary is complete and
+// before the first commit.
+std::optional<File_Write_Failure> Write_Files_Safely(const std::vector<File_To_Write>& files,
+                                                     const std::function<void()>& before_commits = {});
 
 }  // namespace marvok

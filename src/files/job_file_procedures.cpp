@@ -239,6 +239,13 @@ bool File_Read_Marvok_Data(Definition& d, Services& s, bool new_file_read_flag, 
         p.Set_Comment(Read_Failed_Comment, "Ignore");
         return false;
     }
+    if (result.Staged.Steps_Made_Stand_Alone > 0)
+        p.Write_LogFile("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの読み込み",
+                        open_file_name + " のﾃﾞｰﾀ番号" + std::to_string(result.Staged.First_Step_Made_Stand_Alone) +
+                            (result.Staged.Steps_Made_Stand_Alone > 1
+                                 ? "ほか" + std::to_string(result.Staged.Steps_Made_Stand_Alone - 1) + "個"
+                                 : std::string()) +
+                            "はｸﾞﾙｰﾌﾟの基準のﾃﾞｰﾀがﾌｧｲﾙにないため、単独のﾃﾞｰﾀとして読み込んだ");
     Apply_Job_File_Read(d, s, result.Staged, new_file_read_flag);
     laser_data_counter_work = result.Staged.Laser_Data_Counter;
     laser_data_group_counter_work = result.Staged.Group_Counter;

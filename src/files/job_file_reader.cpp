@@ -91,6 +91,7 @@ private:
     Laser_Data_Type& Record();
     void Start_Record();
     void Check_Record_Complete();
+    void Finish_Record();
     void Base_Item(const char* field, Index_Type& target);
     void Option_Item(bool sub);
 
@@ -120,6 +121,7 @@ private:
     int records_read_ = 0;
     int next_expected_ = 1;
     int16_t previous_group_ = 0;
+    bool record_took_group_number_ = false;  // the current record began a run
     Item_Set seen_;
 };
 
@@ -145,7 +147,7 @@ void Job_File_Reader::End_Checks() {
     if (!x_counter_read_ || !y_counter_read_) Fault("中心線/補助線の数が保存されていない");
     if (!counter_read_) Fault("ﾃﾞｰﾀ数が保存されていない");
     if (records_read_ != staged_.Laser_Data_Counter) Fault("ﾃﾞｰﾀ数が足りない");
-    Check_Record_Complete();
+    Finish_Record();
     throw Read_Ends{};
 }
 
@@ -247,7 +249,7 @@ void Job_File_Reader::Close_Section(Section which) {
         case Section::BasicLine:
             if (x_counter_read_ && y_counter_read_) Check_Assist_Count();
             break;
-        case Section::Laser_Data: Check_Record_Complete(); break;
+        case Section::Laser_Data: Finish_Record(); break;
         default: break;
     }
 }
@@ -427,6 +429,26 @@ void Job_File_Reader::Check_Record_Complete() {
     }
 }
 
+// A step whose pointer to its group's defining step leads outside the job
+// cannot be edited as a group: it is read as a step of its own, as if its
+// group had been dissolved, and its run of group numbers ends with it.
+void Job_File_Reader::Finish_Record() {
+    Check_Record_Complete();
+    if (record_ == 0) return;
+    Laser_Data_Type& r = Record();
+    Sub_Operation_Type& sub = r.Sub_Operation;
+    const int defining = record_ + sub.Displacement_Pointer;
+    if (defining >= 1 && defining <= staged_.Laser_Data_Counter) return;
+    if (r.Group != 0 && record_took_group_number_) --staged_.Group_Counter;
+    record_took_group_number_ = false;
+    previous_group_ = 0;
+    r.Group = 0;
+    sub.Sub_Operation_Code = r.Operation;
+    sub.Sub_Option_Code = r.Option;
+    sub.Displacement_Pointer = 0;
+    if (staged_.Steps_Made_Stand_Alone++ == 0) staged_.First_Step_Made_Stand_Alone = record_;
+}
+
 void Job_File_Reader::Base_Item(const char* field, Index_Type& target) {
     Index_Type value;
     if (!Read_one_XY_Integer_Data_with_SubItem(line_, value)) Fault(std::string(field) + "が正しく保存されていない");
@@ -475,7 +497,7 @@ void Job_File_Reader::Laser_Data_Item(const std::string& item) {
     const RI which = static_cast<RI>(found - jf::Record_Item_Names.begin());
 
     if (which == RI::Laser_Data) {
-        Check_Record_Complete();
+        Finish_Record();
         if (!counter_read_) Fault("ﾃﾞｰﾀ数が保存されていない");
         int16_t number = 0;
         if (!Read_one_Integer_Data_with_SubItem(line_, number)) Fault("ﾃﾞｰﾀ番号が整数値として保存されていない");
@@ -540,10 +562,10 @@ void Job_File_Reader::Laser_Data_Item(const std::string& item) {
             break;
         case RI::Sub_Option: Option_Item(true); return;
         case RI::Displacement:
-            // The step the group was made from lies within the job.
-            integer("Sub_Operation.Displacement_Pointerが正しく保存されていない", sub.Displacement_Pointer,
-                    record_ == 0 ? INT16_MIN : 1 - record_,
-                    record_ == 0 ? INT16_MAX : staged_.Laser_Data_Counter - record_);
+            // A pointer that leads outside the job is dealt with when the
+            // record is complete.
+            integer("Sub_Operation.Displacement_Pointerが正しく保存されていない", sub.Displacement_Pointer, INT16_MIN,
+                    INT16_MAX);
             break;
         case RI::Sub_Base_Base: base("Sub_Operation.Sub_Base_Index.Base", sub.Sub_Base_Index.Base, true); break;
         case RI::Sub_Base_Start: base("Sub_Operation.Sub_Base_Index.Start", sub.Sub_Base_Index.Start, false); break;
@@ -557,7 +579,8 @@ void Job_File_Reader::Laser_Data_Item(const std::string& item) {
         case RI::Group: {
             int16_t g = 0;
             if (!Read_one_Integer_Data_with_SubItem(line_, g)) Fault("Groupが正しく保存されていない");
-            if (g != 0 && g != previous_group_) {
+            record_took_group_number_ = g != 0 && g != previous_group_;
+            if (record_took_group_number_) {
                 if (staged_.Group_Counter == INT16_MAX) Fault("Groupが正しく保存されていない");
                 ++staged_.Group_Counter;
             }

@@ -71,6 +71,10 @@ struct Job_File_Staged {
     bool Metal_Completed = false;
     bool Plastic_Completed = false;
     float Version_Number = 0.0f;
+    // Steps whose pointer to their group's defining step led outside the
+    // job: each was read as a step of its own. The caller notes it.
+    int Steps_Made_Stand_Alone = 0;
+    int16_t First_Step_Made_Stand_Alone = 0;
 };
 
 struct Job_File_Fault {

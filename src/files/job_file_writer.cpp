@@ -93,9 +93,58 @@ std::optional<std::string> Process_Text_Fault(std::string_view text) {
     return std::nullopt;
 }
 
-Job_Save_Refusal Refusal(int16_t step, const char* field, const std::string& fault) {
+Job_Save_Refusal Refusal(int16_t step, const std::string& field, const std::string& fault) {
     std::string where = step > 0 ? "ﾃﾞｰﾀ番号" + std::to_string(step) + "の" : std::string();
     return Job_Save_Refusal{step, field, where + field + fault};
+}
+
+// ---- Numbers the reader would refuse ---------------------------------------
+
+// A number as written reads back only within -32768..32767 (and finite).
+bool Value_Carried(float value) {
+    std::string text = Cut_Space(General_Number(value));
+    return Cut_Space_Check_Value(text) == Numeric_OK;
+}
+
+std::string Value_Fault(float value) {
+    return "の値(" + Cut_Space(General_Number(value)) + ")が保存できる範囲(-32768～32767)の外にある";
+}
+
+// The first coordinate of a pair item that would not read back.
+std::optional<std::string> Pair_Fault(const Coordinates_Type& point) {
+    if (!Value_Carried(point.X)) return "(X)" + Value_Fault(point.X);
+    if (!Value_Carried(point.Y)) return "(Y)" + Value_Fault(point.Y);
+    return std::nullopt;
+}
+
+// The sections whose numbers the reader tests: the work size, the origin and
+// every reference-line row the file holds (both halves of a row are read).
+std::optional<Job_Save_Refusal> Check_Settings_Numbers(const Definition& d) {
+    const std::string work_size = std::string(jf::Section_WorkSize) + jf::Item_Absolute;
+    if (!Value_Carried(d.WorkSize_mm)) return Refusal(0, work_size, Value_Fault(d.WorkSize_mm));
+    const std::string origin = std::string(jf::Section_Origin) + jf::Item_Absolute;
+    if (auto fault = Pair_Fault(d.Origin_mm)) return Refusal(0, origin, *fault);
+    const int highest = std::min<int>(std::max(d.BasicLineX_Counter, d.BasicLineY_Counter), Max_BasicLine);
+    for (int k = 0; k <= std::max(highest, 1); ++k) {
+        const char* item = k == 0 ? jf::Item_Origin : k == 1 ? jf::Item_Center : jf::Item_Assist;
+        std::string field = std::string(jf::Section_BasicLine) + item;
+        if (k >= 2) field += "(番号" + std::to_string(k) + ")";
+        if (auto fault = Pair_Fault(d.BasicLine_mm[static_cast<std::size_t>(k)])) return Refusal(0, field, *fault);
+    }
+    return std::nullopt;
+}
+
+std::optional<Job_Save_Refusal> Check_Step_Numbers(int16_t i, const Laser_Data_Type& r) {
+    using RI = jf::Record_Item;
+    const std::pair<RI, const Coordinates_Type*> points[] = {
+        {RI::Start, &r.Start_mm}, {RI::End, &r.End_mm}, {RI::Center, &r.Center_mm}};
+    for (const auto& [item, point] : points)
+        if (auto fault = Pair_Fault(*point)) return Refusal(i, jf::Name_Of(item), *fault);
+    if (!Value_Carried(r.Radius_mm)) return Refusal(i, jf::Name_Of(RI::Radius), Value_Fault(r.Radius_mm));
+    if (r.ForwardingSpeed < 0)
+        return Refusal(i, jf::Name_Of(RI::ForwardingSpeed),
+                       "の値(" + std::to_string(r.ForwardingSpeed) + ")が負の数である");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -170,11 +219,13 @@ std::optional<Job_Save_Refusal> Check_Job_Can_Be_Saved(const Definition& d) {
         if (auto fault = Process_Text_Fault(d.Process_Start)) return Refusal(0, "Process_Start", *fault);
     if (d.Process_End_Save_at_mk3)
         if (auto fault = Process_Text_Fault(d.Process_End)) return Refusal(0, "Process_End", *fault);
+    if (auto refusal = Check_Settings_Numbers(d)) return refusal;
     for (int16_t i = 1; i <= d.Laser_Data_Counter && i <= Max_Laser_Data; ++i) {
         const Laser_Data_Type& r = d.Laser_Data[i];
         if (auto fault = String_Value_Fault(r.CodeDirectStrings)) return Refusal(i, "CodeDirectStrings", *fault);
         if (auto fault = String_Value_Fault(r.ReferenceDirectStrings))
             return Refusal(i, "ReferenceDirectStrings", *fault);
+        if (auto refusal = Check_Step_Numbers(i, r)) return refusal;
     }
     return std::nullopt;
 }

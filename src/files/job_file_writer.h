@@ -31,7 +31,9 @@ struct Job_Save_Refusal {
 // Texts that would not read back as written: a comma, "[", "]" or a line
 // break in a string value; a comma, a lone CR or LF, or a line that begins
 // with a double quote in a process text; and any character that Shift-JIS
-// cannot carry. Only what the file will hold is checked.
+// cannot carry. Numbers the reader refuses: a work size, origin, reference
+// line or a step's start, end, centre or radius outside -32768..32767, and a
+// negative feed speed. Only what the file will hold is checked.
 std::optional<Job_Save_Refusal> Check_Job_Can_Be_Saved(const Definition& d);
 
 // The whole file's text. progress may be null.

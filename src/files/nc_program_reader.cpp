@@ -1,5 +1,7 @@
 #include "files/nc_program_reader.h"
 
+#include <string>
+
 #include "common/error_message.h"
 #include "common/management_log.h"
 #include "common/number_format.h"
@@ -38,6 +40,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
         if (convert_error_flag) {
             result.What = NC_File_Read_Result::Failure::Block;
             result.Line = input.Field_Number();
+            result.Block = *block;
             return result;
         }
         // The next block starts where this one ends.
@@ -79,8 +82,18 @@ bool File_Read_Marvok_Data_type_NC(Definition& d, Services& s, bool new_file_rea
                 Marvok_Data_File_Error_Message(d, s, open_file_name, "文字ｺｰﾄﾞ(Shift-JIS)として読めない文字がある",
                                                result.Line);
                 break;
-            case Failure::Too_Many: Max_Data_Error_Message(d, s); break;
-            case Failure::Block:  // told by the block reader
+            case Failure::Too_Many:
+                Marvok_Data_File_Error_Message(
+                    d, s, open_file_name,
+                    "ﾌﾞﾛｯｸの数が設定可能なﾃﾞｰﾀの最大数(" + std::to_string(Max_Laser_Data) + "個)を超えている",
+                    result.Line);
+                break;
+            case Failure::Block:
+                // The block reader has told what it could not read; this
+                // tells where.
+                Marvok_Data_File_Error_Message(d, s, open_file_name,
+                                               "ﾌﾞﾛｯｸ(" + result.Block + ")をﾃﾞｰﾀに変換できない", result.Line);
+                break;
             case Failure::None: break;
         }
     }

@@ -20,24 +20,25 @@ struct NC_File_Read_Result {
         None,
         Empty,          // the file holds nothing at all
         Not_Shift_JIS,  // a line that is not Shift-JIS (Line tells which)
-        Too_Many,       // more blocks than the job can hold
-        Block,          // a block the block reader could not read (it has told the operator)
+        Too_Many,       // more blocks than the job can hold (Line: the first one too many)
+        Block,          // a block the block reader could not read (it has told the operator what)
     };
     Failure What = Failure::None;
     int32_t Line = 0;
+    std::string Block;  // Block: the block that could not be read
     std::vector<Laser_Data_Type> Records;  // the blocks' steps, in order (steps 1..n)
     bool Ok() const { return What == Failure::None; }
 };
 
 // Reads the file's bytes (Shift-JIS) into steps. Only the block reader's
-// messages reach the operator here.
+// messages reach the operator here; the caller tells the file and the line.
 NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::string_view bytes);
 
 // Reads the NC program file into Read_Laser_Data(1..n) and the reference
 // lines of the read buffer. On success the counters get n and 0 and, for a
 // new job, the five switches that write the start and end texts and save the
-// beam codes are turned off. On failure the operator is told, nothing is
-// changed and False is returned.
+// beam codes are turned off. On failure the operator is told the file, the
+// line and what was wrong; nothing is changed and False is returned.
 bool File_Read_Marvok_Data_type_NC(Definition& d, Services& s, bool new_file_read_flag,
                                    const std::string& open_file_name, int16_t& laser_data_counter_work,
                                    int16_t& laser_data_group_counter_work);

@@ -488,8 +488,9 @@ void Check_Round_Trip(NC_Env& env, const Laser_Data_Type& step, const NC_Modal_S
     }
 }
 
-// Incremental words that should be zero can come out a sliver either side
-// of it, which the writer gives as "X." or "X-.": both read back as zero.
+// Incremental words that should be zero: the ends are a sliver apart in
+// single precision either way, yet as absolute output would write them they
+// coincide, so the increment is written as zero.
 TEST(Block_Round_Trip, AWordThatRoundsToZeroReadsBack) {
     NC_Env env;
     for (float end_x : {0.3f, 0.2999f}) {
@@ -502,7 +503,7 @@ TEST(Block_Round_Trip, AWordThatRoundsToZeroReadsBack) {
         std::string block;
         ASSERT_TRUE(Convert_for_Laser_Data_into_A_GCode(env.d(), env.S, 1, block, state));
         // 0.3f - 0.1f - 0.2f is a little above zero in single precision.
-        EXPECT_EQ(block, end_x == 0.3f ? "G01X.Y5.F500;" : "G01X-.Y5.F500;");
+        EXPECT_EQ(block, "G01X0.Y5.F500;");
         NC_Modal_State read_state = before;
         bool error = true;
         const Laser_Data_Type read =

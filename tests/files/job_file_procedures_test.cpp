@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <limits>
 #include <memory>
 
 #include "engine/code_table_catalogue.h"
+#include "engine/delete_laser_data.h"
+#include "engine/insert_laser_data.h"
 #include "files/job_file_procedures.h"
 #include "files/job_file_samples.h"
 #include "files/nc_program_link.h"
@@ -197,7 +200,36 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           "job.mk3", "job.NC に書き込めないため保存を中止する"},
         Save_Failure_Case{"JobFileNamedLikeItsNCFile", [](Definition&, const std::string&) {}, "job.NC",
-                          "同じ名前"}),
+                          "同じ名前"},
+        // Numbers the job-file reader would refuse: the next Open would lose
+        // the whole job.
+        Save_Failure_Case{"StepEndOutsideTheFileRange",
+                          [](Definition& d, const std::string& dir) {
+                              d.Laser_Data[2].End_mm.X = 40000.0f;
+                              Write_All(dir + "/job.mk3", "old job");
+                              Write_All(dir + "/job.NC", "old NC");
+                          },
+                          "job.mk3", "ﾃﾞｰﾀ番号2の[.End](X)の値(40000)が保存できる範囲(-32768～32767)の外にある"},
+        Save_Failure_Case{"ArcCentreOutsideTheFileRange",
+                          [](Definition& d, const std::string&) { d.Laser_Data[3].Center_mm = {405.0f, 33167.0f}; },
+                          "job.mk3", "ﾃﾞｰﾀ番号3の[.Center](Y)の値(33167)が保存できる範囲"},
+        Save_Failure_Case{"RadiusNoNumber",
+                          [](Definition& d, const std::string&) {
+                              d.Laser_Data[4].Radius_mm = std::numeric_limits<float>::infinity();
+                          },
+                          "job.mk3", "ﾃﾞｰﾀ番号4の[.Radius]の値("},
+        Save_Failure_Case{"NegativeFeedSpeed",
+                          [](Definition& d, const std::string&) { d.Laser_Data[1].ForwardingSpeed = -5; }, "job.mk3",
+                          "ﾃﾞｰﾀ番号1の[.ForwardingSpeed]の値(-5)が負の数である"},
+        Save_Failure_Case{"OriginOutsideTheFileRange",
+                          [](Definition& d, const std::string&) { d.Origin_mm.X = -40000.0f; }, "job.mk3",
+                          "[Origin][.Absolute](X)の値(-40000)が保存できる範囲"},
+        Save_Failure_Case{"ReferenceLineOutsideTheFileRange",
+                          [](Definition& d, const std::string&) { d.BasicLine_mm[3].X = 32767.5f; }, "job.mk3",
+                          "[BasicLine][.Assist](番号3)(X)の値(32767.5)が保存できる範囲"},
+        Save_Failure_Case{"WorkSizeOutsideTheFileRange",
+                          [](Definition& d, const std::string&) { d.WorkSize_mm = 40000.0f; }, "job.mk3",
+                          "[WorkSize][.Absolute]の値(40000)が保存できる範囲"}),
     [](const ::testing::TestParamInfo<Save_Failure_Case>& info) { return info.param.name; });
 
 // ---- Reading ----------------------------------------------------------------------------
@@ -375,6 +407,68 @@ TEST_F(Job_File_Procedures, FileThatCannotBeReadFailsWithoutChange) {
 }
 
 // The engine's file insert reaches the reader through the data-file services.
+// A circle with its inside lead-in, the circle then deleted alone on single
+// steps: the job saves, and the file opens again.
+TEST_F(Job_File_Procedures, ALeadInLeftAloneByADeletedCircleSavesAndOpens) {
+    d().BasicLineX_Counter = d().BasicLineY_Counter = 1;
+    d().Parent_Object_Set_Flag = true;
+    auto& palette = env_.Numerical_Input;
+    palette.ComboEdit = Edit_Insert;
+    palette.ComboOperation = Op_Circle;
+    palette.X_Text[NifCenter1_Index] = "50";
+    palette.Y_Text[NifCenter1_Index] = "50";
+    palette.X_Text[NifDiameter_Index] = "10";
+    for (int j = 0; j < 3; ++j) palette.ComboOption[static_cast<std::size_t>(3 * Op_Circle + j)] = 0;
+    ASSERT_TRUE(Insert_one_Laser_Data(d(), env_.S, 1, 1));
+    ASSERT_EQ(d().Laser_Data_Counter, 3);
+    palette.ComboEdit = Edit_Delete;
+    d().EditGroup_code[Edit_Delete] = 0;
+    d().Laser_Data_Target_Point = 3;
+    ASSERT_TRUE(Delete_one_Laser_Data(d(), env_.S, 0, 0));
+    ASSERT_EQ(d().Laser_Data_Counter, 2);
+
+    File_Write_Marvok_Data(d(), env_.S);
+    ASSERT_TRUE(d().Saved_Flag);
+    int16_t counter = 0, groups = 0;
+    ASSERT_TRUE(File_Read_Marvok_Data(d(), env_.S, true, Path("job.mk3"), counter, groups));
+    EXPECT_EQ(counter, 2);
+    const Laser_Data_Type& lead_in = d().Read_Laser_Data[2];
+    EXPECT_EQ(lead_in.Operation, Op_Straight_Cut);
+    EXPECT_EQ(lead_in.Group, 0);
+    EXPECT_EQ(lead_in.Sub_Operation.Displacement_Pointer, 0);
+    EXPECT_TRUE(env_.Parent.Log_Entries.empty());
+    EXPECT_TRUE(env_.Messages.Shown.empty());
+}
+
+// A file whose step points past the last step (saved before such pointers
+// were mended, or made elsewhere) opens with that step on its own, noted
+// once in the operation log.
+TEST_F(Job_File_Procedures, AStepPointingPastTheLastStepOpensStandAloneWithOneLogLine) {
+    std::string text = Sample_Job_File_Text;
+    const std::string pointer = "[.Sub-Operation.Displacement]    \t\t";
+    const std::size_t second = text.find("[.Laser Data]                    \t\t2");
+    const std::size_t at = text.find(pointer + "-1", second);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, pointer.size() + 2, pointer + "3");
+    const std::size_t fourth = text.find("[.Laser Data]                    \t\t4");
+    const std::size_t at4 = text.find(pointer + "0", fourth);
+    text.replace(at4, pointer.size() + 1, pointer + "-9");
+    Write_All(Path("in.mk3"), *Encode_Shift_JIS(text));
+    int16_t counter = 0, groups = 0;
+    ASSERT_TRUE(File_Read_Marvok_Data(d(), env_.S, true, Path("in.mk3"), counter, groups));
+    EXPECT_EQ(counter, 4);
+    EXPECT_EQ(d().Read_Laser_Data[2].Group, 0);
+    EXPECT_EQ(d().Read_Laser_Data[2].Sub_Operation.Displacement_Pointer, 0);
+    EXPECT_EQ(d().Read_Laser_Data[4].Group, 0);
+    EXPECT_EQ(d().Read_Laser_Data[1].Group, 1);
+    EXPECT_EQ(groups, 1);
+    ASSERT_EQ(env_.Parent.Log_Entries.size(), 1u);
+    EXPECT_EQ(env_.Parent.Log_Entries[0].first, "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの読み込み");
+    EXPECT_EQ(env_.Parent.Log_Entries[0].second,
+              Path("in.mk3") + " のﾃﾞｰﾀ番号2ほか1個はｸﾞﾙｰﾌﾟの基準のﾃﾞｰﾀがﾌｧｲﾙにないため、単独のﾃﾞｰﾀとして読み込んだ");
+    EXPECT_TRUE(env_.Messages.Shown.empty());
+}
+
 TEST_F(Job_File_Procedures, InsertReadThroughTheDataFileServices) {
     struct Data_Files : Job_Data_Files {
         using Job_Data_Files::Job_Data_Files;

@@ -334,9 +334,9 @@ INSTANTIATE_TEST_SUITE_P(
         Broken_Case{"LastRecordCut",
                     [](std::string& t) { t = Cut_Before(t, P("[.Hide DraftMode]") + "\t\tFalse\r\n" + P("[.Selected]") + "\t\tTrue"); },
                     "ﾃﾞｰﾀ番号4の[.Hide DraftMode]が保存されていない", "", 0},
-        Broken_Case{"GroupStepOutsideTheJob",
-                    [](std::string& t) { Replace_After(t, P("[.Laser Data]") + "\t\t2", P("[.Sub-Operation.Displacement]") + "\t\t-1", P("[.Sub-Operation.Displacement]") + "\t\t-2"); },
-                    "Sub_Operation.Displacement_Pointerが正しく保存されていない", "\t\t-2", 0},
+        Broken_Case{"PointerNotInteger",
+                    [](std::string& t) { Replace_After(t, P("[.Laser Data]") + "\t\t2", P("[.Sub-Operation.Displacement]") + "\t\t-1", P("[.Sub-Operation.Displacement]") + "\t\t-1.5"); },
+                    "Sub_Operation.Displacement_Pointerが正しく保存されていない", "\t\t-1.5", 0},
         Broken_Case{"ReferenceLineNotSet",
                     [](std::string& t) { Replace_After(t, P("[.Laser Data]") + "\t\t2", "\t[.X]\t3\t[.Y]\t2", "\t[.X]\t3\t[.Y]\t3"); },
                     "Base_Index.Endが正しく保存されていない(設定されていない補助線Y)", "\t[.X]\t3\t[.Y]\t3", 0},
@@ -362,6 +362,45 @@ INSTANTIATE_TEST_SUITE_P(
                     [](std::string& t) { Replace_After(t, "[Origin]", "\t[.Y]\t20", "\t[.Y]\t2-0"); },
                     "加工原点のX,Y座標が正しく保存されていない", "\t[.Y]\t2-0", 0}),
     [](const ::testing::TestParamInfo<Broken_Case>& info) { return info.param.name; });
+
+// A step whose pointer to its group's defining step leads outside the job
+// (a job saved before such pointers were mended, or a file from elsewhere)
+// is read as a step of its own; the rest of the file reads as written.
+TEST(Job_File_Reader, AStepPointingOutsideTheJobIsReadStandAlone) {
+    struct Case {
+        int16_t record;
+        const char* written;
+        const char* pointer;
+    };
+    for (const Case& c : {Case{2, "\t\t-1", "\t\t3"}, Case{2, "\t\t-1", "\t\t-2"}, Case{1, "\t\t0", "\t\t-32768"}}) {
+        std::string text = Sample_Job_File_Text;
+        Replace_After(text, P("[.Laser Data]") + "\t\t" + std::to_string(c.record),
+                      P("[.Sub-Operation.Displacement]") + c.written, P("[.Sub-Operation.Displacement]") + c.pointer);
+        auto d = std::make_unique<Definition>();
+        const Job_File_Read_Result result = Read_Text(*d, text);
+        ASSERT_TRUE(result.Ok()) << c.pointer << ": " << result.Fault->Description;
+        const auto& r = result.Staged.Records;
+        const Laser_Data_Type& released = r[static_cast<std::size_t>(c.record)];
+        EXPECT_EQ(released.Group, 0) << c.pointer;
+        EXPECT_EQ(released.Sub_Operation.Displacement_Pointer, 0);
+        EXPECT_EQ(released.Sub_Operation.Sub_Operation_Code, released.Operation);
+        EXPECT_EQ(released.Sub_Operation.Sub_Option_Code, released.Option);
+        EXPECT_EQ(result.Staged.Steps_Made_Stand_Alone, 1);
+        EXPECT_EQ(result.Staged.First_Step_Made_Stand_Alone, c.record);
+        // The other groups are numbered 1, 2, ... as their runs come.
+        const int16_t other = c.record == 1 ? 2 : 1;
+        EXPECT_EQ(r[static_cast<std::size_t>(other)].Group, 1) << c.pointer;
+        EXPECT_EQ(r[3].Group, 0);
+        EXPECT_EQ(r[4].Group, 2);
+        EXPECT_EQ(result.Staged.Group_Counter, 2);
+    }
+    // A pointer within the job is read as written.
+    auto d = std::make_unique<Definition>();
+    const Job_File_Read_Result plain = Read_Text(*d, Sample_Job_File_Text);
+    ASSERT_TRUE(plain.Ok());
+    EXPECT_EQ(plain.Staged.Steps_Made_Stand_Alone, 0);
+    EXPECT_EQ(plain.Staged.Records[2].Sub_Operation.Displacement_Pointer, -1);
+}
 
 TEST(Job_File_Reader, EmptyFileFailsAtLineZero) {
     auto d = std::make_unique<Definition>();

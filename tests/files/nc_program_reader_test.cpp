@@ -138,9 +138,26 @@ TEST_F(NC_Program_Reader, ABlockThatCannotBeReadStopsTheRead) {
     std::string twenty_words = "G01";
     for (int i = 0; i < 19; ++i) twenty_words += "M08";
     env_.Messages.Expect("NCｺｰﾄﾞ変換ｴﾗｰの発生");
+    env_.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式");
     env_.Messages.Expect("ﾌｧｲﾙの読み込みｴﾗｰ");
     EXPECT_FALSE(Read("G00X1.;\r\n" + twenty_words + "\r\nG00X2.;\r\n"));
     Expect_Nothing_Changed();
+    // After what the block reader could not take: which file and line.
+    const std::string& where = env_.Messages.Shown[1].Text;
+    EXPECT_NE(where.find("ﾌｧｲﾙ名   " + dir_.path().toStdString() + "/in.NC"), std::string::npos) << where;
+    EXPECT_NE(where.find("発生場所 2行目"), std::string::npos) << where;
+    EXPECT_NE(where.find("ｴﾗｰ内容  ﾌﾞﾛｯｸ(" + twenty_words + ")をﾃﾞｰﾀに変換できない"), std::string::npos) << where;
+}
+
+TEST_F(NC_Program_Reader, AnArcWithoutACentreStopsTheReadAtItsLine) {
+    env_.Messages.Expect("数値設定 ｴﾗｰ");
+    env_.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式");
+    env_.Messages.Expect("ﾌｧｲﾙの読み込みｴﾗｰ");
+    EXPECT_FALSE(Read("G00X1.;\r\n\r\nM08;,G02X40.Y0.R5.;\r\n"));
+    Expect_Nothing_Changed();
+    const std::string& where = env_.Messages.Shown[1].Text;
+    EXPECT_NE(where.find("発生場所 4行目"), std::string::npos) << where;
+    EXPECT_NE(where.find("ﾌﾞﾛｯｸ(G02X40.Y0.R5.;)"), std::string::npos) << where;
 }
 
 TEST_F(NC_Program_Reader, AtMost3000Blocks) {
@@ -156,10 +173,16 @@ TEST_F(NC_Program_Reader, AtMost3000Blocks) {
     d().Read_BasicLineX_Counter = d().Read_BasicLineY_Counter = 7;
     d().Read_BasicLine_mm[1] = {3.0f, 4.0f};
     d().Read_Laser_Data[1].CodeDirectStrings = "from an earlier read";
-    env_.Messages.Expect("ﾃﾞｰﾀの設定数に関する警告");
+    env_.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式");
     env_.Messages.Expect("ﾌｧｲﾙの読み込みｴﾗｰ");
     EXPECT_FALSE(Read(program + "M09;"));
     Expect_Nothing_Changed();
+    // The file, the first block too many and the limit.
+    const std::string& where = env_.Messages.Shown[0].Text;
+    EXPECT_NE(where.find("ﾌｧｲﾙ名   " + dir_.path().toStdString() + "/in.NC"), std::string::npos) << where;
+    EXPECT_NE(where.find("発生場所 3001行目"), std::string::npos) << where;
+    EXPECT_NE(where.find("ｴﾗｰ内容  ﾌﾞﾛｯｸの数が設定可能なﾃﾞｰﾀの最大数(3000個)を超えている"), std::string::npos)
+        << where;
 }
 
 TEST_F(NC_Program_Reader, AnyBytesNeverCrash) {

@@ -344,6 +344,7 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.File_Chooser = &File_Chooser;
     S.Basic_Line_Move_Question = &Basic_Line_Move_Question;
     S.Settings = &Settings;
+    S.Option_Dialogs = &Option_Dialogs;
     // The drawing of steps draws on the recording surface.
     D->PictureDraw_Object.Set_TargetPicture(*D, S, &Surface);
 }

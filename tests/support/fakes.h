@@ -405,6 +405,29 @@ private:
     std::deque<std::string> answers_;
 };
 
+// ---- Option dialogs ---------------------------------------------------------------
+
+// The settings dialogs as the menu commands open them: records every
+// opening ("Show_Edit_Details_Option(3)"); On_Show (when set) stands for
+// what the operator does in the dialog, such as an OK that changes memory.
+class Fake_Option_Dialogs : public Option_Dialogs_Port {
+public:
+    void Show_BackUp_Setting() override { Shown("Show_BackUp_Setting"); }
+    void Show_WorkSize_Setting() override { Shown("Show_WorkSize_Setting"); }
+    void Show_Edit_Details_Option(int16_t tab) override {
+        Shown("Show_Edit_Details_Option(" + std::to_string(tab) + ")");
+    }
+    void Show_Marvok_Setting() override { Shown("Show_Marvok_Setting"); }
+    std::vector<std::string> Calls;
+    std::function<void(const std::string&)> On_Show;
+
+private:
+    void Shown(const std::string& call) {
+        Calls.push_back(call);
+        if (On_Show) On_Show(call);
+    }
+};
+
 // ---- Selection, trace stepping and coordinate texts ------------------------
 
 // Records every step drawn, in order; On_Draw (when set) sees each call
@@ -468,6 +491,8 @@ struct Test_Env {
     Fake_Basic_Line_Move_Question Basic_Line_Move_Question;
     // Settings store
     Fake_Settings_Store Settings;
+    // Option dialogs
+    Fake_Option_Dialogs Option_Dialogs;
     // The work-area picture the drawing primitive draws on.
     Recording_Surface Surface;
     Services S;

@@ -94,6 +94,27 @@ void Working_Numerical_Input::CoordinatesSupport(int16_t& target_point, const st
         Point_Texts(NifCenter1_Index, step_g.Center_mm, lines.Center1);
         Set_Coordinate_Text(Reference_Axis::X, NifDiameter_Index, Plain(2.0f * step_g.Radius_mm));
         break;
+    case Op_Long_Hole: {
+        // The defining step's arc turns about the centre where machining
+        // starts, which is centre 1 for start codes 0 and 3 and centre 2 for
+        // 1 and 2; the other centre is that of the group's other arc.
+        Coordinates_Type other = step_g.Center_mm;
+        int first = g;
+        while (first > 1 && d_.Laser_Data[static_cast<std::size_t>(first - 1)].Group == step_g.Group) --first;
+        for (int i = first; i <= d_.Laser_Data_Counter && d_.Laser_Data[static_cast<std::size_t>(i)].Group == step_g.Group;
+             ++i) {
+            const Laser_Data_Type& r = d_.Laser_Data[static_cast<std::size_t>(i)];
+            const bool arc = !r.CodeDirectInput && !r.ReferenceDirectInput &&
+                             (r.Operation == Op_Arc_CCW || r.Operation == Op_Arc_CW);
+            if (arc && !(r.Center_mm == step_g.Center_mm)) other = r.Center_mm;
+        }
+        const int16_t start_code = step_g.Sub_Operation.Sub_Option_Code.Option_Code[1];
+        const bool defining_is_first = start_code == 0 || start_code == 3;
+        Point_Texts(NifCenter1_Index, defining_is_first ? step_g.Center_mm : other, lines.Center1);
+        Point_Texts(NifCenter2_Index, defining_is_first ? other : step_g.Center_mm, lines.Center2);
+        Set_Coordinate_Text(Reference_Axis::X, NifRadius_Index, Plain(step_g.Radius_mm));
+        break;
+    }
     case Op_Code_Direct: Set_Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index, step_t.CodeDirectStrings); break;
     case Op_Reference:
         Set_Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index, step_t.ReferenceDirectStrings);

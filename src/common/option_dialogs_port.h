@@ -1,0 +1,28 @@
+// The settings dialogs as the main window's menu commands open them: one call
+// per dialog (and per tab where the menu picks one). Each call shows the
+// dialog modally and returns once it has closed; the dialog hands its results
+// back through memory only (the settings, Setting_Changed_Flag), and the
+// caller runs its own after-steps on return.
+#pragma once
+
+#include <cstdint>
+
+namespace marvok {
+
+class Option_Dialogs_Port {
+public:
+    virtual ~Option_Dialogs_Port() = default;
+
+    // "ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙの設定(&B)...": the automatic backup and its interval.
+    virtual void Show_BackUp_Setting() = 0;
+    // "加工領域の設定(&S)": the work size between Min_WorkSize_mm and
+    // Max_WorkSize_mm, which the caller computes first.
+    virtual void Show_WorkSize_Setting() = 0;
+    // The edit adjustment dialog on the tab of edit kind `tab` (0 delete ..
+    // 4 file insert).
+    virtual void Show_Edit_Details_Option(int16_t tab) = 0;
+    // "基本動作設定(&S)...": the behaviour and start-up read switches.
+    virtual void Show_Marvok_Setting() = 0;
+};
+
+}  // namespace marvok

@@ -1,0 +1,18 @@
+// What the "既定値" buttons put into their controls: the built-in default
+// of the setting each control stands for, as the settings store's key table
+// gives it (the same value the return to all defaults sets).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/definition.h"
+#include "common/services.h"
+
+namespace marvok {
+
+bool Default_Boolean(Definition& d, Services& s, std::string_view key);
+int16_t Default_Integer(Definition& d, Services& s, std::string_view key);
+float Default_Single(Definition& d, Services& s, std::string_view key);
+
+}  // namespace marvok

@@ -1,0 +1,161 @@
+// What each "既定値" button puts into each control, on an empty job, against
+// the value the return to all defaults gives the control's setting. One row
+// per control; every dialog with defaults adds its pages' rows here.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/settings_keys.h"
+#include "files/settings_store_procedures.h"
+#include "options/edit_details_option.h"
+#include "options/marvok_setting.h"
+#include "options/worksize_setting.h"
+#include "support/fake_dialog_form.h"
+#include "support/fakes.h"
+#include "support/setting_values.h"
+
+namespace marvok {
+namespace {
+
+using testing::Fake_Dialog_Form;
+using testing::Set_Every_Setting_Away_From_Default;
+using testing::Switches;
+using testing::Test_Env;
+
+// Every setting away from its default, on an empty job with room for any
+// work size.
+struct Away_Env : Test_Env {
+    Away_Env() {
+        Parent.SoundOn = false;
+        d().WaveFile_Path = "/opt/marvok/share/marvok/Media";
+        Set_Every_Setting_Away_From_Default(d(), S, 17, Switches::Away_From_Default);
+        Parent.SoundOn = false;
+        d().Laser_Data_Counter = 0;
+        d().Min_WorkSize_mm = 25.0f;
+        d().Max_WorkSize_mm = 2000.0f;
+    }
+};
+
+struct Default_Row {
+    std::string Name;
+    // Opens the dialog on its tab, presses "既定値", gives the control's value.
+    std::function<double(Away_Env&)> Control;
+    // The setting's value once the return to all defaults has run.
+    std::function<double(Away_Env&)> Setting;
+};
+
+// Opens a dialog's model on a tab and presses "既定値" there.
+template <class Model>
+std::unique_ptr<Model> Defaults_On(Away_Env& env, int tab) {
+    static Fake_Dialog_Form form;
+    auto model = std::make_unique<Model>(env.d(), env.S);
+    model->Set_Tab(tab);
+    model->Form_Load(form);
+    model->Set_Tab(tab);
+    model->cmdFixed_Click();
+    return model;
+}
+
+double After_Reset(Away_Env& env, const std::function<double(Away_Env&)>& read) {
+    Set_Init_Setting(env.d(), env.S);
+    return read(env);
+}
+
+double Key_Default(Away_Env& env, const std::string& key) {
+    const Setting_Key* row = Find_Setting_Key(key);
+    EXPECT_NE(row, nullptr) << key;
+    return row != nullptr && std::get<bool>(row->Default(env.d(), env.S)) ? 1.0 : 0.0;
+}
+
+std::vector<Default_Row> Rows() {
+    std::vector<Default_Row> rows;
+    // ---- Work size ----------------------------------------------------------------
+    rows.push_back({"WorkSize_Setting_sliderWorkSize",
+                    [](Away_Env& env) {
+                        return double(Defaults_On<WorkSize_Setting_Model>(env, 0)->sliderWorkSize().Value);
+                    },
+                    [](Away_Env& env) { return After_Reset(env, [](Away_Env& e) { return double(e.d().WorkSize_mm); }); }});
+    // ---- Edit adjustment, per tab ---------------------------------------------------------
+    for (int k = 0; k < Edit_Kind_Count; ++k) {
+        const std::string tab = "Edit_Details_Option_tab" + std::to_string(k) + "_";
+        const auto kind = static_cast<std::size_t>(k);
+        rows.push_back(
+            {tab + "optEditEndPointAdjust",
+             [k](Away_Env& env) { return double(Defaults_On<Edit_Details_Option_Model>(env, k)->End_Point_Code(k)); },
+             [kind](Away_Env& env) {
+                 return After_Reset(env, [kind](Away_Env& e) { return double(e.d().EditEndPointAdjust_code[kind]); });
+             }});
+        rows.push_back(
+            {tab + "optEditStartPointAdjust",
+             [k](Away_Env& env) { return double(Defaults_On<Edit_Details_Option_Model>(env, k)->Start_Point_Code(k)); },
+             [kind](Away_Env& env) {
+                 return After_Reset(env, [kind](Away_Env& e) { return double(e.d().EditStartPointAdjust_code[kind]); });
+             }});
+        rows.push_back(
+            {tab + "optEditGroup",
+             [k](Away_Env& env) { return double(Defaults_On<Edit_Details_Option_Model>(env, k)->Group_Code(k)); },
+             [kind](Away_Env& env) {
+                 return After_Reset(env, [kind](Away_Env& e) { return double(e.d().EditGroup_code[kind]); });
+             }});
+    }
+    rows.push_back({"Edit_Details_Option_tab0_optEditDeleteAdjust",
+                    [](Away_Env& env) {
+                        return double(Defaults_On<Edit_Details_Option_Model>(env, 0)->Delete_Adjust_Code());
+                    },
+                    [](Away_Env& env) {
+                        return After_Reset(env, [](Away_Env& e) { return double(e.d().EditDeleteAdjust_code[0]); });
+                    }});
+    // ---- Behaviour: both tabs ------------------------------------------------------------------
+    const auto& basic = Marvok_Setting_Model::Basic_Rows();
+    for (int i = 0; i < Marvok_Setting_Model::Basic_Row_Count; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        rows.push_back({"Marvok_Setting_tab0_" + basic[row].Name,
+                        [i](Away_Env& env) {
+                            return double(Defaults_On<Marvok_Setting_Model>(env, 0)->Basic_Value(i));
+                        },
+                        [row](Away_Env& env) {
+                            return After_Reset(env, [row](Away_Env& e) {
+                                return double(Marvok_Setting_Model::Basic_Rows()[row].Read(e.d(), e.S));
+                            });
+                        }});
+    }
+    const auto& reg = Marvok_Setting_Model::Reg_Rows();
+    for (int i = 0; i < Marvok_Setting_Model::Reg_Row_Count; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        const std::string key = reg[row].Name.substr(6);  // after "check_"
+        std::function<double(Away_Env&)> setting = [row](Away_Env& env) {
+            return After_Reset(env, [row](Away_Env& e) {
+                return double(Marvok_Setting_Model::Reg_Rows()[row].Read(e.d(), e.S));
+            });
+        };
+        // The return to the defaults leaves the sound and trace-log switches
+        // alone: theirs are the table's. The numbering switch, which it
+        // leaves too, is ticked by the dialog although its key starts off.
+        if (key == "Reg_Sound" || key == "Reg_SoundFile" || key == "Reg_ManagementLogFile")
+            setting = [key](Away_Env& env) { return Key_Default(env, key); };
+        if (key == "Reg_AddSequenceNoToReferenceBlockAndBlockDelete") setting = [](Away_Env&) { return 1.0; };
+        rows.push_back({"Marvok_Setting_tab1_" + reg[row].Name,
+                        [i](Away_Env& env) { return double(Defaults_On<Marvok_Setting_Model>(env, 1)->Reg_Value(i)); },
+                        setting});
+    }
+    return rows;
+}
+
+class Dialog_Defaults : public ::testing::TestWithParam<Default_Row> {};
+
+TEST_P(Dialog_Defaults, EqualWhatTheReturnToAllDefaultsGivesTheSetting) {
+    const Default_Row& row = GetParam();
+    // "既定値" writes nothing, so the same memory then takes the reset.
+    Away_Env env;
+    const double control = row.Control(env);
+    EXPECT_EQ(control, row.Setting(env));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, Dialog_Defaults, ::testing::ValuesIn(Rows()),
+                         [](const auto& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace marvok
