@@ -366,11 +366,8 @@ struct Definition {
     int16_t Origin_DisplacementCoordinatesSet = 0;
 
     // ---- Work-area scaling and the full redraw ------------------------------------------
-    // The bounds that WorkSize_mm is kept within: the largest size the
-    // operator may set and the smallest that still holds the job, both
-    // 26000 twips divided by a whole number.
-    float Max_WorkSize_mm = 26000.0f / 43.0f;
-    float Min_WorkSize_mm = 25.0f;
+    // (The bounds of WorkSize_mm, Max_WorkSize_mm and Min_WorkSize_mm, are
+    // with the option dialogs below.)
     // The main window's resize handler redraws only while this is set.
     bool Resize_Enabled_Flag = true;
     // The run is in debug mode: start-up stages are announced in boxes.
