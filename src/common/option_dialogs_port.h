@@ -23,6 +23,12 @@ public:
     virtual void Show_Edit_Details_Option(int16_t tab) = 0;
     // "基本動作設定(&S)...": the behaviour and start-up read switches.
     virtual void Show_Marvok_Setting() = 0;
+
+    // ---- Origin ---------------------------------------------------------------
+    // The origin dialog "加工原点の設定". Dialog_Result_Flag is True afterwards
+    // when its OK moved the origin, and the caller then redraws the whole
+    // work area.
+    virtual void Show_Origin_Set_Form() = 0;
 };
 
 }  // namespace marvok

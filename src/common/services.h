@@ -2,6 +2,7 @@
 // needs it. A port not yet set is null; the application sets them all.
 #pragma once
 
+#include "common/basic_line_addition_edit_question.h"
 #include "common/basic_line_move_question.h"
 #include "common/data_file_services.h"
 #include "common/log_service.h"
@@ -42,6 +43,9 @@ struct Services {
     Settings_Store* Settings = nullptr;
     // ---- Option dialogs -----------------------------------------------------------
     Option_Dialogs_Port* Option_Dialogs = nullptr;
+    // ---- Reference-line entry: add or change -------------------------------------
+    // Asked by the side panel once a typed line position differs.
+    Basic_Line_Addition_Edit_Question_Port* Basic_Line_Addition_Edit_Question = nullptr;
 };
 
 }  // namespace marvok

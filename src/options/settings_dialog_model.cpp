@@ -31,6 +31,10 @@ bool Settings_Dialog_Model::cmdOK_Click(Dialog_Form& form) {
         return false;
     }
     Before_Commit();
+    if (!Carry_Out()) {
+        trace.Exit();
+        return false;
+    }
     for (int i = 0; i < Page_Count(); ++i) Page(i).Commit();
     Close(form);
     After_OK();

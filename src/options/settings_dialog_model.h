@@ -88,6 +88,12 @@ protected:
     // "既定値" of the tab shown; by default the page's Defaults.
     virtual void Defaults_Of_Tab(int tab);
 
+    // ---- An OK that carries out a change which can still be refused ----------
+    // Runs after Before_Commit, before any page writes its values. False
+    // keeps the dialog open with nothing written: the dialog has told the
+    // operator why and put back whatever it had changed.
+    virtual bool Carry_Out() { return true; }
+
     Definition& d_;
     Services& s_;
 

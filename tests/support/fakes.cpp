@@ -137,6 +137,18 @@ std::string Fake_Basic_Line_Move_Question::Ask(const std::string& question) {
     return answer;
 }
 
+std::string Fake_Basic_Line_Addition_Edit_Question::Ask(const std::string& x_y, int16_t basic_line_list_index) {
+    const std::string question = x_y + " " + std::to_string(basic_line_list_index);
+    Asked.push_back(question);
+    if (answers_.empty()) {
+        ADD_FAILURE() << "Unexpected add-or-change question for " << question;
+        return "";
+    }
+    std::string answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
 void Fake_Numerical_Input::Reference_List_AddItem(Reference_Axis axis, int16_t row, const std::string& name,
                                                   int16_t index) {
     Add_Item(Lists[{axis, row}], name, index);
@@ -345,6 +357,7 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Basic_Line_Move_Question = &Basic_Line_Move_Question;
     S.Settings = &Settings;
     S.Option_Dialogs = &Option_Dialogs;
+    S.Basic_Line_Addition_Edit_Question = &Basic_Line_Addition_Edit_Question;
     // The drawing of steps draws on the recording surface.
     D->PictureDraw_Object.Set_TargetPicture(*D, S, &Surface);
 }

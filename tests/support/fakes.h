@@ -418,6 +418,8 @@ public:
         Shown("Show_Edit_Details_Option(" + std::to_string(tab) + ")");
     }
     void Show_Marvok_Setting() override { Shown("Show_Marvok_Setting"); }
+    // Origin
+    void Show_Origin_Set_Form() override { Shown("Show_Origin_Set_Form"); }
     std::vector<std::string> Calls;
     std::function<void(const std::string&)> On_Show;
 
@@ -426,6 +428,22 @@ private:
         Calls.push_back(call);
         if (On_Show) On_Show(call);
     }
+};
+
+// ---- Reference-line entry: add or change ---------------------------------------
+
+// The add-or-change question: answers from a queue, records every question
+// as "X 1" (axis and chosen line), and fails the test on a question it was
+// not told to expect.
+class Fake_Basic_Line_Addition_Edit_Question : public Basic_Line_Addition_Edit_Question_Port {
+public:
+    void Expect(std::string answer) { answers_.push_back(std::move(answer)); }
+    std::string Ask(const std::string& x_y, int16_t basic_line_list_index) override;
+    std::vector<std::string> Asked;
+    bool All_Expected_Shown() const { return answers_.empty(); }
+
+private:
+    std::deque<std::string> answers_;
 };
 
 // ---- Selection, trace stepping and coordinate texts ------------------------
@@ -493,6 +511,8 @@ struct Test_Env {
     Fake_Settings_Store Settings;
     // Option dialogs
     Fake_Option_Dialogs Option_Dialogs;
+    // Reference-line entry: add or change
+    Fake_Basic_Line_Addition_Edit_Question Basic_Line_Addition_Edit_Question;
     // The work-area picture the drawing primitive draws on.
     Recording_Surface Surface;
     Services S;

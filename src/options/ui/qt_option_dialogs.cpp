@@ -1,5 +1,6 @@
 #include "options/ui/qt_option_dialogs.h"
 
+#include "numeric_input/ui/origin_set_dialog.h"
 #include "options/ui/backup_setting_dialog.h"
 #include "options/ui/edit_details_option_dialog.h"
 #include "options/ui/marvok_setting_dialog.h"
@@ -32,6 +33,15 @@ void Qt_Option_Dialogs::Show_Edit_Details_Option(int16_t tab) {
 void Qt_Option_Dialogs::Show_Marvok_Setting() {
     Marvok_Setting_Model model(d_, s_);
     Marvok_Setting_Dialog dialog(d_, s_, model, main_window_);
+    dialog.Form_Load();
+    Run_Dialog(Runner, dialog);
+}
+
+// ---- Origin ----------------------------------------------------------------------
+
+void Qt_Option_Dialogs::Show_Origin_Set_Form() {
+    Origin_Set_Form_Model model(d_, s_);
+    Origin_Set_Dialog dialog(d_, s_, model, main_window_);
     dialog.Form_Load();
     Run_Dialog(Runner, dialog);
 }
