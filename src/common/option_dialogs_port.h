@@ -29,6 +29,11 @@ public:
     // when its OK moved the origin, and the caller then redraws the whole
     // work area.
     virtual void Show_Origin_Set_Form() = 0;
+
+    // ---- Sounds ---------------------------------------------------------------------
+    // "ｻｳﾝﾄﾞの指定(&W)...": each event sound's switch and wave file. OK's
+    // settings act from the next sound on; the caller has nothing to redo.
+    virtual void Show_SoundFile_Select() = 0;
 };
 
 }  // namespace marvok

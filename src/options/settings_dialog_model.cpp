@@ -19,7 +19,7 @@ void Settings_Dialog_Model::Form_Load(Dialog_Form& form) {
 bool Settings_Dialog_Model::cmdOK_Click(Dialog_Form& form) {
     if (closed_ || !OK_Enabled()) return closed_;
     Trace_Scope trace(d_, s_, Dialog_Label(kind_, "cmdOK_Click"));
-    Dialog_Button_Sound(d_, s_);
+    if (!Button_Sound_Last()) Dialog_Button_Sound(d_, s_);
     refusal_.reset();
     for (int i = 0; i < Page_Count(); ++i) {
         std::optional<Page_Refusal> refusal = Page(i).Check();
@@ -45,6 +45,7 @@ bool Settings_Dialog_Model::cmdOK_Click(Dialog_Form& form) {
 void Settings_Dialog_Model::cmdCancel_Click(Dialog_Form& form) {
     if (closed_) return;
     Trace_Scope trace(d_, s_, Dialog_Label(kind_, "cmdCancel_Click"));
+    Before_Cancel();
     Dialog_Button_Sound(d_, s_);
     Close(form);
     After_Close();
@@ -61,7 +62,7 @@ void Settings_Dialog_Model::Form_Unload(Dialog_Form& form) {
 void Settings_Dialog_Model::cmdFixed_Click() {
     if (closed_ || !Fixed_Enabled()) return;
     Trace_Scope trace(d_, s_, Dialog_Label(kind_, "cmdFixed_Click"));
-    Dialog_Button_Sound(d_, s_);
+    if (!Button_Sound_Last()) Dialog_Button_Sound(d_, s_);
     Defaults_Of_Tab(tab_);
 }
 
@@ -72,6 +73,7 @@ void Settings_Dialog_Model::Defaults_Of_Tab(int tab) {
 void Settings_Dialog_Model::Close(Dialog_Form& form) {
     Trace_Scope trace(d_, s_, Dialog_Label(kind_, "Form_Unload"));
     closed_ = true;
+    Before_Unload();
     Dialog_Frame_Unload(d_, s_, kind_, form);
 }
 

@@ -73,6 +73,11 @@ public:
     virtual bool OK_Enabled() const { return true; }
     virtual bool Fixed_Enabled() const { return Has_Defaults(); }
 
+    // ---- Dialogs that sound last and close a device --------------------------------
+    // A dialog whose own steps play the Button sound of OK and "既定値" last
+    // (at the end of its Commit and Defaults) instead of first.
+    virtual bool Button_Sound_Last() const { return false; }
+
 protected:
     // Steps of the dialog's own around the frame's. Before_Frame_Load runs
     // before anything else of the loading; After_Load after every page has
@@ -87,6 +92,11 @@ protected:
     virtual void After_Close() {}
     // "既定値" of the tab shown; by default the page's Defaults.
     virtual void Defaults_Of_Tab(int tab);
+    // Before_Cancel runs first in Cancel, before its Button sound;
+    // Before_Unload first in every closing (OK, Cancel, close box), before
+    // the frame's unloading steps.
+    virtual void Before_Cancel() {}
+    virtual void Before_Unload() {}
 
     // ---- An OK that carries out a change which can still be refused ----------
     // Runs after Before_Commit, before any page writes its values. False

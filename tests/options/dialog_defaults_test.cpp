@@ -3,6 +3,7 @@
 // per control; every dialog with defaults adds its pages' rows here.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "files/settings_store_procedures.h"
 #include "options/edit_details_option.h"
 #include "options/marvok_setting.h"
+#include "options/soundfile_select.h"
 #include "options/worksize_setting.h"
 #include "support/fake_dialog_form.h"
 #include "support/fakes.h"
@@ -69,6 +71,11 @@ double Key_Default(Away_Env& env, const std::string& key) {
     EXPECT_NE(row, nullptr) << key;
     return row != nullptr && std::get<bool>(row->Default(env.d(), env.S)) ? 1.0 : 0.0;
 }
+
+// The sound events' words in their setting keys, in list order.
+constexpr std::array<const char*, SoundFile_Select_Model::Event_Count> Sound_Event_Words{
+    "Marvok_Start", "Marvok_End", "Button", "Select", "SelectClear", "Delete",
+    "Move",         "Edit",       "Insert", "Complete", "Question"};
 
 std::vector<Default_Row> Rows() {
     std::vector<Default_Row> rows;
@@ -141,6 +148,14 @@ std::vector<Default_Row> Rows() {
                         [i](Away_Env& env) { return double(Defaults_On<Marvok_Setting_Model>(env, 1)->Reg_Value(i)); },
                         setting});
     }
+    // ---- Sounds: the switches, against the start-up defaults (the return to
+    // all defaults keeps the sound settings) ---------------------------------------------
+    for (int e = 0; e < SoundFile_Select_Model::Event_Count; ++e) {
+        const std::string key = std::string(Sound_Event_Words[static_cast<std::size_t>(e)]) + "_Wave_SoundOn";
+        rows.push_back({"SoundFile_Select_" + key,
+                        [e](Away_Env& env) { return double(Defaults_On<SoundFile_Select_Model>(env, 0)->Item_Checked(e)); },
+                        [key](Away_Env& env) { return Key_Default(env, key); }});
+    }
     return rows;
 }
 
@@ -155,6 +170,48 @@ TEST_P(Dialog_Defaults, EqualWhatTheReturnToAllDefaultsGivesTheSetting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, Dialog_Defaults, ::testing::ValuesIn(Rows()),
+                         [](const auto& info) { return info.param.Name; });
+
+// ---- Controls holding a text ---------------------------------------------------------------
+
+struct Text_Default_Row {
+    std::string Name;
+    std::function<std::string(Away_Env&)> Control;
+    std::function<std::string(Away_Env&)> Setting;
+};
+
+std::string Key_Default_Text(Away_Env& env, const std::string& key) {
+    const Setting_Key* row = Find_Setting_Key(key);
+    EXPECT_NE(row, nullptr) << key;
+    if (row == nullptr) return {};
+    const Setting_Value value = row->Default(env.d(), env.S);
+    const std::string* text = std::get_if<std::string>(&value);
+    EXPECT_NE(text, nullptr) << key;
+    return text != nullptr ? *text : std::string();
+}
+
+std::vector<Text_Default_Row> Text_Rows() {
+    std::vector<Text_Default_Row> rows;
+    // ---- Sounds: each event's file (what the dialog shows for it once clicked) ---------------
+    for (int e = 0; e < SoundFile_Select_Model::Event_Count; ++e) {
+        const std::string key = std::string(Sound_Event_Words[static_cast<std::size_t>(e)]) + "_Wave_FileName";
+        rows.push_back({"SoundFile_Select_" + key,
+                        [e](Away_Env& env) { return Defaults_On<SoundFile_Select_Model>(env, 0)->Sound_FileName(e); },
+                        [key](Away_Env& env) { return Key_Default_Text(env, key); }});
+    }
+    return rows;
+}
+
+class Dialog_Text_Defaults : public ::testing::TestWithParam<Text_Default_Row> {};
+
+TEST_P(Dialog_Text_Defaults, EqualWhatTheSettingStartsWith) {
+    const Text_Default_Row& row = GetParam();
+    Away_Env env;
+    const std::string control = row.Control(env);
+    EXPECT_EQ(control, row.Setting(env));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, Dialog_Text_Defaults, ::testing::ValuesIn(Text_Rows()),
                          [](const auto& info) { return info.param.Name; });
 
 }  // namespace

@@ -179,7 +179,7 @@ bool Fake_Data_Files::File_Read_Marvok_Data(bool new_file_read_flag, const std::
 bool Fake_Sound_Player::Play_Sound(const std::string& path, bool loop) {
     if (!Has_Output) return false;
     if (Playing && !loop) return false;  // a playing sound is never interrupted
-    Playing = true;
+    Playing = !Ends_At_Once;
     Playing_Loop = loop;
     Played.push_back(path);
     return true;

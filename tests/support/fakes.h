@@ -252,6 +252,9 @@ public:
     void Media_Stop() override { Media_Playing = false; }
 
     bool Has_Output = true;       // false: like a machine without audio
+    // Every event sound ends as soon as it started, so that each request
+    // of a run is recorded.
+    bool Ends_At_Once = false;
     bool Playing = false;         // an event sound is playing
     bool Playing_Loop = false;
     std::vector<std::string> Played;  // every sound that started
@@ -420,6 +423,8 @@ public:
     void Show_Marvok_Setting() override { Shown("Show_Marvok_Setting"); }
     // Origin
     void Show_Origin_Set_Form() override { Shown("Show_Origin_Set_Form"); }
+    // Sounds
+    void Show_SoundFile_Select() override { Shown("Show_SoundFile_Select"); }
     std::vector<std::string> Calls;
     std::function<void(const std::string&)> On_Show;
 

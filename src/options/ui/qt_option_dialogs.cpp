@@ -4,6 +4,7 @@
 #include "options/ui/backup_setting_dialog.h"
 #include "options/ui/edit_details_option_dialog.h"
 #include "options/ui/marvok_setting_dialog.h"
+#include "options/ui/soundfile_select_dialog.h"
 #include "options/ui/worksize_setting_dialog.h"
 
 namespace marvok {
@@ -42,6 +43,15 @@ void Qt_Option_Dialogs::Show_Marvok_Setting() {
 void Qt_Option_Dialogs::Show_Origin_Set_Form() {
     Origin_Set_Form_Model model(d_, s_);
     Origin_Set_Dialog dialog(d_, s_, model, main_window_);
+    dialog.Form_Load();
+    Run_Dialog(Runner, dialog);
+}
+
+// ---- Sounds ---------------------------------------------------------------------
+
+void Qt_Option_Dialogs::Show_SoundFile_Select() {
+    SoundFile_Select_Model model(d_, s_);
+    SoundFile_Select_Dialog dialog(d_, s_, model, main_window_);
     dialog.Form_Load();
     Run_Dialog(Runner, dialog);
 }

@@ -24,6 +24,8 @@ public:
     void Show_Marvok_Setting() override;
     // ---- Origin ------------------------------------------------------------------
     void Show_Origin_Set_Form() override;
+    // Sounds
+    void Show_SoundFile_Select() override;
 
     // Runs each dialog; exec() unless a test drives it another way.
     Dialog_Runner Runner;
