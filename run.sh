@@ -4,7 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure_deps.sh
 tools/build.sh
-if [ -x build/bin/marvok ]; then
-  exec build/bin/marvok "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: the editor is built, but there is no display to show it on (neither DISPLAY nor" >&2
+  echo "WAYLAND_DISPLAY is set). Start it from a desktop session, or under a virtual display:" >&2
+  echo "  xvfb-run -a build/bin/marvok" >&2
+  exit 1
 fi
-echo "Built the libraries and tests. The editor window is not built yet, so there is nothing to start."
+exec build/bin/marvok "$@"

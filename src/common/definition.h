@@ -12,6 +12,7 @@
 #include "common/dialog_kinds.h"
 #include "common/laser_data_types.h"
 #include "common/picture_draw.h"
+#include "common/program_version.h"
 #include "common/tool_window_switch.h"
 #include "common/undo_snapshot.h"
 
@@ -121,7 +122,8 @@ struct Definition {
     bool ManagementLogFile = false;
     int16_t TAB_indent = 0;
     bool Windows9x_Flag = false;
-    std::string Program_Version = "1.0.0000";
+    // The running program's version, as shown in titles and log heads.
+    std::string Program_Version = Program_Version_Text();
 
     // ---- Viewers ----------------------------------------------------------------
     bool Program_Debug_Flag = false;
@@ -365,13 +367,43 @@ struct Definition {
     int16_t Origin_MoveSet = 1;
     int16_t Origin_DisplacementCoordinatesSet = 0;
 
-    // ---- Work-area scaling and the full redraw ------------------------------------------
-    // (The bounds of WorkSize_mm, Max_WorkSize_mm and Min_WorkSize_mm, are
-    // with the option dialogs below.)
-    // The main window's resize handler redraws only while this is set.
-    bool Resize_Enabled_Flag = true;
-    // The run is in debug mode: start-up stages are announced in boxes.
+    // ==== Start-up and shut-down of the main window ===================================
+
+    // ---- Start-up state --------------------------------------------------------------
+    // The run is in debug mode (offered after an abnormal end of the last run).
     bool Debug_Mode_Flag = false;
+    // The main window's resize handler may work: from the splash until the
+    // end process.
+    bool Resize_Enabled_Flag = true;
+    // Guard of the cool bar's height handler.
+    bool CoolBar_HeightChanged_Flag = false;
+    std::string Program_Version_MajorMinor = Program_Version_MajorMinor_Text();
+
+    // ---- Folders and files of the run --------------------------------------------------
+    // Folders end in "/". The program's own folder holds the writable files
+    // (Log/, BackUp/); the explanation texts, the help pages and the sounds
+    // come with the program and are only read.
+    std::string Program_Path;
+    std::string Log_Path;
+    std::string BackUp_Path;
+    std::string Help_Path;
+    std::string Arrangements_Path;
+    std::string LogFile_Path;            // the operation log
+    std::string ManagementLogFile_Path;  // the trace log
+    std::string BackUp_File_Path;
+    std::string Help_File_Path;
+    std::string Arrangements_File_Path;
+    // The folder the program's sounds folder lies in.
+    std::string Windows_Directory;
+    // The editor that shows the logs and job files, and whether one was found.
+    std::string Notepad_Path;
+    bool Notepad_Exist_Flag = false;
+
+    // ---- The job and its file -----------------------------------------------------------
+    // A job file read replaced settings, and no new job has been started since.
+    bool Data_Read_Flag = false;
+
+    // ---- Work-area scaling and the full redraw ------------------------------------------
     // A job reaching past the largest work size is reported once: the job
     // (its file path and title) that was last reported, while it is set.
     bool WorkSize_Overflow_Reported = false;

@@ -94,6 +94,14 @@ public:
     // that follows an edit (empty neighbours, refill, undo snapshot).
     virtual void cmdOK_Click() = 0;
 
+    // ---- Layout word of the numerical input palette -----------------------------
+    // DisplayFrames: bits 0-8 rows shown, 20 rows 0-5 enabled, 26 OK shown,
+    // 27 Cancel shown, 28 operation list enabled, 29 operation frame shown,
+    // 30 edit list enabled, 31 edit frame shown; other bits are kept as given.
+    // Setting it lays the palette out again.
+    virtual int32_t DisplayFrames() const = 0;
+    virtual void Set_DisplayFrames(int32_t code) = 0;
+
     // ---- Settings store: palette positions and the stored option boxes ------
     // Top, Left, Height or Width of a palette window, in twips. The settings
     // keep the position of every palette and the size of the explanation
@@ -105,14 +113,20 @@ public:
     virtual void Set_ComboOption_ListIndex(int16_t index, int16_t list_index) = 0;
     // The number of entries in the list of ComboOption(index).
     virtual int16_t ComboOption_ListCount(int16_t index) const = 0;
+};
 
-    // ---- Layout word of the numerical input palette -----------------------------
-    // DisplayFrames: bits 0-8 rows shown, 20 rows 0-5 enabled, 26 OK shown,
-    // 27 Cancel shown, 28 operation list enabled, 29 operation frame shown,
-    // 30 edit list enabled, 31 edit frame shown; other bits are kept as given.
-    // Setting it lays the palette out again.
-    virtual int32_t DisplayFrames() const = 0;
-    virtual void Set_DisplayFrames(int32_t code) = 0;
+// ---- Explanation palette: its fourteen texts --------------------------------------
+// operation_arrangements_Text(0..8), one per operation, and
+// edit_arrangements_Text(0..4), one per edit kind; the main window fills
+// them from the explanation file at start-up, and the palette shows the one
+// that applies.
+enum class Arrangements_Kind { Operation, Edit };
+
+class Operation_Arrangements_Texts {
+public:
+    virtual ~Operation_Arrangements_Texts() = default;
+    virtual std::string Arrangements_Text(Arrangements_Kind kind, int16_t index) const = 0;
+    virtual void Set_Arrangements_Text(Arrangements_Kind kind, int16_t index, const std::string& text) = 0;
 };
 
 }  // namespace marvok

@@ -12,6 +12,7 @@
 #include "common/parent_object.h"
 #include "common/platform_info.h"
 #include "common/ports.h"
+#include "common/run_ports.h"
 #include "common/settings_store.h"
 
 namespace marvok {
@@ -41,6 +42,12 @@ struct Services {
     Basic_Line_Move_Question_Port* Basic_Line_Move_Question = nullptr;
     // ---- Settings store ----------------------------------------------------------
     Settings_Store* Settings = nullptr;
+    // ---- Start-up and shut-down ----------------------------------------------------
+    Log_File_Port* Log_Files = nullptr;
+    Instance_Lock_Port* Instance_Lock = nullptr;
+    Process_Port* Processes = nullptr;
+    // The explanation palette's texts.
+    Operation_Arrangements_Texts* Arrangements = nullptr;
     // ---- Option dialogs -----------------------------------------------------------
     Option_Dialogs_Port* Option_Dialogs = nullptr;
     // ---- Reference-line entry: add or change -------------------------------------

@@ -18,4 +18,9 @@ std::vector<Screen_Area_twip> Qt_Platform_Info::Available_Screen_Areas() const {
     return areas;
 }
 
+int Qt_Platform_Info::Display_Colour_Bits() const {
+    const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    return screen ? screen->depth() : Linux_Platform_Info::Display_Colour_Bits();
+}
+
 }  // namespace marvok

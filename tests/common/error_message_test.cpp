@@ -151,7 +151,7 @@ TEST_F(Running, UnexpectedErrorClosesTheLogAndLaterWritesAreDropped) {
     env.Messages.Expect("予期せぬｴﾗｰの発生");
     env.Messages.Expect("強制終了");
     EXPECT_THROW(Unexpected_Error_Message(env.d(), env.S, "5", "Invalid procedure call"), Program_Ended);
-    EXPECT_EQ(env.Operation_Log.Lines.back(), "< 2026/12/14 9:05:07 Marvok Ver1.0.0000 強制終了 >");
+    EXPECT_EQ(env.Operation_Log.Lines.back(), "< 2026/12/14 9:05:07 Marvok Ver0.361.0156 強制終了 >");
     EXPECT_EQ(env.Log.Operation_Log, nullptr);
 }
 

@@ -67,7 +67,7 @@ TEST(Setting_Keys, HoldEveryKeyOnceWithTheCountsEachPartyReadsAndWrites) {
         EXPECT_TRUE(names.insert(std::string(row.Section) + "/" + row.Name).second) << row.Name;
         if (std::string(row.Section) == Settings_Section_Startup) ++startup;
         if (row.Written_At_Exit) ++written;
-        if (row.Read_By == Setting_Reader::Reg_GetSetting && row.Section == Settings_Section_Startup) ++read_by_get;
+        if (row.Read_By == Setting_Reader::Reg_GetSetting && std::string_view(row.Section) == Settings_Section_Startup) ++read_by_get;
         if (row.Own_Switch != Reg_Switch::None) {
             ++switches;
             EXPECT_EQ(row.Name, "Reg_" + row.Name.substr(4));
@@ -232,7 +232,7 @@ TEST(Reg_GetSetting, WithEverySwitchOffReadsOnlyTheSwitchesTheBehaviourSwitchesA
     EXPECT_EQ(expected.size(), 32u);
     for (const Setting_Key& row : Setting_Keys()) {
         if (row.Read_By == Setting_Reader::Reg_GetSetting && row.Own_Switch == Reg_Switch::None &&
-            row.Switch == Reg_Switch::None && row.Section == Settings_Section_Startup)
+            row.Switch == Reg_Switch::None && std::string_view(row.Section) == Settings_Section_Startup)
             expected.push_back(row.Name);
     }
     EXPECT_EQ(expected.size(), 32u + 15u + 1u);

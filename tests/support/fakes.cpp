@@ -1,9 +1,12 @@
 #include "support/fakes.h"
 
+#include <cstdio>
+
 namespace marvok::testing {
 
 Message_Answer Fake_Message_Box::Show(const Message_Box_Request& request) {
     Shown.push_back(request);
+    if (On_Show) On_Show(request);
     if (expected_.empty()) {
         ADD_FAILURE() << "Unexpected message box.\n  title: " << request.Title << "\n  text: " << request.Text;
         return request.Default_Button;
@@ -60,6 +63,7 @@ void Fake_Parent_Object::Write_LogFile(const std::string& title, const std::stri
 
 void Fake_Parent_Object::Marvok_End_Process() {
     Calls.push_back("Marvok_End_Process");
+    if (On_End_Process) On_End_Process();
     throw Program_Ended(0);
 }
 
@@ -356,10 +360,84 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.File_Chooser = &File_Chooser;
     S.Basic_Line_Move_Question = &Basic_Line_Move_Question;
     S.Settings = &Settings;
+    S.Log_Files = &Log_Files;
+    S.Instance_Lock = &Instance_Lock;
+    S.Processes = &Processes;
+    S.Arrangements = &Arrangements;
     S.Option_Dialogs = &Option_Dialogs;
     S.Basic_Line_Addition_Edit_Question = &Basic_Line_Addition_Edit_Question;
     // The drawing of steps draws on the recording surface.
     D->PictureDraw_Object.Set_TargetPicture(*D, S, &Surface);
+}
+
+void Fake_Numerical_Input::Set_DisplayFrames(int32_t code) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Set_DisplayFrames(0x%X)", static_cast<unsigned>(code));
+    Calls.push_back(text);
+    Display_Frames = code;
+}
+
+std::string Fake_Arrangements_Texts::Arrangements_Text(Arrangements_Kind kind, int16_t index) const {
+    if (kind == Arrangements_Kind::Operation) return Operation.at(static_cast<std::size_t>(index));
+    return Edit.at(static_cast<std::size_t>(index));
+}
+
+void Fake_Arrangements_Texts::Set_Arrangements_Text(Arrangements_Kind kind, int16_t index, const std::string& text) {
+    if (kind == Arrangements_Kind::Operation) Operation.at(static_cast<std::size_t>(index)) = text;
+    else Edit.at(static_cast<std::size_t>(index)) = text;
+}
+
+bool Fake_Log_Files::Open_Trace_Log(const std::string& path) {
+    Calls.push_back("Open_Trace_Log(" + path + ")");
+    if (Fail_Open_Trace) return false;
+    Existing.insert(path);
+    trace_.Lines.clear();
+    log_.Trace_Log = &trace_;
+    Trace_Open = true;
+    return true;
+}
+
+void Fake_Log_Files::Close_Trace_Log() {
+    Calls.push_back("Close_Trace_Log");
+    if (log_.Trace_Log == &trace_) log_.Trace_Log = nullptr;
+    Trace_Open = false;
+}
+
+bool Fake_Log_Files::Open_Operation_Log(const std::string& path, bool create_anew) {
+    Calls.push_back("Open_Operation_Log(" + path + (create_anew ? ", anew)" : ")"));
+    if (Fail_Open_Operation) return false;
+    if (create_anew) operation_.Lines.clear();
+    Existing.insert(path);
+    log_.Operation_Log = &operation_;
+    Operation_Open = true;
+    return true;
+}
+
+void Fake_Log_Files::Close_Operation_Log() {
+    Calls.push_back("Close_Operation_Log");
+    if (log_.Operation_Log == &operation_) log_.Operation_Log = nullptr;
+    Operation_Open = false;
+}
+
+bool Fake_Log_Files::Copy_Log_File(const std::string& from, const std::string& to) {
+    Calls.push_back("Copy_Log_File(" + from + ", " + to + ")");
+    Existing.insert(to);
+    return true;
+}
+
+bool Fake_Log_Files::Delete_Log_File(const std::string& path) {
+    Calls.push_back("Delete_Log_File(" + path + ")");
+    return Existing.erase(path) != 0;
+}
+
+std::string Fake_Processes::Environment(const std::string& name) const {
+    const auto it = Variables.find(name);
+    return it == Variables.end() ? std::string() : it->second;
+}
+
+std::string Fake_Processes::Find_Executable(const std::string& name) const {
+    const auto it = Programs.find(name);
+    return it == Programs.end() ? std::string() : it->second;
 }
 
 }  // namespace marvok::testing

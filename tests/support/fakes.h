@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     Message_Answer Show(const Message_Box_Request& request) override;
     // Every box shown, in order.
     std::vector<Message_Box_Request> Shown;
+    // Runs while a box is open, before it is answered (what a nested event
+    // loop could do meanwhile).
+    std::function<void(const Message_Box_Request&)> On_Show;
     bool All_Expected_Shown() const { return expected_.empty(); }
 
 private:
@@ -46,9 +50,11 @@ public:
     Clock_Time Time{2026, 12, 14, 9, 5, 7, 0};
 };
 
-// Thrown by the fake end of the program, so a test can catch the end.
-struct Program_Ended : std::runtime_error {
-    explicit Program_Ended(int code) : std::runtime_error("program ended"), Exit_Code(code) {}
+// Thrown by the fake end of the program, so a test can catch the end. It is
+// no std::exception: the program's own handlers of run-time errors must let
+// the end pass, as they never see it in a real run.
+struct Program_Ended {
+    explicit Program_Ended(int code) : Exit_Code(code) {}
     int Exit_Code;
 };
 
@@ -87,6 +93,9 @@ public:
     void mnu_Edit_Select_C_Item_Click(int16_t index) override;
     void Write_LogFile(const std::string& title, const std::string& message) override;
     [[noreturn]] void Marvok_End_Process() override;
+    // Runs as the end process when set (the main window's own end); the
+    // fake then ends the program all the same.
+    std::function<void()> On_End_Process;
     void Set_BackUpTimer_Enabled(bool enabled) override { Timer_Enabled = enabled; }
     bool BackUpTimer_Enabled() const override { return Timer_Enabled; }
     void Set_Focus() override { Calls.push_back("Set_Focus"); }
@@ -233,6 +242,13 @@ public:
     // No screen unless a test sets some.
     std::vector<Screen_Area_twip> Available_Screen_Areas() const override { return Screens; }
     std::vector<Screen_Area_twip> Screens;
+    // Start-up: true colour, and folders a test sets.
+    int Display_Colour_Bits() const override { return Colour_Bits; }
+    std::string Data_Folder() const override { return Data; }
+    std::string Share_Folder() const override { return Share; }
+    int Colour_Bits = 24;
+    std::string Data = "/home/operator/.local/share/Marvok";
+    std::string Share = "/usr/share/marvok";
 };
 
 // A player that plays nothing: it records requests and answers from its
@@ -310,9 +326,10 @@ public:
     void Reference_List_Set_Item(Reference_Axis axis, int16_t row, int16_t index, const std::string& name) override;
     void cmdOK_Click() override { Calls.push_back("cmdOK_Click"); }
 
-    // Layout word of the numerical input palette: stored as given.
+    // Layout word of the numerical input palette: stored as given; each set
+    // recorded as "Set_DisplayFrames(0x4000000)".
     int32_t DisplayFrames() const override { return Display_Frames; }
-    void Set_DisplayFrames(int32_t code) override { Display_Frames = code; }
+    void Set_DisplayFrames(int32_t code) override;
     int32_t Display_Frames = 0;
 
     // Settings store: each palette's position and size, and the entry count
@@ -332,6 +349,78 @@ public:
     std::array<Form_Geometry, 4> Forms{};
     std::array<int16_t, ComboOption_Count> ComboOption_Entries{3, 40, 0, 3, 40, 2, 2, 4, 3, 2, 2, 0, 2, 2,
                                                                0, 2, 4, 3, 2, 40, 0, 0, 0, 0, 0, 0, 0};
+};
+
+// ---- Start-up and shut-down ---------------------------------------------------------
+
+// The explanation palette's fourteen texts.
+class Fake_Arrangements_Texts : public Operation_Arrangements_Texts {
+public:
+    std::string Arrangements_Text(Arrangements_Kind kind, int16_t index) const override;
+    void Set_Arrangements_Text(Arrangements_Kind kind, int16_t index, const std::string& text) override;
+    std::array<std::string, Operation_Count> Operation{};
+    std::array<std::string, Edit_Kind_Count> Edit{};
+};
+
+// The log files in memory: an open log's lines go to the test's memory
+// sink. The files that exist are a set of paths; creating a log anew
+// empties its sink. Every call is recorded ("Open_Trace_Log(path)" ...).
+class Fake_Log_Files : public Log_File_Port {
+public:
+    Fake_Log_Files(Log_Service& log, Memory_Line_Sink& operation, Memory_Line_Sink& trace)
+        : log_(log), operation_(operation), trace_(trace) {}
+    bool Open_Trace_Log(const std::string& path) override;
+    void Close_Trace_Log() override;
+    bool Open_Operation_Log(const std::string& path, bool create_anew) override;
+    void Close_Operation_Log() override;
+    bool Log_File_Exists(const std::string& path) override { return Existing.count(path) != 0; }
+    bool Copy_Log_File(const std::string& from, const std::string& to) override;
+    bool Delete_Log_File(const std::string& path) override;
+
+    std::set<std::string> Existing;
+    std::vector<std::string> Calls;
+    bool Fail_Open_Trace = false;
+    bool Fail_Open_Operation = false;
+    bool Trace_Open = false;
+    bool Operation_Open = false;
+
+private:
+    Log_Service& log_;
+    Memory_Line_Sink& operation_;
+    Memory_Line_Sink& trace_;
+};
+
+// The one-instance lock: held by another instance while Held_Elsewhere.
+class Fake_Instance_Lock : public Instance_Lock_Port {
+public:
+    bool Try_Lock() override {
+        if (Held_Elsewhere) return false;
+        Locked = true;
+        return true;
+    }
+    void Release() override { Locked = false; }
+    bool Held_Elsewhere = false;
+    bool Locked = false;
+};
+
+// Programs started, the environment and the programs on the search path.
+class Fake_Processes : public Process_Port {
+public:
+    struct Started {
+        std::string Program;
+        std::vector<std::string> Arguments;
+    };
+    bool Start_Detached(const std::string& program, const std::vector<std::string>& arguments) override {
+        Starts.push_back({program, arguments});
+        return Start_Succeeds;
+    }
+    std::string Environment(const std::string& name) const override;
+    std::string Find_Executable(const std::string& name) const override;
+    std::vector<Started> Starts;
+    bool Start_Succeeds = true;
+    std::map<std::string, std::string> Variables;
+    // Program names and the full paths they are found at.
+    std::map<std::string, std::string> Programs{{"xdg-open", "/usr/bin/xdg-open"}};
 };
 
 // ---- Settings store ---------------------------------------------------------------
@@ -514,6 +603,11 @@ struct Test_Env {
     Fake_Basic_Line_Move_Question Basic_Line_Move_Question;
     // Settings store
     Fake_Settings_Store Settings;
+    // Start-up and shut-down
+    Fake_Log_Files Log_Files{Log, Operation_Log, Trace_Log};
+    Fake_Instance_Lock Instance_Lock;
+    Fake_Processes Processes;
+    Fake_Arrangements_Texts Arrangements;
     // Option dialogs
     Fake_Option_Dialogs Option_Dialogs;
     // Reference-line entry: add or change

@@ -1,0 +1,486 @@
+#include "main_window/ui/marvok_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "common/number_format.h"
+#include "common/ui/keyed_status_bar.h"
+#include "common/ui/shortcut_event_filter.h"
+#include "common/ui/tool_window_adapters.h"
+#include "common/ui/work_area_view.h"
+#include "main_window/menu_catalogue.h"
+#include "main_window/operation_log.h"
+#include "main_window/ui/side_panel.h"
+#include "main_window/ui/status_pictures.h"
+
+namespace marvok {
+
+namespace {
+
+std::size_t Bar_Slot(Main_Bar bar) { return bar == Main_Bar::MarvokCoolBar ? 0 : 1; }
+
+// The palette behind an owned window, when it is one.
+bool Palette_Of(Owned_Window window, Palette_Form& form) {
+    switch (window) {
+    case Owned_Window::Operation_Option: form = Palette_Form::Operation_Option; return true;
+    case Owned_Window::Operation_Arrangements: form = Palette_Form::Operation_Arrangements; return true;
+    case Owned_Window::Numerical_Input: form = Palette_Form::Numerical_Input; return true;
+    case Owned_Window::Coordinates: form = Palette_Form::Coordinates; return true;
+    default: return false;
+    }
+}
+
+// The pixel size of the window when it first opens: large, but within the screen.
+QSize Opening_Size(const QWidget* window) {
+    QSize size(1200, 840);
+    if (const QScreen* screen = window->screen()) size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    return size;
+}
+
+}  // namespace
+
+Marvok::Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_Form* splash, std::ostream& err)
+    : QWidget(nullptr), d_(d), s_(s), palettes_(palettes), form_(d, s, *this, splash, err) {
+    setObjectName("Marvok");
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    menu_bar_ = new QMenuBar(this);
+    layout_->setMenuBar(menu_bar_);
+
+    cool_bar_ = new QWidget(this);
+    cool_bar_->setObjectName("MarvokCoolBar");
+    auto* cool_layout = new QHBoxLayout(cool_bar_);
+    cool_layout->setContentsMargins(2, 2, 2, 2);
+    toolbar_ = new QToolBar(cool_bar_);
+    toolbar_->setObjectName("MarvokToolbar");
+    toolbar_->setIconSize(QSize(16, 16));
+    cool_layout->addWidget(toolbar_);
+    cool_layout->addStretch();
+
+    middle_ = new QWidget(this);
+    auto* middle_layout = new QHBoxLayout(middle_);
+    middle_layout->setContentsMargins(0, 0, 0, 0);
+    middle_layout->setSpacing(0);
+    side_panel_ = new Side_Panel(middle_);
+    side_panel_->setFixedWidth(210);
+    work_area_ = new Work_Area_View(middle_);
+    work_area_->setObjectName("picContainer");
+    work_area_->Set_Surface(&picture_);
+    work_area_->Container()->installEventFilter(this);
+    middle_layout->addWidget(side_panel_);
+    middle_layout->addWidget(work_area_, 1);
+
+    status_bar_ = new Keyed_Status_Bar(this);
+    status_bar_->setObjectName("MarvokStatusBar");
+    status_bar_->setSizeGripEnabled(false);
+    for (const QString& key : Status_Picture_Keys()) status_bar_->Set_Image(key, Status_Picture(key));
+    for (const char* panel : {"XMouse_mm", "YMouse_mm", "GridRate", "WorkSize"}) status_bar_->Add_Panel(panel);
+    status_bar_->Add_Panel("Marvok_comment", true);
+    Arrange_Bars();
+
+    Build_Menus();
+    Build_Commands();
+
+    // Every key-down of the window and its palettes reaches the shortcut dispatcher.
+    shortcut_filter_ = new Shortcut_Event_Filter(d_, s_, this);
+    shortcut_filter_->Watch(this);
+
+    backup_timer_.setInterval(60000);
+    // The countdown of the automatic backup runs on this timer once the backup exists.
+    wait_timer_.setSingleShot(true);
+    connect(&wait_timer_, &QTimer::timeout, this, [this] { form_.Wait_numerical_input_form_Display_Timer_Timer(); });
+}
+
+Marvok::~Marvok() {
+    if (waiting_) QApplication::restoreOverrideCursor();
+    // The palettes outlive the window: they are given back before it goes.
+    for (Owned_Window w : {Owned_Window::Operation_Option, Owned_Window::Operation_Arrangements,
+                           Owned_Window::Numerical_Input, Owned_Window::Coordinates}) {
+        if (QWidget* widget = Owned_Widget(w); widget && widget->parentWidget() == this) {
+            widget->setParent(nullptr, widget->windowFlags());
+        }
+    }
+}
+
+void Marvok::Start() {
+    form_.Form_Initialize();
+    started_ = true;
+    resize(Opening_Size(this));
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    show();
+}
+
+// ---- Menus -------------------------------------------------------------------------------------
+
+void Marvok::Build_Menus() {
+    for (const Menu_Entry& e : Menu_Catalogue()) {
+        QMenu* parent = e.Parent.empty() ? nullptr : menus_.at(e.Parent);
+        const QString caption = QString::fromStdString(e.Caption);
+        QAction* action = nullptr;
+        switch (e.Kind) {
+        case Menu_Entry_Kind::Menu: {
+            QMenu* menu = parent ? parent->addMenu(caption) : menu_bar_->addMenu(caption);
+            menu->setObjectName(QString::fromStdString(e.Key));
+            menus_[e.Key] = menu;
+            action = menu->menuAction();
+            break;
+        }
+        case Menu_Entry_Kind::Separator: action = parent->addSeparator(); break;
+        case Menu_Entry_Kind::Item: {
+            action = parent->addAction(caption);
+            action->setCheckable(e.Checkable);
+            action->setChecked(e.Checked);
+            const std::string key = e.Key;
+            connect(action, &QAction::triggered, this, [this, key] { Click_Menu_Item(key); });
+            if (e.Checkable) checked_items_[e.Key] = std::make_unique<Qt_Checked_Menu_Item>(action);
+            break;
+        }
+        }
+        action->setObjectName(QString::fromStdString(e.Key));
+        action->setEnabled(e.Enabled);
+        actions_[e.Key] = action;
+    }
+}
+
+void Marvok::Build_Commands() {
+    Set_Menu_Command("mnu_File_End_Item", [this] { form_.mnu_File_End_Item_Click(); });
+    Set_Menu_Command("mnu_File_End_RegNoSave_Item", [this] { form_.mnu_File_End_RegNoSave_Item_Click(); });
+    Set_Menu_Command("mnu_Tools_WriteLogFile_Item", [this] { mnu_Tools_WriteLogFile_Item_Click(d_, s_); });
+    Set_Menu_Command("mnu_Tools_DisplayLogFile_Item", [this] { mnu_Tools_DisplayLogFile_Item_Click(d_, s_); });
+    Set_Menu_Command("mnu_Tools_ClearLogFile_Item", [this] { mnu_Tools_ClearLogFile_Item_Click(d_, s_); });
+    Set_Menu_Command("mnu_Tools_WriteManagementLogFile_Item",
+                     [this] { mnu_Tools_WriteManagementLogFile_Item_Click(d_, s_); });
+}
+
+void Marvok::Set_Menu_Command(const std::string& key, std::function<void()> command) {
+    commands_[key] = std::move(command);
+}
+
+void Marvok::Click_Menu_Item(const std::string& key) {
+    // Qt has already toggled a checkable item: its command (or the state it
+    // shows) decides the check, so the toggle is taken back first.
+    if (QAction* action = Menu_Action(key); action && action->isCheckable()) action->setChecked(!action->isChecked());
+    const auto it = commands_.find(key);
+    if (it != commands_.end() && it->second) it->second();
+}
+
+QAction* Marvok::Menu_Action(const std::string& key) const {
+    const auto it = actions_.find(key);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+bool Marvok::Menu_Checked(Menu_Item item) const {
+    const std::string key = Menu_Item_Key(item);
+    if (const QAction* action = Menu_Action(key)) return action->isChecked();
+    const auto it = other_checked_.find(key);
+    return it != other_checked_.end() && it->second;
+}
+
+void Marvok::Set_Menu_Checked(Menu_Item item, bool checked) { Set_Menu_Checked(std::string(Menu_Item_Key(item)), checked); }
+
+bool Marvok::Menu_Enabled(Menu_Item item) const {
+    const std::string key = Menu_Item_Key(item);
+    if (const QAction* action = Menu_Action(key)) return action->isEnabled();
+    const auto it = other_enabled_.find(key);
+    return it == other_enabled_.end() || it->second;
+}
+
+void Marvok::Set_Menu_Enabled(Menu_Item item, bool enabled) { Set_Menu_Enabled(std::string(Menu_Item_Key(item)), enabled); }
+
+void Marvok::Set_Menu_Enabled(const std::string& key, bool enabled) {
+    if (QAction* action = Menu_Action(key)) action->setEnabled(enabled);
+    else other_enabled_[key] = enabled;
+}
+
+void Marvok::Set_Menu_Checked(const std::string& key, bool checked) {
+    if (QAction* action = Menu_Action(key)) action->setChecked(checked);
+    else other_checked_[key] = checked;
+}
+
+Checked_Menu_Item* Marvok::Menu_Item_Object(const std::string& key) {
+    const auto it = checked_items_.find(key);
+    return it == checked_items_.end() ? nullptr : it->second.get();
+}
+
+// ---- Parent_Object_Type ------------------------------------------------------------------------
+
+int32_t Marvok::ToolBar_Mask(ToolBar_Group group) const {
+    const auto it = masks_.find(group);
+    return it == masks_.end() ? 0 : it->second;
+}
+
+void Marvok::Set_ToolBar_Mask(ToolBar_Group group, int32_t mask) { masks_[group] = mask; }
+
+bool Marvok::Trace_Search_Selected() {
+    if (!d_.Selected_Flag) return false;
+    for (int16_t i = 1; i <= d_.Laser_Data_Trace_Point; ++i) {
+        if (d_.Laser_Data[static_cast<std::size_t>(i)].Selected) return true;
+    }
+    return false;
+}
+
+void Marvok::Write_LogFile(const std::string& message_title, const std::string& message) {
+    marvok::Write_LogFile(d_, s_, message_title, message);
+}
+
+void Marvok::Set_BackUpTimer_Enabled(bool enabled) {
+    if (enabled) backup_timer_.start();
+    else backup_timer_.stop();
+}
+
+void Marvok::Set_Focus() {
+    activateWindow();
+    setFocus();
+}
+
+QComboBox* Marvok::Combo(Reference_Axis axis) const {
+    return side_panel_->List(axis == Reference_Axis::X ? "ComboBasicLineX" : "ComboBasicLineY");
+}
+
+std::string Marvok::TextBasicLine_Text(Reference_Axis axis) const {
+    const QLineEdit* text = axis == Reference_Axis::X ? side_panel_->TextBasicLineX() : side_panel_->TextBasicLineY();
+    return text->text().toStdString();
+}
+
+void Marvok::Set_TextBasicLine_Text(Reference_Axis axis, const std::string& text) {
+    QLineEdit* box = axis == Reference_Axis::X ? side_panel_->TextBasicLineX() : side_panel_->TextBasicLineY();
+    box->setText(QString::fromStdString(text));
+}
+
+void Marvok::ComboBasicLine_Clear(Reference_Axis axis) { Combo(axis)->clear(); }
+
+void Marvok::ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name, int16_t index) {
+    QComboBox* combo = Combo(axis);
+    combo->insertItem(std::clamp<int>(index, 0, combo->count()), QString::fromStdString(name));
+}
+
+void Marvok::Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) {
+    // The choice, the positions of the line chosen before and now, and the
+    // position beside the list; drawing the line and re-basing the palette
+    // come with the side panel's behaviour.
+    Combo(axis)->setCurrentIndex(index);
+    if (index < 0 || index > Max_BasicLine) {
+        Set_TextBasicLine_Text(axis, "");
+        return;
+    }
+    const bool x = axis == Reference_Axis::X;
+    int16_t& chosen = x ? d_.BasicLineX_Index : d_.BasicLineY_Index;
+    const auto position = [&](int16_t i) {
+        const std::size_t at = static_cast<std::size_t>(std::clamp<int>(i, 0, Max_BasicLine));
+        const Coordinates_Type& line = d_.BasicLine_mm[at];
+        return x ? line.X : line.Y;
+    };
+    (x ? d_.BasicLine_Selected_mm.X : d_.BasicLine_Selected_mm.Y) = position(chosen);
+    chosen = index;
+    (x ? d_.BasicLine_Base_mm.X : d_.BasicLine_Base_mm.Y) = position(index);
+    Set_TextBasicLine_Text(axis, General_Number(position(index)));
+}
+
+int16_t Marvok::ComboBasicLine_ListIndex(Reference_Axis axis) const {
+    return static_cast<int16_t>(Combo(axis)->currentIndex());
+}
+
+void Marvok::ComboBasicLine_RemoveItem(Reference_Axis axis, int16_t index) { Combo(axis)->removeItem(index); }
+
+void Marvok::ComboBasicLine_Set_List(Reference_Axis axis, int16_t index, const std::string& name) {
+    Combo(axis)->setItemText(index, QString::fromStdString(name));
+}
+
+Window_State Marvok::Main_Window_State() const {
+    if (isMinimized()) return Window_State::Minimized;
+    if (isMaximized()) return Window_State::Maximized;
+    return Window_State::Normal;
+}
+
+double Marvok::Screen_Width_twip() const {
+    const QScreen* s = screen();
+    return s ? s->geometry().width() * static_cast<double>(Twips_Per_Pixel) : 0;
+}
+
+double Marvok::Screen_Height_twip() const {
+    const QScreen* s = screen();
+    return s ? s->geometry().height() * static_cast<double>(Twips_Per_Pixel) : 0;
+}
+
+int32_t Marvok::Picture_Left_twip() const { return work_area_->Picture_Left_twip(); }
+void Marvok::Set_Picture_Left_twip(int32_t left) { work_area_->Set_Picture_Left_twip(left); }
+int32_t Marvok::Picture_Top_twip() const { return work_area_->Picture_Top_twip(); }
+void Marvok::Set_Picture_Top_twip(int32_t top) { work_area_->Set_Picture_Top_twip(top); }
+int32_t Marvok::Container_Width_twip() const { return work_area_->Container_Width_twip(); }
+int32_t Marvok::Container_Height_twip() const { return work_area_->Container_Height_twip(); }
+
+Scroll_Bar_Values Marvok::Scroll_Bar(Scroll_Axis axis) const {
+    const QScrollBar* bar = axis == Scroll_Axis::Horizontal ? work_area_->HScrollbar() : work_area_->VScrollbar();
+    return {bar->minimum(), bar->maximum(), bar->value()};
+}
+
+void Marvok::Set_Scroll_Bar_Value(Scroll_Axis axis, int32_t value) {
+    (axis == Scroll_Axis::Horizontal ? work_area_->HScrollbar() : work_area_->VScrollbar())->setValue(value);
+}
+
+void Marvok::Set_Comment(const std::string& text, const std::string& picture_key) {
+    status_bar_->Set_Panel("Marvok_comment", QString::fromStdString(text), QString::fromStdString(picture_key));
+}
+
+void Marvok::Set_Wait_Cursor(bool waiting) {
+    if (waiting == waiting_) return;
+    waiting_ = waiting;
+    if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+void Marvok::Set_DisplayBasicLine(int16_t value) {
+    DisplayBasicLine = value;
+    for (int i = 0; i < 3; ++i) Set_Menu_Checked(Menu_Array_Key("mnu_Option_DisplayBasicLine_C_Item", i), i == value);
+}
+
+bool Marvok::Bar_Visible(Main_Bar bar) const { return bar_visible_[Bar_Slot(bar)]; }
+
+void Marvok::Set_Bar_Visible(Main_Bar bar, bool visible) {
+    bar_visible_[Bar_Slot(bar)] = visible;
+    Arrange_Bars();
+}
+
+int16_t Marvok::Bar_Align(Main_Bar bar) const { return bar_align_[Bar_Slot(bar)]; }
+
+void Marvok::Set_Bar_Align(Main_Bar bar, int16_t align) {
+    bar_align_[Bar_Slot(bar)] = align;
+    Arrange_Bars();
+}
+
+void Marvok::Arrange_Bars() {
+    // Until the layout code places the bars, each goes above or below the
+    // work area by its docking edge (1 and 3 above, 2 and 4 below).
+    for (QWidget* w : {cool_bar_, static_cast<QWidget*>(status_bar_), middle_}) layout_->removeWidget(w);
+    const bool cool_top = bar_align_[0] == 1 || bar_align_[0] == 3;
+    const bool status_top = bar_align_[1] == 1 || bar_align_[1] == 3;
+    if (cool_top) layout_->addWidget(cool_bar_);
+    if (status_top) layout_->addWidget(status_bar_);
+    layout_->addWidget(middle_, 1);
+    if (!cool_top) layout_->addWidget(cool_bar_);
+    if (!status_top) layout_->addWidget(status_bar_);
+    cool_bar_->setVisible(bar_visible_[0]);
+    status_bar_->setVisible(bar_visible_[1]);
+}
+
+// ---- Marvok_View ---------------------------------------------------------------------------------
+
+void Marvok::Set_Caption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void Marvok::Unload_Splash() {
+    if (unload_splash_) unload_splash_();
+}
+
+void Marvok::Clear_Picture(int32_t width_twip, int32_t height_twip, Colour_Value colour) {
+    picture_.Resize_twip(width_twip, height_twip, colour);
+    Update_Scroll_Ranges();
+}
+
+void Marvok::Update_Scroll_Ranges() {
+    // Until the layout code sets them, the bars span what the viewport cannot show.
+    QScrollBar* h = work_area_->HScrollbar();
+    QScrollBar* v = work_area_->VScrollbar();
+    const bool at_lower_edge = at_lower_edge_ || v->value() == v->maximum();
+    h->setRange(0, std::max(0, picture_.Width_twip() - work_area_->Container_Width_twip()));
+    h->setPageStep(std::max(1, work_area_->Container_Width_twip()));
+    h->setSingleStep(20 * Twips_Per_Pixel);
+    v->setRange(0, std::max(0, picture_.Height_twip() - work_area_->Container_Height_twip()));
+    v->setPageStep(std::max(1, work_area_->Container_Height_twip()));
+    v->setSingleStep(20 * Twips_Per_Pixel);
+    if (at_lower_edge) v->setValue(v->maximum());
+    at_lower_edge_ = false;
+}
+
+QWidget* Marvok::Owned_Widget(Owned_Window window) const {
+    Palette_Form form;
+    return Palette_Of(window, form) ? palettes_.Palette_Widget(form) : nullptr;
+}
+
+void Marvok::Load_Window(Owned_Window window) {
+    Palette_Form form;
+    if (Palette_Of(window, form)) {
+        palettes_.Load_Palette(form);
+        shortcut_filter_->Watch(palettes_.Palette_Widget(form));
+    } else if (window == Owned_Window::ToolTip) {
+        tooltip_loaded_ = true;
+    }
+}
+
+void Marvok::Unload_Window(Owned_Window window) {
+    Palette_Form form;
+    if (Palette_Of(window, form)) palettes_.Unload_Palette(form);
+    else if (window == Owned_Window::ToolTip) tooltip_loaded_ = false;
+}
+
+bool Marvok::Window_Loaded(Owned_Window window) const {
+    if (window == Owned_Window::ToolTip) return tooltip_loaded_;
+    return Owned_Widget(window) != nullptr;
+}
+
+void Marvok::Set_Window_Owned(Owned_Window window, bool owned) {
+    QWidget* widget = Owned_Widget(window);
+    if (!widget) return;
+    const bool visible = widget->isVisible();
+    const QPoint place = widget->pos();
+    widget->setParent(owned ? this : nullptr, widget->windowFlags() | Qt::Tool);
+    widget->move(place);
+    if (visible) widget->show();
+}
+
+Tool_Window* Marvok::Palette_Window(Owned_Window palette) {
+    Palette_Form form;
+    return Palette_Of(palette, form) ? palettes_.Palette_Tool_Window(form) : nullptr;
+}
+
+void Marvok::Set_Status_Panel_Picture(const std::string& panel_key, const std::string& picture_key) {
+    const QString panel = QString::fromStdString(panel_key);
+    status_bar_->Set_Panel(panel, status_bar_->Panel_Text(panel), QString::fromStdString(picture_key));
+}
+
+void Marvok::Set_Side_Panel_List(const std::string& control, const std::vector<std::string>& items) {
+    QComboBox* list = side_panel_->List(QString::fromStdString(control));
+    if (!list) return;
+    list->clear();
+    for (const std::string& item : items) list->addItem(QString::fromStdString(item));
+}
+
+void Marvok::Set_Side_Panel_ListIndex(const std::string& control, int16_t index) {
+    if (QComboBox* list = side_panel_->List(QString::fromStdString(control))) list->setCurrentIndex(index);
+}
+
+void Marvok::Set_CoolBar_Height_twip(int32_t height) {
+    cool_bar_->setMinimumHeight(std::max(0, height / Twips_Per_Pixel));
+}
+
+// ---- Events ------------------------------------------------------------------------------------
+
+void Marvok::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The first resize comes inside show(), after the creation handler.
+    if (started_) form_.Form_Resize();
+}
+
+bool Marvok::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == work_area_->Container() && event->type() == QEvent::Resize) Update_Scroll_Ranges();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Marvok::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Close_Request();
+}
+
+}  // namespace marvok

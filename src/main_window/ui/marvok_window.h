@@ -1,0 +1,215 @@
+// The main window `Marvok`: the menu bar built from the menu catalogue, the
+// cool bar with the main toolbar, the side panel beside the work area, and
+// the status bar with its keyed panels. It is the program's Parent_Object
+// and the window side of its model (Marvok_Form): start-up, redraw, exit
+// and the end process run in the model.
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "common/definition.h"
+#include "common/services.h"
+#include "common/ui/image_surface.h"
+#include "common/ui/palette_windows.h"
+#include "main_window/marvok_form.h"
+#include "main_window/marvok_view.h"
+
+class QAction;
+class QComboBox;
+class QMenu;
+class QMenuBar;
+class QToolBar;
+class QVBoxLayout;
+
+namespace marvok {
+
+class Keyed_Status_Bar;
+class Qt_Checked_Menu_Item;
+class Shortcut_Event_Filter;
+class Side_Panel;
+class Work_Area_View;
+
+class Marvok : public QWidget, public Parent_Object_Type, public Marvok_View {
+    Q_OBJECT
+public:
+    Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_Form* splash, std::ostream& err);
+    ~Marvok() override;
+
+    Marvok_Form& Form() { return form_; }
+    // The creation handler, then the window is shown: Qt's first resize,
+    // inside show(), finishes the start-up.
+    void Start();
+    // What unloading the splash does (the splash belongs to whoever made it).
+    void Set_Unload_Splash(std::function<void()> unload) { unload_splash_ = std::move(unload); }
+    // The window's close handler, as closing the window runs it: the close
+    // itself never happens, File > Exit runs instead.
+    void Close_Request() { form_.Form_Unload(); }
+
+    // ---- Menus -----------------------------------------------------------------------
+    // The command behind a menu item's key; an item without one does nothing.
+    void Set_Menu_Command(const std::string& key, std::function<void()> command);
+    // Runs an item as a click does (a checkable item keeps its check).
+    void Click_Menu_Item(const std::string& key);
+    QAction* Menu_Action(const std::string& key) const;
+    QMenuBar* Menu_Bar() const { return menu_bar_; }
+
+    // ---- The window's parts, by their names ----------------------------------------------
+    QWidget* MarvokCoolBar() const { return cool_bar_; }
+    QToolBar* MarvokToolbar() const { return toolbar_; }
+    Keyed_Status_Bar* MarvokStatusBar() const { return status_bar_; }
+    Side_Panel* SidePanel() const { return side_panel_; }
+    Work_Area_View* WorkArea() const { return work_area_; }
+    Image_Surface& picPicture() { return picture_; }
+    QTimer& BackUpTimer() { return backup_timer_; }
+    QTimer& Wait_numerical_input_form_Display_Timer() { return wait_timer_; }
+
+    // ---- Parent_Object_Type --------------------------------------------------------------
+    int32_t Picture_Width_twip() const override { return picture_.Width_twip(); }
+    int32_t Picture_Height_twip() const override { return picture_.Height_twip(); }
+    int32_t ToolBar_Mask(ToolBar_Group group) const override;
+    void Set_ToolBar_Mask(ToolBar_Group group, int32_t mask) override;
+    bool Menu_Checked(Menu_Item item) const override;
+    void Set_Menu_Checked(Menu_Item item, bool checked) override;
+    bool Menu_Enabled(Menu_Item item) const override;
+    void Set_Menu_Enabled(Menu_Item item, bool enabled) override;
+    void Display_ToolBar() override {}
+    bool Trace_Search_Selected() override;
+    void Trace_Operation(int16_t) override {}
+    void File_Operation(int16_t) override {}
+    void Form_Resize() override { form_.Form_Resize(); }
+    void mnu_Edit_C_Item_Click(int16_t) override {}
+    void mnu_Edit_Select_C_Item_Click(int16_t) override {}
+    void Write_LogFile(const std::string& message_title, const std::string& message) override;
+    [[noreturn]] void Marvok_End_Process() override { form_.Marvok_End_Process(); }
+    void Set_BackUpTimer_Enabled(bool enabled) override;
+    bool BackUpTimer_Enabled() const override { return backup_timer_.isActive(); }
+    void Set_Focus() override;
+    void Undo(int16_t) override {}
+    void Change_Select_Data(int16_t) override {}
+    void Laser_Data_DeleteBack() override {}
+    std::string TextBasicLine_Text(Reference_Axis axis) const override;
+    void ComboBasicLine_Clear(Reference_Axis axis) override;
+    void ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name, int16_t index) override;
+    void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) override;
+    int16_t ComboBasicLine_ListIndex(Reference_Axis axis) const override;
+    void ComboBasicLine_RemoveItem(Reference_Axis axis, int16_t index) override;
+    void ComboBasicLine_Set_List(Reference_Axis axis, int16_t index, const std::string& name) override;
+    void Set_TextBasicLine_Text(Reference_Axis axis, const std::string& text) override;
+    Window_State Main_Window_State() const override;
+    double Inner_Width_twip() const override { return width() * static_cast<double>(Twips_Per_Pixel); }
+    double Inner_Height_twip() const override { return height() * static_cast<double>(Twips_Per_Pixel); }
+    double Screen_Width_twip() const override;
+    double Screen_Height_twip() const override;
+    int32_t Picture_Left_twip() const override;
+    void Set_Picture_Left_twip(int32_t left) override;
+    int32_t Picture_Top_twip() const override;
+    void Set_Picture_Top_twip(int32_t top) override;
+    int32_t Container_Width_twip() const override;
+    int32_t Container_Height_twip() const override;
+    Scroll_Bar_Values Scroll_Bar(Scroll_Axis axis) const override;
+    void Set_Scroll_Bar_Value(Scroll_Axis axis, int32_t value) override;
+    void Set_Comment(const std::string& text, const std::string& picture_key) override;
+    void Show_GraphDrawProgress(const std::string&) override {}
+    void Set_GraphDrawProgress_Label(const std::string&) override {}
+    void Set_GraphProgressBar(int16_t) override {}
+    void Unload_GraphDrawProgress() override {}
+    void Set_Wait_Cursor(bool waiting) override;
+    bool BasicLine_Process(Reference_Axis, const std::string&) override { return false; }
+    void Set_DisplayBasicLine(int16_t value) override;
+    bool Bar_Visible(Main_Bar bar) const override;
+    void Set_Bar_Visible(Main_Bar bar, bool visible) override;
+    int16_t Bar_Align(Main_Bar bar) const override;
+    void Set_Bar_Align(Main_Bar bar, int16_t align) override;
+    std::string MarvokToolbar_Layout() const override { return toolbar_layout_; }
+    void Restore_MarvokToolbar_Layout(const std::string& layout) override { toolbar_layout_ = layout; }
+    bool MarvokToolbar_AllowCustomize() const override { return true; }
+
+    // ---- Marvok_View ------------------------------------------------------------------
+    void Set_Caption(const std::string& caption) override;
+    void Set_Window_Enabled(bool enabled) override { setEnabled(enabled); }
+    void Own_Splash() override {}
+    void Unload_Splash() override;
+    Drawing_Surface* Work_Area_Picture() override { return &picture_; }
+    void Clear_Picture(int32_t width_twip, int32_t height_twip, Colour_Value colour) override;
+    void Load_Window(Owned_Window window) override;
+    void Unload_Window(Owned_Window window) override;
+    bool Window_Loaded(Owned_Window window) const override;
+    void Set_Window_Owned(Owned_Window window, bool owned) override;
+    Tool_Window* Palette_Window(Owned_Window palette) override;
+    void Close_Help_Viewer() override {}
+    Checked_Menu_Item* Menu_Item_Object(const std::string& key) override;
+    void Set_Menu_Enabled(const std::string& key, bool enabled) override;
+    void Set_Menu_Checked(const std::string& key, bool checked) override;
+    void Set_Status_Panel_Picture(const std::string& panel_key, const std::string& picture_key) override;
+    void Set_Side_Panel_List(const std::string& control, const std::vector<std::string>& items) override;
+    void Set_Side_Panel_ListIndex(const std::string& control, int16_t index) override;
+    void Set_CoolBar_Height_twip(int32_t height) override;
+    void Set_BackUpTimer_Interval(int interval_ms) override { backup_timer_.setInterval(interval_ms); }
+    void Arm_Wait_Timer(int interval_ms) override { wait_timer_.start(interval_ms); }
+    void Stop_Wait_Timer() override { wait_timer_.stop(); }
+    void Start_Up_Finished() override { emit Start_Up_Has_Finished(); }
+
+signals:
+    void Start_Up_Has_Finished();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build_Menus();
+    void Build_Commands();
+    void Arrange_Bars();
+    void Update_Scroll_Ranges();
+    QWidget* Owned_Widget(Owned_Window window) const;
+    QComboBox* Combo(Reference_Axis axis) const;
+
+    Definition& d_;
+    Services& s_;
+    Palette_Windows& palettes_;
+    Marvok_Form form_;
+    std::function<void()> unload_splash_;
+    bool started_ = false;
+
+    QMenuBar* menu_bar_;
+    QVBoxLayout* layout_;
+    QWidget* cool_bar_;
+    QToolBar* toolbar_;
+    QWidget* middle_;
+    Side_Panel* side_panel_;
+    Work_Area_View* work_area_;
+    Keyed_Status_Bar* status_bar_;
+    Image_Surface picture_;
+    Shortcut_Event_Filter* shortcut_filter_;
+    QTimer backup_timer_;
+    QTimer wait_timer_;
+
+    std::map<std::string, QAction*> actions_;
+    std::map<std::string, QMenu*> menus_;
+    std::map<std::string, std::unique_ptr<Qt_Checked_Menu_Item>> checked_items_;
+    std::map<std::string, std::function<void()>> commands_;
+    // Items the window does not show yet, as the program sets them.
+    std::map<std::string, bool> other_checked_;
+    std::map<std::string, bool> other_enabled_;
+    std::map<ToolBar_Group, int32_t> masks_;
+    std::array<bool, 2> bar_visible_{true, true};
+    std::array<int16_t, 2> bar_align_{1, 2};
+    std::string toolbar_layout_;
+    bool tooltip_loaded_ = false;
+    // The vertical bar stays at its end (the work area's lower edge, where
+    // the job starts) until the operator scrolls.
+    bool at_lower_edge_ = true;
+    bool waiting_ = false;
+};
+
+}  // namespace marvok
