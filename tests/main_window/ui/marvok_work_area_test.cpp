@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -76,6 +77,14 @@ TEST(Marvok_Work_Area, TheRunningWindowLaysOutItsPartsAndScrollsThePictureInTwip
     // No progress window is left behind, and the pointer is back.
     EXPECT_EQ(w.Progress_Window(), nullptr);
     EXPECT_EQ(w.MarvokStatusBar()->Panel_Text("Marvok_comment"), QString());
+    const QByteArray folder = qgetenv("MARVOK_SCREENSHOT_DIR");
+    // As the running program shows it, once its event loop has laid out the window.
+    auto screenshot = [&](const char* name) {
+        if (folder.isEmpty()) return;
+        QCoreApplication::processEvents();
+        w.grab().save(QString::fromLocal8Bit(folder) + "/" + name);
+    };
+    screenshot("marvok_start.png");
 
     // Smaller than the 26000-twip picture: both bars, the status bar 300
     // twips high at the bottom, the cool bar at the top and the side panel
@@ -102,8 +111,7 @@ TEST(Marvok_Work_Area, TheRunningWindowLaysOutItsPartsAndScrollsThePictureInTwip
     v->setValue(1500);
     EXPECT_EQ(w.Picture_Top_twip(), -1500);
 
-    const QByteArray folder = qgetenv("MARVOK_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) w.grab().save(QString::fromLocal8Bit(folder) + "/marvok_scrolled.png");
+    screenshot("marvok_scrolled.png");
 
     // At 1/8 the picture is 3250 twips: centred in the free area, no bars.
     p.d().GridRate = 0.125f;
@@ -122,7 +130,7 @@ TEST(Marvok_Work_Area, TheRunningWindowLaysOutItsPartsAndScrollsThePictureInTwip
     EXPECT_FALSE(w.Menu_Action("mnu_GridRate_C_Item(3)")->isEnabled());
     EXPECT_TRUE(w.Menu_Action("mnu_GridRate_C_Item(0)")->isEnabled());
     EXPECT_FALSE(w.Work_Area_Parts().Button_Enabled("GridRate_Down"));
-    if (!folder.isEmpty()) w.grab().save(QString::fromLocal8Bit(folder) + "/marvok_fit.png");
+    screenshot("marvok_fit.png");
 }
 
 TEST(Marvok_Work_Area, TheWindowKeepsItsSmallestSizeAndTheToolTipLivesWithIt) {
