@@ -12,6 +12,7 @@
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/side_panel.h"
 #include "main_window/ui/splash_window.h"
+#include "numeric_input/ui/marvok_palettes.h"
 #include "platform/qt_platform_info.h"
 #include "support/fakes.h"
 
@@ -143,6 +144,11 @@ TEST(Marvok_Work_Area, TheWindowKeepsItsSmallestSizeAndTheToolTipLivesWithIt) {
     w.setMinimumSize(0, 0);
     w.resize(w.width(), 100);
     EXPECT_EQ(w.frameGeometry().height() * Twips_Per_Pixel, 3645);
+
+    // The Edit menu's kind presses its button and sets the palette's edit kind.
+    w.mnu_Edit_C_Item_Click(1);
+    EXPECT_EQ(p.App->Palettes().Numerical_Input().ComboEdit_ListIndex(), 1);
+    EXPECT_EQ(w.ToolBar_Mask(ToolBar_Group::Edit) & 0xFFFF, 1 << 1);
 
     marvok::ToolTip* tip = w.Tool_Tip();
     ASSERT_NE(tip, nullptr);
