@@ -94,6 +94,7 @@ Marvok::Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_For
     work_area_window_ = std::make_unique<Qt_Work_Area_Window>(Work_Area_Window_Parts{
         this, client_, cool_bar_, toolbar_, status_bar_, side_panel_, work_area_, &picture_});
     progress_ = std::make_unique<Graph_Draw_Progress_Host>(this, s_);
+    progress_->Set_VScrollbar_Width_px(work_area_->VScrollbar()->sizeHint().width());
 
     Build_Menus();
     Build_Commands();
