@@ -227,6 +227,12 @@ public:
         NumericalInputForm_AlwaysSetFocus_Support = value && NumericalInputForm_AlwaysSetFocus_Support_Base;
     }
 
+    // ---- NC output details dialog ----------------------------------------------
+    // Keeps the NC output settings just confirmed as the values that putting
+    // back the settings a file read replaced restores (the NC output
+    // dialog's OK calls it).
+    virtual void Evacuate_NCSetting_Renewed_by_File_Read() = 0;
+
     // ---- Work-area layout: the side panel's lists that the drawing view keeps ----
     // ListIndex of ComboDisplayGraphMethod (grid kind), ComboDisplayBasicLineMethod
     // (reference lines shown) and ComboSelectMethod (selection range), and
