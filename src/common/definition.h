@@ -403,6 +403,12 @@ struct Definition {
     // A job file read replaced settings, and no new job has been started since.
     bool Data_Read_Flag = false;
 
+    // ---- Work-area scaling and the full redraw ------------------------------------------
+    // A job reaching past the largest work size is reported once: the job
+    // (its file path and title) that was last reported, while it is set.
+    bool WorkSize_Overflow_Reported = false;
+    std::string WorkSize_Overflow_Job;
+
     // ---- Stored settings refused at start-up -----------------------------------------
     // Each stored text that did not fit its key took the key's default; the
     // notes wait here until the operation log is open to receive them.

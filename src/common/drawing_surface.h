@@ -1,8 +1,8 @@
 // What the drawing of steps asks of a picture to draw on: the pen (mode,
-// style, width) and the line, circle and arc primitives. Positions and
-// lengths are twips of the picture (X to the right, Y downwards); a surface
-// turns them into pixels itself. The work area's image surface implements
-// this; tests use a recording fake.
+// style, width), the line, circle, arc and point primitives, and a clear to
+// a colour. Positions and lengths are twips of the picture (X to the right,
+// Y downwards); a surface turns them into pixels itself. The work area's
+// image surface implements this; tests use a recording fake.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +61,14 @@ public:
     // give the whole circle.
     virtual void Arc(double x, double y, double radius, Colour_Value colour, double start_angle,
                      double end_angle) = 0;
+
+    // ---- Background and grid ------------------------------------------------
+    // Fills the whole picture with the colour, forgetting everything drawn.
+    // The pen keeps its settings.
+    virtual void Clear(Colour_Value back_colour) = 0;
+    // One point in the pen's mode; a wider pen sets a square of its width
+    // about the point.
+    virtual void Point(double x, double y, Colour_Value colour) = 0;
 };
 
 }  // namespace marvok

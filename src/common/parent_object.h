@@ -39,6 +39,14 @@ enum class Menu_Item {
     Tools_WriteLogFile,               // mnu_Tools_WriteLogFile_Item
     Tools_WriteManagementLogFile,     // mnu_Tools_WriteManagementLogFile_Item
     File_End_RegNoSave,               // mnu_File_End_RegNoSave_Item
+
+    // ---- Work-area scale and size: the display of the scale and the work size ----
+    GridRate_0,         // mnu_GridRate_C_Item(0) "×(1/1)"
+    GridRate_1,         // mnu_GridRate_C_Item(1) "×(1/2)"
+    GridRate_2,         // mnu_GridRate_C_Item(2) "×(1/4)"
+    GridRate_3,         // mnu_GridRate_C_Item(3) "×(1/8)"
+    WorkSize_UpDown_0,  // mnu_WorkSize_UpDown_C_Item(0), shrink
+    WorkSize_UpDown_1,  // mnu_WorkSize_UpDown_C_Item(1), enlarge
 };
 
 // The two bars of the main window that the settings show, hide and dock.
@@ -232,6 +240,29 @@ public:
     // back the settings a file read replaced restores (the NC output
     // dialog's OK calls it).
     virtual void Evacuate_NCSetting_Renewed_by_File_Read() = 0;
+
+    // ---- Work-area layout: the side panel's lists that the drawing view keeps ----
+    // ListIndex of ComboDisplayGraphMethod (grid kind), ComboDisplayBasicLineMethod
+    // (reference lines shown) and ComboSelectMethod (selection range), and
+    // whether labelSelectMethod_Edit is shown. Setting an index runs the
+    // list's click handler, as setting it from code always did; until the side
+    // panel's handlers exist these only keep the value.
+    virtual int16_t ComboDisplayGraphMethod_ListIndex() const { return combo_display_graph_method_; }
+    virtual void Set_ComboDisplayGraphMethod_ListIndex(int16_t index) { combo_display_graph_method_ = index; }
+    virtual int16_t ComboDisplayBasicLineMethod_ListIndex() const { return combo_display_basic_line_method_; }
+    virtual void Set_ComboDisplayBasicLineMethod_ListIndex(int16_t index) {
+        combo_display_basic_line_method_ = index;
+    }
+    virtual int16_t ComboSelectMethod_ListIndex() const { return combo_select_method_; }
+    virtual void Set_ComboSelectMethod_ListIndex(int16_t index) { combo_select_method_ = index; }
+    virtual bool labelSelectMethod_Edit_Visible() const { return label_select_method_edit_visible_; }
+    virtual void Set_labelSelectMethod_Edit_Visible(bool visible) { label_select_method_edit_visible_ = visible; }
+
+private:
+    int16_t combo_display_graph_method_ = 1;
+    int16_t combo_display_basic_line_method_ = 2;
+    int16_t combo_select_method_ = 0;
+    bool label_select_method_edit_visible_ = true;
 };
 
 // The hourglass pointer while a long piece of work runs; the default pointer

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "common/error_message.h"
 #include "common/file_path_tests.h"
@@ -16,6 +17,7 @@
 #include "files/settings_store_procedures.h"
 #include "files/file_commands.h"
 #include "files/settings_put_back.h"
+#include "main_window/full_redraw.h"
 #include "main_window/operation_log.h"
 #include "main_window/splash_form.h"
 
@@ -43,61 +45,59 @@ constexpr Released_Window Released_Windows[] = {
 
 }  // namespace
 
+namespace {
+
+// The window's parts as the view lays them out, with the start-up calls of
+// the first redraw going to the form.
+class Start_Up_Window final : public Work_Area_Window {
+public:
+    Start_Up_Window(Work_Area_Window& w, std::function<void(const std::string&, const std::string&)> splash,
+                    std::function<void()> initialize2)
+        : w_(w), splash_(std::move(splash)), initialize2_(std::move(initialize2)) {}
+
+    int32_t Form_Height_twip() const override { return w_.Form_Height_twip(); }
+    void Set_Form_Height_twip(int32_t height) override { w_.Set_Form_Height_twip(height); }
+    int32_t Form_Width_twip() const override { return w_.Form_Width_twip(); }
+    void Set_Form_Width_twip(int32_t width) override { w_.Set_Form_Width_twip(width); }
+    Client_Area_twip Client_Area() const override { return w_.Client_Area(); }
+    int32_t Bar_Height_twip(Main_Bar bar) const override { return w_.Bar_Height_twip(bar); }
+    int32_t Bar_Width_twip(Main_Bar bar) const override { return w_.Bar_Width_twip(bar); }
+    void Set_StatusBar_Height_twip(int32_t height) override { w_.Set_StatusBar_Height_twip(height); }
+    int32_t Side_Panel_Width_twip() const override { return w_.Side_Panel_Width_twip(); }
+    void Place_Docked(const Docked_Layout& layout) override { w_.Place_Docked(layout); }
+    void Refresh_StatusBar() override { w_.Refresh_StatusBar(); }
+    void Set_Viewport(const Twip_Rect& viewport) override { w_.Set_Viewport(viewport); }
+    int32_t Scroll_Bar_Thickness_twip(Scroll_Axis axis) const override { return w_.Scroll_Bar_Thickness_twip(axis); }
+    void Set_Scroll_Bar_Visible(Scroll_Axis axis, bool visible) override { w_.Set_Scroll_Bar_Visible(axis, visible); }
+    void Place_Scroll_Bar(Scroll_Axis axis, const Twip_Rect& rect) override { w_.Place_Scroll_Bar(axis, rect); }
+    void Set_Scroll_Bar_Range(Scroll_Axis axis, const Scroll_Range_twip& range) override {
+        w_.Set_Scroll_Bar_Range(axis, range);
+    }
+    void Set_Picture_Size_twip(int32_t width, int32_t height) override { w_.Set_Picture_Size_twip(width, height); }
+    Drawing_Surface& Picture() override { return w_.Picture(); }
+    void Set_Button_Enabled(const std::string& key, bool enabled) override { w_.Set_Button_Enabled(key, enabled); }
+    void Set_Panel_Text(const std::string& key, const std::string& text) override { w_.Set_Panel_Text(key, text); }
+    void Set_SplashProgressBar(const std::string& text, const std::string& step) override { splash_(text, step); }
+    void Form_Initialize2() override { initialize2_(); }
+
+private:
+    Work_Area_Window& w_;
+    std::function<void(const std::string&, const std::string&)> splash_;
+    std::function<void()> initialize2_;
+};
+
+}  // namespace
+
 void Marvok_Form::Form_Resize() {
-    if (!d_.Resize_Enabled_Flag) return;
-    Parent_Object_Type* parent = s_.Parent_Object;
-    if (d_.Marvok_Initialized_Flag && parent && parent->Main_Window_State() == Window_State::Minimized) return;
-    Trace_Scope trace(d_, s_, "Marvok:Form_Resize");
-
-    // The scale of the work area: a millimetre's twips at scale 1, times the scale.
-    if (d_.WorkSize_mm > 0) {
-        float per_mm = 26000.0f / d_.WorkSize_mm;
-        d_.Twip_per_mm_org = Change_Single_To_Integer(d_, s_, per_mm);
-    }
-    if (d_.Twip_per_mm_org < 1) d_.Twip_per_mm_org = 1;
-    d_.Twip_per_mm = static_cast<float>(d_.Twip_per_mm_org) * d_.GridRate;
-    d_.Mouse_Search_Range = d_.Twip_per_mm_org;
-
-    if (parent) {
-        parent->Set_Comment("描画中", "Wait");
-        parent->Set_Wait_Cursor(true);
-    }
-    if (!d_.Marvok_Initialized_Flag) {
-        Splash("初期化中(ﾂｰﾙﾊﾞｰ･ｽﾃｰﾀｽﾊﾞｰの貼り付けと縮小率･加工領域の書き込み)", "step 4");
-        Splash("初期化中(描画画面のｻｲｽﾞ計算)", "step 4");
-        Splash("初期化中(新規作成画面の描画 : 時間がかかる場合があります)", "step 4");
-    }
-    const double side = std::round(static_cast<double>(d_.WorkSize_mm) * d_.Twip_per_mm);
-    const int32_t side_twip = static_cast<int32_t>(std::clamp(side, 1.0, 2.0e9));
-    view_.Clear_Picture(side_twip, side_twip, static_cast<Colour_Value>(d_.GraphBackColor));
-
-    if (!d_.Marvok_Initialized_Flag) Form_Initialize2();
-
-    // Everything drawn before is gone: the lines' drawn marks are rebuilt.
-    for (int16_t i = 0; i <= d_.BasicLineX_Counter; ++i) d_.BasicLine_Attribute[static_cast<std::size_t>(i)].X = false;
-    for (int16_t i = 0; i <= d_.BasicLineY_Counter; ++i) d_.BasicLine_Attribute[static_cast<std::size_t>(i)].Y = false;
-    const int16_t display = parent ? parent->DisplayBasicLine : int16_t{2};
-    switch (display) {
-    case 0: break;
-    case 1:
-        // A list without a choice has no line to draw.
-        for (Reference_Axis axis : {Reference_Axis::X, Reference_Axis::Y}) {
-            const int16_t chosen = parent->ComboBasicLine_ListIndex(axis);
-            if (chosen >= 0) DrawBasicLine(d_, s_, axis, chosen, "Draw");
-        }
-        break;
-    case 2:
-        for (int16_t i = 0; i <= d_.BasicLineX_Counter; ++i) DrawBasicLine(d_, s_, Reference_Axis::X, i, "Draw");
-        for (int16_t i = 0; i <= d_.BasicLineY_Counter; ++i) DrawBasicLine(d_, s_, Reference_Axis::Y, i, "Draw");
-        break;
-    default:
-        Programming_Error_Message(d_, s_, "Marvok:Form_Resize (01)", "", "ﾌﾟﾛﾊﾟﾃｨDisplayBasicLineの値");
-        return;
-    }
-    for (int16_t i = 1; i <= d_.Laser_Data_Trace_Point; ++i) Draw_Laser_Data(d_, s_, i);
-    EraseComment_of_StatusBar(d_, s_);
-    if (parent) parent->Set_Wait_Cursor(false);
+    Start_Up_Window window(
+        view_.Work_Area_Layout(), [this](const std::string& text, const std::string& step) { Splash(text, step); },
+        [this] { Form_Initialize2(); });
+    marvok::Form_Resize(d_, s_, window, layout_);
 }
+
+void Marvok_Form::Save_DesignMode_Variable() { marvok::Save_DesignMode_Variable(d_, s_, layout_.DesignMode_Variable); }
+
+void Marvok_Form::Load_DesignMode_Variable() { marvok::Load_DesignMode_Variable(d_, s_, layout_.DesignMode_Variable); }
 
 void Marvok_Form::TitleBar_Display() {
     Trace_Scope trace(d_, s_, "Marvok:TitleBar_Display");

@@ -11,6 +11,7 @@
 #include "common/definition.h"
 #include "common/services.h"
 #include "main_window/marvok_view.h"
+#include "main_window/work_area_scaling.h"
 
 namespace marvok {
 
@@ -37,10 +38,14 @@ public:
     void Wait_numerical_input_form_Display_Timer_Timer();
 
     // ---- The work area ---------------------------------------------------------------
-    // The full redraw, and the window's resize handler: the picture is
-    // cleared and the reference lines and the steps up to the trace point
-    // are drawn again. Its first call during start-up finishes the start-up.
+    // The full redraw, and the window's resize handler: the work area is
+    // sized to scale and laid out, the picture cleared, and the grid, the
+    // reference lines and the steps up to the trace point drawn again. Its
+    // first call during start-up finishes the start-up.
     void Form_Resize();
+    // The layout's own state: the free area, the viewport, and the
+    // design-mode state kept while the drawing view is shown.
+    Work_Area_Layout_State& Layout() { return layout_; }
 
     // ---- The job -------------------------------------------------------------------
     // The caption: the program's title, the job's name and the material.
@@ -61,8 +66,10 @@ public:
     bool End_Process_Started() const { return end_started_; }
 
     // ---- Extension points of the commands built later ------------------------------------
-    // Puts back the design mode's display state when the drawing view is shown.
-    void Load_DesignMode_Variable() {}
+    // Keeps the design mode's display state as the drawing view is entered,
+    // and puts it back as it is left.
+    void Save_DesignMode_Variable();
+    void Load_DesignMode_Variable();
 
 private:
     // The stages of Form_Initialize, in order.
@@ -101,6 +108,7 @@ private:
     bool built_ = true;
     bool initialize2_started_ = false;
     bool end_started_ = false;
+    Work_Area_Layout_State layout_;
 };
 
 }  // namespace marvok

@@ -10,6 +10,7 @@
 
 #include "common/drawing_surface.h"
 #include "common/tool_window_switch.h"
+#include "main_window/work_area_window.h"
 
 namespace marvok {
 
@@ -41,8 +42,9 @@ public:
     // ---- The work area ------------------------------------------------------------
     // The picture the drawing primitive draws on.
     virtual Drawing_Surface* Work_Area_Picture() = 0;
-    // Gives the picture a new size in twips, filled with the colour.
-    virtual void Clear_Picture(int32_t width_twip, int32_t height_twip, Colour_Value colour) = 0;
+    // The window's parts as the work-area layout and the full redraw place
+    // them. Its start-up calls are not used: the form runs those itself.
+    virtual Work_Area_Window& Work_Area_Layout() = 0;
 
     // ---- Owned windows -------------------------------------------------------------
     // Loading creates a window (hidden); unloading destroys it.

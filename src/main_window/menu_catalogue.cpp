@@ -59,6 +59,20 @@ std::vector<Menu_Entry> Build_Catalogue() {
     t.push_back(Check("mnu_Display_Coordinates_Item", "座標(&C)", "mnu_Display"));
     t.push_back(Check("mnu_Display_Operation_arrangements_Item", "操作手順(&O)", "mnu_Display"));
 
+    // ---- Scale and work size: their commands find them here --------------------------------
+    const char* const grid_rates[] = {"×(1/1)", "×(1/2)", "×(1/4)", "×(1/8)"};
+    for (int i = 0; i < 4; ++i) {
+        Menu_Entry e = Check("", grid_rates[i], "mnu_Grid", i == 0);
+        e.Key = Menu_Array_Key("mnu_GridRate_C_Item", i);
+        t.push_back(e);
+    }
+    const char* const work_size_steps[] = {"加工領域の縮小(&D)", "加工領域の拡大(&U)"};
+    for (int i = 0; i < 2; ++i) {
+        Menu_Entry e = Item("", work_size_steps[i], "mnu_WorkSize");
+        e.Key = Menu_Array_Key("mnu_WorkSize_UpDown_C_Item", i);
+        t.push_back(e);
+    }
+
     // ---- Process: the material ----------------------------------------------------------
     t.push_back(Check("mnu_Process_Metal_Item", "金属加工(&M)", "mnu_Process", true));
     t.push_back(Check("mnu_Process_Plastic_Item", "ﾌﾟﾗｽﾁｯｸ加工(&P)", "mnu_Process"));
@@ -133,6 +147,12 @@ const char* Menu_Item_Key(Menu_Item item) {
     case Menu_Item::Tools_WriteLogFile: return "mnu_Tools_WriteLogFile_Item";
     case Menu_Item::Tools_WriteManagementLogFile: return "mnu_Tools_WriteManagementLogFile_Item";
     case Menu_Item::File_End_RegNoSave: return "mnu_File_End_RegNoSave_Item";
+    case Menu_Item::GridRate_0: return "mnu_GridRate_C_Item(0)";
+    case Menu_Item::GridRate_1: return "mnu_GridRate_C_Item(1)";
+    case Menu_Item::GridRate_2: return "mnu_GridRate_C_Item(2)";
+    case Menu_Item::GridRate_3: return "mnu_GridRate_C_Item(3)";
+    case Menu_Item::WorkSize_UpDown_0: return "mnu_WorkSize_UpDown_C_Item(0)";
+    case Menu_Item::WorkSize_UpDown_1: return "mnu_WorkSize_UpDown_C_Item(1)";
     }
     return "";
 }

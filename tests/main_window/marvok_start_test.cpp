@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/number_texts.h"
+#include "engine/basic_line_drawing.h"
 #include "engine/nc_block_writer.h"
 #include "files/settings_keys.h"
 #include "files/settings_store_procedures.h"
@@ -14,6 +15,7 @@ namespace marvok {
 namespace {
 
 using testing::Program_Ended;
+using testing::Recorded_Figure;
 using testing::Start_Env;
 
 const std::string Head = "< 2026/12/14 9:05:07 Marvok Ver0.361.0156 ";
@@ -85,8 +87,10 @@ TEST(Marvok_Start, OnAnEmptyStoreOpensTheWindowOnAnEmptyJobWithoutAskingAnything
     EXPECT_TRUE(env.d().Saved_Flag);
 
     // Drawn on a work area of 26000 twips: the two centre lines (the origin line is never drawn).
-    EXPECT_EQ(env.View.Picture_Width, 26000);
-    EXPECT_EQ(env.View.Picture.Figures.size(), 2u);
+    EXPECT_EQ(env.Parent.Picture_Width, 26000);
+    EXPECT_EQ(std::count_if(env.View.Picture.Figures.begin(), env.View.Picture.Figures.end(),
+                            [](const Recorded_Figure& f) { return f.Colour == Center_Line_Colour; }),
+              2);
     EXPECT_TRUE(env.d().BasicLine_Attribute[1].X);
     EXPECT_TRUE(env.d().BasicLine_Attribute[1].Y);
 
@@ -126,7 +130,8 @@ TEST(Marvok_Start, TheFirstResizeFinishesTheStartUpExactlyOnce) {
     env.Form.Form_Initialize2();
     EXPECT_EQ(std::count(env.View.Calls.begin(), env.View.Calls.end(), "Unload_Splash"), 1);
     EXPECT_EQ(std::count(env.View.Calls.begin(), env.View.Calls.end(), "Start_Up_Finished"), 1);
-    EXPECT_EQ(std::count(env.View.Calls.begin(), env.View.Calls.end(), "Clear_Picture(26000, 26000)"), 2);
+    // Both redraws laid the work area out.
+    EXPECT_EQ(std::count(env.View.Work_Area.Calls.begin(), env.View.Work_Area.Calls.end(), "Refresh_StatusBar"), 2);
 }
 
 TEST(Marvok_Start, TheWaitTimerFocusesThePaletteOnce) {
@@ -256,7 +261,7 @@ TEST(Marvok_Start, DebugModeAnnouncesEveryStageInOrder) {
     env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::Yes);
     env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成");
     env.Messages.Expect("Marvok ｺﾝﾎﾟｰﾈﾝﾄのﾃｽﾄ");
-    env.Expect_Debug_Boxes(45);
+    env.Expect_Debug_Boxes(54);
     // While a box of the finishing stages is open, the focus timer ticks.
     env.Messages.On_Show = [&](const Message_Box_Request& box) {
         if (box.Text.find("数値入力ﾌｫｰﾑ表示待ち") != std::string::npos)
@@ -268,6 +273,7 @@ TEST(Marvok_Start, DebugModeAnnouncesEveryStageInOrder) {
 
     const std::string i1 = "Marvok.Form_Initialize: ";
     const std::string i2 = "Marvok.Form_Initialize2: ";
+    const std::string r = "Marvok.Form_Resize: ";
     EXPECT_EQ(env.Debug_Boxes(),
               (std::vector<std::string>{
                   i1 + "開始", i1 + "MarvokがMarvok.exeで動作中かﾁｪｯｸ - 完了", i1 + "各種ﾌｧｲのﾊﾟｽ名の設定 - 完了",
@@ -284,6 +290,13 @@ TEST(Marvok_Start, DebugModeAnnouncesEveryStageInOrder) {
                   i1 + "操作手順ﾌｧｲﾙをｵｰﾌﾟﾝ - 完了", i1 + "操作手順ﾌｧｲﾙをｸﾛｰｽﾞ - 完了",
                   i1 + "加工ﾃﾞｰﾀの初期化 - 完了", i1 + "ｽﾃｰﾀｽﾊﾞｰの初期化 - 完了",
                   i1 + "ｸｰﾙﾊﾞｰ/ｽﾃｰﾀｽﾊﾞｰの設定 - 完了", i1 + "ﾃﾞｰﾀの新規作成 - 完了", i1 + "Exit Sub",
+                  // The first redraw's stages, until it finishes the start-up.
+                  r + "開始", r + "加工領域の設定可能なｻｲｽﾞ[㎜]の計算 - 完了",
+                  r + "加工領域の大きさに応じたtwip/1㎜の計算 - 完了",
+                  r + "ﾏｳｽﾎﾟｲﾝﾀの位置として許される幅[twip]の計算 - 完了",
+                  r + "描画窓,ｽｸﾛｰﾙﾊﾞｰが表示されないようにする - 完了", r + "ｽﾃｰﾀｽﾊﾞｰの表示 - 完了",
+                  r + "ﾂｰﾙﾊﾞｰとｽﾃｰﾀｽﾊﾞｰの貼り付け - 完了", r + "描画画面のｻｲｽﾞ計算 - 完了",
+                  r + "新規作成画面を描画 - 完了",
                   i2 + "ｽﾌﾟﾗｯｼｭ画面ｱﾝﾛｰﾄﾞ - 完了", i2 + "operation_option_formをMarvokの子ﾌｫｰﾑとする - 完了",
                   i2 + "operation_arrangements_formをMarvokの子ﾌｫｰﾑとする - 完了",
                   i2 + "numerical_input_formをMarvokの子ﾌｫｰﾑとする - 完了",

@@ -12,6 +12,7 @@
 #include "main_window/menu_catalogue.h"
 #include "main_window/splash_form.h"
 #include "support/fake_tool_window.h"
+#include "support/fake_work_area_window.h"
 #include "support/fakes.h"
 #include "support/recording_surface.h"
 
@@ -44,7 +45,7 @@ private:
 
 class Fake_Marvok_View : public Marvok_View {
 public:
-    explicit Fake_Marvok_View(Fake_Parent_Object& parent) : parent_(parent) {
+    explicit Fake_Marvok_View(Fake_Parent_Object& parent) : Work_Area(parent, Picture), parent_(parent) {
         for (int i = 0; i <= static_cast<int>(Menu_Item::File_End_RegNoSave); ++i) {
             const auto item = static_cast<Menu_Item>(i);
             items_.emplace(Menu_Item_Key(item), Parent_Menu_Item(parent_, item));
@@ -62,13 +63,7 @@ public:
     void Own_Splash() override { Record("Own_Splash"); }
     void Unload_Splash() override { Record("Unload_Splash"); }
     Drawing_Surface* Work_Area_Picture() override { return &Picture; }
-    void Clear_Picture(int32_t width_twip, int32_t height_twip, Colour_Value colour) override {
-        Record("Clear_Picture(" + std::to_string(width_twip) + ", " + std::to_string(height_twip) + ")");
-        Picture.Figures.clear();
-        Picture_Width = width_twip;
-        Picture_Height = height_twip;
-        Picture_Colour = colour;
-    }
+    Work_Area_Window& Work_Area_Layout() override { return Work_Area; }
     void Load_Window(Owned_Window window) override {
         Record(std::string("Load_Window(") + Owned_Window_Name(window) + ")");
         Loaded[window] = true;
@@ -118,9 +113,8 @@ public:
     std::string Caption;
     bool Window_Enabled = true;
     Recording_Surface Picture;
-    int32_t Picture_Width = 0;
-    int32_t Picture_Height = 0;
-    Colour_Value Picture_Colour = 0;
+    // The work area's parts; the picture's size goes to the fake parent.
+    Fake_Work_Area_Window Work_Area;
     std::map<Owned_Window, bool> Loaded;
     std::map<Owned_Window, bool> Owned;
     std::map<Owned_Window, Fake_Tool_Window> Palettes;

@@ -51,6 +51,7 @@ void Fake_Parent_Object::File_Operation(int16_t index) {
 
 void Fake_Parent_Object::mnu_Edit_C_Item_Click(int16_t index) {
     Calls.push_back("mnu_Edit_C_Item_Click(" + std::to_string(index) + ")");
+    if (On_Edit_C_Item_Click) On_Edit_C_Item_Click(index);
 }
 
 void Fake_Parent_Object::mnu_Edit_Select_C_Item_Click(int16_t index) {

@@ -215,6 +215,14 @@ public:
     }
     std::function<void()> On_TitleBar_Display;
     void Initialize_ToolBar() override { Calls.push_back("Initialize_ToolBar"); }
+
+    // ---- Work-area layout -----------------------------------------------------------
+    // Runs after mnu_Edit_C_Item_Click is recorded, for tests that need the
+    // palette's edit kind to follow the menu.
+    std::function<void(int16_t)> On_Edit_C_Item_Click;
+
+    // ---- NC output details dialog ------------------------------------------------
+    // Recorded in Calls by name.
     void Evacuate_NCSetting_Renewed_by_File_Read() override {
         Calls.push_back("Evacuate_NCSetting_Renewed_by_File_Read");
     }

@@ -10,10 +10,11 @@
 namespace marvok::testing {
 
 struct Recorded_Figure {
-    enum Kind { Line, Circle, Arc };
+    enum Kind { Line, Circle, Arc, Point, Clear };
     Kind Figure = Line;
     // Line: (X1, Y1) to (X2, Y2). Circle and arc: centre (X1, Y1), Radius;
-    // an arc runs from Start_Angle to End_Angle.
+    // an arc runs from Start_Angle to End_Angle. Point: (X1, Y1). Clear:
+    // the whole picture filled with Colour.
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     double Radius = 0;
     double Start_Angle = 0, End_Angle = 0;
@@ -55,6 +56,13 @@ public:
              double end_angle) override {
         Recorded_Figure f = Pen(Recorded_Figure::Arc, colour);
         f.X1 = x, f.Y1 = y, f.Radius = radius, f.Start_Angle = start_angle, f.End_Angle = end_angle;
+        Figures.push_back(f);
+    }
+
+    void Clear(Colour_Value back_colour) override { Figures.push_back(Pen(Recorded_Figure::Clear, back_colour)); }
+    void Point(double x, double y, Colour_Value colour) override {
+        Recorded_Figure f = Pen(Recorded_Figure::Point, colour);
+        f.X1 = x, f.Y1 = y;
         Figures.push_back(f);
     }
 

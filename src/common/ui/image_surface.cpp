@@ -79,4 +79,10 @@ void Image_Surface::Arc(double x, double y, double radius, Colour_Value colour, 
     Changed();
 }
 
+void Image_Surface::Point(double x, double y, Colour_Value colour) {
+    Detach();
+    raster_.Dot(Pixels(x), Pixels(y), Pen_For(colour));
+    Changed();
+}
+
 }  // namespace marvok

@@ -22,8 +22,6 @@ public:
     // A new image of the size in twips (whole pixels, rounded up), filled
     // with the colour. The pen keeps its settings.
     void Resize_twip(int32_t width_twip, int32_t height_twip, Colour_Value back_colour);
-    // Fills the whole image with the colour.
-    void Clear(Colour_Value back_colour);
 
     const QImage& Image() const { return image_; }
     int32_t Width_twip() const { return width_twip_; }
@@ -46,6 +44,9 @@ public:
     void Line(double x1, double y1, double x2, double y2, Colour_Value colour) override;
     void Circle(double x, double y, double radius, Colour_Value colour) override;
     void Arc(double x, double y, double radius, Colour_Value colour, double start_angle, double end_angle) override;
+    // Fills the whole image with the colour.
+    void Clear(Colour_Value back_colour) override;
+    void Point(double x, double y, Colour_Value colour) override;
 
 private:
     Raster_Pen Pen_For(Colour_Value colour) const;

@@ -215,6 +215,42 @@ void Pixel_Raster::Line_With(const Plot& plot, int x, int y, int xe, int ye, boo
     plot.Finish();
 }
 
+void Pixel_Raster::Dot(double x, double y, const Raster_Pen& pen) {
+    if (bits_ == nullptr) return;
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    if (std::fabs(x) > Far_Limit || std::fabs(y) > Far_Limit) return;
+    const int px = Round_Pixel(x), py = Round_Pixel(y);
+    const int width = std::max(1, pen.Width);
+    if (width == 1) {
+        // A grid of dots sets a quarter of a million of these in one redraw.
+        if (static_cast<unsigned>(px) >= static_cast<unsigned>(width_) ||
+            static_cast<unsigned>(py) >= static_cast<unsigned>(height_))
+            return;
+        uint32_t& pixel = bits_[static_cast<std::size_t>(py) * static_cast<std::size_t>(stride_) +
+                                static_cast<std::size_t>(px)];
+        switch (pen.Mode) {
+            case Draw_Mode::Xor_Pen:
+                pixel ^= pen.Rgb & 0x00FFFFFFu;
+                break;
+            case Draw_Mode::Blackness:
+                pixel = 0xFF000000u;
+                break;
+            case Draw_Mode::Copy_Pen:
+                pixel = 0xFF000000u | (pen.Rgb & 0x00FFFFFFu);
+                break;
+        }
+        return;
+    }
+    const int low = -(width - 1) / 2, high = width / 2;
+    With_Plot_Kind(pen.Mode, false, true, [&](auto mode, auto wide, auto clip_c) {
+        const Plotter<decltype(mode)::value, decltype(wide)::value, decltype(clip_c)::value, false> plot{
+            bits_, static_cast<std::size_t>(stride_), static_cast<unsigned>(width_), static_cast<unsigned>(height_),
+            pen.Rgb & 0x00FFFFFFu, 0, 0, &touched_, &touched_list_};
+        for (int dy = low; dy <= high; ++dy)
+            for (int dx = low; dx <= high; ++dx) plot.Pixel(px + dx, py + dy);
+    });
+}
+
 void Pixel_Raster::Circle(double cx, double cy, double radius, const Raster_Pen& pen) {
     Arc(cx, cy, radius, 0.0, 0.0, pen);
 }

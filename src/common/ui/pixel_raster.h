@@ -33,6 +33,9 @@ public:
     // Counter-clockwise on the screen from start_angle to end_angle
     // (radians from +X); equal angles give the whole circle.
     void Arc(double cx, double cy, double radius, double start_angle, double end_angle, const Raster_Pen& pen);
+    // One pixel, or a square of the pen's width about it; the pen's style
+    // does not apply.
+    void Dot(double x, double y, const Raster_Pen& pen);
 
     // A stroke pixel, relative to a circle's centre (Y upwards) or absolute.
     // A wide pen spreads it across the stroke: up and down where the stroke

@@ -57,6 +57,22 @@ void Form_Drawing_Layer::Arc(double x, double y, double radius, Colour_Value col
     Add({false, x, y, radius, 0, start_angle, end_angle, colour});
 }
 
+void Form_Drawing_Layer::Clear(Colour_Value back_colour) {
+    if (QWidget* form = parentWidget()) {
+        QPalette palette = form->palette();
+        palette.setColor(form->backgroundRole(), QColor::fromRgb(Image_Surface::Rgb_Of(back_colour)));
+        form->setPalette(palette);
+        form->setAutoFillBackground(true);
+    }
+    Cls();
+}
+
+void Form_Drawing_Layer::Point(double x, double y, Colour_Value colour) {
+    Figure figure{true, x, y, x, y, 0, 0, colour};
+    figure.Is_Point = true;
+    Add(figure);
+}
+
 void Form_Drawing_Layer::Cls() {
     figures_.clear();
     update();
@@ -71,6 +87,12 @@ void Form_Drawing_Layer::paintEvent(QPaintEvent*) {
         QPen pen(colour);
         pen.setWidth(f.Width);
         pen.setStyle(f.Width == 1 && f.Style == Draw_Style::Dash_Dot ? Qt::DashDotLine : Qt::SolidLine);
+        if (f.Is_Point) {
+            pen.setCapStyle(Qt::SquareCap);
+            painter.setPen(pen);
+            painter.drawPoint(Pixel_Point(f.X1, f.Y1));
+            continue;
+        }
         painter.setPen(pen);
         if (f.Is_Line) {
             painter.drawLine(Pixel_Point(f.X1, f.Y1), Pixel_Point(f.X2, f.Y2));

@@ -28,6 +28,10 @@ public:
     void Line(double x1, double y1, double x2, double y2, Colour_Value colour) override;
     void Circle(double x, double y, double radius, Colour_Value colour) override;
     void Arc(double x, double y, double radius, Colour_Value colour, double start_angle, double end_angle) override;
+    // Forgets everything drawn and gives the form the colour as its
+    // background; the form's controls stay above it.
+    void Clear(Colour_Value back_colour) override;
+    void Point(double x, double y, Colour_Value colour) override;
 
     // Forgets everything drawn.
     void Cls();
@@ -40,6 +44,7 @@ public:
         Draw_Mode Mode = Draw_Mode::Copy_Pen;
         Draw_Style Style = Draw_Style::Solid;
         int16_t Width = 1;
+        bool Is_Point = false;  // a point at (X1, Y1)
     };
     const std::vector<Figure>& Figures() const { return figures_; }
 

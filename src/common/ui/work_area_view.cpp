@@ -88,7 +88,29 @@ void Work_Area_View::resizeEvent(QResizeEvent* event) {
     Arrange();
 }
 
+namespace {
+
+QRect Pixel_Rect(int32_t top, int32_t left, int32_t height, int32_t width) {
+    return {left / Twips_Per_Pixel, top / Twips_Per_Pixel, std::max(0, width) / Twips_Per_Pixel,
+            std::max(0, height) / Twips_Per_Pixel};
+}
+
+}  // namespace
+
+void Work_Area_View::Place_Container_twip(int32_t top, int32_t left, int32_t height, int32_t width) {
+    placed_by_layout_ = true;
+    container_->setGeometry(Pixel_Rect(top, left, height, width));
+}
+
+void Work_Area_View::Place_Scroll_Bar_twip(Qt::Orientation orientation, int32_t top, int32_t left, int32_t height,
+                                           int32_t width) {
+    placed_by_layout_ = true;
+    QScrollBar* bar = orientation == Qt::Horizontal ? h_scrollbar_ : v_scrollbar_;
+    bar->setGeometry(Pixel_Rect(top, left, height, width));
+}
+
 void Work_Area_View::Arrange() {
+    if (placed_by_layout_) return;
     const int bar_h = h_scrollbar_->sizeHint().height();
     const int bar_w = v_scrollbar_->sizeHint().width();
     const int inner_w = std::max(0, width() - bar_w);

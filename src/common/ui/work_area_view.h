@@ -36,6 +36,14 @@ public:
     int32_t Container_Width_twip() const { return container_->width() * Twips_Per_Pixel; }
     int32_t Container_Height_twip() const { return container_->height() * Twips_Per_Pixel; }
 
+    // ---- Placed by the main window's layout ------------------------------------
+    // Once either is called, the view no longer arranges its parts on a
+    // resize: the viewport and each scroll bar stay where these put them, in
+    // twips from the view's top-left corner. A negative size counts as none.
+    void Place_Container_twip(int32_t top, int32_t left, int32_t height, int32_t width);
+    void Place_Scroll_Bar_twip(Qt::Orientation orientation, int32_t top, int32_t left, int32_t height,
+                               int32_t width);
+
 signals:
     // Pointer events on the picture, at picture twips (X right, Y down).
     void Picture_Mouse_Down(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int32_t x_twip,
@@ -60,6 +68,7 @@ private:
     int32_t picture_top_twip_ = 0;
     bool horizontal_on_top_ = false;
     bool vertical_on_left_ = false;
+    bool placed_by_layout_ = false;
 };
 
 }  // namespace marvok

@@ -224,5 +224,40 @@ TEST_F(Image_Surface_Test, SizeIsWholePixelsOfTheTwips) {
     EXPECT_EQ(s.Width_twip(), 26000);
 }
 
+// A point sets the one pixel under it in the pen's mode; a wider pen a
+// square of its width. Exclusive-or twice restores the picture, and a point
+// off the picture changes nothing.
+TEST_F(Image_Surface_Test, APointSetsThePixelUnderItInThePensMode) {
+    const QImage before = surface.Image().copy();
+    surface.Point(10 * 15 + 4, 20 * 15 - 7, 0x0000FF);
+    EXPECT_EQ(At(10, 20), qRgb(0xFF, 0, 0));
+    EXPECT_EQ(At(11, 20), before.pixel(11, 20));
+    EXPECT_EQ(At(10, 19), before.pixel(10, 19));
+
+    surface.Set_DrawMode(Draw_Mode::Xor_Pen);
+    surface.Set_DrawWidth(3);
+    surface.Point(50 * 15, 60 * 15, 0x00FF00);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const bool inside = std::abs(dx) <= 1 && std::abs(dy) <= 1;
+            EXPECT_EQ(At(50 + dx, 60 + dy) != before.pixel(50 + dx, 60 + dy), inside) << dx << "," << dy;
+        }
+    surface.Point(50 * 15, 60 * 15, 0x00FF00);
+    surface.Point(-3000, 40000, 0x00FF00);
+    QImage expected = before.copy();
+    expected.setPixel(10, 20, qRgb(0xFF, 0, 0));
+    EXPECT_EQ(surface.Image(), expected);
+}
+
+TEST_F(Image_Surface_Test, ClearFillsThePictureAndKeepsThePen) {
+    surface.Set_DrawMode(Draw_Mode::Xor_Pen);
+    surface.Set_DrawWidth(2);
+    surface.Clear(0x40FFFF);
+    for (int y : {0, 75, 149})
+        for (int x : {0, 100, 199}) EXPECT_EQ(At(x, y), qRgb(0xFF, 0xFF, 0x40));
+    EXPECT_EQ(surface.DrawMode(), Draw_Mode::Xor_Pen);
+    EXPECT_EQ(surface.DrawWidth(), 2);
+}
+
 }  // namespace
 }  // namespace marvok

@@ -74,5 +74,19 @@ TEST(Work_Area_View, ScrollBarsGoOnTheChosenSides) {
     EXPECT_EQ(view.HScrollbar()->y(), view.Container()->height());
 }
 
+TEST(Work_Area_View, ALayoutPlacesThePartsInTwipsAndAResizeLeavesThemThere) {
+    Work_Area_View view;
+    view.resize(600, 400);
+    view.Place_Container_twip(150, 300, 3000, 4500);
+    view.Place_Scroll_Bar_twip(Qt::Horizontal, 3150, 300, 255, 4500);
+    view.Place_Scroll_Bar_twip(Qt::Vertical, 150, 4800, 3000, 255);
+    view.resize(700, 500);
+    EXPECT_EQ(view.Container()->geometry(), QRect(20, 10, 300, 200));
+    EXPECT_EQ(view.HScrollbar()->geometry(), QRect(20, 210, 300, 17));
+    EXPECT_EQ(view.VScrollbar()->geometry(), QRect(320, 10, 17, 200));
+    view.Place_Container_twip(0, 0, -30, -15);
+    EXPECT_EQ(view.Container()->size(), QSize(0, 0));
+}
+
 }  // namespace
 }  // namespace marvok
