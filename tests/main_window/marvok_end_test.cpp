@@ -143,7 +143,7 @@ TEST(Marvok_End, DebugModeRecordsNoSettingsAndKeepsTheTraceLog) {
     env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::Yes);
     env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成");
     env.Messages.Expect("Marvok ｺﾝﾎﾟｰﾈﾝﾄのﾃｽﾄ");
-    env.Expect_Debug_Boxes(45);
+    env.Expect_Debug_Boxes(54);
     env.Start();
     env.Expect_Debug_Boxes(15);
     EXPECT_EQ(env.Run([&] { env.Form.mnu_File_End_Item_Click(); }), 0);

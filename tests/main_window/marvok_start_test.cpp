@@ -261,7 +261,7 @@ TEST(Marvok_Start, DebugModeAnnouncesEveryStageInOrder) {
     env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::Yes);
     env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成");
     env.Messages.Expect("Marvok ｺﾝﾎﾟｰﾈﾝﾄのﾃｽﾄ");
-    env.Expect_Debug_Boxes(45);
+    env.Expect_Debug_Boxes(54);
     // While a box of the finishing stages is open, the focus timer ticks.
     env.Messages.On_Show = [&](const Message_Box_Request& box) {
         if (box.Text.find("数値入力ﾌｫｰﾑ表示待ち") != std::string::npos)
@@ -273,6 +273,7 @@ TEST(Marvok_Start, DebugModeAnnouncesEveryStageInOrder) {
 
     const std::string i1 = "Marvok.Form_Initialize: ";
     const std::string i2 = "Marvok.Form_Initialize2: ";
+    const std::string r = "Marvok.Form_Resize: ";
     EXPECT_EQ(env.Debug_Boxes(),
               (std::vector<std::string>{
                   i1 + "開始", i1 + "MarvokがMarvok.exeで動作中かﾁｪｯｸ - 完了", i1 + "各種ﾌｧｲのﾊﾟｽ名の設定 - 完了",
@@ -289,6 +290,13 @@ TEST(Marvok_Start, DebugModeAnnouncesEveryStageInOrder) {
                   i1 + "操作手順ﾌｧｲﾙをｵｰﾌﾟﾝ - 完了", i1 + "操作手順ﾌｧｲﾙをｸﾛｰｽﾞ - 完了",
                   i1 + "加工ﾃﾞｰﾀの初期化 - 完了", i1 + "ｽﾃｰﾀｽﾊﾞｰの初期化 - 完了",
                   i1 + "ｸｰﾙﾊﾞｰ/ｽﾃｰﾀｽﾊﾞｰの設定 - 完了", i1 + "ﾃﾞｰﾀの新規作成 - 完了", i1 + "Exit Sub",
+                  // The first redraw's stages, until it finishes the start-up.
+                  r + "開始", r + "加工領域の設定可能なｻｲｽﾞ[㎜]の計算 - 完了",
+                  r + "加工領域の大きさに応じたtwip/1㎜の計算 - 完了",
+                  r + "ﾏｳｽﾎﾟｲﾝﾀの位置として許される幅[twip]の計算 - 完了",
+                  r + "描画窓,ｽｸﾛｰﾙﾊﾞｰが表示されないようにする - 完了", r + "ｽﾃｰﾀｽﾊﾞｰの表示 - 完了",
+                  r + "ﾂｰﾙﾊﾞｰとｽﾃｰﾀｽﾊﾞｰの貼り付け - 完了", r + "描画画面のｻｲｽﾞ計算 - 完了",
+                  r + "新規作成画面を描画 - 完了",
                   i2 + "ｽﾌﾟﾗｯｼｭ画面ｱﾝﾛｰﾄﾞ - 完了", i2 + "operation_option_formをMarvokの子ﾌｫｰﾑとする - 完了",
                   i2 + "operation_arrangements_formをMarvokの子ﾌｫｰﾑとする - 完了",
                   i2 + "numerical_input_formをMarvokの子ﾌｫｰﾑとする - 完了",

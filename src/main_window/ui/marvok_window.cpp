@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "common/number_format.h"
+#include "common/palette_services.h"
 #include "common/ui/keyed_status_bar.h"
 #include "common/ui/shortcut_event_filter.h"
 #include "common/ui/tool_window_adapters.h"
@@ -70,26 +71,29 @@ Marvok::Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_For
     cool_layout->addWidget(toolbar_);
     cool_layout->addStretch();
 
-    middle_ = new QWidget(this);
-    auto* middle_layout = new QHBoxLayout(middle_);
-    middle_layout->setContentsMargins(0, 0, 0, 0);
-    middle_layout->setSpacing(0);
-    side_panel_ = new Side_Panel(middle_);
+    // The client area below the menu bar: the bars, the side panel and the
+    // work area are placed in it by the work-area layout, in twips.
+    client_ = new QWidget(this);
+    client_->setObjectName("Marvok_Client");
+    layout_->addWidget(client_, 1);
+    cool_bar_->setParent(client_);
+    side_panel_ = new Side_Panel(client_);
     side_panel_->setFixedWidth(210);
-    work_area_ = new Work_Area_View(middle_);
+    work_area_ = new Work_Area_View(client_);
     work_area_->setObjectName("picContainer");
+    work_area_->Container()->setObjectName("picPicture");
     work_area_->Set_Surface(&picture_);
-    work_area_->Container()->installEventFilter(this);
-    middle_layout->addWidget(side_panel_);
-    middle_layout->addWidget(work_area_, 1);
 
-    status_bar_ = new Keyed_Status_Bar(this);
+    status_bar_ = new Keyed_Status_Bar(client_);
     status_bar_->setObjectName("MarvokStatusBar");
     status_bar_->setSizeGripEnabled(false);
     for (const QString& key : Status_Picture_Keys()) status_bar_->Set_Image(key, Status_Picture(key));
     for (const char* panel : {"XMouse_mm", "YMouse_mm", "GridRate", "WorkSize"}) status_bar_->Add_Panel(panel);
     status_bar_->Add_Panel("Marvok_comment", true);
-    Arrange_Bars();
+    Show_Bars();
+    work_area_window_ = std::make_unique<Qt_Work_Area_Window>(Work_Area_Window_Parts{
+        this, client_, cool_bar_, toolbar_, status_bar_, side_panel_, work_area_, &picture_});
+    progress_ = std::make_unique<Graph_Draw_Progress_Host>(this, s_);
 
     Build_Menus();
     Build_Commands();
@@ -107,6 +111,7 @@ Marvok::Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_For
 Marvok::~Marvok() {
     if (waiting_) QApplication::restoreOverrideCursor();
     // The palettes outlive the window: they are given back before it goes.
+    delete tool_tip_.data();
     for (Owned_Window w : {Owned_Window::Operation_Option, Owned_Window::Operation_Arrangements,
                            Owned_Window::Numerical_Input, Owned_Window::Coordinates}) {
         if (QWidget* widget = Owned_Widget(w); widget && widget->parentWidget() == this) {
@@ -232,6 +237,16 @@ bool Marvok::Trace_Search_Selected() {
     return false;
 }
 
+void Marvok::mnu_Edit_C_Item_Click(int16_t index) {
+    // The Edit group's button of the kind is pressed (the upper half of the
+    // mask, which buttons are enabled, stays), then the palette's edit-kind
+    // list takes the kind and runs its change.
+    const uint32_t mask = static_cast<uint32_t>(ToolBar_Mask(ToolBar_Group::Edit));
+    const uint32_t pressed = index >= 0 && index < 16 ? (1u << index) : 0u;
+    Set_ToolBar_Mask(ToolBar_Group::Edit, static_cast<int32_t>((mask & 0xFFFF0000u) | pressed));
+    if (s_.Numerical_Input) s_.Numerical_Input->Set_ComboEdit_ListIndex(index);
+}
+
 void Marvok::Write_LogFile(const std::string& message_title, const std::string& message) {
     marvok::Write_LogFile(d_, s_, message_title, message);
 }
@@ -351,27 +366,18 @@ bool Marvok::Bar_Visible(Main_Bar bar) const { return bar_visible_[Bar_Slot(bar)
 
 void Marvok::Set_Bar_Visible(Main_Bar bar, bool visible) {
     bar_visible_[Bar_Slot(bar)] = visible;
-    Arrange_Bars();
+    Show_Bars();
 }
 
 int16_t Marvok::Bar_Align(Main_Bar bar) const { return bar_align_[Bar_Slot(bar)]; }
 
 void Marvok::Set_Bar_Align(Main_Bar bar, int16_t align) {
+    // The next redraw docks the bar at its edge.
     bar_align_[Bar_Slot(bar)] = align;
-    Arrange_Bars();
 }
 
-void Marvok::Arrange_Bars() {
-    // Until the layout code places the bars, each goes above or below the
-    // work area by its docking edge (1 and 3 above, 2 and 4 below).
-    for (QWidget* w : {cool_bar_, static_cast<QWidget*>(status_bar_), middle_}) layout_->removeWidget(w);
-    const bool cool_top = bar_align_[0] == 1 || bar_align_[0] == 3;
-    const bool status_top = bar_align_[1] == 1 || bar_align_[1] == 3;
-    if (cool_top) layout_->addWidget(cool_bar_);
-    if (status_top) layout_->addWidget(status_bar_);
-    layout_->addWidget(middle_, 1);
-    if (!cool_top) layout_->addWidget(cool_bar_);
-    if (!status_top) layout_->addWidget(status_bar_);
+void Marvok::Show_Bars() {
+    // Where they go is the redraw's layout; here they are only shown or hidden.
     cool_bar_->setVisible(bar_visible_[0]);
     status_bar_->setVisible(bar_visible_[1]);
 }
@@ -384,26 +390,6 @@ void Marvok::Unload_Splash() {
     if (unload_splash_) unload_splash_();
 }
 
-void Marvok::Clear_Picture(int32_t width_twip, int32_t height_twip, Colour_Value colour) {
-    picture_.Resize_twip(width_twip, height_twip, colour);
-    Update_Scroll_Ranges();
-}
-
-void Marvok::Update_Scroll_Ranges() {
-    // Until the layout code sets them, the bars span what the viewport cannot show.
-    QScrollBar* h = work_area_->HScrollbar();
-    QScrollBar* v = work_area_->VScrollbar();
-    const bool at_lower_edge = at_lower_edge_ || v->value() == v->maximum();
-    h->setRange(0, std::max(0, picture_.Width_twip() - work_area_->Container_Width_twip()));
-    h->setPageStep(std::max(1, work_area_->Container_Width_twip()));
-    h->setSingleStep(20 * Twips_Per_Pixel);
-    v->setRange(0, std::max(0, picture_.Height_twip() - work_area_->Container_Height_twip()));
-    v->setPageStep(std::max(1, work_area_->Container_Height_twip()));
-    v->setSingleStep(20 * Twips_Per_Pixel);
-    if (at_lower_edge) v->setValue(v->maximum());
-    at_lower_edge_ = false;
-}
-
 QWidget* Marvok::Owned_Widget(Owned_Window window) const {
     Palette_Form form;
     return Palette_Of(window, form) ? palettes_.Palette_Widget(form) : nullptr;
@@ -414,23 +400,27 @@ void Marvok::Load_Window(Owned_Window window) {
     if (Palette_Of(window, form)) {
         palettes_.Load_Palette(form);
         shortcut_filter_->Watch(palettes_.Palette_Widget(form));
-    } else if (window == Owned_Window::ToolTip) {
-        tooltip_loaded_ = true;
+    } else if (window == Owned_Window::ToolTip && !tool_tip_) {
+        tool_tip_ = new marvok::ToolTip();
     }
 }
 
 void Marvok::Unload_Window(Owned_Window window) {
     Palette_Form form;
     if (Palette_Of(window, form)) palettes_.Unload_Palette(form);
-    else if (window == Owned_Window::ToolTip) tooltip_loaded_ = false;
+    else if (window == Owned_Window::ToolTip) delete tool_tip_.data();
 }
 
 bool Marvok::Window_Loaded(Owned_Window window) const {
-    if (window == Owned_Window::ToolTip) return tooltip_loaded_;
+    if (window == Owned_Window::ToolTip) return !tool_tip_.isNull();
     return Owned_Widget(window) != nullptr;
 }
 
 void Marvok::Set_Window_Owned(Owned_Window window, bool owned) {
+    if (window == Owned_Window::ToolTip) {
+        if (tool_tip_) tool_tip_->Set_Owner(owned ? this : nullptr);
+        return;
+    }
     QWidget* widget = Owned_Widget(window);
     if (!widget) return;
     const bool visible = widget->isVisible();
@@ -473,9 +463,10 @@ void Marvok::resizeEvent(QResizeEvent* event) {
     if (started_) form_.Form_Resize();
 }
 
-bool Marvok::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == work_area_->Container() && event->type() == QEvent::Resize) Update_Scroll_Ranges();
-    return QWidget::eventFilter(watched, event);
+void Marvok::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The frame's size is known once the window is shown.
+    work_area_window_->Apply_Minimum_Size();
 }
 
 void Marvok::closeEvent(QCloseEvent* event) {

@@ -22,6 +22,9 @@
 #include "common/ui/palette_windows.h"
 #include "main_window/marvok_form.h"
 #include "main_window/marvok_view.h"
+#include "main_window/ui/graph_draw_progress.h"
+#include "main_window/ui/qt_work_area_window.h"
+#include "main_window/ui/tool_tip.h"
 
 class QAction;
 class QComboBox;
@@ -68,6 +71,12 @@ public:
     Keyed_Status_Bar* MarvokStatusBar() const { return status_bar_; }
     Side_Panel* SidePanel() const { return side_panel_; }
     Work_Area_View* WorkArea() const { return work_area_; }
+    // The client area below the menu bar, where the layout places the parts.
+    QWidget* Client() const { return client_; }
+    Qt_Work_Area_Window& Work_Area_Parts() { return *work_area_window_; }
+    // The progress window while one is shown, and the tool-tip while loaded.
+    GraphDrawProgress* Progress_Window() const { return progress_->Window(); }
+    marvok::ToolTip* Tool_Tip() const { return tool_tip_; }
     Image_Surface& picPicture() { return picture_; }
     QTimer& BackUpTimer() { return backup_timer_; }
     QTimer& Wait_numerical_input_form_Display_Timer() { return wait_timer_; }
@@ -86,7 +95,7 @@ public:
     void Trace_Operation(int16_t) override {}
     void File_Operation(int16_t) override {}
     void Form_Resize() override { form_.Form_Resize(); }
-    void mnu_Edit_C_Item_Click(int16_t) override {}
+    void mnu_Edit_C_Item_Click(int16_t index) override;
     void mnu_Edit_Select_C_Item_Click(int16_t) override {}
     void Write_LogFile(const std::string& message_title, const std::string& message) override;
     [[noreturn]] void Marvok_End_Process() override { form_.Marvok_End_Process(); }
@@ -118,10 +127,10 @@ public:
     Scroll_Bar_Values Scroll_Bar(Scroll_Axis axis) const override;
     void Set_Scroll_Bar_Value(Scroll_Axis axis, int32_t value) override;
     void Set_Comment(const std::string& text, const std::string& picture_key) override;
-    void Show_GraphDrawProgress(const std::string&) override {}
-    void Set_GraphDrawProgress_Label(const std::string&) override {}
-    void Set_GraphProgressBar(int16_t) override {}
-    void Unload_GraphDrawProgress() override {}
+    void Show_GraphDrawProgress(const std::string& label) override { progress_->Show(label); }
+    void Set_GraphDrawProgress_Label(const std::string& label) override { progress_->Set_Label(label); }
+    void Set_GraphProgressBar(int16_t rate) override { progress_->Set_Bar(rate); }
+    void Unload_GraphDrawProgress() override { progress_->Unload(); }
     void Set_Wait_Cursor(bool waiting) override;
     bool BasicLine_Process(Reference_Axis, const std::string&) override { return false; }
     void Set_DisplayBasicLine(int16_t value) override;
@@ -139,7 +148,7 @@ public:
     void Own_Splash() override {}
     void Unload_Splash() override;
     Drawing_Surface* Work_Area_Picture() override { return &picture_; }
-    void Clear_Picture(int32_t width_twip, int32_t height_twip, Colour_Value colour) override;
+    Work_Area_Window& Work_Area_Layout() override { return *work_area_window_; }
     void Load_Window(Owned_Window window) override;
     void Unload_Window(Owned_Window window) override;
     bool Window_Loaded(Owned_Window window) const override;
@@ -163,14 +172,13 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build_Menus();
     void Build_Commands();
-    void Arrange_Bars();
-    void Update_Scroll_Ranges();
+    void Show_Bars();
     QWidget* Owned_Widget(Owned_Window window) const;
     QComboBox* Combo(Reference_Axis axis) const;
 
@@ -185,12 +193,15 @@ private:
     QVBoxLayout* layout_;
     QWidget* cool_bar_;
     QToolBar* toolbar_;
-    QWidget* middle_;
+    QWidget* client_;
     Side_Panel* side_panel_;
     Work_Area_View* work_area_;
     Keyed_Status_Bar* status_bar_;
     Image_Surface picture_;
     Shortcut_Event_Filter* shortcut_filter_;
+    std::unique_ptr<Qt_Work_Area_Window> work_area_window_;
+    std::unique_ptr<Graph_Draw_Progress_Host> progress_;
+    QPointer<marvok::ToolTip> tool_tip_;
     QTimer backup_timer_;
     QTimer wait_timer_;
 
@@ -205,10 +216,6 @@ private:
     std::array<bool, 2> bar_visible_{true, true};
     std::array<int16_t, 2> bar_align_{1, 2};
     std::string toolbar_layout_;
-    bool tooltip_loaded_ = false;
-    // The vertical bar stays at its end (the work area's lower edge, where
-    // the job starts) until the operator scrolls.
-    bool at_lower_edge_ = true;
     bool waiting_ = false;
 };
 

@@ -111,10 +111,12 @@ TEST(Marvok_Application, FromTheSplashToTheWindowAndBackOutThroughFileExit) {
     EXPECT_EQ(window->Picture_Width_twip(), 26000);
     const int x = static_cast<int>(d.Origin_mm.X * d.Twip_per_mm / Twips_Per_Pixel + 0.5);
     const int y = image.height() - 1 - static_cast<int>(d.Origin_mm.Y * d.Twip_per_mm / Twips_Per_Pixel + 0.5);
-    const QRgb back = image.pixel(image.width() - 5, 5);
-    EXPECT_NE(image.pixel(x, 5), back);
-    EXPECT_NE(image.pixel(image.width() - 5, y), back);
-    EXPECT_EQ(image.pixel(x + 3, 5), back);
+    // Over the grid, whose colours the centre lines differ from.
+    for (Colour_Value colour : {d.GraphBackColor, d.GridColor1, d.GridColor5, d.GridColor10}) {
+        EXPECT_NE(image.pixel(x, 5), Image_Surface::Rgb_Of(colour));
+        EXPECT_NE(image.pixel(image.width() - 5, y), Image_Surface::Rgb_Of(colour));
+    }
+    EXPECT_EQ(image.pixel(x + 1, 5), Image_Surface::Rgb_Of(d.GraphBackColor));
     EXPECT_EQ(window->MarvokStatusBar()->Panel_Picture_Key("XMouse_mm"), "Mouse");
 
     // Closing the window: File > Exit, the settings written, the lock given back.
