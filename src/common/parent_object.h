@@ -244,6 +244,12 @@ public:
     virtual bool labelSelectMethod_Edit_Visible() const { return label_select_method_edit_visible_; }
     virtual void Set_labelSelectMethod_Edit_Visible(bool visible) { label_select_method_edit_visible_ = visible; }
 
+    // ---- NC output details dialog ----------------------------------------------
+    // Keeps the NC output settings just confirmed as the values that putting
+    // back the settings a file read replaced restores (the NC output
+    // dialog's OK calls it).
+    virtual void Evacuate_NCSetting_Renewed_by_File_Read() = 0;
+
 private:
     int16_t combo_display_graph_method_ = 1;
     int16_t combo_display_basic_line_method_ = 2;

@@ -34,4 +34,6 @@ int32_t Default_Long(Definition& d, Services& s, std::string_view key) { return 
 
 float Default_Single(Definition& d, Services& s, std::string_view key) { return Default_Of<float>(d, s, key); }
 
+std::string Default_Text(Definition& d, Services& s, std::string_view key) { return Default_Of<std::string>(d, s, key); }
+
 }  // namespace marvok

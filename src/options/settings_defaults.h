@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/definition.h"
@@ -15,5 +16,6 @@ bool Default_Boolean(Definition& d, Services& s, std::string_view key);
 int16_t Default_Integer(Definition& d, Services& s, std::string_view key);
 int32_t Default_Long(Definition& d, Services& s, std::string_view key);
 float Default_Single(Definition& d, Services& s, std::string_view key);
+std::string Default_Text(Definition& d, Services& s, std::string_view key);
 
 }  // namespace marvok

@@ -208,6 +208,12 @@ public:
     // Runs after mnu_Edit_C_Item_Click is recorded, for tests that need the
     // palette's edit kind to follow the menu.
     std::function<void(int16_t)> On_Edit_C_Item_Click;
+
+    // ---- NC output details dialog ------------------------------------------------
+    // Recorded in Calls by name.
+    void Evacuate_NCSetting_Renewed_by_File_Read() override {
+        Calls.push_back("Evacuate_NCSetting_Renewed_by_File_Read");
+    }
 };
 
 class Fake_Data_Files : public Data_File_Services {
@@ -510,6 +516,8 @@ public:
         Shown("Show_Edit_Details_Option(" + std::to_string(tab) + ")");
     }
     void Show_Marvok_Setting() override { Shown("Show_Marvok_Setting"); }
+    // NC output details
+    void Show_NC_Details_Option(int16_t tab) override { Shown("Show_NC_Details_Option(" + std::to_string(tab) + ")"); }
     // Origin
     void Show_Origin_Set_Form() override { Shown("Show_Origin_Set_Form"); }
     // Sounds

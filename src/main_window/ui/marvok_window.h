@@ -141,6 +141,9 @@ public:
     std::string MarvokToolbar_Layout() const override { return toolbar_layout_; }
     void Restore_MarvokToolbar_Layout(const std::string& layout) override { toolbar_layout_ = layout; }
     bool MarvokToolbar_AllowCustomize() const override { return true; }
+    // The kept copies that a job-file read's put-back restores come with that
+    // put-back; until then there is nothing to keep aside.
+    void Evacuate_NCSetting_Renewed_by_File_Read() override {}
 
     // ---- Marvok_View ------------------------------------------------------------------
     void Set_Caption(const std::string& caption) override;
