@@ -40,6 +40,13 @@ public:
     // "ｻｳﾝﾄﾞの指定(&W)...": each event sound's switch and wave file. OK's
     // settings act from the next sound on; the caller has nothing to redo.
     virtual void Show_SoundFile_Select() = 0;
+
+    // ---- Display details ----------------------------------------------------------
+    // The display details dialog on tab `tab` (0 bars and scroll bars,
+    // 1 grid and colours, 2 trace, 3 shortcut keys). Setting_Changed_Flag is
+    // True afterwards when the main window must lay itself out again
+    // (Details_Option_Closed runs the caller's steps).
+    virtual void Show_Details_Option(int16_t tab) = 0;
 };
 
 }  // namespace marvok

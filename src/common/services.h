@@ -14,6 +14,7 @@
 #include "common/ports.h"
 #include "common/run_ports.h"
 #include "common/settings_store.h"
+#include "common/tool_tip_port.h"
 
 namespace marvok {
 
@@ -53,6 +54,9 @@ struct Services {
     // ---- Reference-line entry: add or change -------------------------------------
     // Asked by the side panel once a typed line position differs.
     Basic_Line_Addition_Edit_Question_Port* Basic_Line_Addition_Edit_Question = nullptr;
+    // ---- Tool tip ----------------------------------------------------------------
+    // The tool-tip window the colour sample names its elements in.
+    Tool_Tip_Port* Tool_Tip = nullptr;
 };
 
 }  // namespace marvok

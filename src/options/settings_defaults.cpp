@@ -30,6 +30,8 @@ bool Default_Boolean(Definition& d, Services& s, std::string_view key) { return 
 
 int16_t Default_Integer(Definition& d, Services& s, std::string_view key) { return Default_Of<int16_t>(d, s, key); }
 
+int32_t Default_Long(Definition& d, Services& s, std::string_view key) { return Default_Of<int32_t>(d, s, key); }
+
 float Default_Single(Definition& d, Services& s, std::string_view key) { return Default_Of<float>(d, s, key); }
 
 std::string Default_Text(Definition& d, Services& s, std::string_view key) { return Default_Of<std::string>(d, s, key); }

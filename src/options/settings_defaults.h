@@ -14,6 +14,7 @@ namespace marvok {
 
 bool Default_Boolean(Definition& d, Services& s, std::string_view key);
 int16_t Default_Integer(Definition& d, Services& s, std::string_view key);
+int32_t Default_Long(Definition& d, Services& s, std::string_view key);
 float Default_Single(Definition& d, Services& s, std::string_view key);
 std::string Default_Text(Definition& d, Services& s, std::string_view key);
 

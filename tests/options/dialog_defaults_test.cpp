@@ -7,10 +7,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "files/settings_keys.h"
 #include "files/settings_store_procedures.h"
+#include "options/details_option.h"
 #include "options/edit_details_option.h"
 #include "options/marvok_setting.h"
 #include "options/nc_details_option.h"
@@ -148,6 +150,54 @@ std::vector<Default_Row> Rows() {
         rows.push_back({"Marvok_Setting_tab1_" + reg[row].Name,
                         [i](Away_Env& env) { return double(Defaults_On<Marvok_Setting_Model>(env, 1)->Reg_Value(i)); },
                         setting});
+    }
+    // ---- Display details: all four tabs -------------------------------------------------------
+    using Read = std::function<double(Away_Env&)>;
+    const auto details = [&rows](int tab, const std::string& name, std::function<double(Details_Option_Model&)> control,
+                                  Read setting) {
+        rows.push_back({"Details_Option_tab" + std::to_string(tab) + "_" + name,
+                        [tab, control](Away_Env& env) { return control(*Defaults_On<Details_Option_Model>(env, tab)); },
+                        [setting](Away_Env& env) { return After_Reset(env, setting); }});
+    };
+    for (const auto& [word, bar, item] : {std::tuple{"Toolbar", Main_Bar::MarvokCoolBar, Menu_Item::Display_Toolbar},
+                                          std::tuple{"Statusbar", Main_Bar::MarvokStatusBar, Menu_Item::Display_Statusbar}}) {
+        details(0, std::string("opt") + word + "Paste",
+                [bar](Details_Option_Model& m) { return double(m.Bar(bar).Paste == 0); },
+                [item](Away_Env& e) { return double(e.Parent.Menu_Checked(item)); });
+        details(0, std::string("opt") + word + "Align", [bar](Details_Option_Model& m) { return double(m.Bar(bar).Align); },
+                [bar](Away_Env& e) { return double(e.Parent.Bar_Align(bar)); });
+    }
+    details(0, "optHScrollbarAlign", [](Details_Option_Model& m) { return double(m.optHScrollbarAlign()); },
+            [](Away_Env& e) { return double(e.d().HScrollbar_Align); });
+    details(0, "optVScrollbarAlign", [](Details_Option_Model& m) { return double(m.optVScrollbarAlign()); },
+            [](Away_Env& e) { return double(e.d().VScrollbar_Align); });
+    details(1, "combo_Graph", [](Details_Option_Model& m) { return double(m.combo_Graph_ListIndex()); },
+            [](Away_Env& e) { return double(e.d().Details_Option_Graph_Display); });
+    for (int k = 0; k < Colour_Key_Count; ++k) {
+        const Colour_Key_Row& row = Colour_Key_Rows()[static_cast<std::size_t>(k)];
+        const auto member = row.Value;
+        details(1, std::string(row.Key) + "_Color",
+                [k](Details_Option_Model& m) { return double(m.Working_Color(static_cast<Colour_Key>(k))); },
+                [member](Away_Env& e) { return double(e.d().*member); });
+    }
+    details(2, "optTraceGroup", [](Details_Option_Model& m) { return double(m.optTraceGroup()); },
+            [](Away_Env& e) { return double(e.d().TraceGroup_code); });
+    details(2, "sliderTraceSpeed", [](Details_Option_Model& m) { return double(m.sliderTraceSpeed()); },
+            [](Away_Env& e) { return double(e.d().TraceSpeed_value); });
+    details(2, "optTraceBackGroup", [](Details_Option_Model& m) { return double(m.optTraceBackGroup()); },
+            [](Away_Env& e) { return double(e.d().TraceBackGroup_code); });
+    details(2, "optTraceAheadGroup", [](Details_Option_Model& m) { return double(m.optTraceAheadGroup()); },
+            [](Away_Env& e) { return double(e.d().TraceAheadGroup_code); });
+    {
+        int index = 0;
+        for (const Shortcut_Key_Group& g : Shortcut_Key_Groups()) {
+            for (std::size_t e = 0; e < g.Keys.size(); ++e, ++index) {
+                const auto& table_of = g.Table_Of;
+                details(3, std::string("combo") + (g.Table + 3) + "_" + g.Keys[e].Element,
+                        [index](Details_Option_Model& m) { return double(m.Key_Position(index) + ShortCutKey_None); },
+                        [table_of, e](Away_Env& env) { return double(table_of(env.d())[e]); });
+            }
+        }
     }
     // ---- Sounds: the switches, against the start-up defaults (the return to
     // all defaults keeps the sound settings) ---------------------------------------------

@@ -380,6 +380,7 @@ Test_Env::Test_Env() : D(std::make_unique<Definition>()) {
     S.Arrangements = &Arrangements;
     S.Option_Dialogs = &Option_Dialogs;
     S.Basic_Line_Addition_Edit_Question = &Basic_Line_Addition_Edit_Question;
+    S.Tool_Tip = &Tool_Tip;
     // The drawing of steps draws on the recording surface.
     D->PictureDraw_Object.Set_TargetPicture(*D, S, &Surface);
 }

@@ -579,6 +579,8 @@ public:
     void Show_Origin_Set_Form() override { Shown("Show_Origin_Set_Form"); }
     // Sounds
     void Show_SoundFile_Select() override { Shown("Show_SoundFile_Select"); }
+    // Display details
+    void Show_Details_Option(int16_t tab) override { Shown("Show_Details_Option(" + std::to_string(tab) + ")"); }
     std::vector<std::string> Calls;
     std::function<void(const std::string&)> On_Show;
 
@@ -639,6 +641,20 @@ public:
     std::vector<Coordinates_Type> Points;
 };
 
+// ---- Tool tip ---------------------------------------------------------------------
+
+// The tool-tip window: its text, and every text set, in order.
+class Fake_Tool_Tip : public Tool_Tip_Port {
+public:
+    std::string ShowToolTip() const override { return Text; }
+    void Set_ShowToolTip(const std::string& text) override {
+        Text = text;
+        Sets.push_back(text);
+    }
+    std::string Text;
+    std::vector<std::string> Sets;
+};
+
 // One test's own state and services, wired together. Definition is large,
 // so it lives on the heap.
 struct Test_Env {
@@ -677,6 +693,8 @@ struct Test_Env {
     Fake_Option_Dialogs Option_Dialogs;
     // Reference-line entry: add or change
     Fake_Basic_Line_Addition_Edit_Question Basic_Line_Addition_Edit_Question;
+    // Tool tip
+    Fake_Tool_Tip Tool_Tip;
     // The work-area picture the drawing primitive draws on.
     Recording_Surface Surface;
     Services S;

@@ -7,6 +7,7 @@
 #include "files/job_file_procedures.h"
 #include "main_window/log_files.h"
 #include "main_window/ui/marvok_window.h"
+#include "main_window/ui/qt_tool_tip_port.h"
 #include "main_window/ui/splash_window.h"
 #include "numeric_input/ui/marvok_palettes.h"
 #include "numeric_input/ui/qt_basic_line_questions.h"
@@ -58,6 +59,7 @@ Marvok_Application::Marvok_Application(const Marvok_Port_Overrides& overrides, s
     step_drawing_ = std::make_unique<Step_Drawing_Adapter>(*d_, s_);
     undo_snapshot_ = std::make_unique<Undo_Ring_Snapshot>(*d_, s_);
     work_area_scroll_ = std::make_unique<Work_Area_Scroll_Adapter>(*d_, s_);
+    tool_tip_ = std::make_unique<Qt_Tool_Tip_Port>();
 
     s_.Messages = overrides.Messages ? overrides.Messages : messages_.get();
     s_.Clock = overrides.Clock ? overrides.Clock : clock_.get();
@@ -80,6 +82,7 @@ Marvok_Application::Marvok_Application(const Marvok_Port_Overrides& overrides, s
     s_.Option_Dialogs = option_dialogs_.get();
     s_.Basic_Line_Move_Question = basic_line_move_question_.get();
     s_.Basic_Line_Addition_Edit_Question = basic_line_addition_edit_question_.get();
+    s_.Tool_Tip = tool_tip_.get();
 }
 
 Marvok_Application::~Marvok_Application() {
@@ -108,6 +111,7 @@ void Marvok_Application::Create_Main_Window() {
     file_chooser_->Set_Parent(main_window_);
     make_sure_->Set_Owner(main_window_);
     option_dialogs_->Set_Main_Window(main_window_);
+    tool_tip_->Set_Window([this]() -> ToolTip* { return main_window_ ? main_window_->Tool_Tip() : nullptr; });
     basic_line_addition_edit_question_->Set_Main_Window(main_window_);
     main_window_->Set_Unload_Splash([this] {
         messages_->Set_Parent(main_window_);

@@ -27,6 +27,7 @@ class Qt_Basic_Line_Addition_Edit_Question;
 class Qt_Basic_Line_Move_Question;
 class Qt_Message_Box;
 class Qt_Option_Dialogs;
+class Qt_Tool_Tip_Port;
 class Qt_Platform_Info;
 class Qt_Processes;
 class Qt_Settings_Store;
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<Step_Drawing_Adapter> step_drawing_;
     std::unique_ptr<Undo_Ring_Snapshot> undo_snapshot_;
     std::unique_ptr<Work_Area_Scroll_Adapter> work_area_scroll_;
+    std::unique_ptr<Qt_Tool_Tip_Port> tool_tip_;
     QPointer<Splash_Window> splash_;
     QPointer<Marvok> main_window_;
 };

@@ -2,6 +2,7 @@
 
 #include "numeric_input/ui/origin_set_dialog.h"
 #include "options/ui/backup_setting_dialog.h"
+#include "options/ui/details_option_dialog.h"
 #include "options/ui/edit_details_option_dialog.h"
 #include "options/ui/marvok_setting_dialog.h"
 #include "options/ui/nc_details_option_dialog.h"
@@ -61,6 +62,16 @@ void Qt_Option_Dialogs::Show_Origin_Set_Form() {
 void Qt_Option_Dialogs::Show_SoundFile_Select() {
     SoundFile_Select_Model model(d_, s_);
     SoundFile_Select_Dialog dialog(d_, s_, model, main_window_);
+    dialog.Form_Load();
+    Run_Dialog(Runner, dialog);
+}
+
+// ---- Display details ------------------------------------------------------------
+
+void Qt_Option_Dialogs::Show_Details_Option(int16_t tab) {
+    Details_Option_Model model(d_, s_);
+    Details_Option_Dialog dialog(d_, s_, model, main_window_);
+    model.Set_Tab(tab);
     dialog.Form_Load();
     Run_Dialog(Runner, dialog);
 }

@@ -28,6 +28,8 @@ public:
     void Show_Origin_Set_Form() override;
     // Sounds
     void Show_SoundFile_Select() override;
+    // Display details
+    void Show_Details_Option(int16_t tab) override;
 
     // Runs each dialog; exec() unless a test drives it another way.
     Dialog_Runner Runner;
