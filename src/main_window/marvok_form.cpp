@@ -126,7 +126,7 @@ void Marvok_Form::mnu_File_End_Item_Click() {
     // An end already under way: this request changes nothing.
     if (end_started_) return;
     Trace_Scope trace(d_, s_, "Marvok:mnu_File_End_Item_Click");
-    if (s_.Parent_Object && !s_.Parent_Object->ToolBarModeDesign) Load_DesignMode_Variable();
+    if (s_.Parent_Object && !s_.Parent_Object->ToolBarModeDesign()) Load_DesignMode_Variable();
     if (!d_.Saved_Flag) {
         const std::string answer = MakeSure_Fileave(d_, s_);
         if (answer == "Save") {
@@ -156,7 +156,7 @@ void Marvok_Form::Marvok_End_Process() {
     Parent_Object_Type* parent = s_.Parent_Object;
 
     // 1-3. The design mode's state, no more redraws, settings a file replaced.
-    if (parent && !parent->ToolBarModeDesign) Load_DesignMode_Variable();
+    if (parent && !parent->ToolBarModeDesign()) Load_DesignMode_Variable();
     d_.Resize_Enabled_Flag = false;
 
     // 4. The settings, unless this run must not record them.
