@@ -13,6 +13,16 @@
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/side_panel.h"
 
+// The images are compiled into the library; a static library registers its
+// resources only when asked.
+static void Init_Toolbar_Image_Resources() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(toolbar_images);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace marvok {
 
 namespace {
@@ -50,6 +60,7 @@ QAction* Marvok::Make_Button(const Toolbar_Button& button, QToolBar* toolbar) {
 }
 
 void Marvok::Build_Toolbars() {
+    Init_Toolbar_Image_Resources();
     for (const Toolbar_Button& b : MarvokToolbar_Catalogue()) {
         if (b.Style != Button_Style::Separator) Make_Button(b, toolbar_);
     }

@@ -65,7 +65,7 @@ TEST(MarvokToolbars, AfterStartUpTheEmptyJobLeavesOnlyWhatItCanUse) {
         ++buttons;
         auto* button = qobject_cast<QToolButton*>(env.Window->MarvokToolbar()->widgetForAction(action));
         ASSERT_NE(button, nullptr);
-        EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+        EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << action->objectName().toStdString();
         EXPECT_EQ(action->toolTip(), action->whatsThis());
     }
     EXPECT_EQ(buttons, 37);
@@ -83,6 +83,7 @@ TEST(MarvokToolbars, AfterStartUpTheEmptyJobLeavesOnlyWhatItCanUse) {
     QToolBar* x = env.Window->SidePanel()->BasicLineXToolbar();
     EXPECT_EQ(x->actions().size(), 6);
     EXPECT_EQ(x->actions().at(1)->toolTip(), QString::fromUtf8("追加"));
+    EXPECT_FALSE(x->actions().at(1)->icon().pixmap(16, 16).isNull());
     EXPECT_TRUE(env.Messages.Shown.empty());
 }
 
