@@ -84,6 +84,11 @@ TEST(MarvokToolbars, AfterStartUpTheEmptyJobLeavesOnlyWhatItCanUse) {
     EXPECT_EQ(x->actions().size(), 6);
     EXPECT_EQ(x->actions().at(1)->toolTip(), QString::fromUtf8("追加"));
     EXPECT_FALSE(x->actions().at(1)->icon().pixmap(16, 16).isNull());
+    // The new job's masks are what the drawing view's return puts back.
+    const auto& saved = env.Window->Commands().Saved_ToolBar_Group_Mask;
+    EXPECT_EQ(static_cast<uint32_t>(saved[0]), 0xFFFB0000u);
+    EXPECT_EQ(static_cast<uint32_t>(saved[5]), 0xFFFF0000u);
+    EXPECT_EQ(saved[7] & 0x7FFF0000, 0);
     EXPECT_TRUE(env.Messages.Shown.empty());
 }
 
