@@ -16,7 +16,6 @@ struct Name_Stage {
     int Group;  // a Button_Group, or one of the shared tables below
 };
 constexpr int Select_Target_Table = -1;
-constexpr int Basic_Line_Table = -2;
 
 // Step 1, one stage per table, in this order.
 constexpr Name_Stage Name_Stages[] = {
