@@ -24,6 +24,12 @@ public:
     // "基本動作設定(&S)...": the behaviour and start-up read switches.
     virtual void Show_Marvok_Setting() = 0;
 
+    // ---- NC output details ------------------------------------------------------
+    // The NC output details dialog on tab `tab` (0 start and end blocks, 1
+    // beam codes, 2 numbering and special words, 3 to 5 G codes, 6 and 7 M
+    // codes). Its OK runs the dialog's own after-steps before returning.
+    virtual void Show_NC_Details_Option(int16_t tab) = 0;
+
     // ---- Origin ---------------------------------------------------------------
     // The origin dialog "加工原点の設定". Dialog_Result_Flag is True afterwards
     // when its OK moved the origin, and the caller then redraws the whole

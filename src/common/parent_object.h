@@ -221,6 +221,12 @@ public:
     void Set_NumericalInputForm_AlwaysSetFocus_Support(bool value) {
         NumericalInputForm_AlwaysSetFocus_Support = value && NumericalInputForm_AlwaysSetFocus_Support_Base;
     }
+
+    // ---- NC output details dialog ----------------------------------------------
+    // Keeps the NC output settings just confirmed as the values that putting
+    // back the settings a file read replaced restores (the NC output
+    // dialog's OK calls it).
+    virtual void Evacuate_NCSetting_Renewed_by_File_Read() = 0;
 };
 
 // The hourglass pointer while a long piece of work runs; the default pointer

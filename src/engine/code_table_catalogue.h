@@ -31,6 +31,24 @@ extern const std::array<Code_Table_Entry, Default_MCord_Table_Last_Index + 1> De
 inline constexpr const char* Code_Table_Mark_Note =
     "(*印は本ﾌﾟﾛｸﾞﾗﾑでは機能としては未実装．　+印は本ﾌﾟﾛｸﾞﾗﾑではncﾌｧｲﾙ作成または読み込み時のみ実装．)";
 
+// ---- Pages of the NC details dialog ------------------------------------------
+// The entries a code page edits, First to Last, in two frames side by side:
+// the left frame holds First to Left_Last, the right frame the rest.
+enum class Code_Table_Kind { G, M };
+struct Code_Table_Page {
+    Code_Table_Kind Table;
+    int16_t First;
+    int16_t Left_Last;
+    int16_t Last;
+};
+inline constexpr std::array<Code_Table_Page, 5> Code_Table_Pages{{
+    {Code_Table_Kind::G, 0, 10, 21},
+    {Code_Table_Kind::G, 22, 32, 42},
+    {Code_Table_Kind::G, 43, 50, Default_GCord_Table_Last_Index},
+    {Code_Table_Kind::M, 0, 10, 18},
+    {Code_Table_Kind::M, 19, 29, Default_MCord_Table_Last_Index},
+}};
+
 // Copies the built-in words into GCord_Table and MCord_Table (the slots
 // after the last entry become empty).
 void Load_Default_Code_Tables(Definition& d);

@@ -12,8 +12,7 @@
 #include "engine/group_numbers.h"
 #include "engine/group_search.h"
 #include "engine/make_sure_form.h"
-#include "engine/nc_block_writer.h"
-#include "engine/nc_modal_state.h"
+#include "engine/nc_block_regeneration.h"
 #include "engine/neighbour_joining.h"
 #include "engine/selection.h"
 #include "engine/step_insertion.h"
@@ -140,18 +139,6 @@ void Copy_Read_Steps(Definition& d, int16_t n, int16_t g) {
     d.Laser_Data_Group_Counter = static_cast<int16_t>(d.Laser_Data_Group_Counter + g);
 }
 
-// Every step's block anew, the modal state carried from the start of the
-// job: the blocks after the new steps depend on what now precedes them. A
-// step that has no block keeps the one it had.
-void Regenerate_NC_Blocks(Definition& d, Services& s) {
-    NC_Modal_State state;
-    ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, 0, state);
-    for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
-        std::string block;
-        if (Convert_for_Laser_Data_into_A_GCode(d, s, i, block, state)) Step_At(d, i).CodeDirectStrings = block;
-    }
-}
-
 }  // namespace
 
 bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
@@ -218,6 +205,7 @@ bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
         !Compensate_Start_Adjust(d, s, d.EditStartPointAdjust_code[Edit_File_Insert]))
         return false;
 
+    // The blocks after the new steps depend on what now precedes them.
     Regenerate_NC_Blocks(d, s);
     Move_Display_Selected_Laser_Data(d, s, "this");
     d.Dialog_Result_Flag = true;

@@ -31,4 +31,12 @@ struct Up_Down_Range {
 // with (none counts as 0) moved by `step`, kept within the range.
 std::string Up_Down_Step(const std::string& text, int step, const Up_Down_Range& range);
 
+// ---- Multi-line text boxes ----------------------------------------------------------
+// Memory keeps the lines of a multi-line text joined by CR LF; the box
+// shows them joined by LF. The text as the box shows it: every CR LF an LF.
+std::string Multi_Line_Box_Text(const std::string& memory_text);
+// The box's text as memory keeps it: every LF becomes CR LF, so that a text
+// shown and taken back unchanged is the text memory held.
+std::string Multi_Line_Memory_Text(const std::string& box_text);
+
 }  // namespace marvok

@@ -32,4 +32,6 @@ int16_t Default_Integer(Definition& d, Services& s, std::string_view key) { retu
 
 float Default_Single(Definition& d, Services& s, std::string_view key) { return Default_Of<float>(d, s, key); }
 
+std::string Default_Text(Definition& d, Services& s, std::string_view key) { return Default_Of<std::string>(d, s, key); }
+
 }  // namespace marvok

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/definition.h"
@@ -14,5 +15,6 @@ namespace marvok {
 bool Default_Boolean(Definition& d, Services& s, std::string_view key);
 int16_t Default_Integer(Definition& d, Services& s, std::string_view key);
 float Default_Single(Definition& d, Services& s, std::string_view key);
+std::string Default_Text(Definition& d, Services& s, std::string_view key);
 
 }  // namespace marvok

@@ -13,6 +13,7 @@
 #include "files/settings_store_procedures.h"
 #include "options/edit_details_option.h"
 #include "options/marvok_setting.h"
+#include "options/nc_details_option.h"
 #include "options/soundfile_select.h"
 #include "options/worksize_setting.h"
 #include "support/fake_dialog_form.h"
@@ -156,6 +157,36 @@ std::vector<Default_Row> Rows() {
                         [e](Away_Env& env) { return double(Defaults_On<SoundFile_Select_Model>(env, 0)->Item_Checked(e)); },
                         [key](Away_Env& env) { return Key_Default(env, key); }});
     }
+    // ---- NC output details: check boxes and the digit count ---------------------------------
+    using NC = NC_Details_Option_Model;
+    const auto& nc_checks = NC::Check_Rows();
+    for (int i = 0; i < NC::Check_Count; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        const int tab = i <= NC::checkWriteProcessEndCommand_at_ncfile ? NC::Start_End_Tab : NC::Beam_Tab;
+        rows.push_back({"NC_Details_Option_tab" + std::to_string(tab) + "_" + nc_checks[row].Name,
+                        [i, tab](Away_Env& env) { return double(Defaults_On<NC>(env, tab)->Check(i)); },
+                        [row](Away_Env& env) {
+                            return After_Reset(env, [row](Away_Env& e) {
+                                return double(NC::Check_Rows()[row].Read(e.d(), e.S));
+                            });
+                        }});
+    }
+    const auto nc_sequence = [&rows](const std::string& name, std::function<double(NC&)> control,
+                                     std::function<double(Definition&)> setting) {
+        rows.push_back({"NC_Details_Option_tab2_" + name,
+                        [control](Away_Env& env) { return control(*Defaults_On<NC>(env, NC::Sequence_Tab)); },
+                        [setting](Away_Env& env) {
+                            return After_Reset(env, [setting](Away_Env& e) { return setting(e.d()); });
+                        }});
+    };
+    nc_sequence("checkWriteSequenceNo", [](NC& m) { return double(m.checkWriteSequenceNo()); },
+                [](Definition& d) { return double(d.WriteSequenceNo); });
+    nc_sequence("checkAddSequenceNoToReferenceBlock", [](NC& m) { return double(m.checkAddSequenceNoToReferenceBlock()); },
+                [](Definition& d) { return double(d.AddSequenceNoToReferenceBlock); });
+    nc_sequence("checkAddSequenceNoToBlockDelete", [](NC& m) { return double(m.checkAddSequenceNoToBlockDelete()); },
+                [](Definition& d) { return double(d.AddSequenceNoToBlockDelete); });
+    nc_sequence("txtSequenceNoPlace", [](NC& m) { return std::stod(m.Text(NC::txtSequenceNoPlace)); },
+                [](Definition& d) { return double(d.SequenceNoPlace); });
     return rows;
 }
 
@@ -190,6 +221,18 @@ std::string Key_Default_Text(Away_Env& env, const std::string& key) {
     return text != nullptr ? *text : std::string();
 }
 
+std::string Text_After_Reset(Away_Env& env, const std::function<std::string(Away_Env&)>& read) {
+    Set_Init_Setting(env.d(), env.S);
+    return read(env);
+}
+
+// The words of a code page, one line each.
+std::string Page_Words(const Code_Table_Page& page, const std::function<const std::string&(int)>& word) {
+    std::string words;
+    for (int i = page.First; i <= page.Last; ++i) words += word(i) + "\n";
+    return words;
+}
+
 std::vector<Text_Default_Row> Text_Rows() {
     std::vector<Text_Default_Row> rows;
     // ---- Sounds: each event's file (what the dialog shows for it once clicked) ---------------
@@ -198,6 +241,50 @@ std::vector<Text_Default_Row> Text_Rows() {
         rows.push_back({"SoundFile_Select_" + key,
                         [e](Away_Env& env) { return Defaults_On<SoundFile_Select_Model>(env, 0)->Sound_FileName(e); },
                         [key](Away_Env& env) { return Key_Default_Text(env, key); }});
+    }
+    // ---- NC output details: the blocks, codes and words, and the code pages ---------------
+    using NC = NC_Details_Option_Model;
+    struct Box {
+        const char* Name;
+        int Index;
+        int Tab;
+        std::string Definition::*Setting;
+    };
+    for (const Box& b : {Box{"txtProcessStart", NC::txtProcessStart, NC::Start_End_Tab, &Definition::Process_Start},
+                         Box{"txtProcessEnd", NC::txtProcessEnd, NC::Start_End_Tab, &Definition::Process_End},
+                         Box{"txtMetalBeamOn", NC::txtMetalBeamOn, NC::Beam_Tab, &Definition::MetalBeamON},
+                         Box{"txtMetalBeamOff", NC::txtMetalBeamOff, NC::Beam_Tab, &Definition::MetalBeamOFF},
+                         Box{"txtPlasticBeamOn", NC::txtPlasticBeamOn, NC::Beam_Tab, &Definition::PlasticBeamON},
+                         Box{"txtPlasticBeamOff", NC::txtPlasticBeamOff, NC::Beam_Tab, &Definition::PlasticBeamOFF},
+                         Box{"txtSequenceNoWord", NC::txtSequenceNoWord, NC::Sequence_Tab, &Definition::SequenceNoWord},
+                         Box{"txtReferenceBlockWord", NC::txtReferenceBlockWord, NC::Sequence_Tab,
+                             &Definition::ReferenceBlockWord},
+                         Box{"txtBlockDeleteWord", NC::txtBlockDeleteWord, NC::Sequence_Tab,
+                             &Definition::BlockDeleteWord}}) {
+        rows.push_back({"NC_Details_Option_tab" + std::to_string(b.Tab) + "_" + b.Name,
+                        [b](Away_Env& env) { return Defaults_On<NC>(env, b.Tab)->Text(b.Index); },
+                        [b](Away_Env& env) {
+                            return Text_After_Reset(env, [b](Away_Env& e) { return e.d().*b.Setting; });
+                        }});
+    }
+    for (std::size_t p = 0; p < Code_Table_Pages.size(); ++p) {
+        const Code_Table_Page& page = Code_Table_Pages[p];
+        const int tab = NC::First_Code_Tab + static_cast<int>(p);
+        const bool g = page.Table == Code_Table_Kind::G;
+        rows.push_back({"NC_Details_Option_tab" + std::to_string(tab) + (g ? "_txtGCordSetting" : "_txtMCordSetting"),
+                        [tab, &page, g](Away_Env& env) {
+                            auto model = Defaults_On<NC>(env, tab);
+                            return Page_Words(page, [&](int i) -> const std::string& {
+                                return g ? model->txtGCordSetting(i) : model->txtMCordSetting(i);
+                            });
+                        },
+                        [&page, g](Away_Env& env) {
+                            return Text_After_Reset(env, [&page, g](Away_Env& e) {
+                                return Page_Words(page, [&](int i) -> const std::string& {
+                                    return (g ? e.d().GCord_Table : e.d().MCord_Table)[static_cast<std::size_t>(i)];
+                                });
+                            });
+                        }});
     }
     return rows;
 }

@@ -207,6 +207,12 @@ public:
     std::array<Bar_State, 2> Bars{Bar_State{true, 1}, Bar_State{true, 2}};
     std::string Toolbar_Layout;
     bool Toolbar_AllowCustomize = true;
+
+    // ---- NC output details dialog ------------------------------------------------
+    // Recorded in Calls by name.
+    void Evacuate_NCSetting_Renewed_by_File_Read() override {
+        Calls.push_back("Evacuate_NCSetting_Renewed_by_File_Read");
+    }
 };
 
 class Fake_Data_Files : public Data_File_Services {
@@ -509,6 +515,8 @@ public:
         Shown("Show_Edit_Details_Option(" + std::to_string(tab) + ")");
     }
     void Show_Marvok_Setting() override { Shown("Show_Marvok_Setting"); }
+    // NC output details
+    void Show_NC_Details_Option(int16_t tab) override { Shown("Show_NC_Details_Option(" + std::to_string(tab) + ")"); }
     // Origin
     void Show_Origin_Set_Form() override { Shown("Show_Origin_Set_Form"); }
     // Sounds

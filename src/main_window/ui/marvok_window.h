@@ -149,6 +149,9 @@ public:
     std::string MarvokToolbar_Layout() const override { return marvok_commands_.State().Layout_Text(); }
     void Restore_MarvokToolbar_Layout(const std::string& layout) override;
     bool MarvokToolbar_AllowCustomize() const override { return marvok_commands_.State().AllowCustomize(); }
+    // The kept copies that a job-file read's put-back restores come with that
+    // put-back; until then there is nothing to keep aside.
+    void Evacuate_NCSetting_Renewed_by_File_Read() override {}
 
     // ---- Marvok_View ------------------------------------------------------------------
     void Set_Caption(const std::string& caption) override;

@@ -4,6 +4,7 @@
 #include "options/ui/backup_setting_dialog.h"
 #include "options/ui/edit_details_option_dialog.h"
 #include "options/ui/marvok_setting_dialog.h"
+#include "options/ui/nc_details_option_dialog.h"
 #include "options/ui/soundfile_select_dialog.h"
 #include "options/ui/worksize_setting_dialog.h"
 
@@ -34,6 +35,14 @@ void Qt_Option_Dialogs::Show_Edit_Details_Option(int16_t tab) {
 void Qt_Option_Dialogs::Show_Marvok_Setting() {
     Marvok_Setting_Model model(d_, s_);
     Marvok_Setting_Dialog dialog(d_, s_, model, main_window_);
+    dialog.Form_Load();
+    Run_Dialog(Runner, dialog);
+}
+
+void Qt_Option_Dialogs::Show_NC_Details_Option(int16_t tab) {
+    NC_Details_Option_Model model(d_, s_);
+    NC_Details_Option_Dialog dialog(d_, s_, model, main_window_);
+    model.Set_Tab(tab);
     dialog.Form_Load();
     Run_Dialog(Runner, dialog);
 }

@@ -22,6 +22,8 @@ public:
     void Show_WorkSize_Setting() override;
     void Show_Edit_Details_Option(int16_t tab) override;
     void Show_Marvok_Setting() override;
+    // ---- NC output details -------------------------------------------------------
+    void Show_NC_Details_Option(int16_t tab) override;
     // ---- Origin ------------------------------------------------------------------
     void Show_Origin_Set_Form() override;
     // Sounds
