@@ -14,7 +14,7 @@ namespace {
 void Redraw(benchmark::State& state, bool design) {
     Bench_Env env(static_cast<int16_t>(state.range(0)));
     Definition& d = env.d();
-    env.Parent.ToolBarModeDesign = design;
+    env.Parent.Set_ToolBarModeDesign(design);
     for (auto _ : state) {
         env.Surface.Clear(Work_Area_Colour);
         for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) Draw_Laser_Data(d, env.S, i);

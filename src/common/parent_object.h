@@ -12,11 +12,7 @@ namespace marvok {
 
 // Toolbar button groups of the main toolbar. Bit i of a mask: button i is
 // pressed and its menu item checked; bit 16 + i: both are enabled.
-enum class ToolBar_Group {
-    File, Undo, EditSelect, Edit, DeleteBack, Operation, Trace,
-    // ---- File commands: New enables the origin command ----
-    Coordinates,
-};
+enum class ToolBar_Group { File, Undo, EditSelect, Edit, DeleteBack, Coordinates, Operation, Trace };
 
 // Menu items that the engine reads or writes by name.
 enum class Menu_Item {
@@ -76,7 +72,6 @@ public:
     bool SaveFormDisplayPosition = false;
     bool ShowHint_Support = true;
     bool AdjustScrollBarValue_Support = false;
-    bool ToolBarModeDesign = true;
     bool NumericalInputForm_AlwaysSetFocus_Support = false;
     bool AutoBackUp = false;
     int16_t AutoBackUpTime = 5;
@@ -92,6 +87,10 @@ public:
     // ---- Toolbar and menus -------------------------------------------------
     virtual int32_t ToolBar_Mask(ToolBar_Group group) const = 0;
     virtual void Set_ToolBar_Mask(ToolBar_Group group, int32_t mask) = 0;
+    // True in the data design mode, False in the drawing view. Setting it
+    // sets the mode button and the Mode menu and runs the new mode's display.
+    virtual bool ToolBarModeDesign() const = 0;
+    virtual void Set_ToolBarModeDesign(bool flag) = 0;
     virtual bool Menu_Checked(Menu_Item item) const = 0;
     virtual void Set_Menu_Checked(Menu_Item item, bool checked) = 0;
     virtual bool Menu_Enabled(Menu_Item item) const = 0;

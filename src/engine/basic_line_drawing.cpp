@@ -45,7 +45,7 @@ void DrawBasicLine(Definition& d, Services& s, Reference_Axis x_y, int16_t draw_
     });
     if (!s.Parent_Object || s.Parent_Object->DisplayBasicLine == 0) return trace.Exit();
     if (draw_basic_line_index < 0 || draw_basic_line_index > Max_BasicLine) return trace.Exit();
-    const bool design = s.Parent_Object->ToolBarModeDesign;
+    const bool design = s.Parent_Object->ToolBarModeDesign();
     const int16_t index = draw_basic_line_index;
     const float position = Position(d, x_y, index);
 

@@ -51,7 +51,7 @@ void Draw_Laser_Data(Definition& d, Services& s, int16_t target_point) {
     const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(target_point)];
     PictureDraw& picture = d.PictureDraw_Object;
 
-    const bool design = s.Parent_Object == nullptr || s.Parent_Object->ToolBarModeDesign;
+    const bool design = s.Parent_Object == nullptr || s.Parent_Object->ToolBarModeDesign();
     if (design) {
         picture.Let_ModeDesign(d, s, true);
         picture.Let_OPColor(d, s, step.Selected ? d.SelectedColor : d.OPColor);

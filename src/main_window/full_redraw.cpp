@@ -118,7 +118,7 @@ int16_t Grid_Pitch_mm(float twip_per_mm) {
 
 void Graph_Draw(Definition& d, Services& s, Drawing_Surface& picture) {
     Trace_Scope trace(d, s, "Marvok:Graph_Draw");
-    const bool design = s.Parent_Object == nullptr || s.Parent_Object->ToolBarModeDesign;
+    const bool design = s.Parent_Object == nullptr || s.Parent_Object->ToolBarModeDesign();
     picture.Clear(design ? d.GraphBackColor : Drawing_View_Back_Colour);
     if (!design) return;
     switch (d.Details_Option_Graph_Display) {
@@ -194,7 +194,7 @@ void Form_Resize(Definition& d, Services& s, Work_Area_Window& w, Work_Area_Layo
 
     // The drawing view keeps its own work size, scale and origin, and the
     // free area of the last design-mode redraw.
-    const bool design = p->ToolBarModeDesign;
+    const bool design = p->ToolBarModeDesign();
     if (design) {
         Comput_Max_Min_WorkSize(d, s);
         stage("加工領域の設定可能なｻｲｽﾞ[㎜]の計算 - 完了");

@@ -127,7 +127,7 @@ void Marvok_Form::mnu_File_End_Item_Click() {
     // An end already under way: this request changes nothing.
     if (end_started_) return;
     Trace_Scope trace(d_, s_, "Marvok:mnu_File_End_Item_Click");
-    if (s_.Parent_Object && !s_.Parent_Object->ToolBarModeDesign) Load_DesignMode_Variable();
+    if (s_.Parent_Object && !s_.Parent_Object->ToolBarModeDesign()) Load_DesignMode_Variable();
     // The job is dropped only once it was saved as its job data file, or
     // the operator chose not to save it.
     if (Save_Changes_Step(d_, s_, "Marvok:mnu_File_End_Item_Click (01)") != Save_Changes_Result::Go_On) return;
@@ -147,7 +147,7 @@ void Marvok_Form::Marvok_End_Process() {
     Parent_Object_Type* parent = s_.Parent_Object;
 
     // 1-3. The design mode's state, no more redraws, settings a file replaced.
-    if (parent && !parent->ToolBarModeDesign) Load_DesignMode_Variable();
+    if (parent && !parent->ToolBarModeDesign()) Load_DesignMode_Variable();
     d_.Resize_Enabled_Flag = false;
     // Asked before the settings are recorded: Yes records the values kept
     // before the file was read, No those the file brought.

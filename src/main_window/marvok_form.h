@@ -16,6 +16,7 @@
 namespace marvok {
 
 class Splash_Form;
+class Marvok_Commands;
 
 // The caption's head, the program's title.
 inline constexpr const char* Marvok_Caption_Head = "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  ";
@@ -26,6 +27,10 @@ public:
     // unloads it; err receives what cannot go to the operation log.
     Marvok_Form(Definition& d, Services& s, Marvok_View& view, Splash_Form* splash, std::ostream& err)
         : d_(d), s_(s), view_(view), splash_(splash), err_(err) {}
+
+    // The command state the toolbar stages fill and the new job brings into
+    // line; without one (core tests of other stages) those steps are left out.
+    void Set_Commands(Marvok_Commands* commands) { commands_ = commands; }
 
     // ---- Start-up ------------------------------------------------------------------
     // The creation handler: every stage of the start-up up to the new job.
@@ -105,6 +110,7 @@ private:
     Marvok_View& view_;
     Splash_Form* splash_;
     std::ostream& err_;
+    Marvok_Commands* commands_ = nullptr;
     bool built_ = true;
     bool initialize2_started_ = false;
     bool end_started_ = false;

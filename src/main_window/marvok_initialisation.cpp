@@ -19,6 +19,7 @@
 #include "files/settings_store_procedures.h"
 #include "files/shift_jis_text.h"
 #include "main_window/arrangements_file.h"
+#include "main_window/marvok_commands.h"
 #include "main_window/marvok_form.h"
 #include "main_window/menu_catalogue.h"
 #include "main_window/operation_log.h"
@@ -299,10 +300,16 @@ void Marvok_Form::Stage_Notepad() {
     Debug_Box(Initialize_Place, "ﾒﾓ帳へのﾊﾟｽの取得 - 完了");
 }
 
-// 9. The toolbars. Until they are built, their stages' progress is
-// reported as one step, so that the splash still reaches its end with the
-// palettes' stages.
-void Marvok_Form::Stage_Toolbars() { Splash("", "step 80"); }
+// 9. The toolbars: name texts, buttons and keys. Without a command state
+// their progress is reported as one step, so that the splash still reaches
+// its end with the palettes' stages.
+void Marvok_Form::Stage_Toolbars() {
+    if (!commands_) {
+        Splash("", "step 80");
+        return;
+    }
+    commands_->Set_Up_Toolbars([this](const std::string& text, const std::string& step) { Splash(text, step); });
+}
 
 // 10-11. The built-in code tables and the role indexes that point into them.
 void Marvok_Form::Stage_Code_Tables() {
@@ -453,6 +460,12 @@ void Marvok_Form::Stage_New_Job() {
 
 // 24. The start sound, and the end of the creation handler.
 void Marvok_Form::Stage_End() {
+    // The masks the drawing view's return puts back, and the mode button
+    // pressed: the window starts in the data design mode.
+    if (commands_) {
+        commands_->Save_ToolBar_Group_Masks();
+        commands_->State().Set_Pressed(Control_Kind::Button, "Mode_Design_Draft", true);
+    }
     if (s_.Parent_Object && s_.Parent_Object->SoundOn && d_.Marvok_Start_Wave_SoundOn)
         WavePlay(d_, s_, d_.Marvok_Start_Wave_FileName, false);
     Write_ManagementLog(d_, s_, Initialize_Label, "Exit Sub");

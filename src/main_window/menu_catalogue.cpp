@@ -18,6 +18,18 @@ Menu_Entry Check(const char* key, const char* caption, const char* parent, bool 
 }
 Menu_Entry Line(const char* key, const char* parent) { return {key, "", parent, Kind::Separator}; }
 
+// The items of an array whose checks and enabled states a toolbar group's
+// mask sets together with its buttons.
+void Mask_Items(std::vector<Menu_Entry>& t, const char* array_key, const char* parent,
+                std::initializer_list<const char*> captions) {
+    int i = 0;
+    for (const char* caption : captions) {
+        Menu_Entry e = Check("", caption, parent);
+        e.Key = Menu_Array_Key(array_key, i++);
+        t.push_back(e);
+    }
+}
+
 std::vector<Menu_Entry> Build_Catalogue() {
     std::vector<Menu_Entry> t;
     // ---- The menu bar, left to right ------------------------------------------------
@@ -30,13 +42,8 @@ std::vector<Menu_Entry> Build_Catalogue() {
         t.push_back(e);
     }
 
-    // ---- File: the job's file commands and the two ends of the program --------------------
-    const char* const file_commands[] = {"新規作成(&N)", "開く(&O)...", "上書き保存(&S)", "名前を付けて保存(&A)..."};
-    for (int i = 0; i < 4; ++i) {
-        Menu_Entry e = Item("", file_commands[i], "mnu_Files");
-        e.Key = Menu_Array_Key("mnu_File_C_Item", i);
-        t.push_back(e);
-    }
+    // ---- File: the job's file, and the two ends of the program -----------------------
+    Mask_Items(t, "mnu_File_C_Item", "mnu_Files", {"新規作成(&N)", "開く(&O)...", "上書き保存(&S)", "名前を付けて保存(&A)..."});
     t.push_back(Line("mnu_File_dividedline1_Item", "mnu_Files"));
     // Checked while the settings are not to be recorded at the end.
     t.push_back(Check("mnu_File_End_RegNoSave_Item", "設定をﾚｼﾞｽﾄﾘに記録せず終了(&W)", "mnu_Files"));
@@ -58,24 +65,43 @@ std::vector<Menu_Entry> Build_Catalogue() {
     t.push_back(Check("mnu_Display_Operation_option_Item", "加工ｵﾌﾟｼｮﾝ(&P)", "mnu_Display", true));
     t.push_back(Check("mnu_Display_Coordinates_Item", "座標(&C)", "mnu_Display"));
     t.push_back(Check("mnu_Display_Operation_arrangements_Item", "操作手順(&O)", "mnu_Display"));
+    t.push_back(Line("mnu_Display_dividedline2_Item", "mnu_Display"));
+    t.push_back(Item("mnu_Display_Resize_Item", "ｸﾞﾗﾌ再描画(&R)", "mnu_Display"));
 
-    // ---- Scale and work size: their commands find them here --------------------------------
+    // ---- Work size: shrink and enlarge ------------------------------------------------------
+    for (int i = 0; i < 2; ++i) {
+        Menu_Entry e = Item("", i == 0 ? "加工領域の縮小(&D)" : "加工領域の拡大(&U)", "mnu_WorkSize");
+        e.Key = Menu_Array_Key("mnu_WorkSize_UpDown_C_Item", i);
+        t.push_back(e);
+    }
+
+    // ---- Edit: undo, the selection, the edit kinds, deleting the last step ----------------
+    Mask_Items(t, "mnu_Undo_C_Item", "mnu_Edit", {"元に戻す(&U)", "やり直し(&R)"});
+    Mask_Items(t, "mnu_Edit_Select_C_Item", "mnu_Edit",
+               {"選択ﾃﾞｰﾀを戻す(&B)", "選択表示をｸﾘｱする(&C)", "選択ﾃﾞｰﾀを進める(&A)"});
+    Mask_Items(t, "mnu_Edit_C_Item", "mnu_Edit", {"削除(&D)", "移動(&M)", "変形/確認(&Y)", "挿入(&I)", "ﾌｧｲﾙの挿入(&F)"});
+    Mask_Items(t, "mnu_DeleteBack_C_Item", "mnu_Edit", {"表示されている最後の加工を削除する(&S)"});
+
+    // ---- Scale: its commands find the items here --------------------------------
     const char* const grid_rates[] = {"×(1/1)", "×(1/2)", "×(1/4)", "×(1/8)"};
     for (int i = 0; i < 4; ++i) {
         Menu_Entry e = Check("", grid_rates[i], "mnu_Grid", i == 0);
         e.Key = Menu_Array_Key("mnu_GridRate_C_Item", i);
         t.push_back(e);
     }
-    const char* const work_size_steps[] = {"加工領域の縮小(&D)", "加工領域の拡大(&U)"};
-    for (int i = 0; i < 2; ++i) {
-        Menu_Entry e = Item("", work_size_steps[i], "mnu_WorkSize");
-        e.Key = Menu_Array_Key("mnu_WorkSize_UpDown_C_Item", i);
-        t.push_back(e);
-    }
 
     // ---- Process: the material ----------------------------------------------------------
     t.push_back(Check("mnu_Process_Metal_Item", "金属加工(&M)", "mnu_Process", true));
     t.push_back(Check("mnu_Process_Plastic_Item", "ﾌﾟﾗｽﾁｯｸ加工(&P)", "mnu_Process"));
+    Mask_Items(t, "mnu_Process_Operation_C_Item", "mnu_Process",
+               {"直線移動(&N)", "直線加工(&L)", "円加工(&C)", "円弧(反時計回り)加工(&R)", "円弧(時計回り)加工(&F)",
+                "長穴加工(&E)", "円切削加工(&T)", "ｺｰﾄﾞ直接入力(&G)", "ﾘﾌｧﾚﾝｽ入力(&T)"});
+    Mask_Items(t, "mnu_Coordinates_C_Item", "mnu_Process", {"加工原点の設定(&O)"});
+
+    // ---- Trace: stepping through the drawn steps -----------------------------------------------
+    Mask_Items(t, "mnu_Trace_C_Item", "mnu_Trace",
+               {"描画ﾃﾞｰﾀの先頭に戻る(&S)", "描画ﾃﾞｰﾀを1つ戻す(&B)", "停止(&P)", "描画ﾃﾞｰﾀを1つ進める(&A)",
+                "ﾄﾚｰｽ(&T)", "描画ﾃﾞｰﾀの最後に進める(&E)"});
 
     // ---- Option: edit confirmation, reference-line display, sound ---------------------------
     t.push_back(Check("mnu_Option_Make_sure_Display_Item", "編集確認ﾒｯｾｰｼﾞを表示する(&E)", "mnu_Option", true));

@@ -229,7 +229,7 @@ void Display_GridRate(Definition& d, Services& s, Work_Area_Window& w) {
         p->Set_Menu_Checked(GridRate_Items[index], true);
         p->Set_Menu_Enabled(GridRate_Items[index], false);
     }
-    if (p->ToolBarModeDesign) w.Set_Panel_Text(GridRate_Panel_Key, GridRate_Panel_Text(index));
+    if (p->ToolBarModeDesign()) w.Set_Panel_Text(GridRate_Panel_Key, GridRate_Panel_Text(index));
     if (index == 0) w.Set_Button_Enabled(GridRate_Up_Key, false);
     if (index == 3) w.Set_Button_Enabled(GridRate_Down_Key, false);
 }

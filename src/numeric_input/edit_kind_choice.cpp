@@ -90,7 +90,7 @@ void Numerical_Input_Form::ComboEdit_Click() {
         Set_DisplayFrames(As_Mask((frames & 0xFFFFFF3Fu) | 0x30100000u));
         // In drawing-view mode the insert leaves the operation buttons'
         // enabled state to that mode.
-        if (kind == Edit_Modify || parent.ToolBarModeDesign)
+        if (kind == Edit_Modify || parent.ToolBarModeDesign())
             parent.Set_ToolBar_Mask(ToolBar_Group::Operation, As_Mask(operation_mask | Upper_Half));
         ComboOperation_Click();
         enable_options(true);
@@ -109,7 +109,7 @@ void Numerical_Input_Form::ComboEdit_Click() {
 
     Display_operation_arrangements();
     const bool selected = parent.Trace_Search_Selected();
-    if (selected && parent.ToolBarModeDesign) Move_Display_Selected_Laser_Data(d_, s_, "this");
+    if (selected && parent.ToolBarModeDesign()) Move_Display_Selected_Laser_Data(d_, s_, "this");
     CoordinatesSupport(d_.Laser_Data_Target_Point, "");
     if (d_.Program_Debug_Flag && s_.Viewers) s_.Viewers->Debug_Laser_Data();
 }

@@ -75,7 +75,7 @@ TEST_F(Line_Drawing, WithTheDisplayOffNothingIsDrawnOrMarked) {
 }
 
 TEST_F(Line_Drawing, TheDrawingViewDrawsBlackAndMarksNothing) {
-    env.Window.ToolBarModeDesign = false;
+    env.Window.Set_ToolBarModeDesign(false);
     DrawBasicLine(d, env.S, Reference_Axis::X, 1, "Draw");
     DrawBasicLine(d, env.S, Reference_Axis::X, 2, "Draw");
     d.Draft_Area_Start_mm.X = 15.0f;  // line 2 now lies left of the viewed area

@@ -112,7 +112,7 @@ TEST_F(Step_Drawing_Test, DrawingViewIsBlackThreeWideAndKeepsTheColourProperty) 
     Set(1, Op_Straight_Cut);
     Step(1).Selected = true;
     Draw(1);  // design mode: the selection colour
-    env.Parent.ToolBarModeDesign = false;
+    env.Parent.Set_ToolBarModeDesign(false);
     env.Surface.Figures.clear();
     Set(2, Op_Circle);
     Draw(2);
@@ -134,7 +134,7 @@ TEST_F(Step_Drawing_Test, StepsHiddenForTheDrawingViewAreDrawnOnlyInDesignMode) 
     Step(1).Hide_DraftMode = true;
     Draw(1);
     EXPECT_EQ(Figures().size(), 1u);
-    env.Parent.ToolBarModeDesign = false;
+    env.Parent.Set_ToolBarModeDesign(false);
     env.Surface.Pen_Changes = 0;
     Draw(1);
     EXPECT_EQ(Figures().size(), 1u);

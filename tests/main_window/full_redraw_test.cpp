@@ -159,7 +159,7 @@ TEST_F(Redraw, WithoutAGridTheOriginCrossIsStillDrawn) {
 
 TEST_F(Redraw, TheDrawingViewGetsAWhitePictureAndNothingElse) {
     d.GraphBackColor = 0x202020;
-    env.Parent.ToolBarModeDesign = false;
+    env.Parent.Mode_Design = false;
     Graph_Draw(d, env.S, env.Surface);
     ASSERT_EQ(env.Surface.Figures.size(), 1u);
     EXPECT_EQ(env.Surface.Figures[0].Colour, 0xFFFFFF);
@@ -326,7 +326,7 @@ TEST_F(Redraw, TheFinishedDrawingPlaysTheCompleteSound) {
 }
 
 TEST_F(Redraw, TheDrawingViewKeepsItsOwnScaleAndTheLastFreeArea) {
-    env.Parent.ToolBarModeDesign = false;
+    env.Parent.Mode_Design = false;
     d.WorkSize_mm = 119.048f;
     d.Twip_per_mm_org = 42;
     d.Origin_mm = {11.905f, 11.905f};

@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, Scale_Display,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Scaling, TheDrawingViewLeavesTheScalePanelAlone) {
-    env.Parent.ToolBarModeDesign = false;
+    env.Parent.Mode_Design = false;
     Display_GridRate(d, env.S, window);
     EXPECT_EQ(window.Panels.count("GridRate"), 0u);
     EXPECT_TRUE(env.Parent.Menu_Checked(Menu_Item::GridRate_0));

@@ -122,7 +122,7 @@ TEST_F(Palette, MoveShowsRow6AndFocusesItsXBoxWithoutTheOperationChoice) {
 
 TEST_F(Palette, InsertInDrawingViewKeepsTheOperationButtonsEnabledState) {
     Start_Up();
-    env.Parent.ToolBarModeDesign = false;
+    env.Parent.Set_ToolBarModeDesign(false);
     env.Parent.Set_ToolBar_Mask(ToolBar_Group::Operation, static_cast<int32_t>(0x00410002u));
     palette.Set_ComboEdit_ListIndex(Edit_Insert);
     EXPECT_EQ(Mask(ToolBar_Group::Operation), 0x00410002u);

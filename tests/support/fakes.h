@@ -81,6 +81,10 @@ public:
     int32_t Picture_Height_twip() const override { return Picture_Height; }
     int32_t ToolBar_Mask(ToolBar_Group g) const override;
     void Set_ToolBar_Mask(ToolBar_Group g, int32_t mask) override { Masks[g] = mask; }
+    // The mode is a plain value here: setting it runs no display procedure.
+    bool Mode_Design = true;
+    bool ToolBarModeDesign() const override { return Mode_Design; }
+    void Set_ToolBarModeDesign(bool flag) override { Mode_Design = flag; }
     bool Menu_Checked(Menu_Item item) const override;
     void Set_Menu_Checked(Menu_Item item, bool checked) override { Checked[item] = checked; }
     bool Menu_Enabled(Menu_Item item) const override;

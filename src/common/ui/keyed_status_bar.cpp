@@ -32,6 +32,18 @@ void Keyed_Status_Bar::Set_Panel(const QString& key, const QString& text, const 
     it->Picture->setPixmap(images_.value(picture_key));
 }
 
+void Keyed_Status_Bar::Set_Panel_ToolTip(const QString& key, const QString& tip) {
+    auto it = panels_.find(key);
+    if (it == panels_.end()) return;
+    it->Picture->setToolTip(tip);
+    it->Text->setToolTip(tip);
+}
+
+QString Keyed_Status_Bar::Panel_ToolTip(const QString& key) const {
+    const auto it = panels_.constFind(key);
+    return it == panels_.constEnd() ? QString() : it->Text->toolTip();
+}
+
 QString Keyed_Status_Bar::Panel_Text(const QString& key) const {
     const auto it = panels_.constFind(key);
     return it == panels_.constEnd() ? QString() : it->Text->text();

@@ -26,6 +26,9 @@ public:
     QString Panel_Text(const QString& key) const;
     QString Panel_Picture_Key(const QString& key) const;
     QLabel* Panel_Picture(const QString& key) const;
+    // The tool tip shown over a panel's picture and text.
+    void Set_Panel_ToolTip(const QString& key, const QString& tip);
+    QString Panel_ToolTip(const QString& key) const;
 
 private:
     struct Panel {

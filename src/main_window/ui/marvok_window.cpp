@@ -56,7 +56,9 @@ QSize Opening_Size(const QWidget* window) {
 }  // namespace
 
 Marvok::Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_Form* splash, std::ostream& err)
-    : QWidget(nullptr), d_(d), s_(s), palettes_(palettes), form_(d, s, *this, splash, err), file_commands_(d, s) {
+    : QWidget(nullptr), d_(d), s_(s), palettes_(palettes), form_(d, s, *this, splash, err), file_commands_(d, s),
+      marvok_commands_(d, s, *this) {
+    form_.Set_Commands(&marvok_commands_);
     setObjectName("Marvok");
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -100,6 +102,12 @@ Marvok::Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_For
     progress_->Set_VScrollbar_Width_px(work_area_->VScrollbar()->sizeHint().width());
 
     Build_Menus();
+    Build_Toolbars();
+    // From here on every state the commands write reaches the widgets.
+    marvok_commands_.State().Set_Listener([this](Control_Kind kind, const std::string& key, const Control_State& state) {
+        Apply_Control(kind, key, state);
+    });
+    marvok_commands_.State().Set_Arrangement_Listener([this] { Arrange_MarvokToolbar(); });
     Build_Commands();
 
     // Every key-down of the window and its palettes reaches the shortcut dispatcher.
@@ -201,8 +209,7 @@ QAction* Marvok::Menu_Action(const std::string& key) const {
 bool Marvok::Menu_Checked(Menu_Item item) const {
     const std::string key = Menu_Item_Key(item);
     if (const QAction* action = Menu_Action(key)) return action->isChecked();
-    const auto it = other_checked_.find(key);
-    return it != other_checked_.end() && it->second;
+    return marvok_commands_.State().Pressed(Control_Kind::Menu_Item, key);
 }
 
 void Marvok::Set_Menu_Checked(Menu_Item item, bool checked) { Set_Menu_Checked(std::string(Menu_Item_Key(item)), checked); }
@@ -210,20 +217,18 @@ void Marvok::Set_Menu_Checked(Menu_Item item, bool checked) { Set_Menu_Checked(s
 bool Marvok::Menu_Enabled(Menu_Item item) const {
     const std::string key = Menu_Item_Key(item);
     if (const QAction* action = Menu_Action(key)) return action->isEnabled();
-    const auto it = other_enabled_.find(key);
-    return it == other_enabled_.end() || it->second;
+    return marvok_commands_.State().Enabled(Control_Kind::Menu_Item, key);
 }
 
 void Marvok::Set_Menu_Enabled(Menu_Item item, bool enabled) { Set_Menu_Enabled(std::string(Menu_Item_Key(item)), enabled); }
 
+// Menu items are set through the command state, which the actions follow.
 void Marvok::Set_Menu_Enabled(const std::string& key, bool enabled) {
-    if (QAction* action = Menu_Action(key)) action->setEnabled(enabled);
-    else other_enabled_[key] = enabled;
+    marvok_commands_.State().Set_Enabled(Control_Kind::Menu_Item, key, enabled);
 }
 
 void Marvok::Set_Menu_Checked(const std::string& key, bool checked) {
-    if (QAction* action = Menu_Action(key)) action->setChecked(checked);
-    else other_checked_[key] = checked;
+    marvok_commands_.State().Set_Pressed(Control_Kind::Menu_Item, key, checked);
 }
 
 Checked_Menu_Item* Marvok::Menu_Item_Object(const std::string& key) {
@@ -233,20 +238,14 @@ Checked_Menu_Item* Marvok::Menu_Item_Object(const std::string& key) {
 
 // ---- Parent_Object_Type ------------------------------------------------------------------------
 
+// The getters are const to their callers but write their trace lines.
 int32_t Marvok::ToolBar_Mask(ToolBar_Group group) const {
-    const auto it = masks_.find(group);
-    return it == masks_.end() ? 0 : it->second;
+    return const_cast<Marvok_Commands&>(marvok_commands_).ToolBar_Mask(group);
 }
 
-void Marvok::Set_ToolBar_Mask(ToolBar_Group group, int32_t mask) { masks_[group] = mask; }
+void Marvok::Set_ToolBar_Mask(ToolBar_Group group, int32_t mask) { marvok_commands_.Set_ToolBar_Mask(group, mask); }
 
-bool Marvok::Trace_Search_Selected() {
-    if (!d_.Selected_Flag) return false;
-    for (int16_t i = 1; i <= d_.Laser_Data_Trace_Point; ++i) {
-        if (d_.Laser_Data[static_cast<std::size_t>(i)].Selected) return true;
-    }
-    return false;
-}
+bool Marvok::ToolBarModeDesign() const { return const_cast<Marvok_Commands&>(marvok_commands_).ToolBarModeDesign(); }
 
 void Marvok::mnu_Edit_C_Item_Click(int16_t index) {
     // The Edit group's button of the kind is pressed (the upper half of the
@@ -260,12 +259,6 @@ void Marvok::mnu_Edit_C_Item_Click(int16_t index) {
 
 void Marvok::Write_LogFile(const std::string& message_title, const std::string& message) {
     marvok::Write_LogFile(d_, s_, message_title, message);
-}
-
-void Marvok::Initialize_ToolBar() {
-    Set_ToolBar_Mask(ToolBar_Group::EditSelect, 0);
-    Set_ToolBar_Mask(ToolBar_Group::DeleteBack, 0);
-    Set_ToolBar_Mask(ToolBar_Group::Trace, 0);
 }
 
 // ---- The file commands -------------------------------------------------------------------------
@@ -403,7 +396,7 @@ void Marvok::Set_Wait_Cursor(bool waiting) {
 
 void Marvok::Set_DisplayBasicLine(int16_t value) {
     DisplayBasicLine = value;
-    for (int i = 0; i < 3; ++i) Set_Menu_Checked(Menu_Array_Key("mnu_Option_DisplayBasicLine_C_Item", i), i == value);
+    marvok_commands_.Show_DisplayBasicLine(value);
 }
 
 bool Marvok::Bar_Visible(Main_Bar bar) const { return bar_visible_[Bar_Slot(bar)]; }

@@ -21,6 +21,7 @@
 #include "common/ui/image_surface.h"
 #include "common/ui/palette_windows.h"
 #include "files/file_commands.h"
+#include "main_window/marvok_commands.h"
 #include "main_window/marvok_form.h"
 #include "main_window/marvok_view.h"
 #include "main_window/ui/graph_draw_progress.h"
@@ -32,6 +33,7 @@ class QComboBox;
 class QMenu;
 class QMenuBar;
 class QToolBar;
+class QToolButton;
 class QVBoxLayout;
 
 namespace marvok {
@@ -42,13 +44,15 @@ class Shortcut_Event_Filter;
 class Side_Panel;
 class Work_Area_View;
 
-class Marvok : public QWidget, public Parent_Object_Type, public Marvok_View {
+class Marvok : public QWidget, public Parent_Object_Type, public Marvok_View, public Command_Host {
     Q_OBJECT
 public:
     Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_Form* splash, std::ostream& err);
     ~Marvok() override;
 
     Marvok_Form& Form() { return form_; }
+    // The command state the toolbars, menus and side panel are bound to.
+    Marvok_Commands& Commands() { return marvok_commands_; }
     // The creation handler, then the window is shown: Qt's first resize,
     // inside show(), finishes the start-up.
     void Start();
@@ -65,6 +69,17 @@ public:
     void Click_Menu_Item(const std::string& key);
     QAction* Menu_Action(const std::string& key) const;
     QMenuBar* Menu_Bar() const { return menu_bar_; }
+
+    // ---- Toolbars ------------------------------------------------------------------------
+    // A toolbar button's action by its key (main and reference-line toolbars),
+    // and its button on the toolbar (nullptr while it is off the toolbar).
+    QAction* Toolbar_Action(const std::string& key) const;
+    QToolButton* Toolbar_Tool_Button(const std::string& key) const;
+    // What a main-toolbar click runs after the toolbar has pressed or
+    // released its buttons; nothing until the commands exist.
+    void Set_Toolbar_Command(std::function<void(const std::string& key)> command) {
+        toolbar_command_ = std::move(command);
+    }
 
     // ---- The window's parts, by their names ----------------------------------------------
     QWidget* MarvokCoolBar() const { return cool_bar_; }
@@ -87,12 +102,14 @@ public:
     int32_t Picture_Height_twip() const override { return picture_.Height_twip(); }
     int32_t ToolBar_Mask(ToolBar_Group group) const override;
     void Set_ToolBar_Mask(ToolBar_Group group, int32_t mask) override;
+    bool ToolBarModeDesign() const override;
+    void Set_ToolBarModeDesign(bool flag) override { marvok_commands_.Set_ToolBarModeDesign(flag); }
     bool Menu_Checked(Menu_Item item) const override;
     void Set_Menu_Checked(Menu_Item item, bool checked) override;
     bool Menu_Enabled(Menu_Item item) const override;
     void Set_Menu_Enabled(Menu_Item item, bool enabled) override;
-    void Display_ToolBar() override {}
-    bool Trace_Search_Selected() override;
+    void Display_ToolBar() override { marvok_commands_.Display_ToolBar(); }
+    bool Trace_Search_Selected() override { return marvok_commands_.Trace_Search_Selected(); }
     void Trace_Operation(int16_t) override {}
     // New, Open, Save and Save As by their index (0 to 3); the last two
     // write a backup first.
@@ -141,11 +158,11 @@ public:
     void Set_Bar_Visible(Main_Bar bar, bool visible) override;
     int16_t Bar_Align(Main_Bar bar) const override;
     void Set_Bar_Align(Main_Bar bar, int16_t align) override;
-    std::string MarvokToolbar_Layout() const override { return toolbar_layout_; }
-    void Restore_MarvokToolbar_Layout(const std::string& layout) override { toolbar_layout_ = layout; }
-    bool MarvokToolbar_AllowCustomize() const override { return true; }
+    std::string MarvokToolbar_Layout() const override { return marvok_commands_.State().Layout_Text(); }
+    void Restore_MarvokToolbar_Layout(const std::string& layout) override;
+    bool MarvokToolbar_AllowCustomize() const override { return marvok_commands_.State().AllowCustomize(); }
     void TitleBar_Display() override { form_.TitleBar_Display(); }
-    void Initialize_ToolBar() override;
+    void Initialize_ToolBar() override { marvok_commands_.Initialize_ToolBar(); }
     void Evacuate_NCSetting_Renewed_by_File_Read() override {
         file_commands_.Evacuate_NCSetting_Renewed_by_File_Read();
     }
@@ -180,6 +197,16 @@ public:
     void Stop_Wait_Timer() override { wait_timer_.stop(); }
     void Start_Up_Finished() override { emit Start_Up_Has_Finished(); }
 
+    // ---- Command_Host ------------------------------------------------------------------
+    // The trace timer and the scale displays come with the trace and the layout.
+    bool TraceTimer_Enabled() const override { return false; }
+    void Display_GridRate() override {}
+    void Display_WorkSize() override {}
+    void Set_Palette_Enabled(Owned_Window palette, bool enabled) override;
+    void Set_Palette_Visible(Owned_Window palette, bool visible) override;
+    void Set_Status_Panel_Text(const std::string& panel_key, const std::string& text) override;
+    void Set_Status_Panel_ToolTip(const std::string& panel_key, const std::string& tip) override;
+
 signals:
     void Start_Up_Has_Finished();
 
@@ -190,6 +217,10 @@ protected:
 
 private:
     void Build_Menus();
+    void Build_Toolbars();
+    QAction* Make_Button(const Toolbar_Button& button, QToolBar* toolbar);
+    void Arrange_MarvokToolbar();
+    void Apply_Control(Control_Kind kind, const std::string& key, const Control_State& state);
     void Build_Commands();
     void Show_Bars();
     QWidget* Owned_Widget(Owned_Window window) const;
@@ -200,6 +231,7 @@ private:
     Palette_Windows& palettes_;
     Marvok_Form form_;
     Job_File_Commands file_commands_;
+    Marvok_Commands marvok_commands_;
     std::function<void()> unload_splash_;
     bool started_ = false;
 
@@ -223,13 +255,12 @@ private:
     std::map<std::string, QMenu*> menus_;
     std::map<std::string, std::unique_ptr<Qt_Checked_Menu_Item>> checked_items_;
     std::map<std::string, std::function<void()>> commands_;
-    // Items the window does not show yet, as the program sets them.
-    std::map<std::string, bool> other_checked_;
-    std::map<std::string, bool> other_enabled_;
-    std::map<ToolBar_Group, int32_t> masks_;
+    // Toolbar buttons' actions by key, and the main toolbar's separators.
+    std::map<std::string, QAction*> button_actions_;
+    std::vector<QAction*> separators_;
+    std::function<void(const std::string&)> toolbar_command_;
     std::array<bool, 2> bar_visible_{true, true};
     std::array<int16_t, 2> bar_align_{1, 2};
-    std::string toolbar_layout_;
     bool waiting_ = false;
 };
 

@@ -72,7 +72,7 @@ TEST_F(Step_Pixels, EveryFigureDrawnTwiceInDesignModeLeavesTheImageAsItWas) {
 }
 
 TEST_F(Step_Pixels, DrawingViewDrawsAStepBlackThreePixelsWide) {
-    env.Parent.ToolBarModeDesign = false;
+    env.Parent.Set_ToolBarModeDesign(false);
     Step(1) = {};
     Step(1).Operation = Op_Straight_Cut;
     Step(1).Start_mm = {30, 150};

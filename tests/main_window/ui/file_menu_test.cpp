@@ -129,9 +129,11 @@ TEST(File_Menu, NewOpenAndSaveAsKeepTheJobUntilItWasSavedOrLetGo) {
     env.File_Item(0);  // nothing asked now
 
     // Save on a job without a name runs Save As; the material No writes nothing.
+    // A new job's menu item is greyed, so the command is run directly.
     env.Changed_Job(5, 4);
+    EXPECT_FALSE(window.Menu_Action(Menu_Array_Key("mnu_File_C_Item", 2))->isEnabled());
     env.Messages.Expect("加工対象となる材料の確認", Message_Answer::No);
-    env.File_Item(2);
+    window.File_Operation(2);
     EXPECT_FALSE(env.d().Saved_Flag);
     EXPECT_EQ(window.windowTitle(), env.Caption("新規作成"));
 
