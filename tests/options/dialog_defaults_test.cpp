@@ -159,8 +159,12 @@ std::vector<Default_Row> Rows() {
                         [tab, control](Away_Env& env) { return control(*Defaults_On<Details_Option_Model>(env, tab)); },
                         [setting](Away_Env& env) { return After_Reset(env, setting); }});
     };
-    for (const auto& [word, bar, item] : {std::tuple{"Toolbar", Main_Bar::MarvokCoolBar, Menu_Item::Display_Toolbar},
-                                          std::tuple{"Statusbar", Main_Bar::MarvokStatusBar, Menu_Item::Display_Statusbar}}) {
+    for (const auto& row : {std::tuple{"Toolbar", Main_Bar::MarvokCoolBar, Menu_Item::Display_Toolbar},
+                            std::tuple{"Statusbar", Main_Bar::MarvokStatusBar, Menu_Item::Display_Statusbar}}) {
+        // Plain copies: the lambdas below capture them.
+        const char* const word = std::get<0>(row);
+        const Main_Bar bar = std::get<1>(row);
+        const Menu_Item item = std::get<2>(row);
         details(0, std::string("opt") + word + "Paste",
                 [bar](Details_Option_Model& m) { return double(m.Bar(bar).Paste == 0); },
                 [item](Away_Env& e) { return double(e.Parent.Menu_Checked(item)); });
