@@ -110,6 +110,8 @@ bool Is_Machine_Word(std::string_view first) { return first == "M" || first == "
 // writing, can lie up to a thousandth further apart each than the diameter:
 // such an arc is still the half turn about the chord's middle. Lengths are
 // taken as the arc centre computation takes them.
+constexpr float Half_Turn_Largest_Chord_mm = 1.0e9f;
+
 bool Half_Turn_Within_Rounding(Definition& d, Services& s, const Coordinates_Type& start, const Coordinates_Type& end,
                                float radius) {
     const double dx = static_cast<double>(start.X - end.X);
@@ -117,6 +119,9 @@ bool Half_Turn_Within_Rounding(Definition& d, Services& s, const Coordinates_Typ
     const float chord = Change_Single_To_Single(d, s, static_cast<float>(std::sqrt(dx * dx + dy * dy)));
     const float diameter = Change_Single_To_Single(d, s, radius + radius);
     if (!(diameter < chord) || !std::isfinite(chord)) return false;
+    // Far beyond any work area the thousandths no longer fit a whole number;
+    // such an arc is no half turn of the rounding kind anyway.
+    if (chord > Half_Turn_Largest_Chord_mm) return false;
     return std::llround(static_cast<double>(chord) * 1000.0) - std::llround(static_cast<double>(diameter) * 1000.0) <=
            Half_Turn_Rounding_Thousandths;
 }
