@@ -273,6 +273,12 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             // kept on them, so that single precision does not walk away
             // from the machine over a long incremental program.
             if (!state.Absolute_Value_Mode) value = On_Thousandths(value);
+            // A number that fits alone may still run past the float range
+            // once the start or the starting point is added to it.
+            if (!std::isfinite(value)) {
+                not_convertible = true;
+                break;
+            }
             (is_x ? end.X : end.Y) = value;
             (is_x ? x_given : y_given) = true;
             geometry = true;
@@ -282,6 +288,10 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
                 break;
             }
             if (value == 0.0f) continue;
+            if (!std::isfinite((first == "I" ? start_work.X : start_work.Y) + value)) {
+                not_convertible = true;
+                break;
+            }
             if (first == "I") {
                 centre.X = start_work.X + value;
                 if (!j_given) centre.Y = start_work.Y;
@@ -417,6 +427,12 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             radius = Change_Single_To_Single(d, s, std::fabs(start_work.X - centre.X));
         } else if (j_given) {
             radius = Change_Single_To_Single(d, s, std::fabs(start_work.Y - centre.Y));
+        }
+        // A centre a float can hold may still lie further from the start
+        // than a float can measure.
+        if (!std::isfinite(radius)) {
+            not_convertible = true;
+            radius = 0.0f;
         }
         if (operation == Op_Arc_CCW || operation == Op_Arc_CW) {
             bool found = false;

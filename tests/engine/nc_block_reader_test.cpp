@@ -249,6 +249,36 @@ TEST(Block_Reader, TheModalStateFollowsTheBlockAlsoWhenItStaysTypedCode) {
     EXPECT_EQ(r.End_mm, (Coordinates_Type{13, 14}));
 }
 
+TEST(Block_Reader, AnEndOrCentreBeyondTheFloatRangeStaysTypedCode) {
+    // Each number fits alone; the sum with the start (or the distance to the
+    // centre) does not.
+    const std::string big = "3" + std::string(38, '0') + ".";
+    struct Case {
+        Coordinates_Type start;
+        bool incremental;
+        std::string block;
+    };
+    const Case cases[] = {
+        {{3.0e38f, 0}, true, "G01X" + big + ";"},
+        {{0, 3.0e38f}, true, "G00Y" + big + ";"},
+        {{3.0e38f, 0}, false, "G03X0.Y0.I" + big + ";"},
+        {{3.0e38f, 3.0e38f}, false, "G02X0.Y0.I-" + big + "J-" + big + ";"},
+    };
+    NC_Env env;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        NC_Modal_State state = env.Start();
+        state.Absolute_Value_Mode = !c.incremental;
+        bool error = true;
+        const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, c.start, c.block, state);
+        EXPECT_FALSE(error);
+        EXPECT_TRUE(r.CodeDirectInput);
+        EXPECT_TRUE(std::isfinite(r.End_mm.X) && std::isfinite(r.End_mm.Y));
+        EXPECT_TRUE(std::isfinite(r.Center_mm.X) && std::isfinite(r.Center_mm.Y));
+        EXPECT_TRUE(std::isfinite(r.Radius_mm));
+    }
+}
+
 TEST(Block_Reader, AReferenceBlockStandsWhereTheToolStands) {
     NC_Env env;
     for (const char* block : {"(CUT A)", "/G01X5."}) {
