@@ -89,6 +89,9 @@ void Marvok::Build_Work_Area_Behaviour() {
 
     // ---- The pointer on the picture ----------------------------------------------------
     Build_Popup_Menu();
+    for (const char* axis : {"X", "Y"})
+        status_bar_->Set_Panel_Minimum_Text(QString(axis) + "Mouse_mm",
+                                            QString::fromStdString(Mouse_Readout(axis, -9999.999f)));
     connect(work_area_, &Work_Area_View::Picture_Mouse_Move, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, int32_t x, int32_t y) {
                 pointer_.PicPicture_MouseMove(static_cast<float>(x), static_cast<float>(y));

@@ -124,6 +124,17 @@ TEST_F(Work_Area_Pointer_Window, APointerOverADrawnCutNamesItAndTheRightPressOff
     emit Window->WorkArea()->Picture_Mouse_Down(Qt::RightButton, Qt::NoModifier, at.x(), at.y());
     EXPECT_TRUE(opened);
     EXPECT_TRUE(select_enabled);
+
+    // Pictures for a person to look at, when the environment names a folder.
+    const QByteArray folder = qgetenv("MARVOK_SCREENSHOT_DIR");
+    if (folder.isEmpty()) return;
+    const QString dir = QString::fromLocal8Bit(folder);
+    QApplication::processEvents();
+    Window->grab().save(dir + "/pointer_main_window.png");
+    Window->SidePanel()->grab().save(dir + "/side_panel.png");
+    Window->popupmnu_Graph()->adjustSize();
+    Window->popupmnu_Graph()->grab().save(dir + "/popup.png");
+    Window->Tool_Tip()->grab().save(dir + "/tool_tip.png");
 }
 
 TEST_F(Work_Area_Pointer_Window, TheTraceButtonsStepTheJob) {
