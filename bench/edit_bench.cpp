@@ -21,8 +21,10 @@ namespace marvok::bench {
 namespace {
 
 // A generated job kept as it is, the undo ring having held it in every slot.
+// It has four steps fewer than the size named, room for the joining moves an
+// edit may add.
 struct Edited_Job {
-    explicit Edited_Job(benchmark::State& state) : env(static_cast<int16_t>(state.range(0))), d(env.d()) {
+    explicit Edited_Job(benchmark::State& state) : env(static_cast<int16_t>(state.range(0) - 4)), d(env.d()) {
         env.Parent.SoundOn = false;
         env.Parent.Enabled[Menu_Item::DeleteBack_0] = true;
         for (int i = 0; i < Undo_Slot_Count; ++i) Write_Undo_Data(d, env.S);
