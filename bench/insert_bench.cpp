@@ -52,6 +52,15 @@ void Enter_Row(Bench_Env& env, int16_t row, const char* x, const char* y) {
     env.Numerical_Input.Y_Text[static_cast<std::size_t>(row)] = y;
 }
 
+// Cuts of their own to insert after.
+int16_t First_Cut(const Bench_Env& env) { return env.Stand_Alone_Step(1, Op_Straight_Cut); }
+int16_t Middle_Cut(const Bench_Env& env) {
+    return env.Stand_Alone_Step(static_cast<int16_t>(env.Pristine_Steps() / 2), Op_Straight_Cut);
+}
+int16_t Last_Cut(const Bench_Env& env) {
+    return env.Stand_Alone_Step(static_cast<int16_t>(env.Pristine_Steps() - 1), Op_Straight_Cut, true);
+}
+
 // A straight cut that touches neither neighbour, so that both seams get a
 // joining move: three new steps.
 void Insert_Cut_With_Joining(benchmark::State& state, const std::function<int16_t(const Bench_Env&)>& target_of) {
@@ -62,21 +71,17 @@ void Insert_Cut_With_Joining(benchmark::State& state, const std::function<int16_
 }
 
 void BM_Insert_With_Joining_Near_The_Front(benchmark::State& state) {
-    Insert_Cut_With_Joining(state, [](const Bench_Env& env) { return env.Stand_Alone_Step(1, Op_Straight_Cut); });
+    Insert_Cut_With_Joining(state, First_Cut);
 }
 BENCHMARK(BM_Insert_With_Joining_Near_The_Front)->Apply(Job_Sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_Insert_With_Joining_In_The_Middle(benchmark::State& state) {
-    Insert_Cut_With_Joining(state, [](const Bench_Env& env) {
-        return env.Stand_Alone_Step(static_cast<int16_t>(env.Pristine_Steps() / 2), Op_Straight_Cut);
-    });
+    Insert_Cut_With_Joining(state, Middle_Cut);
 }
 BENCHMARK(BM_Insert_With_Joining_In_The_Middle)->Apply(Job_Sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_Insert_With_Joining_Near_The_End(benchmark::State& state) {
-    Insert_Cut_With_Joining(state, [](const Bench_Env& env) {
-        return env.Stand_Alone_Step(static_cast<int16_t>(env.Pristine_Steps() - 1), Op_Straight_Cut, true);
-    });
+    Insert_Cut_With_Joining(state, Last_Cut);
 }
 BENCHMARK(BM_Insert_With_Joining_Near_The_End)->Apply(Job_Sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -85,9 +90,7 @@ BENCHMARK(BM_Insert_With_Joining_Near_The_End)->Apply(Job_Sizes)->UseManualTime(
 void BM_Insert_Pierced_Circle(benchmark::State& state) {
     Insert_Benchmark(
         state, Op_Circle, 4,
-        [](const Bench_Env& env) {
-            return env.Stand_Alone_Step(static_cast<int16_t>(env.Pristine_Steps() / 2), Op_Straight_Cut);
-        },
+        Middle_Cut,
         [](Bench_Env& env) {
             Enter_Row(env, NifCenter1_Index, "200", "150");
             Enter_Row(env, NifDiameter_Index, "20", "");
@@ -103,9 +106,7 @@ BENCHMARK(BM_Insert_Pierced_Circle)->Apply(Job_Sizes)->UseManualTime()->Unit(ben
 void BM_Insert_Long_Hole(benchmark::State& state) {
     Insert_Benchmark(
         state, Op_Long_Hole, 7,
-        [](const Bench_Env& env) {
-            return env.Stand_Alone_Step(static_cast<int16_t>(env.Pristine_Steps() - 1), Op_Straight_Cut, true);
-        },
+        Last_Cut,
         [](Bench_Env& env) {
             Enter_Row(env, NifCenter1_Index, "200", "150");
             Enter_Row(env, NifCenter2_Index, "230", "170");

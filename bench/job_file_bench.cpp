@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 
 #include "bench_env.h"
@@ -49,62 +50,60 @@ void BM_Save_Job_File_And_NC_Program(benchmark::State& state) {
 }
 BENCHMARK(BM_Save_Job_File_And_NC_Program)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
 
-void BM_Read_Job_File(benchmark::State& state) {
+// Saves the job, lets `prepare` ready the file, then times `read`, which
+// reads it back and gives the steps it read.
+void Read_Back(benchmark::State& state, const char* counter_name, const std::function<bool(Saved_Job&)>& prepare,
+               const std::function<bool(Saved_Job&, int16_t&)>& read) {
     Saved_Job job(state);
-    if (!job.Save()) {
-        state.SkipWithError("the job was not saved");
+    if (!job.Save() || !prepare(job)) {
+        state.SkipWithError("the job could not be saved");
         return;
     }
-    Definition& d = job.env.d();
-    const int16_t steps = d.Laser_Data_Counter;
-    int16_t counter = 0;
+    int16_t steps = 0;
     for (auto _ : state) {
-        int16_t groups = 0;
-        if (!File_Read_Marvok_Data(d, job.env.S, true, job.Job_Path(), counter, groups) || counter != steps) {
-            state.SkipWithError("the job file was not read back whole");
+        if (!read(job, steps)) {
+            state.SkipWithError("the file was not read back whole");
             break;
         }
         job.env.Forget_Calls();
     }
-    state.counters["steps"] = counter;
+    state.counters[counter_name] = steps;
     job.env.Quiet(state);
+}
+
+void BM_Read_Job_File(benchmark::State& state) {
+    int16_t saved_steps = 0;
+    Read_Back(
+        state, "steps",
+        [&](Saved_Job& job) {
+            saved_steps = job.env.d().Laser_Data_Counter;
+            return true;
+        },
+        [&](Saved_Job& job, int16_t& steps) {
+            int16_t groups = 0;
+            return File_Read_Marvok_Data(job.env.d(), job.env.S, true, job.Job_Path(), steps, groups) &&
+                   steps == saved_steps;
+        });
 }
 BENCHMARK(BM_Read_Job_File)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
 
 // A file gives at most as many steps as a job holds, and the program of a
 // full job has more blocks than that (start and end texts, beam codes), so
 // the saved program is cut to its first 3000 lines before it is read.
-void BM_Read_NC_Program_File_Converting(benchmark::State& state) {
-    Saved_Job job(state);
-    if (!job.Save()) {
-        state.SkipWithError("the job was not saved");
-        return;
-    }
+bool Cut_To_A_Jobs_Worth(Saved_Job& job) {
     QFile file(QString::fromStdString(job.NC_Path()));
-    if (!file.open(QIODevice::ReadWrite)) {
-        state.SkipWithError("the NC program cannot be opened");
-        return;
-    }
+    if (!file.open(QIODevice::ReadWrite)) return false;
     const QByteArray all = file.readAll();
     qsizetype end = 0;
     for (int line = 0; line < Max_Laser_Data && end >= 0; ++line) end = all.indexOf("\r\n", end + 1);
-    if (end >= 0) {
-        file.resize(end);
-    }
-    file.close();
+    return end < 0 || file.resize(end);
+}
 
-    Definition& d = job.env.d();
-    int16_t counter = 0;
-    for (auto _ : state) {
+void BM_Read_NC_Program_File_Converting(benchmark::State& state) {
+    Read_Back(state, "blocks", Cut_To_A_Jobs_Worth, [](Saved_Job& job, int16_t& steps) {
         int16_t groups = 0;
-        if (!File_Read_Marvok_Data_type_NC(d, job.env.S, true, job.NC_Path(), counter, groups)) {
-            state.SkipWithError("the NC program was not read back");
-            break;
-        }
-        job.env.Forget_Calls();
-    }
-    state.counters["blocks"] = counter;
-    job.env.Quiet(state);
+        return File_Read_Marvok_Data_type_NC(job.env.d(), job.env.S, true, job.NC_Path(), steps, groups);
+    });
 }
 BENCHMARK(BM_Read_NC_Program_File_Converting)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
 
