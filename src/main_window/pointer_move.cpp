@@ -14,8 +14,7 @@ namespace marvok {
 
 namespace {
 
-// Picture twips as the 16-bit conversions take them.
-int16_t Twip16(double twip) { return static_cast<int16_t>(std::clamp(twip, -32768.0, 32767.0)); }
+float Floor_Thousandth(double x) { return static_cast<float>(std::floor((x + 0.0005) * 1000.0) / 1000.0); }
 
 bool Within(float value, float line, float tolerance) { return line - tolerance <= value && value <= line + tolerance; }
 
@@ -30,15 +29,33 @@ std::string Mouse_Readout(const char* axis, float mm) {
     return std::string(axis) + " = " + Numerical_To_String(mm) + " [㎜]";
 }
 
+// The work-area conversions, without their 16-bit limit: a work area of up
+// to 2000 mm runs past 32767 twips, and the pointer may go anywhere on it
+// without a range warning at every move.
+float Work_Area_Pointer::To_mm_X(double twip) const {
+    return Floor_Thousandth(static_cast<double>(static_cast<float>(twip)) / d_.Twip_per_mm -
+                            static_cast<double>(d_.Origin_mm.X));
+}
+
+float Work_Area_Pointer::To_mm_Y(double twip) const {
+    return Floor_Thousandth((Picture_Height() - static_cast<double>(static_cast<float>(twip))) / d_.Twip_per_mm -
+                            static_cast<double>(d_.Origin_mm.Y));
+}
+
+double Work_Area_Pointer::Picture_Height() const {
+    return s_.Parent_Object ? static_cast<double>(s_.Parent_Object->Picture_Height_twip()) : 0.0;
+}
+
 void Work_Area_Pointer::Keep_On_Picture() {
-    const int32_t width = s_.Parent_Object ? s_.Parent_Object->Picture_Width_twip() : 0;
-    const int32_t height = s_.Parent_Object ? s_.Parent_Object->Picture_Height_twip() : 0;
-    const int16_t x = Relative_mm_To_twip_X(d_, s_, MousePointer_mm.X);
-    if (x < 0) MousePointer_mm.X = Relative_twip_To_mm_X(d_, s_, 0);
-    else if (x > width) MousePointer_mm.X = Relative_twip_To_mm_X(d_, s_, Twip16(std::nearbyint(width)));
-    const int16_t y = Relative_mm_To_twip_Y(d_, s_, MousePointer_mm.Y);
-    if (y < 0) MousePointer_mm.Y = Relative_twip_To_mm_Y(d_, s_, 0);
-    else if (y > height) MousePointer_mm.Y = Relative_twip_To_mm_Y(d_, s_, Twip16(std::nearbyint(height)));
+    const double width = s_.Parent_Object ? s_.Parent_Object->Picture_Width_twip() : 0;
+    const double height = Picture_Height();
+    const auto twips = [](double value) { return std::round(static_cast<double>(static_cast<float>(value))); };
+    const double x = twips((static_cast<double>(d_.Origin_mm.X) + MousePointer_mm.X) * d_.Twip_per_mm);
+    if (x < 0) MousePointer_mm.X = To_mm_X(0);
+    else if (x > width) MousePointer_mm.X = To_mm_X(std::nearbyint(width));
+    const double y = twips(height - (static_cast<double>(d_.Origin_mm.Y) + MousePointer_mm.Y) * d_.Twip_per_mm);
+    if (y < 0) MousePointer_mm.Y = To_mm_Y(0);
+    else if (y > height) MousePointer_mm.Y = To_mm_Y(std::nearbyint(height));
 }
 
 void Work_Area_Pointer::Show_Tool_Tip(const std::string& text) {
@@ -47,8 +64,8 @@ void Work_Area_Pointer::Show_Tool_Tip(const std::string& text) {
 
 void Work_Area_Pointer::PicPicture_MouseMove(float x_twip, float y_twip) {
     // Runs on every move: no trace lines, which would flood the log.
-    MousePointer_mm.X = Relative_twip_To_mm_X(d_, s_, Twip16(std::floor(x_twip)));
-    MousePointer_mm.Y = Relative_twip_To_mm_Y(d_, s_, Twip16(std::floor(y_twip)));
+    MousePointer_mm.X = To_mm_X(std::floor(static_cast<double>(x_twip)));
+    MousePointer_mm.Y = To_mm_Y(std::floor(static_cast<double>(y_twip)));
     Keep_On_Picture();
 
     const std::string x_text = Numerical_To_String(MousePointer_mm.X);

@@ -60,6 +60,9 @@ public:
 
 private:
     void Keep_On_Picture();
+    float To_mm_X(double twip) const;
+    float To_mm_Y(double twip) const;
+    double Picture_Height() const;
     void Show_Tool_Tip(const std::string& text);
 
     Definition& d_;

@@ -138,6 +138,16 @@ TEST(Pointer, APositionOffThePictureIsHeldAtItsEdge) {
     EXPECT_FLOAT_EQ(env.Pointer.MousePointer_mm.Y, 0);
 }
 
+TEST(Pointer, AWideWorkAreaReadsOutPastTheSixteenBitRangeWithoutWarnings) {
+    Pointer_Env env;
+    env.Parent.Picture_Width = 104000;  // 2000 mm
+    env.Move_To(1500, 10);
+    EXPECT_EQ(env.Status.Panels["XMouse_mm"], "X =  1500.000 [㎜]");
+    EXPECT_TRUE(env.Messages.Shown.empty());
+    env.Pointer.PicPicture_MouseMove(110000, 26000 - 52 * 10);
+    EXPECT_FLOAT_EQ(env.Pointer.MousePointer_mm.X, 2000);
+}
+
 TEST(Pointer, ACommentGoesAtTheFirstMoveUnlessItStartsWithAParenthesis) {
     Pointer_Env env;
     env.Parent.Comment_Text = "(ﾌｧｲﾙ) Ctrl+Nでも操作できます";
