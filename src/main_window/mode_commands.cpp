@@ -62,6 +62,9 @@ void Window_Commands::mnu_Mode_Design_Click() {
     if (!p || p->ToolBarModeDesign()) return;
     p->Set_ToolBarModeDesign(true);
     host_.Load_DesignMode_Variable();
+    // The availability was worked out while the view still showed every
+    // step; with the design's trace point back it is worked out again.
+    p->Display_ToolBar();
     p->Form_Resize();
 }
 
