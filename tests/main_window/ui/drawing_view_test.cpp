@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+
+#include <cstdlib>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -240,6 +243,29 @@ TEST(Toolbar_Customise, HiddenMovedAndResetButtonsReachTheToolbar) {
     EXPECT_EQ(w.Commands().State().Arrangement(), Catalogue_Arrangement());
     EXPECT_NE(w.Toolbar_Tool_Button("File_New"), nullptr);
     (void)before;
+}
+
+// Pictures of the drawing view and the customise dialog for a person to look
+// at: run with MARVOK_SCREENSHOT_DIR set, on a real display.
+TEST(Drawing_View, DISABLED_Screenshots) {
+    const char* dir = std::getenv("MARVOK_SCREENSHOT_DIR");
+    if (dir == nullptr) GTEST_SKIP();
+    Started_Program p;
+    ASSERT_NE(p.Window, nullptr);
+    Marvok& w = *p.Window;
+    Two_Cuts_With_Lines(p.d());
+    Show_Job(w);
+    p.Click("mnu_Mode_Draft");
+    QApplication::processEvents();
+    w.grab().save(QString::fromUtf8(dir) + QStringLiteral("/drawing_view.png"));
+    p.Click("mnu_Mode_Design");
+    w.Set_Customise_Runner([dir](QDialog& dialog) {
+        dialog.show();
+        QApplication::processEvents();
+        dialog.grab().save(QString::fromUtf8(dir) + QStringLiteral("/customise_dialog.png"));
+        return false;
+    });
+    w.Window_Commands_Object().popupmnu_Toolbar_Customize_Item_Click();
 }
 
 }  // namespace
