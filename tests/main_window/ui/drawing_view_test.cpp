@@ -216,7 +216,7 @@ TEST(Drawing_View, StrokesOfTheDimensionColourComeOutBlackOnTheImage) {
     EXPECT_GT(Black_Pixels(surface.Image(), 150, 150, extent.Width, extent.Height), 3);
 }
 
-TEST(Toolbar_Customise, HiddenMovedAndResetButtonsReachTheToolbar) {
+TEST(Toolbar_Customise_Window, HiddenMovedAndResetButtonsReachTheToolbar) {
     Started_Program p;
     ASSERT_NE(p.Window, nullptr);
     Marvok& w = *p.Window;
