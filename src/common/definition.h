@@ -50,6 +50,7 @@ struct Definition {
     float PI = 3.14159274f;  // 4 * atan(1) held as a float
     float WorkSize_mm = 500.0f;
     Coordinates_Type Draft_Area_Start_mm;
+    Coordinates_Type Draft_Area_End_mm;
     int16_t Mouse_Search_Range = 52;
 
     // ---- Reference lines ----------------------------------------------------

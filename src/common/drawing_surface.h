@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace marvok {
 
@@ -39,6 +40,12 @@ constexpr bool Is_System_Colour(Colour_Value colour) {
 
 inline constexpr Colour_Value Colour_Black = 0x000000;
 
+// The extent of a text in the picture's font, in twips.
+struct Text_Extent_twip {
+    double Width = 0;
+    double Height = 0;
+};
+
 class Drawing_Surface {
 public:
     virtual ~Drawing_Surface() = default;
@@ -69,6 +76,18 @@ public:
     // One point in the pen's mode; a wider pen sets a square of its width
     // about the point.
     virtual void Point(double x, double y, Colour_Value colour) = 0;
+
+    // ---- Text ------------------------------------------------------------------
+    // A line of text in the picture's font, its top-left corner at the point;
+    // the text is always drawn opaque in the colour, whatever the pen mode.
+    // A surface without a font draws nothing and measures nothing.
+    virtual void Print_Text(double left, double top, const std::string& text, Colour_Value colour) {
+        (void)left, (void)top, (void)text, (void)colour;
+    }
+    virtual Text_Extent_twip Text_Extent(const std::string& text) const {
+        (void)text;
+        return {};
+    }
 };
 
 }  // namespace marvok

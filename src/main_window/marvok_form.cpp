@@ -127,10 +127,19 @@ void Marvok_Form::mnu_File_End_Item_Click() {
     // An end already under way: this request changes nothing.
     if (end_started_) return;
     Trace_Scope trace(d_, s_, "Marvok:mnu_File_End_Item_Click");
-    if (s_.Parent_Object && !s_.Parent_Object->ToolBarModeDesign()) Load_DesignMode_Variable();
+    const bool draft = s_.Parent_Object && !s_.Parent_Object->ToolBarModeDesign();
+    if (draft) Load_DesignMode_Variable();
     // The job is dropped only once it was saved as its job data file, or
     // the operator chose not to save it.
-    if (Save_Changes_Step(d_, s_, "Marvok:mnu_File_End_Item_Click (01)") != Save_Changes_Result::Go_On) return;
+    if (Save_Changes_Step(d_, s_, "Marvok:mnu_File_End_Item_Click (01)") != Save_Changes_Result::Go_On) {
+        // Cancelled in the drawing view: the view stays, so the design
+        // values are kept again and the view is drawn as it was entered.
+        if (draft) {
+            Save_DesignMode_Variable();
+            if (draft_redraw_) draft_redraw_();
+        }
+        return;
+    }
     Marvok_End_Process();
 }
 

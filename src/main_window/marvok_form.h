@@ -5,6 +5,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -31,6 +32,9 @@ public:
     // The command state the toolbar stages fill and the new job brings into
     // line; without one (core tests of other stages) those steps are left out.
     void Set_Commands(Marvok_Commands* commands) { commands_ = commands; }
+    // How the drawing view is drawn again (the drawing-view command run in
+    // the view), for an exit the operator cancels there.
+    void Set_Draft_Redraw(std::function<void()> redraw) { draft_redraw_ = std::move(redraw); }
 
     // ---- Start-up ------------------------------------------------------------------
     // The creation handler: every stage of the start-up up to the new job.
@@ -111,6 +115,7 @@ private:
     Splash_Form* splash_;
     std::ostream& err_;
     Marvok_Commands* commands_ = nullptr;
+    std::function<void()> draft_redraw_;
     bool built_ = true;
     bool initialize2_started_ = false;
     bool end_started_ = false;

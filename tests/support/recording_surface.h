@@ -10,11 +10,13 @@
 namespace marvok::testing {
 
 struct Recorded_Figure {
-    enum Kind { Line, Circle, Arc, Point, Clear };
+    enum Kind { Line, Circle, Arc, Point, Clear, Print };
     Kind Figure = Line;
     // Line: (X1, Y1) to (X2, Y2). Circle and arc: centre (X1, Y1), Radius;
     // an arc runs from Start_Angle to End_Angle. Point: (X1, Y1). Clear:
-    // the whole picture filled with Colour.
+    // the whole picture filled with Colour. Print: Text with its top-left
+    // corner at (X1, Y1).
+    std::string Text;
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     double Radius = 0;
     double Start_Angle = 0, End_Angle = 0;
@@ -65,6 +67,18 @@ public:
         f.X1 = x, f.Y1 = y;
         Figures.push_back(f);
     }
+
+    void Print_Text(double left, double top, const std::string& text, Colour_Value colour) override {
+        Recorded_Figure f = Pen(Recorded_Figure::Print, colour);
+        f.X1 = left, f.Y1 = top, f.Text = text;
+        Figures.push_back(f);
+    }
+    // Every character (byte) of a text is Char_Width twips wide.
+    Text_Extent_twip Text_Extent(const std::string& text) const override {
+        return {Char_Width * static_cast<double>(text.size()), Text_Height};
+    }
+    double Char_Width = 90;
+    double Text_Height = 180;
 
     Draw_Mode Mode = Draw_Mode::Copy_Pen;
     Draw_Style Style = Draw_Style::Solid;

@@ -1,6 +1,9 @@
 #include "common/ui/image_surface.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 
 namespace marvok {
@@ -8,6 +11,12 @@ namespace marvok {
 namespace {
 
 double Pixels(double twips) { return twips / Twips_Per_Pixel; }
+
+QFont Picture_Font() {
+    QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
 
 int Whole_Pixels(int32_t twips) { return twips <= 0 ? 0 : (twips + Twips_Per_Pixel - 1) / Twips_Per_Pixel; }
 
@@ -83,6 +92,26 @@ void Image_Surface::Point(double x, double y, Colour_Value colour) {
     Detach();
     raster_.Dot(Pixels(x), Pixels(y), Pen_For(colour));
     Changed();
+}
+
+void Image_Surface::Print_Text(double left, double top, const std::string& text, Colour_Value colour) {
+    if (image_.isNull() || text.empty()) return;
+    Detach();
+    {
+        QPainter painter(&image_);
+        const QFont font = Picture_Font();
+        painter.setFont(font);
+        painter.setPen(QColor(Rgb_Of(colour)));
+        const QFontMetrics metrics(font);
+        painter.drawText(QPointF(Pixels(left), Pixels(top) + metrics.ascent()), QString::fromStdString(text));
+    }
+    Changed();
+}
+
+Text_Extent_twip Image_Surface::Text_Extent(const std::string& text) const {
+    const QFontMetrics metrics(Picture_Font());
+    return {static_cast<double>(metrics.horizontalAdvance(QString::fromStdString(text))) * Twips_Per_Pixel,
+            static_cast<double>(metrics.height()) * Twips_Per_Pixel};
 }
 
 }  // namespace marvok

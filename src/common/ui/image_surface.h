@@ -47,6 +47,9 @@ public:
     // Fills the whole image with the colour.
     void Clear(Colour_Value back_colour) override;
     void Point(double x, double y, Colour_Value colour) override;
+    // Text in the program's user-interface font, without antialiasing.
+    void Print_Text(double left, double top, const std::string& text, Colour_Value colour) override;
+    Text_Extent_twip Text_Extent(const std::string& text) const override;
 
 private:
     Raster_Pen Pen_For(Colour_Value colour) const;

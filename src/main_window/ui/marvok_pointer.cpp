@@ -76,16 +76,6 @@ void Marvok::Build_Work_Area_Behaviour() {
         else trace_timer_.stop();
     });
     connect(&trace_timer_, &QTimer::timeout, this, [this] { trace_.TraceTimer_Timer(); });
-    // The trace buttons run their menu items' commands. The main toolbar's
-    // whole dispatch, once set, takes this over.
-    if (!toolbar_command_) {
-        Set_Toolbar_Command([this](const std::string& key) {
-            static const char* const trace_keys[] = {"Trace_Start", "Trace_Back", "Trace_Pause",
-                                                     "Trace_Ahead", "Trace_Play", "Trace_End"};
-            for (int16_t i = 0; i < 6; ++i)
-                if (key == trace_keys[i]) Click_Menu_Item(Menu_Array_Key("mnu_Trace_C_Item", i));
-        });
-    }
 
     // ---- The pointer on the picture ----------------------------------------------------
     Build_Popup_Menu();

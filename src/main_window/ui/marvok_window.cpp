@@ -58,8 +58,9 @@ QSize Opening_Size(const QWidget* window) {
 
 Marvok::Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_Form* splash, std::ostream& err)
     : QWidget(nullptr), d_(d), s_(s), palettes_(palettes), form_(d, s, *this, splash, err), file_commands_(d, s),
-      marvok_commands_(d, s, *this), trace_(d, s, marvok_commands_), pointer_(d, s, *this),
-      side_model_(d, s, marvok_commands_), entry_(d, s, marvok_commands_, side_model_, *this) {
+      marvok_commands_(d, s, *this), window_commands_(d, s, marvok_commands_, file_commands_, *this),
+      trace_(d, s, marvok_commands_), pointer_(d, s, *this), side_model_(d, s, marvok_commands_),
+      entry_(d, s, marvok_commands_, side_model_, *this) {
     form_.Set_Commands(&marvok_commands_);
     setObjectName("Marvok");
     layout_ = new QVBoxLayout(this);
@@ -112,6 +113,7 @@ Marvok::Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_For
     marvok_commands_.State().Set_Arrangement_Listener([this] { Arrange_MarvokToolbar(); });
     Build_Commands();
     Build_Work_Area_Behaviour();
+    Build_Window_Commands();
 
     // Every key-down of the window and its palettes reaches the shortcut dispatcher.
     shortcut_filter_ = new Shortcut_Event_Filter(d_, s_, this);
@@ -177,8 +179,6 @@ void Marvok::Build_Menus() {
 }
 
 void Marvok::Build_Commands() {
-    for (int16_t i = 0; i < 4; ++i)
-        Set_Menu_Command(Menu_Array_Key("mnu_File_C_Item", i), [this, i] { mnu_File_C_Item_Click(i); });
     Set_Menu_Command("mnu_Tools_BackUp_Setting_Item", [this] {
         if (s_.Option_Dialogs) s_.Option_Dialogs->Show_BackUp_Setting();
     });
@@ -266,30 +266,9 @@ void Marvok::Write_LogFile(const std::string& message_title, const std::string& 
 
 // ---- The file commands -------------------------------------------------------------------------
 
-void Marvok::mnu_File_C_Item_Click(int16_t index) { File_Operation(index); }
+void Marvok::mnu_File_C_Item_Click(int16_t index) { window_commands_.mnu_File_C_Item_Click(index); }
 
-void Marvok::File_Operation(int16_t index) {
-    Trace_Scope trace(d_, s_, "Marvok:File_Operation");
-    switch (index) {
-    case 0: file_commands_.File_New(); break;
-    case 1: file_commands_.File_Open(); break;
-    case 2:
-        BakuUp_Write(d_, s_);
-        file_commands_.File_OverWrite();
-        break;
-    case 3:
-        BakuUp_Write(d_, s_);
-        file_commands_.File_Save();
-        break;
-    default:
-        BakuUp_Write(d_, s_);
-        Programming_Error_Message(d_, s_, "Marvok:File_Operation (01)", "", "Indexの設定");
-        return;
-    }
-    // No File button stays pressed.
-    Set_ToolBar_Mask(ToolBar_Group::File, static_cast<int32_t>(static_cast<uint32_t>(ToolBar_Mask(ToolBar_Group::File)) &
-                                                               0xFFFF0000u));
-}
+void Marvok::File_Operation(int16_t index) { window_commands_.File_Operation(index); }
 
 void Marvok::Set_BackUpTimer_Enabled(bool enabled) {
     if (enabled) backup_timer_.start();

@@ -28,12 +28,14 @@
 #include "main_window/pointer_move.h"
 #include "main_window/side_panel_model.h"
 #include "main_window/trace_operation.h"
+#include "main_window/window_commands.h"
 #include "main_window/ui/graph_draw_progress.h"
 #include "main_window/ui/qt_work_area_window.h"
 #include "main_window/ui/tool_tip.h"
 
 class QAction;
 class QComboBox;
+class QDialog;
 class QMenu;
 class QMenuBar;
 class QToolBar;
@@ -53,7 +55,8 @@ class Marvok : public QWidget,
                public Marvok_View,
                public Command_Host,
                public Pointer_Status_Bar,
-               public Basic_Line_Box_Host {
+               public Basic_Line_Box_Host,
+               public Window_Commands_Host {
     Q_OBJECT
 public:
     Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_Form* splash, std::ostream& err);
@@ -214,8 +217,8 @@ public:
     // ---- Command_Host ------------------------------------------------------------------
     // The trace timer and the scale displays come with the trace and the layout.
     bool TraceTimer_Enabled() const override { return trace_.TraceTimer_Enabled(); }
-    void Display_GridRate() override {}
-    void Display_WorkSize() override {}
+    void Display_GridRate() override;
+    void Display_WorkSize() override;
     void Set_Palette_Enabled(Owned_Window palette, bool enabled) override;
     void Set_Palette_Visible(Owned_Window palette, bool visible) override;
     void Set_Status_Panel_Text(const std::string& panel_key, const std::string& text) override;
@@ -244,6 +247,20 @@ public:
     void Select_All(Reference_Axis axis) override;
     void Select_Start(Reference_Axis axis) override;
     void Send_Tab() override;
+    // ---- The window's own commands: toolbar, File, Mode, Display, scale, work size ----
+    Window_Commands& Window_Commands_Object() { return window_commands_; }
+    void Run_Menu_Command(const std::string& menu_key) override;
+    int32_t FreeArea_Height() const override { return const_cast<Marvok_Form&>(form_).Layout().FreeArea.FreeArea_Height; }
+    void Save_DesignMode_Variable() override { form_.Save_DesignMode_Variable(); }
+    void Load_DesignMode_Variable() override { form_.Load_DesignMode_Variable(); }
+    Drawing_Surface* Draft_Picture() override { return &picture_; }
+    void Open_Popup_Menu(const std::string& popup_key) override;
+    void Customize_MarvokToolbar() override;
+    // A bar's popup menu by its key ("popupmnu_Toolbar", "popupmnu_Statusbar").
+    QMenu* Popup_Menu(const std::string& popup_key) const;
+    // Runs the toolbar's customise dialog in place of its own modal loop and
+    // says whether it was accepted (tests drive the dialog through it).
+    void Set_Customise_Runner(std::function<bool(QDialog&)> runner) { customise_runner_ = std::move(runner); }
 
 signals:
     void Start_Up_Has_Finished();
@@ -265,6 +282,8 @@ private:
     void Open_Popup_Menu();
     void Stop_Trace();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void Build_Window_Commands();
+    void Build_Bar_Popups();
     void Show_Bars();
     QWidget* Owned_Widget(Owned_Window window) const;
     QComboBox* Combo(Reference_Axis axis) const;
@@ -275,6 +294,9 @@ private:
     Marvok_Form form_;
     Job_File_Commands file_commands_;
     Marvok_Commands marvok_commands_;
+    Window_Commands window_commands_;
+    std::map<std::string, QMenu*> popups_;
+    std::function<bool(QDialog&)> customise_runner_;
     std::function<void()> unload_splash_;
     bool started_ = false;
 
