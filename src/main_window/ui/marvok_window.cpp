@@ -24,7 +24,11 @@
 #include "common/ui/tool_window_adapters.h"
 #include "common/ui/work_area_view.h"
 #include "files/auto_backup.h"
+#include "engine/delete_laser_data.h"
+#include "engine/selection.h"
 #include "main_window/menu_catalogue.h"
+#include "main_window/menu_commands.h"
+#include "main_window/ui/menu_command_binding.h"
 #include "main_window/operation_log.h"
 #include "main_window/ui/side_panel.h"
 #include "main_window/ui/status_pictures.h"
@@ -187,6 +191,8 @@ void Marvok::Build_Commands() {
     Set_Menu_Command("mnu_Tools_ClearLogFile_Item", [this] { mnu_Tools_ClearLogFile_Item_Click(d_, s_); });
     Set_Menu_Command("mnu_Tools_WriteManagementLogFile_Item",
                      [this] { mnu_Tools_WriteManagementLogFile_Item_Click(d_, s_); });
+    menu_binding_ = std::make_unique<Menu_Command_Binding>(d_, s_, *this);
+    menu_binding_->Bind();
 }
 
 void Marvok::Set_Menu_Command(const std::string& key, std::function<void()> command) {
@@ -247,14 +253,20 @@ void Marvok::Set_ToolBar_Mask(ToolBar_Group group, int32_t mask) { marvok_comman
 
 bool Marvok::ToolBarModeDesign() const { return const_cast<Marvok_Commands&>(marvok_commands_).ToolBarModeDesign(); }
 
-void Marvok::mnu_Edit_C_Item_Click(int16_t index) {
-    // The Edit group's button of the kind is pressed (the upper half of the
-    // mask, which buttons are enabled, stays), then the palette's edit-kind
-    // list takes the kind and runs its change.
-    const uint32_t mask = static_cast<uint32_t>(ToolBar_Mask(ToolBar_Group::Edit));
-    const uint32_t pressed = index >= 0 && index < 16 ? (1u << index) : 0u;
-    Set_ToolBar_Mask(ToolBar_Group::Edit, static_cast<int32_t>((mask & 0xFFFF0000u) | pressed));
-    if (s_.Numerical_Input) s_.Numerical_Input->Set_ComboEdit_ListIndex(index);
+void Marvok::mnu_Edit_C_Item_Click(int16_t index) { marvok::mnu_Edit_C_Item_Click(d_, s_, *menu_binding_, index); }
+
+void Marvok::mnu_Edit_Select_C_Item_Click(int16_t index) {
+    marvok::mnu_Edit_Select_C_Item_Click(d_, s_, *menu_binding_, index);
+}
+
+void Marvok::Undo(int16_t index) { Undo_and_Redraw(d_, s_, index); }
+
+void Marvok::Change_Select_Data(int16_t index) { marvok::Change_Select_Data(d_, s_, index); }
+
+void Marvok::Laser_Data_DeleteBack() { marvok::Laser_Data_DeleteBack(d_, s_); }
+
+void Marvok::Close_Help_Viewer() {
+    if (menu_binding_) menu_binding_->Close_Help_Viewer();
 }
 
 void Marvok::Write_LogFile(const std::string& message_title, const std::string& message) {
