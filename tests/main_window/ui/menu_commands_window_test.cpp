@@ -196,7 +196,7 @@ TEST_F(Menu_Window, TheVersionItemShowsTheAboutWindow) {
 
 struct About : ::testing::Test {
     About() {
-        S.Parent_Object = &Env.Parent;
+        Env.Parent.SoundOn = false;
         Window = std::make_unique<Version>(*Env.D, Env.S, nullptr);
         Window->Form_Load();
         Window->show();
@@ -255,12 +255,16 @@ TEST_F(About, SilentWithSoundsOffAndTheButtonSoundWithThemOn) {
     EXPECT_TRUE(Env.Sound.Played.empty());
 
     Env.Parent.SoundOn = true;
+    Env.d().Complete_Wave_SoundOn = true;
+    Env.d().Complete_Wave_FileName = MARVOK_TEST_SHARE_DIR "/Media/Chimes.wav";
     Env.d().Button_Wave_SoundOn = true;
-    Env.d().Button_Wave_FileName = MARVOK_TEST_SHARE_DIR "/Media/Chimes.wav";
+    Env.d().Button_Wave_FileName = MARVOK_TEST_SHARE_DIR "/Media/Notify.wav";
     Version again(*Env.D, Env.S, nullptr);
+    again.Form_Load();
     again.show();
+    Env.Sound.Playing = false;
     QTest::mouseClick(again.Label("LabOK"), Qt::LeftButton);
-    EXPECT_FALSE(Env.Sound.Played.empty());
+    EXPECT_EQ(Env.Sound.Played.size(), 2u);
 }
 
 TEST_F(About, TheShadowStaysRedOverOtherLabelsAndTurnsGreyOverTheBackground) {
