@@ -265,6 +265,11 @@ void Marvok::Change_Select_Data(int16_t index) { marvok::Change_Select_Data(d_, 
 
 void Marvok::Laser_Data_DeleteBack() { marvok::Laser_Data_DeleteBack(d_, s_); }
 
+void Marvok::Start_Up_Finished() {
+    menu_binding_->Renew_Shortcut_Texts();
+    emit Start_Up_Has_Finished();
+}
+
 void Marvok::Close_Help_Viewer() {
     if (menu_binding_) menu_binding_->Close_Help_Viewer();
 }

@@ -198,7 +198,8 @@ public:
     void Set_BackUpTimer_Interval(int interval_ms) override { backup_timer_.setInterval(interval_ms); }
     void Arm_Wait_Timer(int interval_ms) override { wait_timer_.start(interval_ms); }
     void Stop_Wait_Timer() override { wait_timer_.stop(); }
-    void Start_Up_Finished() override { emit Start_Up_Has_Finished(); }
+    // The settings are read by now: the menus show their Ctrl keys.
+    void Start_Up_Finished() override;
 
     // ---- Command_Host ------------------------------------------------------------------
     // The trace timer and the scale displays come with the trace and the layout.

@@ -41,6 +41,12 @@ using testing::Fake_Program_End;
 using testing::Fake_Sound_Player;
 using testing::Program_Ended;
 
+// A picture of a window for looking at, when MARVOK_GRAB_DIR names a folder.
+void Grab(QWidget& window, const char* name) {
+    const QString folder = qEnvironmentVariable("MARVOK_GRAB_DIR");
+    if (!folder.isEmpty()) window.grab().save(folder + "/" + name + ".png");
+}
+
 struct Build_Platform_Info : Qt_Platform_Info {
     std::string Share_Folder() const override { return MARVOK_TEST_SHARE_DIR; }
 };
@@ -55,6 +61,7 @@ struct Menu_Window : ::testing::Test {
         ports.Program_End = &Program_End;
         ports.Platform_Info = &Platform_Info;
         ports.Sound = &Sound;
+        ports.File_Chooser = &Chooser;
         App = std::make_unique<Marvok_Application>(ports);
         App->S().Make_Sure = &Make_Sure;
         App->Start();
@@ -101,6 +108,7 @@ struct Menu_Window : ::testing::Test {
     Fake_Sound_Player Sound;
     Fake_Make_Sure Make_Sure;
     Fake_Option_Dialogs Dialogs;
+    testing::Fake_File_Chooser Chooser;
     std::unique_ptr<Marvok_Application> App;
     Marvok* Window = nullptr;
     Numerical_Input_Window* Numerical = nullptr;
@@ -164,6 +172,60 @@ TEST_F(Menu_Window, CtrlUUndoesAndRedrawsAndDoesNothingWhileUndoIsOff) {
     EXPECT_EQ(Window->picPicture().Image(), after);
 }
 
+TEST_F(Menu_Window, TheResetUnderALargeJobKeepsItsLimitAndTheJobReopensWithinIt) {
+    ASSERT_NE(Window, nullptr);
+    Window->Max_WorkSize_2000mm_Support = true;
+    d().Max_WorkSize_Limit_mm = 2000.0f;
+    d().WorkSize_mm = 1000.0f;
+    Window->Form_Resize();
+    Enter_Move("20", "10");
+    Enter_Move("900", "10");
+    ASSERT_EQ(d().Laser_Data_Counter, 2);
+    ASSERT_EQ(d().Laser_Data[2].End_mm.X, 900.0f);
+
+    Messages.Expect("各種設定の初期化", Message_Answer::Yes);
+    Click("mnu_Option_ReturnAllSetting_to_Default_Item");
+    EXPECT_TRUE(Window->Max_WorkSize_2000mm_Support);
+    EXPECT_EQ(d().Max_WorkSize_Limit_mm, 2000.0f);
+
+    const std::string path = Home.filePath("large.mk3").toStdString();
+    Messages.Expect("加工対象となる材料の確認", Message_Answer::Yes);
+    Chooser.Expect_Save(path);
+    Click(Menu_Array_Key("mnu_File_C_Item", 3));
+    ASSERT_TRUE(d().Saved_Flag);
+    Click(Menu_Array_Key("mnu_File_C_Item", 0));
+    ASSERT_EQ(d().Laser_Data_Counter, 0);
+
+    Chooser.Expect(path);
+    Click(Menu_Array_Key("mnu_File_C_Item", 1));
+    EXPECT_EQ(d().Laser_Data_Counter, 2);
+    EXPECT_EQ(d().Laser_Data[2].End_mm.X, 900.0f);
+    EXPECT_TRUE(Window->Max_WorkSize_2000mm_Support);
+    EXPECT_EQ(d().Max_WorkSize_Limit_mm, 2000.0f);
+    EXPECT_TRUE(Messages.All_Expected_Shown());
+    // The end offers the settings the file replaced back.
+    Messages.Expect("終了", Message_Answer::No);
+}
+
+TEST_F(Menu_Window, TheResetOnAnEmptyJobRedrawsWithTheDefaults) {
+    ASSERT_NE(Window, nullptr);
+    Window->Max_WorkSize_2000mm_Support = true;
+    d().Max_WorkSize_Limit_mm = 2000.0f;
+    d().WorkSize_mm = 1000.0f;
+    Window->Form_Resize();
+    const QImage large = Window->picPicture().Image().copy();
+    Messages.Expect("各種設定の初期化", Message_Answer::Yes);
+    Click("mnu_Option_ReturnAllSetting_to_Default_Item");
+    EXPECT_FALSE(Window->Max_WorkSize_2000mm_Support);
+    EXPECT_EQ(d().Max_WorkSize_Limit_mm, 600.0f);
+    EXPECT_EQ(d().WorkSize_mm, 500.0f);
+    // The picture already shows the defaults: drawing it again changes nothing.
+    const QImage after = Window->picPicture().Image().copy();
+    EXPECT_NE(after, large);
+    Window->Form_Resize();
+    EXPECT_EQ(Window->picPicture().Image(), after);
+}
+
 TEST_F(Menu_Window, HelpShowsOurPagesAndTheEndClosesThem) {
     ASSERT_NE(Window, nullptr);
     Click("mnu_Help_Item");
@@ -172,6 +234,7 @@ TEST_F(Menu_Window, HelpShowsOurPagesAndTheEndClosesThem) {
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(help->Browser()->source().toLocalFile().endsWith("Help/index.html"));
     EXPECT_FALSE(help->Browser()->toPlainText().isEmpty());
+    Grab(*help, "help");
     Click("mnu_HelpOnHelp_Item");
     EXPECT_TRUE(help->Browser()->source().toLocalFile().endsWith("Help/using_help.html"));
     EXPECT_FALSE(help->Browser()->toPlainText().isEmpty());
@@ -279,6 +342,7 @@ TEST_F(About, TheShadowStaysRedOverOtherLabelsAndTurnsGreyOverTheBackground) {
 }
 
 TEST_F(About, FixedSizeWithoutTitleBar) {
+    Grab(*Window, "about");
     EXPECT_EQ(Window->size(), QSize(400, 181));
     EXPECT_TRUE(Window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(L("labVersion_")->text(), "Vresion");
@@ -291,6 +355,7 @@ TEST(Component_Tests, TenWindowsInOrderEachWaitingForItsOKAtTheTopLeft) {
     std::vector<std::string> shown;
     Run_Component_Test_Windows([&shown](Component_Test_Window& window) {
         shown.push_back(window.objectName().toStdString() + " / " + window.windowTitle().toStdString());
+        Grab(window, window.objectName().toUtf8().constData());
         EXPECT_EQ(window.pos(), QPoint(0, 0));
         window.show();
         EXPECT_TRUE(window.isVisible());
