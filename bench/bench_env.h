@@ -8,8 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 #include "common/ui/image_surface.h"
 #include "engine/nc_test_env.h"
@@ -50,9 +52,56 @@ struct Bench_Env : marvok::testing::NC_Env {
         return false;
     }
 
+    // Remembers the job as it stands now, for Put_Back.
+    void Keep_As_Pristine() {
+        Definition& job = *D;
+        Pristine.assign(job.Laser_Data.begin(), job.Laser_Data.begin() + job.Laser_Data_Counter + 1);
+        Pristine_Group_Counter = job.Laser_Data_Group_Counter;
+    }
+    int16_t Pristine_Steps() const { return static_cast<int16_t>(Pristine.size() - 1); }
+    const Laser_Data_Type& Pristine_Step(int16_t i) const { return Pristine[static_cast<std::size_t>(i)]; }
+
+    // The kept job again, every step drawn, with step `target` alone
+    // selected (none when 0); outside the timed part.
+    void Put_Back(int16_t target) {
+        Definition& job = *D;
+        std::copy(Pristine.begin(), Pristine.end(), job.Laser_Data.begin());
+        for (std::size_t i = Pristine.size(); i < job.Laser_Data.size(); ++i)
+            if (!(job.Laser_Data[i] == Laser_Data_Type{})) job.Laser_Data[i] = Laser_Data_Type{};
+        job.Laser_Data_Counter = job.Laser_Data_Trace_Point = Pristine_Steps();
+        job.Laser_Data_Group_Counter = Pristine_Group_Counter;
+        job.Laser_Data[static_cast<std::size_t>(target)].Selected = target != 0;
+        job.Selected_Flag = target != 0;
+        job.Laser_Data_Target_Point = target != 0 ? target : Pristine_Steps();
+        Forget_Calls();
+    }
+
+    // The first step from `from` on (the last from `from` back when
+    // backwards) that is of `operation` and of no group; 0 when none is.
+    int16_t Stand_Alone_Step(int16_t from, int16_t operation, bool backwards = false) const {
+        for (int16_t i = from; i >= 1 && i <= Pristine_Steps(); i = static_cast<int16_t>(backwards ? i - 1 : i + 1)) {
+            const Laser_Data_Type& r = Pristine_Step(i);
+            if (r.Operation == operation && r.Group == 0) return i;
+        }
+        return 0;
+    }
+
+    // The first step of the first long hole from `from` on: a group of
+    // five steps; 0 when there is none.
+    int16_t Long_Hole_From(int16_t from) const {
+        const Definition& job = *D;
+        for (int16_t i = std::max<int16_t>(from, 1); i <= job.Laser_Data_Counter; ++i) {
+            const Laser_Data_Type& r = job.Laser_Data[static_cast<std::size_t>(i)];
+            if (r.Group != 0 && r.Sub_Operation.Sub_Operation_Code == Op_Long_Hole) return i;
+        }
+        return 0;
+    }
+
     Image_Surface Surface;
     Step_Drawing_Adapter Drawing;
     Undo_Ring_Snapshot Snapshot;
+    std::vector<Laser_Data_Type> Pristine;
+    int16_t Pristine_Group_Counter = 0;
 };
 
 // The seconds since `start`, for benchmarks that time only part of an

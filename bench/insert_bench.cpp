@@ -1,182 +1,138 @@
-// Inserting a step into a full job (about 3000 steps), with its NC block and
-// a joining move at each seam, must stay well under 1 ms: the operator does
-// it at every OK of the palette.
+// Inserting into a generated job, with the new steps' NC blocks, a joining
+// move at each seam and the drawing, must stay well under 1 ms at 3000
+// steps: the operator does it at every OK of the palette. Only the insertion
+// is timed; the job is put back between iterations.
+// (insert_delete_bench.cpp times it with its undo snapshot.)
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <chrono>
 #include <functional>
-#include <iterator>
-#include <vector>
-#include <string>
 
+#include "bench_env.h"
 #include "engine/insert_laser_data.h"
-#include "engine/nc_test_env.h"
 
+namespace marvok::bench {
 namespace {
 
-using namespace marvok;
-
-// A continuous path of straight moves and cuts, each with its stored block,
-// some of them longer than a short-string buffer.
-void Full_Job(marvok::testing::NC_Env& env, int16_t count) {
+// Inserts one input of `operation` after the step that `target_of` picks, in
+// a job `added` steps short of the size named, so that the insertion fills it.
+void Insert_Benchmark(benchmark::State& state, int16_t operation, int16_t added,
+                      const std::function<int16_t(const Bench_Env&)>& target_of,
+                      const std::function<void(Bench_Env&)>& enter) {
+    Bench_Env env(static_cast<int16_t>(state.range(0) - added));
     Definition& d = env.d();
-    d.Parent_Object_Set_Flag = true;
-    d.Button_Wave_SoundOn = false;
-    Coordinates_Type at{0, 0};
-    for (int i = 1; i <= count; ++i) {
-        Laser_Data_Type& r = d.Laser_Data[static_cast<std::size_t>(i)];
-        const bool cut = i % 3 != 0;
-        r.Operation = cut ? Op_Straight_Cut : Op_Straight_Move;
-        r.Sub_Operation.Sub_Operation_Code = r.Operation;
-        r.Option = r.Sub_Operation.Sub_Option_Code = Empty_Option;
-        r.Start_mm = at;
-        r.End_mm = {static_cast<float>(i % 400) + 0.125f, static_cast<float>(i % 97) + 0.5f};
-        r.ForwardingSpeed = cut ? 500 : 0;
-        r.CodeDirectStrings = std::string(cut ? "G01" : "G00") + "X" + std::to_string(i % 400) + ".125Y" +
-                              std::to_string(i % 97) + ".5" + (cut ? "F500;" : ";");
-        at = r.End_mm;
+    env.Parent.SoundOn = false;
+    env.Keep_As_Pristine();
+    const int16_t steps = env.Pristine_Steps();
+    const int16_t target = target_of(env);
+    if (target == 0) {
+        state.SkipWithError("the job holds no step to insert after");
+        return;
     }
-    d.Laser_Data_Counter = d.Laser_Data_Target_Point = d.Laser_Data_Trace_Point = count;
-}
-
-// Inserts a straight cut after `target` that touches neither neighbour, so
-// that both seams get a joining move (three new steps), then takes the three
-// steps out again outside the timing.
-void Insert_With_Joining(benchmark::State& state, int16_t target) {
-    marvok::testing::NC_Env env;
-    Definition& d = env.d();
-    const int16_t count = Max_Laser_Data - 3;
-    Full_Job(env, count);
-    env.Numerical_Input.ComboEdit = Edit_Insert;
-    env.Numerical_Input.ComboOperation = Op_Straight_Cut;
-    d.Operation_Changed_Flag = true;
-    env.Numerical_Input.Forwarding_Speed[Op_Straight_Cut] = "450";
-    env.Numerical_Input.X_Text[NifStart_Index] = "455.5";
-    env.Numerical_Input.Y_Text[NifStart_Index] = "120";
-    env.Numerical_Input.X_Text[NifEnd_Index] = "470.25";
-    env.Numerical_Input.Y_Text[NifEnd_Index] = "130";
-    auto select = [&] {
-        d.Laser_Data[static_cast<std::size_t>(target)].Selected = true;
-        d.Selected_Flag = true;
-        d.Laser_Data_Target_Point = target;
-        d.Laser_Data_Trace_Point = count;
-    };
-    select();
-    for (auto _ : state) {
-        if (!Insert_one_Laser_Data(d, env.S, 0, 0) || d.Laser_Data_Counter != count + 3) {
-            state.SkipWithError("the insertion failed");
-            break;
-        }
-        state.PauseTiming();
-        auto first = d.Laser_Data.begin() + target + 1;
-        std::move(first + 3, d.Laser_Data.begin() + count + 4, first);
-        d.Laser_Data_Counter = count;
-        for (int i = 1; i <= count; ++i) d.Laser_Data[static_cast<std::size_t>(i)].Selected = false;
-        select();
-        env.Step_Drawing.Drawn.clear();
-        env.Numerical_Input.Calls.clear();
-        env.Parent.Calls.clear();
-        state.ResumeTiming();
-    }
-}
-
-void BM_Insert_With_Joining_Near_The_Front(benchmark::State& state) { Insert_With_Joining(state, 1); }
-BENCHMARK(BM_Insert_With_Joining_Near_The_Front)->Unit(benchmark::kMicrosecond);
-
-void BM_Insert_With_Joining_In_The_Middle(benchmark::State& state) { Insert_With_Joining(state, 1500); }
-BENCHMARK(BM_Insert_With_Joining_In_The_Middle)->Unit(benchmark::kMicrosecond);
-
-void BM_Insert_With_Joining_Near_The_End(benchmark::State& state) { Insert_With_Joining(state, Max_Laser_Data - 5); }
-BENCHMARK(BM_Insert_With_Joining_Near_The_End)->Unit(benchmark::kMicrosecond);
-
-// Inserts one input of another kind after `target` in the middle of a full
-// job, then takes the new steps out again outside the timing. The job's
-// steps 1400..1403 form one group of a long hole, so that typed code placed
-// inside it shifts the group's pointers.
-void Insert_Kind(benchmark::State& state, int16_t operation, int16_t target, int16_t added,
-                 const std::function<void(marvok::testing::NC_Env&)>& enter) {
-    marvok::testing::NC_Env env;
-    Definition& d = env.d();
-    const int16_t count = static_cast<int16_t>(Max_Laser_Data - added);
-    Full_Job(env, count);
-    for (int i = 1400; i <= 1403; ++i) {
-        Laser_Data_Type& r = d.Laser_Data[static_cast<std::size_t>(i)];
-        r.Group = 1;
-        r.Sub_Operation.Sub_Operation_Code = Op_Long_Hole;
-        r.Sub_Operation.Displacement_Pointer = static_cast<int16_t>(1400 - i);
-    }
-    d.Laser_Data_Group_Counter = 1;
-    d.Origin_mm = {50, 50};
     env.Numerical_Input.ComboEdit = Edit_Insert;
     env.Numerical_Input.ComboOperation = operation;
-    d.Operation_Changed_Flag = operation >= Op_Straight_Cut && operation <= Op_Circle_Cut;
     env.Numerical_Input.Forwarding_Speed[static_cast<std::size_t>(operation)] = "450";
     enter(env);
-    const auto first = d.Laser_Data.begin() + target + 1;
-    const std::vector<Laser_Data_Type> kept(first, first + added);
-    const Laser_Data_Type kept_group[4] = {d.Laser_Data[1400], d.Laser_Data[1401], d.Laser_Data[1402],
-                                           d.Laser_Data[1403]};
     for (auto _ : state) {
-        d.Laser_Data[static_cast<std::size_t>(target)].Selected = true;
-        d.Selected_Flag = true;
-        d.Laser_Data_Target_Point = target;
-        d.Laser_Data_Trace_Point = count;
-        if (!Insert_one_Laser_Data(d, env.S, 0, 0) || d.Laser_Data_Counter != count + added) {
+        env.Put_Back(target);
+        d.Operation_Changed_Flag = operation >= Op_Straight_Cut && operation <= Op_Circle_Cut;
+        const auto start = std::chrono::steady_clock::now();
+        const bool inserted = Insert_one_Laser_Data(d, env.S, 0, 0);
+        state.SetIterationTime(Seconds_Since(start));
+        if (!inserted || d.Laser_Data_Counter != steps + added) {
             state.SkipWithError("the insertion failed");
             break;
         }
-        state.PauseTiming();
-        std::move(first + added, d.Laser_Data.begin() + count + added + 1, first);
-        std::copy(kept.begin(), kept.end(), d.Laser_Data.begin() + count + 1);
-        d.Laser_Data_Counter = count;
-        for (int i = 1; i <= count; ++i) d.Laser_Data[static_cast<std::size_t>(i)].Selected = false;
-        std::copy(std::begin(kept_group), std::end(kept_group), d.Laser_Data.begin() + 1400);
-        env.Step_Drawing.Drawn.clear();
-        env.Numerical_Input.Calls.clear();
-        env.Parent.Calls.clear();
-        state.ResumeTiming();
     }
+    env.Quiet(state);
 }
 
-void Enter_Row(marvok::testing::NC_Env& env, int16_t row, const char* x, const char* y) {
+void Enter_Row(Bench_Env& env, int16_t row, const char* x, const char* y) {
     env.Numerical_Input.X_Text[static_cast<std::size_t>(row)] = x;
     env.Numerical_Input.Y_Text[static_cast<std::size_t>(row)] = y;
 }
 
-// A pierced circle: a joining move, the lead-in, the circle, a joining move.
-void BM_Insert_Pierced_Circle(benchmark::State& state) {
-    Insert_Kind(state, Op_Circle, 1500, 4, [](marvok::testing::NC_Env& env) {
-        Enter_Row(env, NifCenter1_Index, "200", "150");
-        Enter_Row(env, NifDiameter_Index, "20", "");
-        env.Numerical_Input.ComboOption[6] = 0;
-        env.Numerical_Input.ComboOption[7] = 1;
-        env.Numerical_Input.ComboOption[8] = 0;
+// Cuts of their own to insert after.
+int16_t First_Cut(const Bench_Env& env) { return env.Stand_Alone_Step(1, Op_Straight_Cut); }
+int16_t Middle_Cut(const Bench_Env& env) {
+    return env.Stand_Alone_Step(static_cast<int16_t>(env.Pristine_Steps() / 2), Op_Straight_Cut);
+}
+int16_t Last_Cut(const Bench_Env& env) {
+    return env.Stand_Alone_Step(static_cast<int16_t>(env.Pristine_Steps() - 1), Op_Straight_Cut, true);
+}
+
+// A straight cut that touches neither neighbour, so that both seams get a
+// joining move: three new steps.
+void Insert_Cut_With_Joining(benchmark::State& state, const std::function<int16_t(const Bench_Env&)>& target_of) {
+    Insert_Benchmark(state, Op_Straight_Cut, 3, target_of, [](Bench_Env& env) {
+        Enter_Row(env, NifStart_Index, "455.5", "120");
+        Enter_Row(env, NifEnd_Index, "470.25", "130");
     });
 }
-BENCHMARK(BM_Insert_Pierced_Circle)->Unit(benchmark::kMicrosecond);
+
+void BM_Insert_With_Joining_Near_The_Front(benchmark::State& state) {
+    Insert_Cut_With_Joining(state, First_Cut);
+}
+BENCHMARK(BM_Insert_With_Joining_Near_The_Front)->Apply(Job_Sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_Insert_With_Joining_In_The_Middle(benchmark::State& state) {
+    Insert_Cut_With_Joining(state, Middle_Cut);
+}
+BENCHMARK(BM_Insert_With_Joining_In_The_Middle)->Apply(Job_Sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_Insert_With_Joining_Near_The_End(benchmark::State& state) {
+    Insert_Cut_With_Joining(state, Last_Cut);
+}
+BENCHMARK(BM_Insert_With_Joining_Near_The_End)->Apply(Job_Sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A pierced circle in the middle: a joining move, the lead-in, the circle, a
+// joining move.
+void BM_Insert_Pierced_Circle(benchmark::State& state) {
+    Insert_Benchmark(
+        state, Op_Circle, 4,
+        Middle_Cut,
+        [](Bench_Env& env) {
+            Enter_Row(env, NifCenter1_Index, "200", "150");
+            Enter_Row(env, NifDiameter_Index, "20", "");
+            env.Numerical_Input.ComboOption[6] = 0;
+            env.Numerical_Input.ComboOption[7] = 1;
+            env.Numerical_Input.ComboOption[8] = 0;
+        });
+}
+BENCHMARK(BM_Insert_Pierced_Circle)->Apply(Job_Sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A long hole pierced outside: a joining move, five steps, a joining move;
 // near the end of the job, where every block before it is looked at.
 void BM_Insert_Long_Hole(benchmark::State& state) {
-    Insert_Kind(state, Op_Long_Hole, Max_Laser_Data - 10, 7, [](marvok::testing::NC_Env& env) {
-        Enter_Row(env, NifCenter1_Index, "200", "150");
-        Enter_Row(env, NifCenter2_Index, "230", "170");
-        Enter_Row(env, NifRadius_Index, "6", "");
-        env.Numerical_Input.ComboOption[15] = 1;
-        env.Numerical_Input.ComboOption[16] = 1;
-        env.Numerical_Input.ComboOption[17] = 2;
-    });
+    Insert_Benchmark(
+        state, Op_Long_Hole, 7,
+        Last_Cut,
+        [](Bench_Env& env) {
+            Enter_Row(env, NifCenter1_Index, "200", "150");
+            Enter_Row(env, NifCenter2_Index, "230", "170");
+            Enter_Row(env, NifRadius_Index, "6", "");
+            env.Numerical_Input.ComboOption[15] = 1;
+            env.Numerical_Input.ComboOption[16] = 1;
+            env.Numerical_Input.ComboOption[17] = 2;
+        });
 }
-BENCHMARK(BM_Insert_Long_Hole)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Insert_Long_Hole)->Apply(Job_Sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Typed code that does not convert, inside the long hole's group: its
-// pointers shift, and a joining move follows it.
+// Typed code that does not convert, after the first step of a long hole in
+// the middle of the job: it joins the group, the group's pointers shift, and
+// a joining move follows it.
 void BM_Insert_Typed_Code_In_A_Group(benchmark::State& state) {
-    Insert_Kind(state, Op_Code_Direct, 1401, 2, [](marvok::testing::NC_Env& env) {
-        Enter_Row(env, NifStart_Index, "120", "60");
-        env.Numerical_Input.X_Text[NifCodeReferenceDirect_Index] = "M08G04P100";
-    });
+    Insert_Benchmark(
+        state, Op_Code_Direct, 2,
+        [](const Bench_Env& env) {
+            return env.Long_Hole_From(static_cast<int16_t>(env.Pristine_Steps() / 2));
+        },
+        [](Bench_Env& env) {
+            Enter_Row(env, NifStart_Index, "120", "60");
+            env.Numerical_Input.X_Text[NifCodeReferenceDirect_Index] = "M08G04P100";
+        });
 }
-BENCHMARK(BM_Insert_Typed_Code_In_A_Group)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Insert_Typed_Code_In_A_Group)->Apply(Job_Sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace marvok::bench

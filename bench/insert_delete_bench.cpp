@@ -58,15 +58,6 @@ void BM_Insert_Cut_After_Middle_Step(benchmark::State& state) {
 }
 BENCHMARK(BM_Insert_Cut_After_Middle_Step)->Apply(Job_Sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The first long hole from the middle of the job on: a group of five steps.
-int16_t Middle_Long_Hole(const Definition& d) {
-    for (int16_t i = static_cast<int16_t>(d.Laser_Data_Counter / 2); i <= d.Laser_Data_Counter; ++i) {
-        const Laser_Data_Type& r = d.Laser_Data[static_cast<std::size_t>(i)];
-        if (r.Group != 0 && r.Sub_Operation.Sub_Operation_Code == Op_Long_Hole) return i;
-    }
-    return 0;
-}
-
 // Deletes the group of a long hole in the middle of the job, joining the
 // step before the gap to the step after it, as the delete kind's settings
 // are by default.
@@ -80,7 +71,7 @@ bool Delete_Group(Bench_Env& env, int16_t target) {
 void BM_Delete_One_Group(benchmark::State& state) {
     Bench_Env env(static_cast<int16_t>(state.range(0)));
     Definition& d = env.d();
-    const int16_t target = Middle_Long_Hole(d);
+    const int16_t target = env.Long_Hole_From(static_cast<int16_t>(d.Laser_Data_Counter / 2));
     const int16_t steps = d.Laser_Data_Counter;
     int deleted_steps = 0;
     for (auto _ : state) {
@@ -108,7 +99,8 @@ void BM_Undo_Then_Redo_Of_Group_Delete(benchmark::State& state) {
     Bench_Env env(static_cast<int16_t>(state.range(0)));
     Definition& d = env.d();
     const int16_t steps = d.Laser_Data_Counter;
-    if (!Delete_Group(env, Middle_Long_Hole(d))) state.SkipWithError("the delete failed");
+    if (!Delete_Group(env, env.Long_Hole_From(static_cast<int16_t>(d.Laser_Data_Counter / 2))))
+        state.SkipWithError("the delete failed");
     Write_Undo_Data(d, env.S);
     const int16_t after = d.Laser_Data_Counter;
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include "common/error_message.h"
 #include "common/palette_services.h"
 #include "engine/insert_frame.h"
+#include "engine/piercing.h"
 
 namespace marvok {
 
@@ -14,15 +15,6 @@ namespace {
 constexpr int16_t Start_Side_Slot = 1;  // 0 -Y, 1 +X, 2 +Y, 3 -X of the centre
 constexpr int16_t Piercing_Slot = 2;    // 0 inside, 1 on the circumference, 2 outside
 
-constexpr int16_t Pierce_Inside = 0;
-constexpr int16_t Pierce_On = 1;
-constexpr int16_t Pierce_Outside = 2;
-
-// Below this radius an inside pierce starts at the centre.
-constexpr float Pierce_Length_mm = 3.0f;
-
-constexpr const char* Piercing_Description =
-    "加工ｵﾌﾟｼｮﾝ(operation_option_form.ComboOption(ﾋﾟｱｼﾝｸﾞの位置点).ListIndex)の設定";
 constexpr const char* Start_Side_Description =
     "加工ｵﾌﾟｼｮﾝ(operation_option_form.ComboOption(加工開始点).ListIndex)の設定";
 

@@ -11,6 +11,7 @@
 #include "common/slot_line_geometry.h"
 #include "common/work_area_units.h"
 #include "engine/insert_frame.h"
+#include "engine/piercing.h"
 
 namespace marvok {
 
@@ -21,15 +22,6 @@ constexpr int16_t Turn_Slot = 0;      // 0 counter-clockwise, 1 clockwise
 constexpr int16_t Start_Slot = 1;     // 0 arc about centre 1, 1 cut leaving centre 1, 2 and 3 the same for centre 2
 constexpr int16_t Piercing_Slot = 2;  // 0 inside, 1 on the contour, 2 outside
 
-constexpr int16_t Pierce_Inside = 0;
-constexpr int16_t Pierce_On = 1;
-constexpr int16_t Pierce_Outside = 2;
-
-// Below this radius an inside pierce starts at the centre.
-constexpr float Pierce_Length_mm = 3.0f;
-
-constexpr const char* Piercing_Description =
-    "加工ｵﾌﾟｼｮﾝ(operation_option_form.ComboOption(ﾋﾟｱｼﾝｸﾞの位置点).ListIndex)の設定";
 constexpr const char* Start_Description = "加工ｵﾌﾟｼｮﾝ(operation_option_form.ComboOption(加工開始点).ListIndex)の設定";
 constexpr const char* Turn_Description =
     "加工ｵﾌﾟｼｮﾝ(operation_option_form.ComboOption(反時計回り/時計回り).ListIndex)の設定";

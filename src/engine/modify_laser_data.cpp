@@ -16,6 +16,7 @@
 #include "engine/file_value_range.h"
 #include "engine/group_search.h"
 #include "engine/insert_laser_data.h"
+#include "engine/piercing.h"
 #include "engine/reference_line_texts.h"
 #include "engine/selection.h"
 #include "engine/step_insertion.h"
@@ -26,7 +27,6 @@ namespace marvok {
 namespace {
 
 constexpr const char* Modify_Label = "Operate_Laser_Data:Modify_one_Laser_Data";
-constexpr float Pierce_Length_mm = 3.0f;
 
 void Programming_Error(Definition& d, Services& s, const char* checkpoint, const char* description) {
     Programming_Error_Message(d, s, std::string(Modify_Label) + checkpoint, "", description);
@@ -51,7 +51,7 @@ Modify_Block_Ends Circle_Ends(Definition& d, Services& s) {
     const Coordinates_Type c = Row_Point(d, s, NifCenter1_Index);
     const float r = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "X", NifDiameter_Index) / 2.0f;
     const int16_t pierce = Option(s, 3 * Op_Circle + 2);
-    const float l = (r < Pierce_Length_mm && pierce == 0) ? r : Pierce_Length_mm;
+    const float l = (r < Pierce_Length_mm && pierce == Pierce_Inside) ? r : Pierce_Length_mm;
     // The outward direction of the start side, and the checkpoint of a bad
     // piercing option for that side.
     float ox = 0.0f, oy = 0.0f;
@@ -104,7 +104,7 @@ Modify_Block_Ends Long_Hole_Ends(Definition& d, Services& s) {
     }
     ends.End = p[0];
     const int16_t pierce = Option(s, 3 * Op_Long_Hole + 2);
-    const float l = (r < Pierce_Length_mm && pierce == 0) ? r : Pierce_Length_mm;
+    const float l = (r < Pierce_Length_mm && pierce == Pierce_Inside) ? r : Pierce_Length_mm;
     const float dx = p[0].X - c1.X;
     const float dy = p[0].Y - c1.Y;
     const float distance = std::sqrt(dx * dx + dy * dy);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "common/error_message.h"
 #include "common/file_path_tests.h"
@@ -85,6 +86,19 @@ NC_Read Ask_And_Read_NC(Definition& d, Services& s) {
                                                     d.Laser_Data_Group_Counter);
     if (!read) return NC_Read::Not_Read;
     return answer == Message_Answer::Yes ? NC_Read::Read_Converted : NC_Read::Read_As_Typed;
+}
+
+// Gives the job the file name `path` and runs `act` under it, which reads or
+// writes that file; when `act` fails the job takes back the name it had.
+void Under_Data_File_Name(Parent_Object_Type& p, const std::string& path, const std::function<bool()>& act) {
+    const std::string kept_path = p.Data_File_Path;
+    const std::string kept_title = p.Data_File_Title;
+    p.Data_File_Path = path;
+    p.Data_File_Title = File_Title_Of(path);
+    if (!act()) {
+        p.Data_File_Path = kept_path;
+        p.Data_File_Title = kept_title;
+    }
 }
 
 }  // namespace
@@ -298,14 +312,7 @@ void File_Open(Definition& d, Services& s) {
         File_notfound_Error_Message(d, s, *answer);
     }
 
-    const std::string kept_path = p.Data_File_Path;
-    const std::string kept_title = p.Data_File_Title;
-    p.Data_File_Path = chosen;
-    p.Data_File_Title = File_Title_Of(chosen);
-    if (!File_Read_Data(d, s)) {
-        p.Data_File_Path = kept_path;
-        p.Data_File_Title = kept_title;
-    }
+    Under_Data_File_Name(p, chosen, [&] { return File_Read_Data(d, s); });
     p.TitleBar_Display();
 }
 
@@ -357,15 +364,8 @@ std::string File_Save(Definition& d, Services& s) {
 
     const std::string extension = Lower(File_Extension(d, s, new_name));
     if (extension == "mk3") {
-        const std::string kept_path = p.Data_File_Path;
-        const std::string kept_title = p.Data_File_Title;
-        p.Data_File_Path = new_name;
-        p.Data_File_Title = File_Title_Of(new_name);
-        if (!File_Write_Marvok_Data(d, s)) {
-            // Nothing was written: the job keeps the name it had.
-            p.Data_File_Path = kept_path;
-            p.Data_File_Title = kept_title;
-        }
+        // When nothing was written the job keeps the name it had.
+        Under_Data_File_Name(p, new_name, [&] { return File_Write_Marvok_Data(d, s); });
     } else if (extension == "mkr") {
         // Nothing reads this file back: the job keeps its own name, file and
         // saved state, so a later Save writes the job data file as before.

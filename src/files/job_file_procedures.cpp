@@ -6,6 +6,7 @@
 #include "common/number_format.h"
 #include "common/wave_sound.h"
 #include "common/window_helpers.h"
+#include "files/data_file_opening.h"
 #include "files/file_bytes.h"
 #include "files/job_file_writer.h"
 #include "files/nc_program_link.h"
@@ -21,9 +22,6 @@ const char* const Read_Label = "Marvok:File_Read_Marvok_Data";
 // The File toolbar after every save or read: all four buttons enabled,
 // none pressed.
 constexpr int32_t File_Buttons_All_Enabled = static_cast<int32_t>(0xFFFF0000u);
-
-const char* const Read_Failed_Comment =
-    "(ﾌｧｲﾙの読み込み) ﾃﾞｰﾀの読み込みに失敗しました。ﾃﾞｰﾀは正しくない可能性があります。保存しないで終了して下さい。";
 
 class Progress_Window : public File_Progress {
 public:
@@ -197,26 +195,21 @@ bool File_Read_Marvok_Data(Definition& d, Services& s, bool new_file_read_flag, 
     Trace_Scope trace(
         d, s, Read_Label,
         [&] {
-            return std::string("new_file_read_flag = ") + Boolean_Text(new_file_read_flag) +
-                   ", open_file_name = " + open_file_name +
-                   ", laser_data_counter_work = " + General_Number(laser_data_counter_work) +
-                   ", laser_data_group_counter_work = " + General_Number(laser_data_group_counter_work);
+            return Data_File_Read_Arguments(new_file_read_flag, open_file_name, laser_data_counter_work,
+                                            laser_data_group_counter_work);
         },
         "End Function");
     Parent_Object_Type& p = *s.Parent_Object;
 
-    p.Set_Comment("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの読み込み中", "File");
-    p.Show_GraphDrawProgress("ﾌｧｲﾙ読み込み開始");
-    p.Set_GraphProgressBar(-1);
+    const std::optional<std::string> bytes =
+        Open_Data_File_For_Reading(d, s, open_file_name, "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの読み込み中");
     Progress_Window progress(p);
-
-    const File_Bytes_Result file = Read_File_Bytes(open_file_name);
     Job_File_Read_Result result;
-    if (file.Bytes) {
+    if (bytes) {
         Job_File_Read_Request request;
         request.New_File_Read = new_file_read_flag;
         request.Group_Counter_On_Entry = laser_data_group_counter_work;
-        result = Read_Marvok_Data_Bytes(d, request, *file.Bytes, &progress);
+        result = Read_Marvok_Data_Bytes(d, request, *bytes, &progress);
     }
 
     if (result.Version_Missing) {
@@ -228,22 +221,21 @@ bool File_Read_Marvok_Data(Definition& d, Services& s, bool new_file_read_flag, 
         Event_Sound(d, s, d.Button_Wave_SoundOn, d.Button_Wave_FileName);
     }
 
-    bool ok = file.Bytes.has_value() && result.Ok();
-    if (!file.Bytes) {
-        Marvok_Data_File_Error_Message(d, s, open_file_name, "ﾌｧｲﾙを読み込めない(" + file.Error + ")", 0);
-    } else if (!ok && result.Fault->What == Job_File_Fault::Kind::Too_Old) {
+    // A file that could not be read was told of as it was opened.
+    const bool ok = bytes.has_value() && result.Ok();
+    if (bytes && !ok && result.Fault->What == Job_File_Fault::Kind::Too_Old) {
         if (s.Messages)
             s.Messages->Show({std::string(Message_Title_Head) + "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式",
                               open_file_name + " は Marvok Ver0.30.66 以前で作成されたファイルです。\r\n\r\n"
                                                "正しく読み取れません。読み込みを中止します。",
                               Message_Icon::Warning, Message_Buttons::OK, Message_Answer::OK});
-    } else if (!ok) {
+    } else if (bytes && !ok) {
         Marvok_Data_File_Error_Message(d, s, open_file_name, result.Fault->Description, result.Fault->Line);
     }
     p.Unload_GraphDrawProgress();
 
     if (!ok) {
-        p.Set_Comment(Read_Failed_Comment, "Ignore");
+        p.Set_Comment(Data_File_Read_Failed_Comment, "Ignore");
         return false;
     }
     if (result.Staged.Steps_Made_Stand_Alone > 0)

@@ -1,12 +1,12 @@
 #include "files/nc_program_reader.h"
 
+#include <optional>
 #include <string>
 
 #include "common/error_message.h"
 #include "common/management_log.h"
-#include "common/number_format.h"
+#include "files/data_file_opening.h"
 #include "files/delimited_input.h"
-#include "files/file_bytes.h"
 #include "files/nc_program_link.h"
 #include "files/shift_jis_text.h"
 
@@ -55,25 +55,18 @@ bool File_Read_Marvok_Data_type_NC(Definition& d, Services& s, bool new_file_rea
     Trace_Scope trace(
         d, s, "Marvok:File_Read_Marvok_Data_type_NC",
         [&] {
-            return std::string("new_file_read_flag = ") + Boolean_Text(new_file_read_flag) +
-                   ", open_file_name = " + open_file_name +
-                   ", laser_data_counter_work = " + General_Number(laser_data_counter_work) +
-                   ", laser_data_group_counter_work = " + General_Number(laser_data_group_counter_work);
+            return Data_File_Read_Arguments(new_file_read_flag, open_file_name, laser_data_counter_work,
+                                            laser_data_group_counter_work);
         },
         "End Function");
     Parent_Object_Type& p = *s.Parent_Object;
 
-    p.Set_Comment("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ(NC)の読み込み中", "File");
-    p.Show_GraphDrawProgress("ﾌｧｲﾙ読み込み開始");
-    p.Set_GraphProgressBar(-1);
-
-    const File_Bytes_Result file = Read_File_Bytes(open_file_name);
+    const std::optional<std::string> bytes =
+        Open_Data_File_For_Reading(d, s, open_file_name, "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ(NC)の読み込み中");
     NC_File_Read_Result result;
     using Failure = NC_File_Read_Result::Failure;
-    if (!file.Bytes) {
-        Marvok_Data_File_Error_Message(d, s, open_file_name, "ﾌｧｲﾙを読み込めない(" + file.Error + ")", 0);
-    } else {
-        result = Read_NC_Program_Bytes(d, s, *file.Bytes);
+    if (bytes) {
+        result = Read_NC_Program_Bytes(d, s, *bytes);
         switch (result.What) {
             case Failure::Empty:
                 Marvok_Data_File_Error_Message(d, s, open_file_name, "ﾌｧｲﾙの内容が空である", 0);
@@ -99,15 +92,13 @@ bool File_Read_Marvok_Data_type_NC(Definition& d, Services& s, bool new_file_rea
     }
     p.Unload_GraphDrawProgress();
 
-    if (!file.Bytes || !result.Ok()) {
+    if (!bytes || !result.Ok()) {
         if (s.Messages)
             s.Messages->Show({std::string(Message_Title_Head) + "ﾌｧｲﾙの読み込みｴﾗｰ",
                               "ﾃﾞｰﾀの読み込みに失敗しました。\r\n表示中のﾃﾞｰﾀは正しくない可能性があります。\r\n\r\n"
                               "保存しないで終了して下さい。",
                               Message_Icon::Warning, Message_Buttons::OK, Message_Answer::OK});
-        p.Set_Comment(
-            "(ﾌｧｲﾙの読み込み) ﾃﾞｰﾀの読み込みに失敗しました。ﾃﾞｰﾀは正しくない可能性があります。保存しないで終了して下さい。",
-            "Ignore");
+        p.Set_Comment(Data_File_Read_Failed_Comment, "Ignore");
         return false;
     }
 

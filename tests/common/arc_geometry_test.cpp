@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <ostream>
 
 #include "common/arc_geometry.h"
 #include "support/fakes.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -21,6 +23,11 @@ struct Radian_Case {
     Coordinates_Type center;
     float expected;
 };
+
+// The case's name in the test list.
+void PrintTo(const Radian_Case& c, std::ostream* os) {
+    *os << c.point.X << "," << c.point.Y << " about " << c.center.X << "," << c.center.Y;
+}
 
 class Comput_Radian_Table : public ::testing::TestWithParam<Radian_Case> {};
 
@@ -39,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Radian_Case{{0, 0}, {0, 0}, -1.0f},
                       // About a centre away from the origin.
                       Radian_Case{{5, 3}, {4, 2}, 0.7853982f}, Radian_Case{{4, 1}, {4, 2}, 4.712389f},
-                      Radian_Case{{4.5f, 2}, {4.5f, 2}, -1.0f}));
+                      Radian_Case{{4.5f, 2}, {4.5f, 2}, -1.0f}), marvok::testing::Case_Names());
 
 TEST(Comput_Radian, ConstantsComeFromTheSinglePrecisionPi) {
     Test_Env env;
@@ -118,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Centres rounded to three decimals, half away from zero.
         Arc_Case{CCW, Arc_Short, {1, 1}, {4, 5}, 2.5f, true, {2.5f, 3}},
         Arc_Case{CCW, Arc_Short, {0, 0}, {3, 0}, 2, true, {1.5f, 1.323f}},
-        Arc_Case{CW, Arc_Short, {0, 0}, {3, 0}, 2, true, {1.5f, -1.323f}}));
+        Arc_Case{CW, Arc_Short, {0, 0}, {3, 0}, 2, true, {1.5f, -1.323f}}), marvok::testing::Case_Names());
 
 // Arcs whose chord is only just shorter than the diameter: rounding leaves
 // the circle-intersection formulas without a discriminant, yet the arc
@@ -134,14 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Arc_Case{CCW, Arc_Short, {200, 150}, {210, 155}, 5.591f, true, {204.957f, 152.586f}},
                       Arc_Case{CW, Arc_Long, {200, 150}, {210, 155}, 5.591f, true, {204.957f, 152.586f}},
                       Arc_Case{CW, Arc_Short, {200, 150}, {210, 155}, 5.591f, true, {205.043f, 152.414f}},
-                      Arc_Case{CCW, Arc_Long, {200, 150}, {210, 155}, 5.591f, true, {205.043f, 152.414f}}));
+                      Arc_Case{CCW, Arc_Long, {200, 150}, {210, 155}, 5.591f, true, {205.043f, 152.414f}}),
+    marvok::testing::Case_Names());
 
 // Half a turn far out: the midpoint when it exists in single precision, else
 // no centre rather than an infinite one.
 INSTANTIATE_TEST_SUITE_P(
     FarOut, Comput_Arc_Center_Table,
     ::testing::Values(Arc_Case{CCW, Arc_Short, {1.0e38f, 41.75f}, {1.0e38f, 38.25f}, 1.75f, true, {1.0e38f, 40}},
-                      Arc_Case{CCW, Arc_Short, {3.0e38f, 41.75f}, {3.0e38f, 38.25f}, 1.75f, false, {}}));
+                      Arc_Case{CCW, Arc_Short, {3.0e38f, 41.75f}, {3.0e38f, 38.25f}, 1.75f, false, {}}),
+    marvok::testing::Case_Names());
 
 // A radius whose square leaves single precision (as an NC block can give):
 // a finite centre or none, never an infinite one.
@@ -195,6 +204,9 @@ struct Bad_Code_Case {
     const char* description;
 };
 
+// The case's name in the test list.
+void PrintTo(const Bad_Code_Case& c, std::ostream* os) { *os << "operation " << c.operation << " size " << c.size; }
+
 class Comput_Arc_Center_Bad_Code : public ::testing::TestWithParam<Bad_Code_Case> {};
 
 TEST_P(Comput_Arc_Center_Bad_Code, IsAProgrammingError) {
@@ -219,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Code_Case{CCW, 2, "Basic_Functions:Comput_Arc_Center (04)",
                       "加工ｵﾌﾟｼｮﾝ(Operation_Option_code(targer_operation_code, 0))の設定"},
         Bad_Code_Case{CW, -1, "Basic_Functions:Comput_Arc_Center (05)",
-                      "加工ｵﾌﾟｼｮﾝ(Operation_Option_code(targer_operation_code, 0))の設定"}));
+                      "加工ｵﾌﾟｼｮﾝ(Operation_Option_code(targer_operation_code, 0))の設定"}), marvok::testing::Case_Names());
 
 TEST(Comput_Arc_Center, TracesEntryAndExit) {
     Test_Env env;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "common/number_texts.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -9,6 +11,9 @@ struct To_String_Case {
     float value;
     const char* expected;
 };
+
+// The case's name in the test list.
+void PrintTo(const To_String_Case& c, std::ostream* os) { *os << c.value; }
 
 class Numerical_To_String_Table : public ::testing::TestWithParam<To_String_Case> {};
 
@@ -24,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
                       To_String_Case{1234.5f, " 1234.500"}, To_String_Case{0.0005f, "    .001"},
                       To_String_Case{999.9996f, " 1000.000"},
                       // An exact half in the fourth decimal goes away from zero.
-                      To_String_Case{0.0625f, "    .063"}, To_String_Case{-0.0625f, "-   .063"}));
+                      To_String_Case{0.0625f, "    .063"}, To_String_Case{-0.0625f, "-   .063"}),
+    marvok::testing::Case_Names());
 
 TEST(Numerical_To_String, NegativeKeepsSignFirstAndIsEightCharactersBelowAThousand) {
     // The sign stands where a positive value has its blank.
@@ -37,6 +43,9 @@ struct Check_Case {
     int16_t integer_code;
     int16_t value_code;
 };
+
+// The case's name in the test list.
+void PrintTo(const Check_Case& c, std::ostream* os) { *os << c.text; }
 
 class Number_Check_Table : public ::testing::TestWithParam<Check_Case> {};
 
@@ -59,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Check_Case{"１", -2, -2},
                       // Overlong digit strings are out of range, never undefined.
                       Check_Case{"99999999999999999999999999999999999999999999999", -9, -9},
-                      Check_Case{"0000000000000000000000000000000000000000000012", 0, 0}));
+                      Check_Case{"0000000000000000000000000000000000000000000012", 0, 0}),
+    marvok::testing::Case_Names());
 
 TEST(Cut_Space_Check, GivesTheBlankFreeTextBack) {
     std::string text = "  1 2 ";

@@ -2,9 +2,11 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "common/shortcut_dispatcher.h"
 #include "support/fakes.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -106,6 +108,9 @@ struct Action_Case {
     const char* Call;
 };
 
+// The case's name in the test list.
+void PrintTo(const Action_Case& c, std::ostream* os) { *os << "Ctrl " << c.Letter; }
+
 struct Shortcut_Actions : Shortcuts, ::testing::WithParamInterface<Action_Case> {};
 
 TEST_P(Shortcut_Actions, RunsTheCommandOfTheEnabledButtonOnly) {
@@ -147,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Action_Case{'H', ToolBar_Group::Trace, 2, "Trace_Operation(2)"},
                       Action_Case{'J', ToolBar_Group::Trace, 3, "Trace_Operation(3)"},
                       Action_Case{'K', ToolBar_Group::Trace, 4, "Trace_Operation(4)"},
-                      Action_Case{'L', ToolBar_Group::Trace, 5, "Trace_Operation(5)"}));
+                      Action_Case{'L', ToolBar_Group::Trace, 5, "Trace_Operation(5)"}), marvok::testing::Case_Names());
 
 // ---- Search order and empty entries -----------------------------------------------
 

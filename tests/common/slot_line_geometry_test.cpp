@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string>
+#include <ostream>
 
 #include "common/slot_line_geometry.h"
 #include "support/fakes.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -22,6 +24,12 @@ struct Slot_Case {
     std::array<Coordinates_Type, 4> points;
     bool exchanged;  // the centres come back exchanged
 };
+
+// The case's name in the test list.
+void PrintTo(const Slot_Case& c, std::ostream* os) {
+    *os << "turn " << c.turn << " start " << c.start_code << " " << c.center1.X << "," << c.center1.Y << " to "
+        << c.center2.X << "," << c.center2.Y << " r " << c.radius;
+}
 
 class Slot_Table : public ::testing::TestWithParam<Slot_Case> {};
 
@@ -48,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         Slot_Case{0, 1, {0, 0}, {10, 0}, 2, {{{0, -2}, {10, -2}, {10, 2}, {0, 2}}}, false},
         Slot_Case{0, 2, {0, 0}, {10, 0}, 2, {{{10, -2}, {10, 2}, {0, 2}, {0, -2}}}, true},
         Slot_Case{1, 3, {0, 0}, {10, 0}, 2, {{{10, -2}, {0, -2}, {0, 2}, {10, 2}}}, true},
-        Slot_Case{1, 1, {0, 0}, {10, 0}, 2, {{{0, 2}, {10, 2}, {10, -2}, {0, -2}}}, false}));
+        Slot_Case{1, 1, {0, 0}, {10, 0}, 2, {{{0, 2}, {10, 2}, {10, -2}, {0, -2}}}, false}),
+    marvok::testing::Case_Names());
 
 INSTANTIATE_TEST_SUITE_P(
     Rounding, Slot_Table,
@@ -58,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         Slot_Case{0, 0, {0, 0}, {1, 1}, 1,
                   {{{-0.707f, 0.707f}, {0.707f, -0.707f}, {1.707f, 0.293f}, {0.293f, 1.707f}}}, false},
         // Offsets below half a thousandth vanish.
-        Slot_Case{0, 0, {0, 0}, {10, 0}, 0.0004f, {{{0, 0}, {0, 0}, {10, 0}, {10, 0}}}, false}));
+        Slot_Case{0, 0, {0, 0}, {10, 0}, 0.0004f, {{{0, 0}, {0, 0}, {10, 0}, {10, 0}}}, false}),
+    marvok::testing::Case_Names());
 
 struct Slot_Fault_Case {
     int16_t turn;
@@ -69,6 +79,11 @@ struct Slot_Fault_Case {
     const char* description;
     bool exchanged;
 };
+
+// The case's name in the test list.
+void PrintTo(const Slot_Fault_Case& c, std::ostream* os) {
+    *os << "turn " << c.turn << " start " << c.start_code << " at " << c.place;
+}
 
 class Slot_Faults : public ::testing::TestWithParam<Slot_Fault_Case> {};
 
@@ -102,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "length_center = 0", false},
                       // The centres were already exchanged when the turn code is read.
                       Slot_Fault_Case{2, 2, {0, 0}, {10, 0}, "Basic_Functions:Comput_LongCircle_4Coordinates (03)",
-                                      "draw_turn_codeの設定", true}));
+                                      "draw_turn_codeの設定", true}), marvok::testing::Case_Names());
 
 TEST(Comput_LongCircle_4Coordinates, TracesItsArgumentsAndExitsWithExitFunction) {
     Test_Env env;
@@ -129,6 +144,11 @@ struct Line_Case {
     float intercept;
 };
 
+// The case's name in the test list.
+void PrintTo(const Line_Case& c, std::ostream* os) {
+    *os << c.p1.X << "," << c.p1.Y << " to " << c.p2.X << "," << c.p2.Y;
+}
+
 class Line_Table : public ::testing::TestWithParam<Line_Case> {};
 
 TEST_P(Line_Table, GivesSlopeAndInterceptInEitherOrder) {
@@ -149,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, Line_Table,
                                            Line_Case{{0, 3}, {5, 3}, 0.0f, 3.0f},
                                            Line_Case{{-1, 2}, {1, -2}, -2.0f, 0.0f},
                                            // Rounded half away from zero: -2/3 → -0.667.
-                                           Line_Case{{0, 1}, {3, -1}, -0.667f, 1.0f}));
+                                           Line_Case{{0, 1}, {3, -1}, -0.667f, 1.0f}), marvok::testing::Case_Names());
 
 TEST(Compute_Equation_of_StraightLine, VerticalLineIsFalseAndWritesNothing) {
     Test_Env env;

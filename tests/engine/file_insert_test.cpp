@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "engine/basic_line_addition.h"
 #include "engine/file_insert.h"
@@ -14,6 +15,7 @@
 #include "files/job_file_writer.h"
 #include "files/shift_jis_text.h"
 #include "insert_test_env.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -187,6 +189,11 @@ struct After_Seam_Case {
     bool Joining_Move_At_8;
 };
 
+// The case's name in the test list.
+void PrintTo(const After_Seam_Case& c, std::ostream* os) {
+    *os << "code " << c.Adjust_Code << " after kind " << c.Kind_After;
+}
+
 class File_Insert_After_Seam : public File_Insert, public ::testing::WithParamInterface<After_Seam_Case> {};
 
 TEST_P(File_Insert_After_Seam, JoinsTheStepAfterTheInsertedOnes) {
@@ -221,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, File_Insert_After_Seam,
                          ::testing::Values(After_Seam_Case{1, Op_Straight_Move, 13, false},
                                            After_Seam_Case{1, Op_Straight_Cut, 14, true},
                                            After_Seam_Case{2, Op_Straight_Cut, 13, false},
-                                           After_Seam_Case{0, Op_Straight_Move, 14, true}));
+                                           After_Seam_Case{0, Op_Straight_Move, 14, true}),
+    marvok::testing::Case_Names());
 
 TEST_F(File_Insert, AtTheEndOfTheJobNothingMovesAndNothingIsJoinedAfter) {
     Ten_Steps();
@@ -414,6 +422,9 @@ struct Capacity_Case {
     bool Refused;
 };
 
+// The case's name in the test list.
+void PrintTo(const Capacity_Case& c, std::ostream* os) { *os << c.Counter << " steps and " << c.Read_Count << " read"; }
+
 class File_Insert_Capacity : public File_Insert, public ::testing::WithParamInterface<Capacity_Case> {};
 
 TEST_P(File_Insert_Capacity, AFileThatWouldPassTheLastStepIsRefused) {
@@ -442,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, File_Insert_Capacity,
                          ::testing::Values(Capacity_Case{2997, 1, false}, Capacity_Case{2998, 1, true},
                                            Capacity_Case{2990, 8, false}, Capacity_Case{2990, 9, true},
                                            Capacity_Case{0, 2998, false}, Capacity_Case{0, 2999, true},
-                                           Capacity_Case{0, 3000, true}));
+                                           Capacity_Case{0, 3000, true}), marvok::testing::Case_Names());
 
 TEST_F(File_Insert, GroupNumbersAboutToPassTheIntegerRangeAreNumberedAgainFirst) {
     Ten_Steps();

@@ -8,11 +8,13 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#include <ostream>
 
 #include "engine/insert_laser_data.h"
 #include "engine/selection.h"
 #include "engine/trace_stepping.h"
 #include "insert_test_env.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -99,6 +101,9 @@ struct Feed_Case {
     int16_t Expected;
 };
 
+// The case's name in the test list.
+void PrintTo(const Feed_Case& c, std::ostream* os) { *os << c.Text; }
+
 struct Feed_Speed : ::testing::TestWithParam<Feed_Case> {};
 
 TEST_P(Feed_Speed, OfAStraightCutRoundsHalvesToEven) {
@@ -115,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Feed_Speed,
                          ::testing::Values(Feed_Case{"", 0}, Feed_Case{"500", 500}, Feed_Case{"12.5", 12},
                                            Feed_Case{"13.5", 14}, Feed_Case{"13.4", 13}, Feed_Case{"-2.5", -2},
                                            Feed_Case{" 1 2 ", 12}, Feed_Case{"\t", 0},
-                                           Feed_Case{"32767", 32767}));
+                                           Feed_Case{"32767", 32767}), marvok::testing::Case_Names());
 
 TEST_F(Insert, AFeedSpeedTheChecksWouldRefuseIsRefusedWithTheirMessage) {
     for (const char* text : {"abc", "32767.5", "1.2.3"}) {

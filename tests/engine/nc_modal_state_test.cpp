@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "engine/nc_modal_state.h"
 #include "nc_test_env.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -86,6 +88,11 @@ struct Beam_Scan_Case {
     bool found;
 };
 
+// The case's name in the test list.
+void PrintTo(const Beam_Scan_Case& c, std::ostream* os) {
+    *os << c.block << (c.beam_before ? " beam on" : " beam off");
+}
+
 class Beam_Scan_Table : public ::testing::TestWithParam<Beam_Scan_Case> {};
 
 TEST_P(Beam_Scan_Table, TheLastCodeOutsideParenthesesDecides) {
@@ -110,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The comparison is exact.
                       Beam_Scan_Case{"g22l9100", false, false, false},
                       Beam_Scan_Case{"G22 L9100", false, false, false},
-                      Beam_Scan_Case{"", true, true, false}, Beam_Scan_Case{"G01X5.", true, true, false}));
+                      Beam_Scan_Case{"", true, true, false}, Beam_Scan_Case{"G01X5.", true, true, false}),
+    marvok::testing::Case_Names());
 
 TEST(Beam_Scan, AFoundBeamIsNotChangedByOlderBlocks) {
     NC_Env env;
@@ -160,6 +168,9 @@ struct G92_Case {
     bool found;
 };
 
+// The case's name in the test list.
+void PrintTo(const G92_Case& c, std::ostream* os) { *os << c.block; }
+
 class G92_Table : public ::testing::TestWithParam<G92_Case> {};
 
 TEST_P(G92_Table, SetsTheStartingPointFoundOnlyWhenXAndYEndTheBlock) {
@@ -181,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Blocks, G92_Table,
                                            // A bare X keeps the old value.
                                            G92_Case{"G92XY4.", {7, 4}, true},
                                            G92_Case{"G92Z1.X3.Y3.", {7, 7}, false},
-                                           G92_Case{"G01X3.Y3.", {7, 7}, false}));
+                                           G92_Case{"G01X3.Y3.", {7, 7}, false}), marvok::testing::Case_Names());
 
 TEST(Modal_Block, AFoundStartingPointIsNotReadAgain) {
     NC_Env env;

@@ -2,9 +2,11 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "engine/nc_program_builder.h"
 #include "nc_test_env.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -182,6 +184,12 @@ struct Sequence_Case {
     const char* number;
 };
 
+// The case's name in the test list.
+void PrintTo(const Sequence_Case& c, std::ostream* os) {
+    *os << c.first << (c.write ? " written" : "") << (c.to_reference ? " to reference" : "")
+        << (c.to_delete ? " to delete" : "");
+}
+
 class Sequence_No_Table : public ::testing::TestWithParam<Sequence_Case> {};
 
 TEST_P(Sequence_No_Table, NumbersByTheLinesFirstCharacter) {
@@ -203,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, Sequence_No_Table,
                                            Sequence_Case{"/", true, false, true, "N0007"},
                                            Sequence_Case{"/", true, true, false, ""},
                                            Sequence_Case{"/", false, true, true, ""},
-                                           Sequence_Case{"", true, false, false, "N0007"}));
+                                           Sequence_Case{"", true, false, false, "N0007"}),
+    marvok::testing::Case_Names());
 
 }  // namespace
 }  // namespace marvok

@@ -3,9 +3,11 @@
 #include <random>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "common/number_texts.h"
 #include "engine/nc_words.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -30,6 +32,9 @@ struct Split_Case {
     std::vector<std::string> words;
 };
 
+// The case's name in the test list.
+void PrintTo(const Split_Case& c, std::ostream* os) { *os << c.block; }
+
 class Word_Split_Table : public ::testing::TestWithParam<Split_Case> {};
 
 TEST_P(Word_Split_Table, SplitsAsTheProgramReadsBlocks) { EXPECT_EQ(Split(GetParam().block), GetParam().words); }
@@ -50,12 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         Split_Case{"G65#1=5", {"G65", "#1=5"}},
         Split_Case{"/G01X5.;", {"/", "G01", "X5."}},
         Split_Case{"X-.5Y+1", {"X-.5", "Y+1"}},
-        Split_Case{"\t g 0 0 ", {"G00"}}));
+        Split_Case{"\t g 0 0 ", {"G00"}}), marvok::testing::Case_Names());
 
 struct Number_Case {
     float value;
     const char* text;
 };
+
+// The case's name in the test list.
+void PrintTo(const Number_Case& c, std::ostream* os) { *os << c.text; }
 
 class NC_Number_Table : public ::testing::TestWithParam<Number_Case> {};
 
@@ -72,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Values, NC_Number_Table,
                                            Number_Case{-12.25f, "-12.25"}, Number_Case{10.05f, "10.05"},
                                            Number_Case{0.0625f, ".063"}, Number_Case{-0.0625f, "-.063"},
                                            Number_Case{999.9996f, "1000."}, Number_Case{0.0004f, "."},
-                                           Number_Case{-0.0004f, "-."}, Number_Case{40000.0f, "40000."}));
+                                           Number_Case{-0.0004f, "-."}, Number_Case{40000.0f, "40000."}),
+    marvok::testing::Case_Names());
 
 // The fast writer gives the same text as the general number texts do, for
 // every kind of value, half-way values in the fourth decimal included.

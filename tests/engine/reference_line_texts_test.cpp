@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/reference_line_texts.h"
 #include "support/fakes.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -46,6 +48,9 @@ struct Check_Case {
     int16_t Code;  // 99: left as it was (the caller's value)
 };
 
+// The case's name in the test list.
+void PrintTo(const Check_Case& c, std::ostream* os) { *os << c.Text; }
+
 class Check_Texts : public Reference_Texts, public ::testing::WithParamInterface<Check_Case> {};
 
 TEST_P(Check_Texts, ClassifiesTheText) {
@@ -76,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         Check_Case{"補助線99999999999999999999999", false, -10},
         // Plain numbers and other texts name no line.
         Check_Case{"15", false, 99}, Check_Case{"", false, 99}, Check_Case{"abc", false, 99},
-        Check_Case{"原点", false, 99}));
+        Check_Case{"原点", false, 99}), marvok::testing::Case_Names());
 
 TEST_F(Reference_Texts, OnlyTheOriginAndCentreLineMakeAuxiliaryOneInvalid) {
     Box("Y", 2, "補助線1");
@@ -123,6 +128,9 @@ struct Value_Case {
     float Value;
 };
 
+// The case's name in the test list.
+void PrintTo(const Value_Case& c, std::ostream* os) { *os << c.Text << " row " << c.Row; }
+
 class Values : public Reference_Texts, public ::testing::WithParamInterface<Value_Case> {};
 
 TEST_P(Values, IndexAndValueInMillimetres) {
@@ -141,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A plain number in a point row is measured from the chosen line (40).
                       Value_Case{"15", 0, -1, 55.0f}, Value_Case{"-15", 3, -1, 25.0f},
                       // In the other rows it is the value itself.
-                      Value_Case{"15", 4, -1, 15.0f}, Value_Case{"2.25", 8, -1, 2.25f}));
+                      Value_Case{"15", 4, -1, 15.0f}, Value_Case{"2.25", 8, -1, 2.25f}), marvok::testing::Case_Names());
 
 TEST_F(Reference_Texts, APlainNumberInRowZeroIsMeasuredFromTheChosenLineOfItsAxis) {
     Box("Y", 0, "15");

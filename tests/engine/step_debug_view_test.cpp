@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "support/fakes.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -258,6 +260,9 @@ struct Number_Case {
     double Number;
 };
 
+// The case's name in the test list.
+void PrintTo(const Number_Case& c, std::ostream* os) { *os << c.Text; }
+
 class Debug_Box_Number_Test : public ::testing::TestWithParam<Number_Case> {};
 
 TEST_P(Debug_Box_Number_Test, ReadsTheLeadingDecimalNumber) {
@@ -272,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Number_Case{"1.5.2", 1.5}, Number_Case{"12abc", 12.0}, Number_Case{"1e3", 1.0},
                       Number_Case{"1 2", 1.0}, Number_Case{"- 5", 0.0}, Number_Case{"-", 0.0},
                       Number_Case{".", 0.0}, Number_Case{"ｱ5", 0.0}, Number_Case{"３", 0.0},
-                      Number_Case{"0x10", 0.0}));
+                      Number_Case{"0x10", 0.0}), marvok::testing::Case_Names());
 
 TEST(Debug_Box_Number, TextsOfHundredsOfDigitsDoNotBreakTheReading) {
     EXPECT_TRUE(std::isinf(Debug_Box_Number(std::string(400, '9'))));

@@ -5,6 +5,7 @@
 #include "engine/basic_line_addition.h"
 #include "engine/undo_ring.h"
 #include "support/fakes.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -154,7 +155,7 @@ TEST_P(Undo_Then_Edit, DropsTheRedoStepsAndTakesTheFirstDiscardedSlot) {
     EXPECT_FALSE(Can_Redo());
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, Undo_Then_Edit, ::testing::Values(3, 20));
+INSTANTIATE_TEST_SUITE_P(Edits, Undo_Then_Edit, ::testing::Values(3, 20), marvok::testing::Case_Names());
 
 TEST_F(Undo_Ring, SlotNumbersStayConsecutiveAroundTheRing) {
     for (int i = 0; i < 40; ++i) {

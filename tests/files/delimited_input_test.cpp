@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include <ostream>
 
 #include "files/delimited_input.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -22,6 +24,9 @@ struct Field_Case {
     std::vector<std::string> fields;
 };
 
+// The case's name in the test list.
+void PrintTo(const Field_Case& c, std::ostream* os) { *os << c.text; }
+
 class Delimited_Input_Table : public ::testing::TestWithParam<Field_Case> {};
 
 TEST_P(Delimited_Input_Table, SplitsLinesIntoFields) { EXPECT_EQ(Fields(GetParam().text), GetParam().fields); }
@@ -37,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Field_Case{"   M66; \r\n", {"M66; "}}, Field_Case{"\tx", {"\tx"}},
                       // a field in double quotes runs to the next quote; the rest up to a comma is dropped
                       Field_Case{"\"a,b\"c,d\r\n", {"a,b", "d"}}, Field_Case{"\"open\r\nx", {"open", "x"}},
-                      Field_Case{"[.Selected]\t\tTrue\r\n", {"[.Selected]\t\tTrue"}}));
+                      Field_Case{"[.Selected]\t\tTrue\r\n", {"[.Selected]\t\tTrue"}}), marvok::testing::Case_Names());
 
 }  // namespace
 }  // namespace marvok

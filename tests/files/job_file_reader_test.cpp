@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <random>
+#include <ostream>
 
 #include "files/job_file_reader.h"
 #include "files/job_file_samples.h"
 #include "files/job_file_writer.h"
 #include "files/shift_jis_text.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -169,6 +171,11 @@ struct Version_Case {
     bool accepted;
 };
 
+// The case's name in the test list.
+void PrintTo(const Version_Case& c, std::ostream* os) {
+    *os << "version " << c.major << " " << c.minor << " " << c.revision;
+}
+
 class Job_File_Version : public ::testing::TestWithParam<Version_Case> {};
 
 TEST_P(Job_File_Version, IsFormedAsTextAndCompared) {
@@ -192,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, Job_File_Version,
                                            Version_Case{0, 30, 67, 0.3067f, true},
                                            Version_Case{0, 30, 66, 0.3066f, false},
                                            Version_Case{0, 100, 0, 0.1f, false},
-                                           Version_Case{1, 0, 0, 1.0f, true}));
+                                           Version_Case{1, 0, 0, 1.0f, true}), marvok::testing::Case_Names());
 
 TEST(Job_File_Reader, FileWithoutVersionIsWarnedAndAdjustedAsAnOldFile) {
     // An old file: no [Version], none of the typed-code items, no
@@ -227,6 +234,11 @@ struct Option_Case {
     int16_t operation, element, value, read;
 };
 
+// The case's name in the test list.
+void PrintTo(const Option_Case& c, std::ostream* os) {
+    *os << "operation " << c.operation << " element " << c.element << " value " << c.value;
+}
+
 class Job_File_Option_Adjustment : public ::testing::TestWithParam<Option_Case> {};
 
 TEST_P(Job_File_Option_Adjustment, AppliesInEveryVersion) {
@@ -246,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Job_File_Option_Adjustment,
                                            Option_Case{3, 1, -1, 0},  // no exact stop
                                            Option_Case{4, 1, -1, 0}, Option_Case{1, 1, -1, -1},
                                            Option_Case{2, 1, -1, -1}, Option_Case{3, 2, -1, -1},
-                                           Option_Case{0, 2, 5, 5}));
+                                           Option_Case{0, 2, 5, 5}), marvok::testing::Case_Names());
 
 // ---- Broken files -----------------------------------------------------------------------
 

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <vector>
+#include <ostream>
 
 #include "files/job_file_format.h"
 #include "files/job_file_writer.h"
 #include "files/job_file_samples.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -78,6 +80,9 @@ struct Process_Case {
     const char* written;  // the section's lines after the head
 };
 
+// The case's name in the test list.
+void PrintTo(const Process_Case& c, std::ostream* os) { *os << c.text; }
+
 class Job_File_Writer_Process : public ::testing::TestWithParam<Process_Case> {};
 
 TEST_P(Job_File_Writer_Process, CountsItsLineBreaksAndKeepsTheTextAsItIs) {
@@ -96,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, Job_File_Writer_Process,
     ::testing::Values(Process_Case{"M66;\r\nG90;\r\nF500;", "[.Process Line Number]           \t\t2\r\nM66;\r\nG90;\r\nF500;"},
                       Process_Case{"", "[.Process Line Number]           \t\t0\r\n"},
-                      Process_Case{"\r\n  G90 ;", "[.Process Line Number]           \t\t1\r\n\r\n  G90 ;"}));
+                      Process_Case{"\r\n  G90 ;", "[.Process Line Number]           \t\t1\r\n\r\n  G90 ;"}),
+    marvok::testing::Case_Names());
 
 TEST(Job_File_Writer, ItemWritersFormTheirValues) {
     std::string out;

@@ -10,6 +10,7 @@
 #include "files/settings_store_procedures.h"
 #include "support/fakes.h"
 #include "support/setting_values.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -511,7 +512,8 @@ TEST_P(Settings_Round_Trip, EveryValueWrittenComesBackEqual) {
     EXPECT_EQ(second.Settings.Values, first.Settings.Values);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Settings_Round_Trip, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Settings_Round_Trip, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u),
+    marvok::testing::Case_Names());
 
 TEST(Settings_Store, AStoredInitialRegGetOfFalseGivesTheDefaultsAndTheNextRecordedExitWritesThem) {
     Settings_Env first;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "files/shift_jis_text.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -9,6 +11,9 @@ struct Encode_Case {
     const char* utf8;
     const char* bytes;  // nullptr: cannot be encoded
 };
+
+// The case's name in the test list.
+void PrintTo(const Encode_Case& c, std::ostream* os) { *os << c.utf8 << (c.bytes ? "" : " refused"); }
 
 class Shift_JIS_Encode : public ::testing::TestWithParam<Encode_Case> {};
 
@@ -37,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // a trail byte that is "\" in ASCII
                       Encode_Case{"ソ", "\x83\x5C"},
                       Encode_Case{"€", nullptr}, Encode_Case{"😀", nullptr}, Encode_Case{"¥", nullptr},
-                      Encode_Case{"\xff", nullptr}));  // not UTF-8
+                      Encode_Case{"\xff", nullptr}), marvok::testing::Case_Names());  // not UTF-8
 
 TEST(Shift_JIS_Decode, RefusesBytesThatAreNoShiftJis) {
     EXPECT_FALSE(Decode_Shift_JIS("\x82").has_value());      // a lead byte alone

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <random>
+#include <ostream>
 
 #include "common/number_format.h"
 #include "engine/reference_line_texts.h"
 #include "numeric_input/coordinate_texts.h"
 #include "support/fakes.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -17,6 +19,9 @@ struct Plain_Case {
     double Value;
     const char* Text;
 };
+
+// The case's name in the test list.
+void PrintTo(const Plain_Case& c, std::ostream* os) { *os << c.Text; }
 
 class Plain_Numbers : public ::testing::TestWithParam<Plain_Case> {};
 
@@ -31,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Float noise below the kept decimals is dropped.
                       Plain_Case{12.500000476837158, "12.5"}, Plain_Case{1999.9990234375, "1999.999"},
                       // Seven significant digits at most, and never an exponent.
-                      Plain_Case{1234.56785, "1234.568"}, Plain_Case{123456789.0, "123456800"}));
+                      Plain_Case{1234.56785, "1234.568"}, Plain_Case{123456789.0, "123456800"}),
+    marvok::testing::Case_Names());
 
 struct Point_Case {
     const char* Name;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <ostream>
 
 #include "options/colour_sample.h"
 #include "support/recording_surface.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -40,6 +42,9 @@ struct Dot_Case {
     Colour_Value Colour;
 };
 
+// The case's name in the test list.
+void PrintTo(const Dot_Case& c, std::ostream* os) { *os << c.X << "," << c.Y; }
+
 class Sample_Dots : public ::testing::TestWithParam<Dot_Case> {};
 
 TEST_P(Sample_Dots, TakeTheColourOfTheLowerLevelOfRowAndColumn) {
@@ -54,7 +59,7 @@ TEST_P(Sample_Dots, TakeTheColourOfTheLowerLevelOfRowAndColumn) {
 INSTANTIATE_TEST_SUITE_P(Sample, Sample_Dots,
                          ::testing::Values(Dot_Case{0, 0, Ten}, Dot_Case{220, 0, Five}, Dot_Case{44, 0, One},
                                            Dot_Case{220, 220, Five}, Dot_Case{440, 220, Five},
-                                           Dot_Case{44, 440, One}));
+                                           Dot_Case{44, 440, One}), marvok::testing::Case_Names());
 
 TEST(Sample, DotsCoverTheWholePictureWithoutColumnLines) {
     Recording_Surface s;
@@ -134,6 +139,9 @@ struct Hint_Case {
     const char* Hint;
 };
 
+// The case's name in the test list.
+void PrintTo(const Hint_Case& c, std::ostream* os) { *os << c.X << "," << c.Y; }
+
 class Sample_Hints : public ::testing::TestWithParam<Hint_Case> {};
 
 TEST_P(Sample_Hints, NameTheElementUnderThePointer) {
@@ -147,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Hint_Case{440, 1000, "補助線"}, Hint_Case{500, 1320, "加工線"},  // also the move's last line
                       Hint_Case{396, 1000, ""},        // on a bound: outside
                       Hint_Case{1000, 100, ""}, Hint_Case{880, 3200, "中心線"}, Hint_Case{1000, 2850, "選択線"},
-                      Hint_Case{1000, 2618, "補助線"}));
+                      Hint_Case{1000, 2618, "補助線"}), marvok::testing::Case_Names());
 
 }  // namespace
 }  // namespace marvok

@@ -435,13 +435,7 @@ Details_Option_Dialog::Details_Option_Dialog(Definition& d, Services& s, Details
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(tabs);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {cmdFixed(), cmdOK(), cmdCancel()}) {
-        b->setFixedSize(Pixels(975), Pixels(315));
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
+    layout->addLayout(Button_Row());
 }
 
 void Details_Option_Dialog::Connect(Option_Button_Array* array, std::function<void(int)> select) {

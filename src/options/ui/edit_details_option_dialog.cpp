@@ -134,13 +134,7 @@ Edit_Details_Option_Dialog::Edit_Details_Option_Dialog(Definition& d, Services& 
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(tabs);
     layout->addWidget(check_all_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {cmdFixed(), cmdOK(), cmdCancel()}) {
-        b->setFixedSize(Pixels(975), Pixels(315));
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
+    layout->addLayout(Button_Row());
 }
 
 void Edit_Details_Option_Dialog::Connect(Option_Button_Array* array,

@@ -1,5 +1,6 @@
 #include "options/ui/settings_dialog_window.h"
 
+#include <QBoxLayout>
 #include <QLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -56,6 +57,17 @@ void Settings_Dialog_Window::Place_Buttons(int fixed_left, int ok_left, int canc
     Place(cmdOK_, ok_left, top, Button_Width, Button_Height);
     Place(cmdCancel_, cancel_left, top, Button_Width, Button_Height);
     if (cmdFixed_ != nullptr) Place(cmdFixed_, fixed_left, top, Button_Width, Button_Height);
+}
+
+QHBoxLayout* Settings_Dialog_Window::Button_Row() {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton* b : {cmdFixed_, cmdOK_, cmdCancel_}) {
+        if (b == nullptr) continue;
+        b->setFixedSize(Pixels(Button_Width), Pixels(Button_Height));
+        row->addWidget(b);
+    }
+    return row;
 }
 
 void Settings_Dialog_Window::Form_Load() {

@@ -9,6 +9,7 @@
 #include "options/settings_dialog_model.h"
 #include "options/ui/frame_dialog.h"
 
+class QHBoxLayout;
 class QPushButton;
 class QTabWidget;
 
@@ -53,6 +54,9 @@ protected:
     // Places the buttons, each 975 × 315 twips, at their Left and one Top;
     // a Left below 0 leaves the button out of sight (not made).
     void Place_Buttons(int fixed_left, int ok_left, int cancel_left, int top);
+    // For a dialog laid out by a layout: "既定値", OK and "ｷｬﾝｾﾙ" in one row at
+    // the right, each 975 × 315 twips.
+    QHBoxLayout* Button_Row();
     // Hook after every action, for what a dialog shows beside its pages.
     virtual void Show_Dialog_Model() {}
 

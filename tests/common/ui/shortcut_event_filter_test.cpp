@@ -10,11 +10,13 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "common/shortcut_dispatcher.h"
 #include "common/ui/shortcut_event_filter.h"
 #include "common/ui/tool_window_adapters.h"
 #include "support/fakes.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -30,6 +32,11 @@ struct Translation_Case {
     int16_t Key_Code;
     int16_t Shift;
 };
+
+// The case's name in the test list.
+void PrintTo(const Translation_Case& c, std::ostream* os) {
+    *os << "key " << std::hex << c.Key << " modifiers " << c.Modifiers.toInt() << std::dec;
+}
 
 class Key_Translation : public ::testing::TestWithParam<Translation_Case> {};
 
@@ -74,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         Translation_Case{Qt::Key_At, Ctrl, 50, 2}, Translation_Case{Qt::Key_Semicolon, None, 186, 0},
         Translation_Case{Qt::Key_Plus, Shift, 187, 1}, Translation_Case{Qt::Key_Minus, None, 189, 0},
         // Keys that have no virtual key code.
-        Translation_Case{Qt::Key_Adiaeresis, Ctrl, 0, 2}, Translation_Case{Qt::Key_unknown, None, 0, 0}));
+        Translation_Case{Qt::Key_Adiaeresis, Ctrl, 0, 2}, Translation_Case{Qt::Key_unknown, None, 0, 0}),
+    marvok::testing::Case_Names());
 
 TEST(Key_Translation_Sweep, NoKeyEverGivesTheCodeOfNoKey) {
     // Every printable key and every special key Qt defines, with and without

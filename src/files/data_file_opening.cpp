@@ -1,0 +1,30 @@
+#include "files/data_file_opening.h"
+
+#include "common/error_message.h"
+#include "common/number_format.h"
+#include "files/file_bytes.h"
+
+namespace marvok {
+
+std::string Data_File_Read_Arguments(bool new_file_read_flag, const std::string& open_file_name,
+                                     int16_t laser_data_counter_work, int16_t laser_data_group_counter_work) {
+    return std::string("new_file_read_flag = ") + Boolean_Text(new_file_read_flag) +
+           ", open_file_name = " + open_file_name +
+           ", laser_data_counter_work = " + General_Number(laser_data_counter_work) +
+           ", laser_data_group_counter_work = " + General_Number(laser_data_group_counter_work);
+}
+
+std::optional<std::string> Open_Data_File_For_Reading(Definition& d, Services& s, const std::string& open_file_name,
+                                                      const std::string& comment) {
+    Parent_Object_Type& p = *s.Parent_Object;
+    p.Set_Comment(comment, "File");
+    p.Show_GraphDrawProgress("ﾌｧｲﾙ読み込み開始");
+    p.Set_GraphProgressBar(-1);
+
+    File_Bytes_Result file = Read_File_Bytes(open_file_name);
+    if (!file.Bytes)
+        Marvok_Data_File_Error_Message(d, s, open_file_name, "ﾌｧｲﾙを読み込めない(" + file.Error + ")", 0);
+    return std::move(file.Bytes);
+}
+
+}  // namespace marvok
