@@ -1,6 +1,7 @@
 #include "main_window/menu_catalogue.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace marvok {
 
@@ -25,6 +26,17 @@ void Mask_Items(std::vector<Menu_Entry>& t, const char* array_key, const char* p
     int i = 0;
     for (const char* caption : captions) {
         Menu_Entry e = Check("", caption, parent);
+        e.Key = Menu_Array_Key(array_key, i++);
+        t.push_back(e);
+    }
+}
+
+// The items of an array that open a dialog each.
+void Plain_Items(std::vector<Menu_Entry>& t, const char* array_key, const char* parent,
+                 std::initializer_list<const char*> captions) {
+    int i = 0;
+    for (const char* caption : captions) {
+        Menu_Entry e = Item("", caption, parent);
         e.Key = Menu_Array_Key(array_key, i++);
         t.push_back(e);
     }
@@ -77,9 +89,12 @@ std::vector<Menu_Entry> Build_Catalogue() {
 
     // ---- Edit: undo, the selection, the edit kinds, deleting the last step ----------------
     Mask_Items(t, "mnu_Undo_C_Item", "mnu_Edit", {"元に戻す(&U)", "やり直し(&R)"});
+    t.push_back(Line("mnu_Edit_dividedline1_Item", "mnu_Edit"));
     Mask_Items(t, "mnu_Edit_Select_C_Item", "mnu_Edit",
                {"選択ﾃﾞｰﾀを戻す(&B)", "選択表示をｸﾘｱする(&C)", "選択ﾃﾞｰﾀを進める(&A)"});
+    t.push_back(Line("mnu_Edit_dividedline2_Item", "mnu_Edit"));
     Mask_Items(t, "mnu_Edit_C_Item", "mnu_Edit", {"削除(&D)", "移動(&M)", "変形/確認(&Y)", "挿入(&I)", "ﾌｧｲﾙの挿入(&F)"});
+    t.push_back(Line("mnu_Edit_dividedline3_Item", "mnu_Edit"));
     Mask_Items(t, "mnu_DeleteBack_C_Item", "mnu_Edit", {"表示されている最後の加工を削除する(&S)"});
 
     // ---- Scale: its commands find the items here --------------------------------
@@ -93,9 +108,11 @@ std::vector<Menu_Entry> Build_Catalogue() {
     // ---- Process: the material ----------------------------------------------------------
     t.push_back(Check("mnu_Process_Metal_Item", "金属加工(&M)", "mnu_Process", true));
     t.push_back(Check("mnu_Process_Plastic_Item", "ﾌﾟﾗｽﾁｯｸ加工(&P)", "mnu_Process"));
+    t.push_back(Line("mnu_Process_dividedline1_Item", "mnu_Process"));
     Mask_Items(t, "mnu_Process_Operation_C_Item", "mnu_Process",
                {"直線移動(&N)", "直線加工(&L)", "円加工(&C)", "円弧(反時計回り)加工(&R)", "円弧(時計回り)加工(&F)",
                 "長穴加工(&E)", "円切削加工(&T)", "ｺｰﾄﾞ直接入力(&G)", "ﾘﾌｧﾚﾝｽ入力(&T)"});
+    t.push_back(Line("mnu_Process_dividedline2_Item", "mnu_Process"));
     Mask_Items(t, "mnu_Coordinates_C_Item", "mnu_Process", {"加工原点の設定(&O)"});
 
     // ---- Trace: stepping through the drawn steps -----------------------------------------------
@@ -103,7 +120,25 @@ std::vector<Menu_Entry> Build_Catalogue() {
                {"描画ﾃﾞｰﾀの先頭に戻る(&S)", "描画ﾃﾞｰﾀを1つ戻す(&B)", "停止(&P)", "描画ﾃﾞｰﾀを1つ進める(&A)",
                 "ﾄﾚｰｽ(&T)", "描画ﾃﾞｰﾀの最後に進める(&E)"});
 
-    // ---- Option: edit confirmation, reference-line display, sound ---------------------------
+    // ---- Option: the settings dialogs, edit confirmation, reference lines, sound -------------
+    {
+        // The NC items' indexes are the dialog's tabs: the M codes start at tab 6.
+        const std::pair<int, const char*> nc_items[] = {{0, "加工開始･終了設定(&N)..."},
+                                                        {1, "ﾋﾞｰﾑON･OFF設定(&P)..."},
+                                                        {2, "ｼｰｹﾝｽ番号/特定ｺｰﾄﾞ設定(&Q)..."},
+                                                        {3, "Gｺｰﾄﾞ設定(&G)..."},
+                                                        {6, "Mｺｰﾄﾞ設定(&O)..."}};
+        for (const auto& [index, caption] : nc_items) {
+            Menu_Entry e = Item("", caption, "mnu_Option");
+            e.Key = Menu_Array_Key("mnu_Option_NCDetailsSet_C_Item", index);
+            t.push_back(e);
+        }
+    }
+    t.push_back(Line("mnu_Option_dividedline1_Item", "mnu_Option"));
+    Plain_Items(t, "mnu_Option_EditDetailsSet_C_Item", "mnu_Option",
+                {"編集(削除)詳細設定(&D)...", "編集(移動)詳細設定(&M)...", "編集(変形)詳細設定(&Y)...",
+                 "編集(挿入)･入力詳細設定(&I)...", "編集(ﾌｧｲﾙの挿入)詳細設定(&F)..."});
+    t.push_back(Line("mnu_Option_dividedline2_Item", "mnu_Option"));
     t.push_back(Check("mnu_Option_Make_sure_Display_Item", "編集確認ﾒｯｾｰｼﾞを表示する(&E)", "mnu_Option", true));
     t.push_back(Line("mnu_Option_dividedline3_Item", "mnu_Option"));
     t.push_back(Menu("mnu_Option_DisplayBasicLine_Item", "中心線/補助線の表示(&B)", "mnu_Option"));
@@ -116,7 +151,16 @@ std::vector<Menu_Entry> Build_Catalogue() {
         t.push_back(e);
     }
     t.push_back(Line("mnu_Option_dividedline4_Item", "mnu_Option"));
+    Plain_Items(t, "mnu_Option_DetailsSet_C_Item", "mnu_Option",
+                {"表示詳細設定(&L)...", "描画(ｸﾞﾗﾌ)色詳細設定(&C)...", "ﾄﾚｰｽ詳細設定(&T)...",
+                 "ｼｮｰﾄｶｯﾄｷｰ詳細設定(&K)..."});
+    t.push_back(Line("mnu_Option_dividedline5_Item", "mnu_Option"));
     t.push_back(Check("mnu_Option_Sound_Item", "操作の結果を音で知らせる(&A)", "mnu_Option", true));
+    t.push_back(Item("mnu_Option_SoundFile_Item", "ｻｳﾝﾄﾞの指定(&W)...", "mnu_Option"));
+    t.push_back(Line("mnu_Option_dividedline6_Item", "mnu_Option"));
+    t.push_back(Item("mnu_Option_MarvokSetting_Item", "基本動作設定(&S)...", "mnu_Option"));
+    t.push_back(Line("mnu_Option_dividedline7_Item", "mnu_Option"));
+    t.push_back(Item("mnu_Option_ReturnAllSetting_to_Default_Item", "全ての設定を既定値に戻す(&U)", "mnu_Option"));
 
     // ---- Tools: the job's viewers and file, the logs --------------------------------------
     t.push_back(Menu("mnu_Tools_LaserData_Item", "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ(&D)", "mnu_Tools"));
@@ -137,6 +181,12 @@ std::vector<Menu_Entry> Build_Catalogue() {
     t.push_back(Item("mnu_Tools_ClearLogFile_Item", "ﾛｸﾞﾌｧｲﾙをｸﾘｱする(&C)", "mnu_Tools_LogFile_Item"));
     t.push_back(Check("mnu_Tools_WriteManagementLogFile_Item", "実行管理ﾛｸﾞﾌｧｲﾙに記録を行う(&M)",
                       "mnu_Tools_LogFile_Item"));
+
+    // ---- Help: the help pages and the about window ---------------------------------------
+    t.push_back(Item("mnu_Help_Item", "ﾍﾙﾌﾟ(&H)", "mnu_Help"));
+    t.push_back(Item("mnu_HelpOnHelp_Item", "ﾍﾙﾌﾟの使い方", "mnu_Help"));
+    t.push_back(Line("mnu_Help_dividedline_Item", "mnu_Help"));
+    t.push_back(Item("mnu_Help_Version_Item", "ﾊﾞｰｼﾞｮﾝ情報(&A)", "mnu_Help"));
     return t;
 }
 

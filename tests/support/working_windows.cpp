@@ -6,6 +6,7 @@
 #include "common/number_texts.h"
 #include "engine/basic_line_addition.h"
 #include "engine/basic_line_drawing.h"
+#include "engine/delete_laser_data.h"
 #include "engine/group_search.h"
 #include "engine/reference_line_texts.h"
 #include "engine/selection.h"
@@ -29,14 +30,41 @@ void Working_Parent_Object::Trace_Operation(int16_t index) {
     trace_.Trace_Operation(index);
 }
 
+Named_Command_Host::Named_Command_Host() {
+    for (int g = 0; g < Button_Group_Count; ++g)
+        names_.ToolBar_Button_Name[static_cast<std::size_t>(g)] = Group_Button_Names(static_cast<Button_Group>(g));
+    const std::vector<std::string> edit = Group_Button_Names(Button_Group::Edit);
+    for (std::size_t i = 0; i < names_.Edit_Operation_Name.size() && i < edit.size(); ++i)
+        names_.Edit_Operation_Name[i] = edit[i];
+    const std::vector<std::string> operation = Group_Button_Names(Button_Group::Operation);
+    for (std::size_t i = 0; i < names_.Operation_Name.size() && i < operation.size(); ++i)
+        names_.Operation_Name[i] = operation[i];
+    names_.DeleteBack_Name = DeleteBack_Name_Text;
+}
+
 void Working_Parent_Object::mnu_Edit_C_Item_Click(int16_t index) {
     Fake_Parent_Object::mnu_Edit_C_Item_Click(index);
-    palette_.Set_ComboEdit_ListIndex(index);
+    marvok::mnu_Edit_C_Item_Click(d_, s_, menu_host_, index);
 }
 
 void Working_Parent_Object::mnu_Edit_Select_C_Item_Click(int16_t index) {
     Fake_Parent_Object::mnu_Edit_Select_C_Item_Click(index);
+    marvok::mnu_Edit_Select_C_Item_Click(d_, s_, menu_host_, index);
+}
+
+void Working_Parent_Object::Undo(int16_t index) {
+    Fake_Parent_Object::Undo(index);
+    Undo_and_Redraw(d_, s_, index);
+}
+
+void Working_Parent_Object::Change_Select_Data(int16_t index) {
+    Fake_Parent_Object::Change_Select_Data(index);
     marvok::Change_Select_Data(d_, s_, index);
+}
+
+void Working_Parent_Object::Laser_Data_DeleteBack() {
+    Fake_Parent_Object::Laser_Data_DeleteBack();
+    marvok::Laser_Data_DeleteBack(d_, s_);
 }
 
 void Working_Parent_Object::Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) {

@@ -7,9 +7,25 @@
 #include "main_window/marvok_commands.h"
 #include "main_window/side_panel_model.h"
 #include "main_window/trace_operation.h"
+#include "main_window/menu_commands.h"
 #include "support/fakes.h"
 
 namespace marvok::testing {
+
+// The command names the menu commands' hints show; nothing else of the window.
+class Named_Command_Host : public Menu_Command_Host {
+public:
+    Named_Command_Host();
+    const Toolbar_Names& Command_Names() const override { return names_; }
+    void Open_NC_Viewer() override {}
+    void Open_Debug_Viewer() override {}
+    void Show_Help_Page(const std::string&) override {}
+    void Show_Version() override {}
+    void Renew_Shortcut_Texts() override {}
+
+private:
+    Toolbar_Names names_;
+};
 
 class Working_Parent_Object : public Fake_Parent_Object {
 public:
@@ -22,6 +38,10 @@ public:
     void Trace_Operation(int16_t index) override;
     void mnu_Edit_C_Item_Click(int16_t index) override;
     void mnu_Edit_Select_C_Item_Click(int16_t index) override;
+    // The engine's commands as the real window runs them (recorded as well).
+    void Undo(int16_t index) override;
+    void Change_Select_Data(int16_t index) override;
+    void Laser_Data_DeleteBack() override;
     // The combo box's click handler, the side panel's own.
     void Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) override;
     Marvok_Commands& Commands() { return commands_; }
@@ -47,6 +67,7 @@ private:
     Marvok_Commands commands_;
     Side_Panel_Model panel_;
     Trace_Playback trace_;
+    Named_Command_Host menu_host_;
 };
 
 }  // namespace marvok::testing

@@ -25,7 +25,11 @@
 #include "common/ui/tool_window_adapters.h"
 #include "common/ui/work_area_view.h"
 #include "files/auto_backup.h"
+#include "engine/delete_laser_data.h"
+#include "engine/selection.h"
 #include "main_window/menu_catalogue.h"
+#include "main_window/menu_commands.h"
+#include "main_window/ui/menu_command_binding.h"
 #include "main_window/operation_log.h"
 #include "main_window/ui/side_panel.h"
 #include "main_window/ui/status_pictures.h"
@@ -179,9 +183,6 @@ void Marvok::Build_Menus() {
 }
 
 void Marvok::Build_Commands() {
-    Set_Menu_Command("mnu_Tools_BackUp_Setting_Item", [this] {
-        if (s_.Option_Dialogs) s_.Option_Dialogs->Show_BackUp_Setting();
-    });
     Set_Menu_Command("mnu_Tools_BackUp_Read_Item", [this] { file_commands_.BackUp_Read(); });
     Set_Menu_Command("mnu_File_End_Item", [this] { form_.mnu_File_End_Item_Click(); });
     Set_Menu_Command("mnu_File_End_RegNoSave_Item", [this] { form_.mnu_File_End_RegNoSave_Item_Click(); });
@@ -190,6 +191,17 @@ void Marvok::Build_Commands() {
     Set_Menu_Command("mnu_Tools_ClearLogFile_Item", [this] { mnu_Tools_ClearLogFile_Item_Click(d_, s_); });
     Set_Menu_Command("mnu_Tools_WriteManagementLogFile_Item",
                      [this] { mnu_Tools_WriteManagementLogFile_Item_Click(d_, s_); });
+    menu_binding_ = std::make_unique<Menu_Command_Binding>(d_, s_, *this);
+    menu_binding_->Bind();
+    // The work area's popup acts on the step the pointer found at the press.
+    Set_Menu_Command("popupmnu_Graph_Select_Item",
+                     [this] { popupmnu_Graph_Select_Item_Click(d_, s_, pointer_.Target_Point_on_MousePointer); });
+    Set_Menu_Command("popupmnu_Graph_Hide_DraftMode_Item", [this] {
+        window_commands_.popupmnu_Graph_Hide_DraftMode_Item_Click(pointer_.Target_Point_on_MousePointer);
+    });
+    for (int16_t i = 0; i < 3; ++i)
+        Set_Menu_Command(Menu_Array_Key("popupmnu_Graph_Edit_Select_C_Item", i),
+                         [this, i] { popupmnu_Graph_Edit_Select_C_Item_Click(d_, s_, *menu_binding_, i); });
 }
 
 void Marvok::Set_Menu_Command(const std::string& key, std::function<void()> command) {
@@ -250,14 +262,25 @@ void Marvok::Set_ToolBar_Mask(ToolBar_Group group, int32_t mask) { marvok_comman
 
 bool Marvok::ToolBarModeDesign() const { return const_cast<Marvok_Commands&>(marvok_commands_).ToolBarModeDesign(); }
 
-void Marvok::mnu_Edit_C_Item_Click(int16_t index) {
-    // The Edit group's button of the kind is pressed (the upper half of the
-    // mask, which buttons are enabled, stays), then the palette's edit-kind
-    // list takes the kind and runs its change.
-    const uint32_t mask = static_cast<uint32_t>(ToolBar_Mask(ToolBar_Group::Edit));
-    const uint32_t pressed = index >= 0 && index < 16 ? (1u << index) : 0u;
-    Set_ToolBar_Mask(ToolBar_Group::Edit, static_cast<int32_t>((mask & 0xFFFF0000u) | pressed));
-    if (s_.Numerical_Input) s_.Numerical_Input->Set_ComboEdit_ListIndex(index);
+void Marvok::mnu_Edit_C_Item_Click(int16_t index) { marvok::mnu_Edit_C_Item_Click(d_, s_, *menu_binding_, index); }
+
+void Marvok::mnu_Edit_Select_C_Item_Click(int16_t index) {
+    marvok::mnu_Edit_Select_C_Item_Click(d_, s_, *menu_binding_, index);
+}
+
+void Marvok::Undo(int16_t index) { Undo_and_Redraw(d_, s_, index); }
+
+void Marvok::Change_Select_Data(int16_t index) { marvok::Change_Select_Data(d_, s_, index); }
+
+void Marvok::Laser_Data_DeleteBack() { marvok::Laser_Data_DeleteBack(d_, s_); }
+
+void Marvok::Start_Up_Finished() {
+    menu_binding_->Renew_Shortcut_Texts();
+    emit Start_Up_Has_Finished();
+}
+
+void Marvok::Close_Help_Viewer() {
+    if (menu_binding_) menu_binding_->Close_Help_Viewer();
 }
 
 void Marvok::Write_LogFile(const std::string& message_title, const std::string& message) {

@@ -45,6 +45,7 @@ class QVBoxLayout;
 namespace marvok {
 
 class Keyed_Status_Bar;
+class Menu_Command_Binding;
 class Qt_Checked_Menu_Item;
 class Shortcut_Event_Filter;
 class Side_Panel;
@@ -81,6 +82,7 @@ public:
     void Click_Menu_Item(const std::string& key);
     QAction* Menu_Action(const std::string& key) const;
     QMenuBar* Menu_Bar() const { return menu_bar_; }
+    Menu_Command_Binding& Menu_Commands() { return *menu_binding_; }
 
     // ---- Toolbars ------------------------------------------------------------------------
     // A toolbar button's action by its key (main and reference-line toolbars),
@@ -128,7 +130,7 @@ public:
     void File_Operation(int16_t index) override;
     void Form_Resize() override { form_.Form_Resize(); }
     void mnu_Edit_C_Item_Click(int16_t index) override;
-    void mnu_Edit_Select_C_Item_Click(int16_t) override {}
+    void mnu_Edit_Select_C_Item_Click(int16_t index) override;
     void Write_LogFile(const std::string& message_title, const std::string& message) override;
     [[noreturn]] void Marvok_End_Process() override {
         Stop_Trace();
@@ -137,9 +139,10 @@ public:
     void Set_BackUpTimer_Enabled(bool enabled) override;
     bool BackUpTimer_Enabled() const override { return backup_timer_.isActive(); }
     void Set_Focus() override;
-    void Undo(int16_t) override {}
-    void Change_Select_Data(int16_t) override {}
-    void Laser_Data_DeleteBack() override {}
+    // Undo and redo redraw the work area, as the menu command does.
+    void Undo(int16_t index) override;
+    void Change_Select_Data(int16_t index) override;
+    void Laser_Data_DeleteBack() override;
     std::string TextBasicLine_Text(Reference_Axis axis) const override;
     void ComboBasicLine_Clear(Reference_Axis axis) override;
     void ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name, int16_t index) override;
@@ -201,7 +204,7 @@ public:
     bool Window_Loaded(Owned_Window window) const override;
     void Set_Window_Owned(Owned_Window window, bool owned) override;
     Tool_Window* Palette_Window(Owned_Window palette) override;
-    void Close_Help_Viewer() override {}
+    void Close_Help_Viewer() override;
     Checked_Menu_Item* Menu_Item_Object(const std::string& key) override;
     void Set_Menu_Enabled(const std::string& key, bool enabled) override;
     void Set_Menu_Checked(const std::string& key, bool checked) override;
@@ -212,7 +215,8 @@ public:
     void Set_BackUpTimer_Interval(int interval_ms) override { backup_timer_.setInterval(interval_ms); }
     void Arm_Wait_Timer(int interval_ms) override { wait_timer_.start(interval_ms); }
     void Stop_Wait_Timer() override { wait_timer_.stop(); }
-    void Start_Up_Finished() override { emit Start_Up_Has_Finished(); }
+    // The settings are read by now: the menus show their Ctrl keys.
+    void Start_Up_Finished() override;
 
     // ---- Command_Host ------------------------------------------------------------------
     // The trace timer and the scale displays come with the trace and the layout.
@@ -336,6 +340,8 @@ private:
     Basic_Line_Entry entry_;
     QMenu* popup_ = nullptr;
     std::function<void(QMenu*)> popup_runner_;
+    // The Edit, Process, Option, Tools and Help commands and what they open.
+    std::unique_ptr<Menu_Command_Binding> menu_binding_;
 };
 
 }  // namespace marvok

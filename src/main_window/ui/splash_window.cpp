@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "main_window/ui/component_test_windows.h"
 #include "main_window/ui/load_warning_dialog.h"
 
 namespace marvok {
@@ -125,5 +126,7 @@ void Splash_Window::keyPressEvent(QKeyEvent* event) {
     if (text.size() == 1 && text.at(0).unicode() < 0x80) form_.Form_KeyPress(static_cast<int16_t>(text.at(0).unicode()));
     QWidget::keyPressEvent(event);
 }
+
+void Splash_Window::Run_Component_Tests() { Run_Component_Test_Windows(Component_Test_Runner); }
 
 }  // namespace marvok

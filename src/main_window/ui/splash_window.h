@@ -16,6 +16,8 @@ class QProgressBar;
 
 namespace marvok {
 
+class Component_Test_Window;
+
 class Splash_Window : public QWidget, public Splash_View {
     Q_OBJECT
 public:
@@ -32,7 +34,9 @@ public:
     void Centre_On_Screen() override;
     void Arm_Timer(int interval_ms) override;
     void Stop_Timer() override;
-    void Run_Component_Tests() override {}
+    void Run_Component_Tests() override;
+    // Shows each component test window modally; tests drive them instead.
+    std::function<void(Component_Test_Window&)> Component_Test_Runner;
     void Show_Load_Warning(Marvok_Load_Warning& warning) override;
     void Show_Main_Window() override;
 

@@ -142,12 +142,16 @@ TEST(Marvok_Application, MenuItemsKeepTheirCheckUntilTheirCommandSetsIt) {
     Marvok* window = env.App->Main_Window();
     ASSERT_NE(window, nullptr);
 
-    // A checkable item whose command comes later: a click changes nothing.
+    // The material chosen again: the toggle is taken back and the command
+    // checks it once more (and marks the job changed).
     QAction* metal = window->Menu_Action("mnu_Process_Metal_Item");
     ASSERT_NE(metal, nullptr);
     ASSERT_TRUE(metal->isChecked());
     metal->trigger();
     EXPECT_TRUE(metal->isChecked());
+    EXPECT_FALSE(window->Menu_Action("mnu_Process_Plastic_Item")->isChecked());
+    EXPECT_FALSE(env.App->D().Saved_Flag);
+    env.App->D().Saved_Flag = true;
     // The trace log's item: its command switches the trace and sets the check.
     QAction* trace = window->Menu_Action("mnu_Tools_WriteManagementLogFile_Item");
     ASSERT_FALSE(trace->isChecked());

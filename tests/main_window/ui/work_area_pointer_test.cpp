@@ -124,6 +124,10 @@ TEST_F(Work_Area_Pointer_Window, APointerOverADrawnCutNamesItAndTheRightPressOff
     emit Window->WorkArea()->Picture_Mouse_Down(Qt::RightButton, Qt::NoModifier, at.x(), at.y());
     EXPECT_TRUE(opened);
     EXPECT_TRUE(select_enabled);
+    // Select from the popup makes the step under the pointer the target.
+    d().Laser_Data_Target_Point = 1;
+    Window->popupmnu_Graph()->actions().front()->trigger();
+    EXPECT_EQ(d().Laser_Data_Target_Point, 2);
 
     // Pictures for a person to look at, when the environment names a folder.
     const QByteArray folder = qgetenv("MARVOK_SCREENSHOT_DIR");
