@@ -9,23 +9,22 @@ namespace marvok {
 namespace {
 
 // Plain extraction: the characters outside brackets after the last "]" or
-// TAB (the name, its blanks and the TABs fall away).
-std::string Plain_Value(std::string_view line) {
-    std::string collected;
-    bool in_bracket = false;
-    for (char c : line) {
-        if (c == '[') {
-            in_bracket = true;
-        } else if (c == ']') {
-            in_bracket = false;
-            collected.clear();
-        } else if (c == '\t') {
-            collected.clear();
-        } else if (!in_bracket) {
-            collected += c;
+// TAB (the name, its blanks and the TABs fall away). Brackets do not nest,
+// so the value is one run of the line: from after the last "]" or TAB up to
+// the next "[", or nothing when that TAB stands inside an open bracket.
+std::string_view Plain_Value(std::string_view line) {
+    const std::size_t last = line.find_last_of("]\t");
+    std::size_t begin = 0;
+    if (last != std::string_view::npos) {
+        begin = last + 1;
+        if (line[last] == '\t') {
+            const std::size_t open = line.rfind('[', last);
+            const std::size_t close = line.rfind(']', last);
+            if (open != std::string_view::npos && (close == std::string_view::npos || open > close)) return {};
         }
     }
-    return collected;
+    const std::size_t open = line.find('[', begin);
+    return line.substr(begin, open == std::string_view::npos ? std::string_view::npos : open - begin);
 }
 
 // The element number of a numbered line: the characters inside every
@@ -69,13 +68,15 @@ void Pair_Values(std::string_view line, std::string& x, std::string& y) {
     }
 }
 
-bool Integer_Text(std::string text, int16_t& value) {
+bool Integer_Text(std::string_view digits, int16_t& value) {
+    std::string text(digits);
     if (Cut_Space_Check_Integer(text) != 0) return false;
     value = static_cast<int16_t>(Checked_Text_Value(text));
     return true;
 }
 
-bool Value_Text(std::string text, float& value) {
+bool Value_Text(std::string_view digits, float& value) {
+    std::string text(digits);
     if (Cut_Space_Check_Value(text) != 0) return false;
     value = static_cast<float>(Checked_Text_Value(text));
     return true;
@@ -83,22 +84,29 @@ bool Value_Text(std::string text, float& value) {
 
 }  // namespace
 
-Job_File_Line_Class Check_Return_Item(std::string_view read_line, std::string& item_string) {
-    item_string.clear();
+Job_File_Line_Class Check_Return_Item(std::string_view read_line, std::string_view& item_string) {
+    item_string = {};
     if (read_line.empty()) return Job_File_Line_Class::Empty;
     const std::size_t close = read_line.find(']');
     if (read_line[0] != '[' || close == std::string_view::npos) return Job_File_Line_Class::Text;
-    item_string.assign(read_line.substr(0, close + 1));
+    item_string = read_line.substr(0, close + 1);
     return read_line.size() >= 2 && read_line[1] == '.' ? Job_File_Line_Class::Item : Job_File_Line_Class::Section;
 }
 
+Job_File_Line_Class Check_Return_Item(std::string_view read_line, std::string& item_string) {
+    std::string_view item;
+    const Job_File_Line_Class line_class = Check_Return_Item(read_line, item);
+    item_string.assign(item);
+    return line_class;
+}
+
 bool Read_one_String_Data_with_SubItem(std::string_view read_line_string, std::string& value) {
-    value = Plain_Value(read_line_string);
+    value.assign(Plain_Value(read_line_string));
     return true;
 }
 
 bool Read_one_Boolean_Data_with_SubItem(std::string_view read_line_string, bool& value) {
-    const std::string text = Plain_Value(read_line_string);
+    const std::string_view text = Plain_Value(read_line_string);
     value = text == "True";
     return text == "True" || text == "False";
 }
