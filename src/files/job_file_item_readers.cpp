@@ -49,26 +49,54 @@ std::string Element_Number(std::string_view line) {
 
 // Pair extraction: "[.X]" opens the X part, "[.Y]" the Y part, any other
 // bracket ends both; characters outside brackets other than TAB go to the
-// open part.
+// open part. Taken a run of such characters at a time.
 void Pair_Values(std::string_view line, std::string& x, std::string& y) {
     enum class Part { None, X, Y } part = Part::None;
     bool in_bracket = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
+    const std::size_t n = line.size();
+    std::size_t i = 0;
+    while (i < n) {
         const char c = line[i];
         if (c == '[') {
             in_bracket = true;
             const std::string_view head = line.substr(i, 4);
             part = head == "[.X]" ? Part::X : head == "[.Y]" ? Part::Y : Part::None;
+            ++i;
         } else if (c == ']') {
             in_bracket = false;
-        } else if (!in_bracket && c != '\t') {
-            if (part == Part::X) x += c;
-            if (part == Part::Y) y += c;
+            ++i;
+        } else if (in_bracket || c == '\t') {
+            ++i;
+        } else {
+            std::size_t end = i + 1;
+            while (end < n && line[end] != '[' && line[end] != ']' && line[end] != '\t') ++end;
+            if (part == Part::X) x.append(line.substr(i, end - i));
+            if (part == Part::Y) y.append(line.substr(i, end - i));
+            i = end;
         }
     }
 }
 
+// A text of one to five digits alone, the common case, read without the
+// general checks; what it gives is what they would give.
+bool Plain_Digits(std::string_view text, int32_t& value) {
+    if (text.empty() || text.size() > 5) return false;
+    int32_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    value = v;
+    return true;
+}
+
 bool Integer_Text(std::string_view digits, int16_t& value) {
+    int32_t plain = 0;
+    const bool negative = !digits.empty() && digits[0] == '-';
+    if (Plain_Digits(negative ? digits.substr(1) : digits, plain) && plain <= 32767 + (negative ? 1 : 0)) {
+        value = static_cast<int16_t>(negative ? -plain : plain);
+        return true;
+    }
     std::string text(digits);
     if (Cut_Space_Check_Integer(text) != 0) return false;
     value = static_cast<int16_t>(Checked_Text_Value(text));

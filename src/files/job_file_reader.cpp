@@ -60,9 +60,15 @@ constexpr int Option_Bit = static_cast<int>(RI::Count);      // + element 0..2
 constexpr int Sub_Option_Bit = Option_Bit + 3;               // + element 0..2
 using Item_Set = std::bitset<static_cast<std::size_t>(Sub_Option_Bit + 3)>;
 
-// The record item of a name: some 90 000 lines of a full job are looked up,
-// so by a table built once instead of a comparison with every name.
-std::optional<RI> Record_Item_Named(std::string_view name) {
+// The record item of a name: some 90 000 lines of a full job are looked up.
+// Records hold their items in the order written, so the item of the line
+// before (options come three times) and the one after it are tried first,
+// then a table built once.
+std::optional<RI> Record_Item_Named(std::string_view name, RI previous) {
+    const std::size_t here = static_cast<std::size_t>(previous);
+    if (name == jf::Record_Item_Names[here]) return previous;
+    const std::size_t next = (here + 1) % jf::Record_Item_Names.size();
+    if (name == jf::Record_Item_Names[next]) return static_cast<RI>(next);
     static const std::unordered_map<std::string_view, RI> items = [] {
         std::unordered_map<std::string_view, RI> table;
         for (std::size_t i = 0; i < jf::Record_Item_Names.size(); ++i)
@@ -78,7 +84,8 @@ class Job_File_Reader {
 public:
     Job_File_Reader(const Definition& d, const Job_File_Read_Request& request, std::string_view bytes,
                     File_Progress* progress)
-        : d_(d), request_(request), bytes_(bytes), input_(bytes), progress_(progress) {}
+        : d_(d), request_(request), bytes_(bytes), input_(bytes), progress_(progress),
+          all_ascii_(Is_Ascii_Text(bytes)) {}
 
     Job_File_Read_Result Run();
 
@@ -117,10 +124,14 @@ private:
     std::string_view bytes_;
     Delimited_Input input_;
     File_Progress* progress_;
+    bool all_ascii_ = false;
     Job_File_Read_Result result_;
     Job_File_Staged& staged_ = result_.Staged;
 
-    std::string line_;           // the current line
+    // The current line: a view into the bytes when the whole file is ASCII
+    // (as files written by this program are), else into decoded_.
+    std::string_view line_;
+    std::string decoded_;
     int32_t line_number_ = 0;
     std::string section_head_;   // head of the section being read
     float version_ = 0.0f;
@@ -138,15 +149,21 @@ private:
     int16_t previous_group_ = 0;
     bool record_took_group_number_ = false;  // the current record began a run
     Item_Set seen_;
+    RI previous_item_ = RI::Selected;  // the item of the last record line
+    int16_t last_bar_ = -1;            // the rate last shown while reading records
 };
 
 // ---- Lines ------------------------------------------------------------------------
 
-// The line goes into the one buffer kept for the whole read.
 void Job_File_Reader::Read_Line() {
     const std::string_view raw = input_.Next_Field_View();
     line_number_ = input_.Field_Number();
-    if (!Decode_Shift_JIS_Into(raw, line_)) Fault("文字ｺｰﾄﾞ(Shift-JIS)として読めない文字がある");
+    if (all_ascii_) {
+        line_ = raw;
+        return;
+    }
+    if (!Decode_Shift_JIS_Into(raw, decoded_)) Fault("文字ｺｰﾄﾞ(Shift-JIS)として読めない文字がある");
+    line_ = decoded_;
 }
 
 void Job_File_Reader::Fault(const std::string& description) { Fault_At(description, line_number_); }
@@ -179,10 +196,10 @@ Job_File_Read_Result Job_File_Reader::Run() {
                     Read_Line();
                     break;
                 case Job_File_Line_Class::Text:
-                    Fault("項目が設定されていない文字列" + line_);
+                    Fault("項目が設定されていない文字列" + std::string(line_));
                     break;
                 case Job_File_Line_Class::Item:
-                    Fault("項目が設定されていないｻﾌﾞ項目" + line_);
+                    Fault("項目が設定されていないｻﾌﾞ項目" + std::string(line_));
                     break;
                 case Job_File_Line_Class::Section: {
                     const auto known = std::find_if(std::begin(Sections), std::end(Sections),
@@ -220,7 +237,7 @@ void Job_File_Reader::Run_Section(const Section_Info& section) {
             case Job_File_Line_Class::Empty:
                 break;
             case Job_File_Line_Class::Text:
-                Fault("項目" + section_head_ + " ｻﾌﾞ項目が不正な文字列" + line_);
+                Fault("項目" + section_head_ + " ｻﾌﾞ項目が不正な文字列" + std::string(line_));
                 break;
             case Job_File_Line_Class::Section:
                 Close_Section(section.Which);
@@ -315,7 +332,7 @@ void Job_File_Reader::Process_Item(Section which, std::string_view item) {
         Read_Line();
         // Empty lines at the beginning of the text are lost.
         if (text.empty()) {
-            text = line_;
+            text.assign(line_);
         } else {
             text += "\r\n";
             text += line_;
@@ -505,9 +522,10 @@ void Job_File_Reader::Laser_Data_Item(std::string_view item) {
         return;
     }
 
-    const std::optional<RI> named = Record_Item_Named(item);
+    const std::optional<RI> named = Record_Item_Named(item, previous_item_);
     if (!named) return;  // an item this section does not know
     const RI which = *named;
+    previous_item_ = which;
 
     if (which == RI::Laser_Data) {
         Finish_Record();
@@ -519,8 +537,13 @@ void Job_File_Reader::Laser_Data_Item(std::string_view item) {
         record_ = number;
         ++records_read_;
         ++next_expected_;
-        if (progress_ && staged_.Laser_Data_Counter > 0)
-            progress_->Bar(static_cast<int16_t>(number * 100 / staged_.Laser_Data_Counter));
+        // The bar moves only when its rate does: thousands of records give a
+        // hundred steps.
+        if (progress_ && staged_.Laser_Data_Counter > 0) {
+            const auto rate = static_cast<int16_t>(number * 100 / staged_.Laser_Data_Counter);
+            if (rate != last_bar_) progress_->Bar(rate);
+            last_bar_ = rate;
+        }
         Start_Record();
         return;
     }

@@ -321,6 +321,7 @@ std::string Make_Marvok_Data_Text(const Definition& d, const Job_File_Window_Sta
     Append_Line(out, jf::Section_Laser_Data);
     Write_one_Integer_Data_with_SubItem(out, jf::Item_Laser_Data_Counter, static_cast<int16_t>(counter));
     Group_Renumbering groups;
+    int last_rate = -1;
     using RI = jf::Record_Item;
     for (int i = 1; i <= counter; ++i) {
         const Laser_Data_Type& r = d.Laser_Data[i];
@@ -357,7 +358,11 @@ std::string Make_Marvok_Data_Text(const Definition& d, const Job_File_Window_Sta
         Write_one_Integer_Data_with_SubItem(out, jf::Name_Of(RI::Group), groups.Next(r.Group));
         Write_one_Boolean_Data_with_SubItem(out, jf::Name_Of(RI::Hide_DraftMode), r.Hide_DraftMode);
         Write_one_Boolean_Data_with_SubItem(out, jf::Name_Of(RI::Selected), r.Selected);
-        Bar(progress, i, counter);
+        // The bar moves only when its rate does: thousands of steps give a
+        // hundred.
+        const int rate = i * 100 / counter;
+        if (rate != last_rate) Bar(progress, i, counter);
+        last_rate = rate;
     }
     return out;
 }

@@ -53,6 +53,13 @@ std::optional<std::string> Decode_Shift_JIS(std::string_view bytes) {
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
+bool Is_Ascii_Text(std::string_view bytes) {
+    // Without an early exit, so that the compiler can take many bytes at once.
+    unsigned char any = 0;
+    for (char c : bytes) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
 bool Decode_Shift_JIS_Into(std::string_view bytes, std::string& utf8) {
     if (Is_Ascii(bytes)) {
         utf8.assign(bytes);

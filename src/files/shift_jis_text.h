@@ -28,6 +28,10 @@ bool Can_Encode_Shift_JIS(std::string_view utf8);
 // sequence that is not Shift-JIS.
 std::optional<std::string> Decode_Shift_JIS(std::string_view bytes);
 
+// True when the bytes are plain ASCII, which is the same text in Shift-JIS
+// and in UTF-8: a reader of such a file need not convert its lines.
+bool Is_Ascii_Text(std::string_view bytes);
+
 // The same into a buffer that a reader keeps from line to line; False, and
 // utf8 unspecified, when the bytes are not Shift-JIS.
 bool Decode_Shift_JIS_Into(std::string_view bytes, std::string& utf8);

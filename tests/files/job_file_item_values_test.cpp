@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 
+#include "common/number_texts.h"
 #include "files/job_file_reader.h"
 
 namespace marvok {
@@ -59,6 +61,56 @@ TEST(Job_File_Item_Values, PlainValueIsWhatLiesOutsideBracketsAfterTheLastCloseO
         Read_one_String_Data_with_SubItem(line, value);
         ASSERT_EQ(value, Value_Character_By_Character(line)) << '"' << line << '"';
     }
+}
+
+// The two parts of a pair line, character by character.
+void Pair_Character_By_Character(const std::string& line, std::string& x, std::string& y) {
+    enum class Part { None, X, Y } part = Part::None;
+    bool in_bracket = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '[') {
+            in_bracket = true;
+            const std::string head = line.substr(i, 4);
+            part = head == "[.X]" ? Part::X : head == "[.Y]" ? Part::Y : Part::None;
+        } else if (c == ']') {
+            in_bracket = false;
+        } else if (!in_bracket && c != '\t') {
+            if (part == Part::X) x += c;
+            if (part == Part::Y) y += c;
+        }
+    }
+}
+
+std::optional<int16_t> Integer_By_The_General_Checks(std::string text) {
+    if (Cut_Space_Check_Integer(text) != 0) return std::nullopt;
+    return static_cast<int16_t>(Checked_Text_Value(text));
+}
+
+// Pair lines of integers, well formed and damaged: each part is read as the
+// general number checks read it, the common short forms included.
+TEST(Job_File_Item_Values, PairOfIntegersReadsAsTheGeneralChecksDo) {
+    const char* const parts[] = {"0", "-1", "12", "-32768", "32767", "32768", "-32769", "007", "-0", "-",
+                                 "+5", "1 2", "", "1.5", "99999", "123456", "--1", "a"};
+    const char* const joints[] = {"\t[.Y]\t", "[.Y]", "\t[.Z]\t", "\t[.Y\t", "\t"};
+    for (const char* x_text : parts)
+        for (const char* y_text : parts)
+            for (const char* joint : joints) {
+                const std::string line = std::string("[.Base.Base]   \t[.X]\t") + x_text + joint + y_text;
+                std::string x, y;
+                Pair_Character_By_Character(line, x, y);
+                const auto want_x = Integer_By_The_General_Checks(x);
+                const auto want_y = Integer_By_The_General_Checks(y);
+                Index_Type got{77, 77};
+                const bool ok = Read_one_XY_Integer_Data_with_SubItem(line, got);
+                ASSERT_EQ(ok, want_x && want_y) << line;
+                if (ok) {
+                    EXPECT_EQ(got.X, *want_x) << line;
+                    EXPECT_EQ(got.Y, *want_y) << line;
+                } else {
+                    EXPECT_EQ(got.X, 77) << line;
+                }
+            }
 }
 
 }  // namespace
