@@ -113,6 +113,12 @@ public:
     virtual void Set_ComboOption_ListIndex(int16_t index, int16_t list_index) = 0;
     // The number of entries in the list of ComboOption(index).
     virtual int16_t ComboOption_ListCount(int16_t index) const = 0;
+
+    // ---- Work-area pointer: the coordinates palette's pointer readouts ----------
+    // coordinates_form.XMousePointer / YMousePointer: the pointer's position
+    // over the work area as Numerical_To_String writes millimetres.
+    virtual void Set_XMousePointer_Text(const std::string&) {}
+    virtual void Set_YMousePointer_Text(const std::string&) {}
 };
 
 // ---- Explanation palette: its fourteen texts --------------------------------------

@@ -85,6 +85,13 @@ public:
         options_.Set_ListIndex(index, list_index);
     }
     int16_t ComboOption_ListCount(int16_t index) const override { return options_.ListCount(index); }
+    // The pointer's readouts on the coordinates palette.
+    void Set_XMousePointer_Text(const std::string& text) override {
+        coordinates_.Set_MousePointer(text, coordinates_.YMousePointer());
+    }
+    void Set_YMousePointer_Text(const std::string& text) override {
+        coordinates_.Set_MousePointer(coordinates_.XMousePointer(), text);
+    }
 
     // ---- The palette's own procedures --------------------------------------------
     // The edit-kind and operation choices, as a pick in the list (or a

@@ -370,6 +370,10 @@ public:
     void Set_ComboOption_ListIndex(int16_t index, int16_t list_index) override;
     int16_t ComboOption_ListCount(int16_t index) const override;
     std::array<Form_Geometry, 4> Forms{};
+    // Work-area pointer: the coordinates palette's pointer readouts.
+    void Set_XMousePointer_Text(const std::string& text) override { XMousePointer = text; }
+    void Set_YMousePointer_Text(const std::string& text) override { YMousePointer = text; }
+    std::string XMousePointer, YMousePointer;
     std::array<int16_t, ComboOption_Count> ComboOption_Entries{3, 40, 0, 3, 40, 2, 2, 4, 3, 2, 2, 0, 2, 2,
                                                                0, 2, 4, 3, 2, 40, 0, 0, 0, 0, 0, 0, 0};
 };

@@ -12,14 +12,6 @@
 
 namespace marvok::testing {
 
-namespace {
-
-float& Of(Coordinates_Type& p, Reference_Axis axis) { return axis == Reference_Axis::X ? p.X : p.Y; }
-const char* Axis_Text(Reference_Axis axis) { return axis == Reference_Axis::X ? "X" : "Y"; }
-
-std::string Plain(float value) { return Cut_Space(General_Number(value)); }
-
-}  // namespace
 
 // ---- The main window ----------------------------------------------------------------
 
@@ -34,12 +26,7 @@ bool Working_Parent_Object::Menu_Enabled(Menu_Item item) const {
 
 void Working_Parent_Object::Trace_Operation(int16_t index) {
     Fake_Parent_Object::Trace_Operation(index);
-    if (index != 5) return;
-    for (int16_t i = static_cast<int16_t>(d_.Laser_Data_Trace_Point + 1); i <= d_.Laser_Data_Counter; ++i)
-        s_.Step_Drawing->Draw_Laser_Data(i);
-    d_.Laser_Data_Trace_Point = d_.Laser_Data_Counter;
-    d_.Laser_Data_Target_Point = d_.Laser_Data_Counter;
-    palette_.CoordinatesSupport(d_.Laser_Data_Target_Point, "");
+    trace_.Trace_Operation(index);
 }
 
 void Working_Parent_Object::mnu_Edit_C_Item_Click(int16_t index) {
@@ -54,23 +41,7 @@ void Working_Parent_Object::mnu_Edit_Select_C_Item_Click(int16_t index) {
 
 void Working_Parent_Object::Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) {
     Fake_Parent_Object::Set_ComboBasicLine_ListIndex(axis, index);
-    const bool x_axis = axis == Reference_Axis::X;
-    if (index == -1) {
-        Set_TextBasicLine_Text(axis, "");
-        return;
-    }
-    int16_t& chosen = x_axis ? d_.BasicLineX_Index : d_.BasicLineY_Index;
-    if (DisplayBasicLine == 1) DrawBasicLine(d_, s_, axis, chosen, "Erase");
-    Of(d_.BasicLine_Selected_mm, axis) = Of(d_.BasicLine_mm[static_cast<std::size_t>(chosen)], axis);
-    chosen = index;
-    const float position = Of(d_.BasicLine_mm[static_cast<std::size_t>(index)], axis);
-    Set_TextBasicLine_Text(axis, Plain(position));
-    const Bool_Index_Type& shown = d_.BasicLine_Attribute[static_cast<std::size_t>(index)];
-    if (DisplayBasicLine != 0 && !(x_axis ? shown.X : shown.Y)) DrawBasicLine(d_, s_, axis, index, "Draw");
-    Of(d_.BasicLine_Base_mm, axis) = position;
-    d_.BasicLineX_Not_Selected_Flag = d_.BasicLineY_Not_Selected_Flag = false;
-    palette_.CoordinatesSupport(d_.Laser_Data_Target_Point, Axis_Text(axis));
-    d_.BasicLineX_Not_Selected_Flag = d_.BasicLineY_Not_Selected_Flag = true;
+    panel_.ComboBasicLine_Click(axis);
 }
 
 }  // namespace marvok::testing

@@ -32,6 +32,12 @@ void Keyed_Status_Bar::Set_Panel(const QString& key, const QString& text, const 
     it->Picture->setPixmap(images_.value(picture_key));
 }
 
+void Keyed_Status_Bar::Set_Panel_Minimum_Text(const QString& key, const QString& sample) {
+    auto it = panels_.find(key);
+    if (it == panels_.end()) return;
+    it->Text->setMinimumWidth(it->Text->fontMetrics().horizontalAdvance(sample) + 4);
+}
+
 void Keyed_Status_Bar::Set_Panel_ToolTip(const QString& key, const QString& tip) {
     auto it = panels_.find(key);
     if (it == panels_.end()) return;

@@ -24,6 +24,9 @@ public:
     // Sets a panel's text and picture; an unknown picture key shows none.
     void Set_Panel(const QString& key, const QString& text, const QString& picture_key);
     QString Panel_Text(const QString& key) const;
+    // Keeps the panel wide enough for the sample text, so a readout that
+    // changes on every pointer move neither clips nor shifts its neighbours.
+    void Set_Panel_Minimum_Text(const QString& key, const QString& sample);
     QString Panel_Picture_Key(const QString& key) const;
     QLabel* Panel_Picture(const QString& key) const;
     // The tool tip shown over a panel's picture and text.

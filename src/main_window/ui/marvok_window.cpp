@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -57,7 +58,8 @@ QSize Opening_Size(const QWidget* window) {
 
 Marvok::Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_Form* splash, std::ostream& err)
     : QWidget(nullptr), d_(d), s_(s), palettes_(palettes), form_(d, s, *this, splash, err), file_commands_(d, s),
-      marvok_commands_(d, s, *this) {
+      marvok_commands_(d, s, *this), trace_(d, s, marvok_commands_), pointer_(d, s, *this),
+      side_model_(d, s, marvok_commands_), entry_(d, s, marvok_commands_, side_model_, *this) {
     form_.Set_Commands(&marvok_commands_);
     setObjectName("Marvok");
     layout_ = new QVBoxLayout(this);
@@ -109,6 +111,7 @@ Marvok::Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_For
     });
     marvok_commands_.State().Set_Arrangement_Listener([this] { Arrange_MarvokToolbar(); });
     Build_Commands();
+    Build_Work_Area_Behaviour();
 
     // Every key-down of the window and its palettes reaches the shortcut dispatcher.
     shortcut_filter_ = new Shortcut_Event_Filter(d_, s_, this);
@@ -320,25 +323,12 @@ void Marvok::ComboBasicLine_AddItem(Reference_Axis axis, const std::string& name
 }
 
 void Marvok::Set_ComboBasicLine_ListIndex(Reference_Axis axis, int16_t index) {
-    // The choice, the positions of the line chosen before and now, and the
-    // position beside the list; drawing the line and re-basing the palette
-    // come with the side panel's behaviour.
-    Combo(axis)->setCurrentIndex(index);
-    if (index < 0 || index > Max_BasicLine) {
-        Set_TextBasicLine_Text(axis, "");
-        return;
+    // Set from code, the list runs its click handler as a choice would.
+    {
+        const QSignalBlocker quiet(Combo(axis));
+        Combo(axis)->setCurrentIndex(index);
     }
-    const bool x = axis == Reference_Axis::X;
-    int16_t& chosen = x ? d_.BasicLineX_Index : d_.BasicLineY_Index;
-    const auto position = [&](int16_t i) {
-        const std::size_t at = static_cast<std::size_t>(std::clamp<int>(i, 0, Max_BasicLine));
-        const Coordinates_Type& line = d_.BasicLine_mm[at];
-        return x ? line.X : line.Y;
-    };
-    (x ? d_.BasicLine_Selected_mm.X : d_.BasicLine_Selected_mm.Y) = position(chosen);
-    chosen = index;
-    (x ? d_.BasicLine_Base_mm.X : d_.BasicLine_Base_mm.Y) = position(index);
-    Set_TextBasicLine_Text(axis, General_Number(position(index)));
+    side_model_.ComboBasicLine_Click(axis);
 }
 
 int16_t Marvok::ComboBasicLine_ListIndex(Reference_Axis axis) const {
@@ -443,6 +433,8 @@ void Marvok::Load_Window(Owned_Window window) {
 }
 
 void Marvok::Unload_Window(Owned_Window window) {
+    // No play step may refresh a palette that is going.
+    Stop_Trace();
     Palette_Form form;
     if (Palette_Of(window, form)) palettes_.Unload_Palette(form);
     else if (window == Owned_Window::ToolTip) delete tool_tip_.data();
@@ -485,7 +477,13 @@ void Marvok::Set_Side_Panel_List(const std::string& control, const std::vector<s
 }
 
 void Marvok::Set_Side_Panel_ListIndex(const std::string& control, int16_t index) {
-    if (QComboBox* list = side_panel_->List(QString::fromStdString(control))) list->setCurrentIndex(index);
+    // Setting a list's index from code runs its click handler.
+    if (control == "ComboDisplayGraphMethod") Set_ComboDisplayGraphMethod_ListIndex(index);
+    else if (control == "ComboDisplayBasicLineMethod") Set_ComboDisplayBasicLineMethod_ListIndex(index);
+    else if (control == "ComboSelectMethod") Set_ComboSelectMethod_ListIndex(index);
+    else if (control == "ComboBasicLineX") Set_ComboBasicLine_ListIndex(Reference_Axis::X, index);
+    else if (control == "ComboBasicLineY") Set_ComboBasicLine_ListIndex(Reference_Axis::Y, index);
+    else if (QComboBox* list = side_panel_->List(QString::fromStdString(control))) list->setCurrentIndex(index);
 }
 
 void Marvok::Set_CoolBar_Height_twip(int32_t height) {

@@ -21,9 +21,13 @@
 #include "common/ui/image_surface.h"
 #include "common/ui/palette_windows.h"
 #include "files/file_commands.h"
+#include "main_window/basic_line_entry.h"
 #include "main_window/marvok_commands.h"
 #include "main_window/marvok_form.h"
 #include "main_window/marvok_view.h"
+#include "main_window/pointer_move.h"
+#include "main_window/side_panel_model.h"
+#include "main_window/trace_operation.h"
 #include "main_window/ui/graph_draw_progress.h"
 #include "main_window/ui/qt_work_area_window.h"
 #include "main_window/ui/tool_tip.h"
@@ -44,7 +48,12 @@ class Shortcut_Event_Filter;
 class Side_Panel;
 class Work_Area_View;
 
-class Marvok : public QWidget, public Parent_Object_Type, public Marvok_View, public Command_Host {
+class Marvok : public QWidget,
+               public Parent_Object_Type,
+               public Marvok_View,
+               public Command_Host,
+               public Pointer_Status_Bar,
+               public Basic_Line_Box_Host {
     Q_OBJECT
 public:
     Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_Form* splash, std::ostream& err);
@@ -110,7 +119,7 @@ public:
     void Set_Menu_Enabled(Menu_Item item, bool enabled) override;
     void Display_ToolBar() override { marvok_commands_.Display_ToolBar(); }
     bool Trace_Search_Selected() override { return marvok_commands_.Trace_Search_Selected(); }
-    void Trace_Operation(int16_t) override {}
+    void Trace_Operation(int16_t index) override { trace_.Trace_Operation(index); }
     // New, Open, Save and Save As by their index (0 to 3); the last two
     // write a backup first.
     void File_Operation(int16_t index) override;
@@ -118,7 +127,10 @@ public:
     void mnu_Edit_C_Item_Click(int16_t index) override;
     void mnu_Edit_Select_C_Item_Click(int16_t) override {}
     void Write_LogFile(const std::string& message_title, const std::string& message) override;
-    [[noreturn]] void Marvok_End_Process() override { form_.Marvok_End_Process(); }
+    [[noreturn]] void Marvok_End_Process() override {
+        Stop_Trace();
+        form_.Marvok_End_Process();
+    }
     void Set_BackUpTimer_Enabled(bool enabled) override;
     bool BackUpTimer_Enabled() const override { return backup_timer_.isActive(); }
     void Set_Focus() override;
@@ -152,7 +164,9 @@ public:
     void Set_GraphProgressBar(int16_t rate) override { progress_->Set_Bar(rate); }
     void Unload_GraphDrawProgress() override { progress_->Unload(); }
     void Set_Wait_Cursor(bool waiting) override;
-    bool BasicLine_Process(Reference_Axis, const std::string&) override { return false; }
+    bool BasicLine_Process(Reference_Axis axis, const std::string& key) override {
+        return entry_.BasicLine_Process(axis, key);
+    }
     void Set_DisplayBasicLine(int16_t value) override;
     bool Bar_Visible(Main_Bar bar) const override;
     void Set_Bar_Visible(Main_Bar bar, bool visible) override;
@@ -199,13 +213,37 @@ public:
 
     // ---- Command_Host ------------------------------------------------------------------
     // The trace timer and the scale displays come with the trace and the layout.
-    bool TraceTimer_Enabled() const override { return false; }
+    bool TraceTimer_Enabled() const override { return trace_.TraceTimer_Enabled(); }
     void Display_GridRate() override {}
     void Display_WorkSize() override {}
     void Set_Palette_Enabled(Owned_Window palette, bool enabled) override;
     void Set_Palette_Visible(Owned_Window palette, bool visible) override;
     void Set_Status_Panel_Text(const std::string& panel_key, const std::string& text) override;
     void Set_Status_Panel_ToolTip(const std::string& panel_key, const std::string& tip) override;
+
+    // ---- The work area's pointer, trace playback and the side panel ----------------------
+    Trace_Playback& Trace() { return trace_; }
+    QTimer& TraceTimer() { return trace_timer_; }
+    Work_Area_Pointer& Pointer() { return pointer_; }
+    Side_Panel_Model& Side_Panel_Behaviour() { return side_model_; }
+    Basic_Line_Entry& Line_Entry() { return entry_; }
+    QMenu* popupmnu_Graph() const { return popup_; }
+    // How the popup menu is shown (at the pointer until replaced; tests look at it instead).
+    void Set_Popup_Runner(std::function<void(QMenu*)> runner) { popup_runner_ = std::move(runner); }
+    void popupmnu_Graph_ClipboardCopy_Item_Click();
+    int16_t ComboDisplayGraphMethod_ListIndex() const override;
+    void Set_ComboDisplayGraphMethod_ListIndex(int16_t index) override;
+    int16_t ComboDisplayBasicLineMethod_ListIndex() const override;
+    void Set_ComboDisplayBasicLineMethod_ListIndex(int16_t index) override;
+    int16_t ComboSelectMethod_ListIndex() const override;
+    void Set_ComboSelectMethod_ListIndex(int16_t index) override;
+    // Pointer_Status_Bar (its setter is Command_Host's).
+    std::string Status_Panel_Text(const std::string& panel_key) const override;
+    // Basic_Line_Box_Host
+    void Focus_Box(Reference_Axis axis) override;
+    void Select_All(Reference_Axis axis) override;
+    void Select_Start(Reference_Axis axis) override;
+    void Send_Tab() override;
 
 signals:
     void Start_Up_Has_Finished();
@@ -222,6 +260,11 @@ private:
     void Arrange_MarvokToolbar();
     void Apply_Control(Control_Kind kind, const std::string& key, const Control_State& state);
     void Build_Commands();
+    void Build_Work_Area_Behaviour();
+    void Build_Popup_Menu();
+    void Open_Popup_Menu();
+    void Stop_Trace();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void Show_Bars();
     QWidget* Owned_Widget(Owned_Window window) const;
     QComboBox* Combo(Reference_Axis axis) const;
@@ -262,6 +305,15 @@ private:
     std::array<bool, 2> bar_visible_{true, true};
     std::array<int16_t, 2> bar_align_{1, 2};
     bool waiting_ = false;
+
+    // The work area's pointer, trace playback and the side panel.
+    Trace_Playback trace_;
+    QTimer trace_timer_;
+    Work_Area_Pointer pointer_;
+    Side_Panel_Model side_model_;
+    Basic_Line_Entry entry_;
+    QMenu* popup_ = nullptr;
+    std::function<void(QMenu*)> popup_runner_;
 };
 
 }  // namespace marvok

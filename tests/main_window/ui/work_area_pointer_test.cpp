@@ -1,0 +1,163 @@
+// The work area's pointer, the trace and the reference-line boxes on the
+// real main window, started as main() starts it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "common/ui/work_area_view.h"
+#include "main_window/ui/marvok_application.h"
+#include "main_window/ui/marvok_window.h"
+#include "main_window/ui/side_panel.h"
+#include "main_window/ui/splash_window.h"
+#include "platform/qt_platform_info.h"
+#include "support/fakes.h"
+
+namespace marvok {
+namespace {
+
+using testing::Fake_Basic_Line_Addition_Edit_Question;
+using testing::Fake_Message_Box;
+using testing::Fake_Program_End;
+using testing::Fake_Sound_Player;
+using testing::Program_Ended;
+
+struct Build_Platform_Info : Qt_Platform_Info {
+    std::string Share_Folder() const override { return MARVOK_TEST_SHARE_DIR; }
+};
+
+struct Work_Area_Pointer_Window : ::testing::Test {
+    Work_Area_Pointer_Window() {
+        qputenv("MARVOK_HOME", Home.path().toUtf8());
+        Marvok_Port_Overrides ports;
+        ports.Messages = &Messages;
+        ports.Program_End = &Program_End;
+        ports.Platform_Info = &Platform_Info;
+        ports.Sound = &Sound;
+        App = std::make_unique<Marvok_Application>(ports);
+        App->S().Basic_Line_Addition_Edit_Question = &Question;
+        App->Start();
+        App->Splash()->SplashTimer().stop();
+        App->Splash()->Form().SplashTimer_Timer();
+        Window = App->Main_Window();
+        Window->activateWindow();
+        QApplication::setActiveWindow(Window);
+    }
+    ~Work_Area_Pointer_Window() override {
+        if (Window) {
+            d().Saved_Flag = true;
+            EXPECT_THROW(Window->Close_Request(), Program_Ended);
+        }
+        App.reset();
+        qunsetenv("MARVOK_HOME");
+    }
+    Definition& d() { return App->D(); }
+    // A move from the origin and a cut along Y = 10, both drawn.
+    void Two_Steps() {
+        Laser_Data_Type& move = d().Laser_Data[1];
+        move.Operation = move.Sub_Operation.Sub_Operation_Code = Op_Straight_Move;
+        move.Start_mm = {0, 0};
+        move.End_mm = {20, 10};
+        Laser_Data_Type& cut = d().Laser_Data[2];
+        cut.Operation = cut.Sub_Operation.Sub_Operation_Code = Op_Straight_Cut;
+        cut.Start_mm = {20, 10};
+        cut.End_mm = {70, 10};
+        d().Laser_Data_Counter = d().Laser_Data_Trace_Point = d().Laser_Data_Target_Point = 2;
+        Window->Form_Resize();
+        Window->Display_ToolBar();
+    }
+    QPoint Picture_Twips(float x_mm, float y_mm) {
+        return {static_cast<int>((d().Origin_mm.X + x_mm) * d().Twip_per_mm),
+                static_cast<int>(Window->Picture_Height_twip() - (d().Origin_mm.Y + y_mm) * d().Twip_per_mm)};
+    }
+
+    QTemporaryDir Home;
+    Fake_Message_Box Messages;
+    Fake_Program_End Program_End;
+    Build_Platform_Info Platform_Info;
+    Fake_Sound_Player Sound;
+    Fake_Basic_Line_Addition_Edit_Question Question;
+    std::unique_ptr<Marvok_Application> App;
+    Marvok* Window = nullptr;
+};
+
+TEST_F(Work_Area_Pointer_Window, ATypedPositionLeftByTabIsAddedAsANewLine) {
+    ASSERT_NE(Window, nullptr);
+    QLineEdit* box = Window->SidePanel()->TextBasicLineX();
+    const int16_t lines = d().BasicLineX_Counter;
+    Question.Expect("Addition");
+    box->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, "42.5");
+    EXPECT_EQ(box->text(), "42.5");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(Question.Asked.size(), 1u);
+    EXPECT_EQ(d().BasicLineX_Counter, lines + 1);
+    EXPECT_FLOAT_EQ(d().BasicLine_mm[static_cast<std::size_t>(lines + 1)].X, 42.5f);
+    QComboBox* list = Window->SidePanel()->List("ComboBasicLineX");
+    EXPECT_EQ(list->currentIndex(), lines + 1);
+    EXPECT_EQ(list->currentText().toStdString(), "補助線" + std::to_string(lines));
+    EXPECT_EQ(box->text(), "42.5");
+}
+
+TEST_F(Work_Area_Pointer_Window, APointerOverADrawnCutNamesItAndTheRightPressOffersSelect) {
+    ASSERT_NE(Window, nullptr);
+    Two_Steps();
+    const QPoint at = Picture_Twips(45, 10);
+    emit Window->WorkArea()->Picture_Mouse_Move(Qt::NoButton, Qt::NoModifier, at.x(), at.y());
+    ASSERT_NE(Window->Tool_Tip(), nullptr);
+    EXPECT_EQ(Window->Tool_Tip()->ShowToolTip(), "直線加工");
+    EXPECT_EQ(Window->Pointer().Target_Point_on_MousePointer, 2);
+
+    bool opened = false, select_enabled = false;
+    Window->Set_Popup_Runner([&](QMenu* menu) {
+        opened = true;
+        select_enabled = menu->actions().front()->isEnabled();
+    });
+    emit Window->WorkArea()->Picture_Mouse_Down(Qt::RightButton, Qt::NoModifier, at.x(), at.y());
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(select_enabled);
+
+    // Pictures for a person to look at, when the environment names a folder.
+    const QByteArray folder = qgetenv("MARVOK_SCREENSHOT_DIR");
+    if (folder.isEmpty()) return;
+    const QString dir = QString::fromLocal8Bit(folder);
+    QApplication::processEvents();
+    Window->grab().save(dir + "/pointer_main_window.png");
+    Window->SidePanel()->grab().save(dir + "/side_panel.png");
+    Window->popupmnu_Graph()->adjustSize();
+    Window->popupmnu_Graph()->grab().save(dir + "/popup.png");
+    Window->Tool_Tip()->grab().save(dir + "/tool_tip.png");
+}
+
+TEST_F(Work_Area_Pointer_Window, TheTraceButtonsStepTheJob) {
+    ASSERT_NE(Window, nullptr);
+    Two_Steps();
+    Window->Toolbar_Action("Trace_Start")->trigger();
+    EXPECT_EQ(d().Laser_Data_Trace_Point, 0);
+    ASSERT_TRUE(Window->Toolbar_Action("Trace_Ahead")->isEnabled());
+    Window->Toolbar_Action("Trace_Ahead")->trigger();
+    EXPECT_EQ(d().Laser_Data_Trace_Point, 1);
+    Window->Toolbar_Action("Trace_Play")->trigger();
+    EXPECT_TRUE(Window->TraceTimer().isActive());
+    // No popup while playing.
+    bool opened = false;
+    Window->Set_Popup_Runner([&](QMenu*) { opened = true; });
+    emit Window->WorkArea()->Picture_Mouse_Down(Qt::RightButton, Qt::NoModifier, 100, 100);
+    EXPECT_FALSE(opened);
+    Window->Trace().TraceTimer_Timer();
+    EXPECT_EQ(d().Laser_Data_Trace_Point, 2);
+    EXPECT_FALSE(Window->TraceTimer().isActive());
+    Window->Toolbar_Action("Trace_Back")->trigger();
+    EXPECT_EQ(d().Laser_Data_Trace_Point, 1);
+}
+
+}  // namespace
+}  // namespace marvok
