@@ -2,28 +2,50 @@
 
 namespace marvok {
 
+namespace {
+
+// The characters that end an unquoted field, looked up once per character:
+// a whole job file is some four megabytes of them.
+struct Field_Ends {
+    bool at[256] = {};
+    constexpr Field_Ends() {
+        at[static_cast<unsigned char>('\r')] = true;
+        at[static_cast<unsigned char>('\n')] = true;
+        at[static_cast<unsigned char>(',')] = true;
+    }
+};
+constexpr Field_Ends Ends_Field{};
+
+}  // namespace
+
 void Delimited_Input::Skip_Line_End() {
     if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
     if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
 }
 
-std::string Delimited_Input::Next_Field() {
+std::string Delimited_Input::Next_Field() { return std::string(Next_Field_View()); }
+
+std::string_view Delimited_Input::Next_Field_View() {
     ++field_number_;
     while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
 
-    std::string field;
+    std::string_view field;
     if (pos_ < text_.size() && text_[pos_] == '"') {
         ++pos_;
         const std::size_t start = pos_;
         while (!At_Line_End(pos_) && text_[pos_] != '"') ++pos_;
-        field.assign(text_.substr(start, pos_ - start));
+        field = text_.substr(start, pos_ - start);
         if (pos_ < text_.size() && text_[pos_] == '"') ++pos_;
         // What follows the closing quote up to the next delimiter is dropped.
         while (!At_Line_End(pos_) && text_[pos_] != ',') ++pos_;
     } else {
         const std::size_t start = pos_;
-        while (!At_Line_End(pos_) && text_[pos_] != ',') ++pos_;
-        field.assign(text_.substr(start, pos_ - start));
+        const char* const data = text_.data();
+        const std::size_t size = text_.size();
+        std::size_t p = pos_;
+        while (p < size && !Ends_Field.at[static_cast<unsigned char>(data[p])]) ++p;
+        pos_ = p;
+        field = text_.substr(start, pos_ - start);
     }
 
     if (pos_ < text_.size() && text_[pos_] == ',') {

@@ -24,6 +24,9 @@ public:
 
     // The next field; also counts it. Call only while !At_End().
     std::string Next_Field();
+    // The same, as a view into the text (valid while the text lives), for
+    // readers that go through a whole file without copying every line.
+    std::string_view Next_Field_View();
 
     // Fields read so far (the number of the field just read).
     int32_t Field_Number() const { return field_number_; }

@@ -54,7 +54,7 @@ int Unencodable_Line(const std::string& text) {
 
 // Writes the job file and the NC file; True when both are in place. Every
 // refusal and failure is told to the operator here.
-bool Save_Job_And_NC(Definition& d, Services& s, Parent_Object_Type& p, const std::string& nc_text,
+bool Save_Job_And_NC(Definition& d, Services& s, Parent_Object_Type& p, std::string nc_text,
                      File_Progress& progress) {
     const std::string job_path = p.Data_File_Path;
     const std::string nc_path = NC_File_Name_For(d, s, job_path);
@@ -72,23 +72,27 @@ bool Save_Job_And_NC(Definition& d, Services& s, Parent_Object_Type& p, const st
     }
 
     const Job_File_Window_State window{p.Menu_Checked(Menu_Item::Process_Metal), p.Max_WorkSize_2000mm_Support};
-    const std::string job_text = Make_Marvok_Data_Text(d, window, &progress);
-    const auto job_bytes = Encode_Shift_JIS(job_text);
-    if (!job_bytes) {
+    // The texts become the bytes written in place: a job's file is a few
+    // megabytes, and each copy of it would cost as much as its making.
+    std::string job_bytes = Make_Marvok_Data_Text(d, window, &progress);
+    if (!To_Shift_JIS_In_Place(job_bytes)) {
         Some_Error_Message(d, s, place_refused,
-                           "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの" + General_Number(static_cast<int32_t>(Unencodable_Line(job_text))) +
+                           "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの" + General_Number(static_cast<int32_t>(Unencodable_Line(job_bytes))) +
                                "行目にShift-JISで保存できない文字があるため保存を中止する");
         return false;
     }
     progress.Label("NCﾃﾞｰﾀの書き込み処理中");
-    const auto nc_bytes = Encode_Shift_JIS(nc_text);
-    if (!nc_bytes) {
+    if (!To_Shift_JIS_In_Place(nc_text)) {
         Some_Error_Message(d, s, place_refused,
                            "NCﾃﾞｰﾀの" + General_Number(static_cast<int32_t>(Unencodable_Line(nc_text))) +
                                "行目にShift-JISで保存できない文字があるため保存を中止する");
         return false;
     }
-    if (auto failure = Write_Files_Safely({{job_path, *job_bytes}, {nc_path, *nc_bytes}})) {
+    std::vector<File_To_Write> files;
+    files.reserve(2);
+    files.push_back({job_path, std::move(job_bytes)});
+    files.push_back({nc_path, std::move(nc_text)});
+    if (auto failure = Write_Files_Safely(files)) {
         Some_Error_Message(d, s, place_failed,
                            "ﾌｧｲﾙ " + failure->Path + " に書き込めないため保存を中止する(" + failure->Error + ")");
         return false;
@@ -124,7 +128,7 @@ bool File_Write_Marvok_Data(Definition& d, Services& s) {
     // The NC program comes first: a job that cannot be converted is not
     // saved at all.
     progress.Label("NCﾃﾞｰﾀへの変換処理中");
-    const NC_Program_For_Save nc = Make_NC_Program_For_Save(d, s);
+    NC_Program_For_Save nc = Make_NC_Program_For_Save(d, s);
     bool saved = false;
     if (!nc.Converted) {
         if (s.Messages)
@@ -134,7 +138,7 @@ bool File_Write_Marvok_Data(Definition& d, Services& s) {
         Event_Sound(d, s, d.Button_Wave_SoundOn, d.Button_Wave_FileName);
         Some_Error_Message(d, s, std::string(Write_Label) + " (01)", "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀをNCﾃﾞｰﾀに変換できない");
     } else {
-        saved = Save_Job_And_NC(d, s, p, nc.Text, progress);
+        saved = Save_Job_And_NC(d, s, p, std::move(nc.Text), progress);
     }
 
     if (saved) {

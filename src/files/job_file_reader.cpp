@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <unordered_map>
 
 #include "files/delimited_input.h"
 #include "files/job_file_format.h"
@@ -59,11 +60,32 @@ constexpr int Option_Bit = static_cast<int>(RI::Count);      // + element 0..2
 constexpr int Sub_Option_Bit = Option_Bit + 3;               // + element 0..2
 using Item_Set = std::bitset<static_cast<std::size_t>(Sub_Option_Bit + 3)>;
 
+// The record item of a name: some 90 000 lines of a full job are looked up.
+// Records hold their items in the order written, so the item of the line
+// before (options come three times) and the one after it are tried first,
+// then a table built once.
+std::optional<RI> Record_Item_Named(std::string_view name, RI previous) {
+    const std::size_t here = static_cast<std::size_t>(previous);
+    if (name == jf::Record_Item_Names[here]) return previous;
+    const std::size_t next = (here + 1) % jf::Record_Item_Names.size();
+    if (name == jf::Record_Item_Names[next]) return static_cast<RI>(next);
+    static const std::unordered_map<std::string_view, RI> items = [] {
+        std::unordered_map<std::string_view, RI> table;
+        for (std::size_t i = 0; i < jf::Record_Item_Names.size(); ++i)
+            table.emplace(jf::Record_Item_Names[i], static_cast<RI>(i));
+        return table;
+    }();
+    const auto found = items.find(name);
+    if (found == items.end()) return std::nullopt;
+    return found->second;
+}
+
 class Job_File_Reader {
 public:
     Job_File_Reader(const Definition& d, const Job_File_Read_Request& request, std::string_view bytes,
                     File_Progress* progress)
-        : d_(d), request_(request), bytes_(bytes), input_(bytes), progress_(progress) {}
+        : d_(d), request_(request), bytes_(bytes), input_(bytes), progress_(progress),
+          all_ascii_(Is_Ascii_Text(bytes)) {}
 
     Job_File_Read_Result Run();
 
@@ -77,14 +99,14 @@ private:
     // ---- Sections ---------------------------------------------------------------
     void Run_Section(const Section_Info& section);
     void Close_Section(Section which);
-    void Version_Item(const std::string& item);
-    void Beam_Item(Section which, const std::string& item);
-    void Process_Item(Section which, const std::string& item);
-    void Material_Item(const std::string& item);
-    void WorkSize_Item(const std::string& item);
-    void Origin_Item(const std::string& item);
-    void BasicLine_Item(const std::string& item);
-    void Laser_Data_Item(const std::string& item);
+    void Version_Item(std::string_view item);
+    void Beam_Item(Section which, std::string_view item);
+    void Process_Item(Section which, std::string_view item);
+    void Material_Item(std::string_view item);
+    void WorkSize_Item(std::string_view item);
+    void Origin_Item(std::string_view item);
+    void BasicLine_Item(std::string_view item);
+    void Laser_Data_Item(std::string_view item);
     void Check_Assist_Count();
 
     // ---- Records ------------------------------------------------------------------
@@ -102,10 +124,14 @@ private:
     std::string_view bytes_;
     Delimited_Input input_;
     File_Progress* progress_;
+    bool all_ascii_ = false;
     Job_File_Read_Result result_;
     Job_File_Staged& staged_ = result_.Staged;
 
-    std::string line_;           // the current line
+    // The current line: a view into the bytes when the whole file is ASCII
+    // (as files written by this program are), else into decoded_.
+    std::string_view line_;
+    std::string decoded_;
     int32_t line_number_ = 0;
     std::string section_head_;   // head of the section being read
     float version_ = 0.0f;
@@ -123,16 +149,21 @@ private:
     int16_t previous_group_ = 0;
     bool record_took_group_number_ = false;  // the current record began a run
     Item_Set seen_;
+    RI previous_item_ = RI::Selected;  // the item of the last record line
+    int16_t last_bar_ = -1;            // the rate last shown while reading records
 };
 
 // ---- Lines ------------------------------------------------------------------------
 
 void Job_File_Reader::Read_Line() {
-    std::string raw = input_.Next_Field();
+    const std::string_view raw = input_.Next_Field_View();
     line_number_ = input_.Field_Number();
-    auto text = Decode_Shift_JIS(raw);
-    if (!text) Fault("文字ｺｰﾄﾞ(Shift-JIS)として読めない文字がある");
-    line_ = std::move(*text);
+    if (all_ascii_) {
+        line_ = raw;
+        return;
+    }
+    if (!Decode_Shift_JIS_Into(raw, decoded_)) Fault("文字ｺｰﾄﾞ(Shift-JIS)として読めない文字がある");
+    line_ = decoded_;
 }
 
 void Job_File_Reader::Fault(const std::string& description) { Fault_At(description, line_number_); }
@@ -159,16 +190,16 @@ Job_File_Read_Result Job_File_Reader::Run() {
         Read_Line();
         for (;;) {
             if (input_.At_End()) End_Checks();
-            std::string item;
+            std::string_view item;
             switch (Check_Return_Item(line_, item)) {
                 case Job_File_Line_Class::Empty:
                     Read_Line();
                     break;
                 case Job_File_Line_Class::Text:
-                    Fault("項目が設定されていない文字列" + line_);
+                    Fault("項目が設定されていない文字列" + std::string(line_));
                     break;
                 case Job_File_Line_Class::Item:
-                    Fault("項目が設定されていないｻﾌﾞ項目" + line_);
+                    Fault("項目が設定されていないｻﾌﾞ項目" + std::string(line_));
                     break;
                 case Job_File_Line_Class::Section: {
                     const auto known = std::find_if(std::begin(Sections), std::end(Sections),
@@ -201,12 +232,12 @@ void Job_File_Reader::Run_Section(const Section_Info& section) {
     for (;;) {
         if (input_.At_End()) End_Checks();
         Read_Line();
-        std::string item;
+        std::string_view item;
         switch (Check_Return_Item(line_, item)) {
             case Job_File_Line_Class::Empty:
                 break;
             case Job_File_Line_Class::Text:
-                Fault("項目" + section_head_ + " ｻﾌﾞ項目が不正な文字列" + line_);
+                Fault("項目" + section_head_ + " ｻﾌﾞ項目が不正な文字列" + std::string(line_));
                 break;
             case Job_File_Line_Class::Section:
                 Close_Section(section.Which);
@@ -254,7 +285,7 @@ void Job_File_Reader::Close_Section(Section which) {
     }
 }
 
-void Job_File_Reader::Version_Item(const std::string& item) {
+void Job_File_Reader::Version_Item(std::string_view item) {
     const auto part = [&](const char* fault, int16_t& target) {
         if (!Read_one_Integer_Data_with_SubItem(line_, target)) Fault(fault);
     };
@@ -263,7 +294,7 @@ void Job_File_Reader::Version_Item(const std::string& item) {
     else if (item == jf::Item_Revision) part("Version(Revision)が整数値として保存されていない", revision_);
 }
 
-void Job_File_Reader::Beam_Item(Section which, const std::string& item) {
+void Job_File_Reader::Beam_Item(Section which, std::string_view item) {
     const bool take = request_.New_File_Read && d_.BeamONOFF_Load_from_mk3;
     const auto text = [&](std::optional<std::string>& target) {
         std::string value;
@@ -286,7 +317,7 @@ void Job_File_Reader::Beam_Item(Section which, const std::string& item) {
     }
 }
 
-void Job_File_Reader::Process_Item(Section which, const std::string& item) {
+void Job_File_Reader::Process_Item(Section which, std::string_view item) {
     if (item != jf::Item_Process_Line_Number) return;
     const bool start = which == Section::Process_Start;
     int16_t lines = 0;
@@ -301,7 +332,7 @@ void Job_File_Reader::Process_Item(Section which, const std::string& item) {
         Read_Line();
         // Empty lines at the beginning of the text are lost.
         if (text.empty()) {
-            text = line_;
+            text.assign(line_);
         } else {
             text += "\r\n";
             text += line_;
@@ -310,14 +341,14 @@ void Job_File_Reader::Process_Item(Section which, const std::string& item) {
     if (take) (start ? staged_.Process_Start : staged_.Process_End) = std::move(text);
 }
 
-void Job_File_Reader::Material_Item(const std::string& item) {
+void Job_File_Reader::Material_Item(std::string_view item) {
     if (item != jf::Item_Material_Metal) return;
     bool metal = false;
     if (!Read_one_Boolean_Data_with_SubItem(line_, metal)) Fault("加工対象が論理型として保存されていない");
     if (request_.New_File_Read) staged_.Material_Metal = metal;
 }
 
-void Job_File_Reader::WorkSize_Item(const std::string& item) {
+void Job_File_Reader::WorkSize_Item(std::string_view item) {
     if (item == jf::Item_Max_WorkSize_2000mm) {
         bool on = false;
         if (!Read_one_Boolean_Data_with_SubItem(line_, on))
@@ -330,7 +361,7 @@ void Job_File_Reader::WorkSize_Item(const std::string& item) {
     }
 }
 
-void Job_File_Reader::Origin_Item(const std::string& item) {
+void Job_File_Reader::Origin_Item(std::string_view item) {
     if (item != jf::Item_Absolute) return;
     Coordinates_Type origin;
     if (!Read_one_XY_Value_Data_with_SubItem(line_, origin)) Fault("加工原点のX,Y座標が正しく保存されていない");
@@ -339,7 +370,7 @@ void Job_File_Reader::Origin_Item(const std::string& item) {
 
 // An insert read takes none of these over, but its records are tested
 // against the counters read here.
-void Job_File_Reader::BasicLine_Item(const std::string& item) {
+void Job_File_Reader::BasicLine_Item(std::string_view item) {
     const auto counter = [&](const char* not_integer, const char* out_of_range, int16_t& target, bool& read) {
         int16_t value = 0;
         if (!Read_one_Integer_Data_with_SubItem(line_, value)) Fault(not_integer);
@@ -479,7 +510,7 @@ void Job_File_Reader::Option_Item(bool sub) {
     seen_.set(static_cast<std::size_t>((sub ? Sub_Option_Bit : Option_Bit) + k));
 }
 
-void Job_File_Reader::Laser_Data_Item(const std::string& item) {
+void Job_File_Reader::Laser_Data_Item(std::string_view item) {
     if (item == jf::Item_Laser_Data_Counter) {
         int16_t counter = 0;
         if (!Read_one_Integer_Data_with_SubItem(line_, counter)) Fault("ﾃﾞｰﾀ数が整数値として保存されていない");
@@ -491,10 +522,10 @@ void Job_File_Reader::Laser_Data_Item(const std::string& item) {
         return;
     }
 
-    const auto found = std::find_if(jf::Record_Item_Names.begin(), jf::Record_Item_Names.end(),
-                                    [&](const char* name) { return item == name; });
-    if (found == jf::Record_Item_Names.end()) return;  // an item this section does not know
-    const RI which = static_cast<RI>(found - jf::Record_Item_Names.begin());
+    const std::optional<RI> named = Record_Item_Named(item, previous_item_);
+    if (!named) return;  // an item this section does not know
+    const RI which = *named;
+    previous_item_ = which;
 
     if (which == RI::Laser_Data) {
         Finish_Record();
@@ -506,8 +537,13 @@ void Job_File_Reader::Laser_Data_Item(const std::string& item) {
         record_ = number;
         ++records_read_;
         ++next_expected_;
-        if (progress_ && staged_.Laser_Data_Counter > 0)
-            progress_->Bar(static_cast<int16_t>(number * 100 / staged_.Laser_Data_Counter));
+        // The bar moves only when its rate does: thousands of records give a
+        // hundred steps.
+        if (progress_ && staged_.Laser_Data_Counter > 0) {
+            const auto rate = static_cast<int16_t>(number * 100 / staged_.Laser_Data_Counter);
+            if (rate != last_bar_) progress_->Bar(rate);
+            last_bar_ = rate;
+        }
         Start_Record();
         return;
     }

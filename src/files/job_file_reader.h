@@ -22,6 +22,8 @@ enum class Job_File_Line_Class : int16_t { Text = -1, Empty = 0, Section = 1, It
 // The class of a line; item_string receives its name (up to and including
 // the first "]") for sections and items, and is emptied otherwise.
 Job_File_Line_Class Check_Return_Item(std::string_view read_line, std::string& item_string);
+// The same, item_string a view into read_line.
+Job_File_Line_Class Check_Return_Item(std::string_view read_line, std::string_view& item_string);
 
 // The item readers: the value text is taken from the line as the item's
 // kind says and tested. On False the target keeps its value (a Boolean

@@ -20,19 +20,31 @@ void Append_Name(std::string& out, std::string_view sub_item) {
     if (sub_item.size() < jf::Item_Name_Width) out.append(jf::Item_Name_Width - sub_item.size(), ' ');
 }
 
+// The value as written: without its blanks and TABs. Appended in runs, with
+// no copy of the value made first; a whole job is some 100 000 of these.
+void Append_Without_Blanks(std::string& out, std::string_view value) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != ' ' && value[i] != '\t') continue;
+        out.append(value.substr(start, i - start));
+        start = i + 1;
+    }
+    out.append(value.substr(start));
+}
+
 void Append_Plain(std::string& out, std::string_view sub_item, std::string_view value) {
     Append_Name(out, sub_item);
     out += "\t\t";
-    out += Cut_Space(value);
+    Append_Without_Blanks(out, value);
     out += CRLF;
 }
 
-void Append_Pair(std::string& out, std::string_view sub_item, const std::string& x, const std::string& y) {
+void Append_Pair(std::string& out, std::string_view sub_item, std::string_view x, std::string_view y) {
     Append_Name(out, sub_item);
     out += "\t[.X]\t";
-    out += Cut_Space(x);
+    Append_Without_Blanks(out, x);
     out += "\t[.Y]\t";
-    out += Cut_Space(y);
+    Append_Without_Blanks(out, y);
     out += CRLF;
 }
 
@@ -102,6 +114,9 @@ Job_Save_Refusal Refusal(int16_t step, const std::string& field, const std::stri
 
 // A number as written reads back only within -32768..32767 (and finite).
 bool Value_Carried(float value) {
+    // Rounding to the written digits never carries a value inside the range
+    // out of it, so only values outside (or NaN) need their text looked at.
+    if (value >= -32768.0f && value <= 32767.0f) return true;
     std::string text = Cut_Space(General_Number(value));
     return Cut_Space_Check_Value(text) == Numeric_OK;
 }
@@ -175,9 +190,9 @@ bool Write_one_Integer_Data_with_Number_and_SubItem(std::string& out, std::strin
                                                     int16_t write_value) {
     Append_Name(out, sub_item);
     out += "\t[.";
-    out += Cut_Space(General_Number(number_item));
+    Append_Without_Blanks(out, General_Number(number_item));
     out += "]\t";
-    out += Cut_Space(General_Number(write_value));
+    Append_Without_Blanks(out, General_Number(write_value));
     out += CRLF;
     return true;
 }
@@ -306,6 +321,7 @@ std::string Make_Marvok_Data_Text(const Definition& d, const Job_File_Window_Sta
     Append_Line(out, jf::Section_Laser_Data);
     Write_one_Integer_Data_with_SubItem(out, jf::Item_Laser_Data_Counter, static_cast<int16_t>(counter));
     Group_Renumbering groups;
+    int last_rate = -1;
     using RI = jf::Record_Item;
     for (int i = 1; i <= counter; ++i) {
         const Laser_Data_Type& r = d.Laser_Data[i];
@@ -342,7 +358,11 @@ std::string Make_Marvok_Data_Text(const Definition& d, const Job_File_Window_Sta
         Write_one_Integer_Data_with_SubItem(out, jf::Name_Of(RI::Group), groups.Next(r.Group));
         Write_one_Boolean_Data_with_SubItem(out, jf::Name_Of(RI::Hide_DraftMode), r.Hide_DraftMode);
         Write_one_Boolean_Data_with_SubItem(out, jf::Name_Of(RI::Selected), r.Selected);
-        Bar(progress, i, counter);
+        // The bar moves only when its rate does: thousands of steps give a
+        // hundred.
+        const int rate = i * 100 / counter;
+        if (rate != last_rate) Bar(progress, i, counter);
+        last_rate = rate;
     }
     return out;
 }

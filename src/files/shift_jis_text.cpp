@@ -33,6 +33,14 @@ std::optional<std::string> Encode_Shift_JIS(std::string_view utf8) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+bool To_Shift_JIS_In_Place(std::string& text) {
+    if (Is_Ascii(text)) return true;
+    auto bytes = Encode_Shift_JIS(text);
+    if (!bytes) return false;
+    text = std::move(*bytes);
+    return true;
+}
+
 bool Can_Encode_Shift_JIS(std::string_view utf8) { return Encode_Shift_JIS(utf8).has_value(); }
 
 std::optional<std::string> Decode_Shift_JIS(std::string_view bytes) {
@@ -43,6 +51,24 @@ std::optional<std::string> Decode_Shift_JIS(std::string_view bytes) {
     if (decoder.hasError()) return std::nullopt;
     const QByteArray utf8 = text.toUtf8();
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+bool Is_Ascii_Text(std::string_view bytes) {
+    // Without an early exit, so that the compiler can take many bytes at once.
+    unsigned char any = 0;
+    for (char c : bytes) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+bool Decode_Shift_JIS_Into(std::string_view bytes, std::string& utf8) {
+    if (Is_Ascii(bytes)) {
+        utf8.assign(bytes);
+        return true;
+    }
+    auto text = Decode_Shift_JIS(bytes);
+    if (!text) return false;
+    utf8 = std::move(*text);
+    return true;
 }
 
 }  // namespace marvok
