@@ -15,8 +15,8 @@
 
 #include "common/ui/image_surface.h"
 #include "engine/nc_test_env.h"
-#include "engine/step_drawing.h"
-#include "engine/undo_ring.h"
+#include "engine/view/step_drawing.h"
+#include "engine/edits/undo_ring.h"
 #include "support/job_generator.h"
 
 namespace marvok::bench {

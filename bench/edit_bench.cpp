@@ -11,11 +11,11 @@
 #include <functional>
 
 #include "bench_env.h"
-#include "engine/delete_laser_data.h"
-#include "engine/empty_step_removal.h"
-#include "engine/modify_laser_data.h"
-#include "engine/move_laser_data.h"
-#include "engine/undo_ring.h"
+#include "engine/edits/delete_laser_data.h"
+#include "engine/edits/empty_step_removal.h"
+#include "engine/edits/modify_laser_data.h"
+#include "engine/edits/move_laser_data.h"
+#include "engine/edits/undo_ring.h"
 
 namespace marvok::bench {
 namespace {

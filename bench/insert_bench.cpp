@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "bench_env.h"
-#include "engine/insert_laser_data.h"
+#include "engine/inserts/insert_laser_data.h"
 
 namespace marvok::bench {
 namespace {

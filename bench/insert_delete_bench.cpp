@@ -9,10 +9,10 @@
 #include <chrono>
 
 #include "bench_env.h"
-#include "common/number_format.h"
-#include "engine/delete_laser_data.h"
-#include "engine/insert_laser_data.h"
-#include "engine/undo_ring.h"
+#include "common/numbers/number_format.h"
+#include "engine/edits/delete_laser_data.h"
+#include "engine/inserts/insert_laser_data.h"
+#include "engine/edits/undo_ring.h"
 
 namespace marvok::bench {
 namespace {

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "bench_env.h"
-#include "engine/nc_block_reader.h"
-#include "engine/nc_modal_state.h"
-#include "engine/nc_program_builder.h"
+#include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_modal_state.h"
+#include "engine/nc/nc_program_builder.h"
 #include "files/nc_program_reader.h"
 
 namespace marvok::bench {

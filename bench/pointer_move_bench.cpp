@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench_env.h"
-#include "main_window/pointer_move.h"
+#include "main_window/work_area/pointer_move.h"
 
 namespace marvok::bench {
 namespace {

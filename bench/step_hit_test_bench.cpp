@@ -6,7 +6,7 @@
 #include <random>
 
 #include "bench_env.h"
-#include "engine/step_hit_test.h"
+#include "engine/view/step_hit_test.h"
 
 namespace marvok::bench {
 namespace {

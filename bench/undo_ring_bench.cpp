@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_env.h"
-#include "engine/undo_ring.h"
+#include "engine/edits/undo_ring.h"
 
 namespace marvok::bench {
 namespace {

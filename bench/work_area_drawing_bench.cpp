@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_env.h"
-#include "engine/step_drawing.h"
+#include "engine/view/step_drawing.h"
 
 namespace marvok::bench {
 namespace {

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_env.h"
-#include "main_window/full_redraw.h"
+#include "main_window/work_area/full_redraw.h"
 #include "support/fake_work_area_window.h"
 
 namespace marvok::bench {

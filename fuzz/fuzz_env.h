@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "support/job_generator.h"
 
 namespace marvok::fuzzing {

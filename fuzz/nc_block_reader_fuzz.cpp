@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/nc_block_reader.h"
-#include "engine/nc_modal_state.h"
-#include "engine/nc_words.h"
+#include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_modal_state.h"
+#include "engine/nc/nc_words.h"
 #include "fuzz_env.h"
 
 namespace {

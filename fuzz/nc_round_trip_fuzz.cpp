@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <string>
 
-#include "common/arc_geometry.h"
-#include "engine/nc_block_reader.h"
-#include "engine/nc_block_writer.h"
-#include "engine/nc_modal_state.h"
-#include "engine/nc_words.h"
+#include "common/geometry/arc_geometry.h"
+#include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_modal_state.h"
+#include "engine/nc/nc_words.h"
 #include "fuzz_env.h"
 #include "round_trip_input.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/number_texts.h"
+#include "common/numbers/number_texts.h"
 #include "fuzz_env.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/wave_file.h"
+#include "common/sound/wave_file.h"
 #include "fuzz_env.h"
 
 using marvok::fuzzing::Fail;

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/nc_modal_state.h"
-#include "engine/nc_program_builder.h"
-#include "engine/nc_words.h"
+#include "engine/nc/nc_modal_state.h"
+#include "engine/nc/nc_program_builder.h"
+#include "engine/nc/nc_words.h"
 #include "fuzz_env.h"
 #include "round_trip_input.h"
 #include "support/job_generator.h"
-#include "common/wave_file.h"
+#include "common/sound/wave_file.h"
 #include "files/backup_text.h"
 #include "files/job_file_writer.h"
 #include "files/shift_jis_text.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "common/dialog_kinds.h"
+#include "common/ports/dialog_kinds.h"
 #include "common/laser_data_types.h"
-#include "common/picture_draw.h"
+#include "common/geometry/picture_draw.h"
 #include "common/program_version.h"
 #include "common/tool_window_switch.h"
-#include "common/undo_snapshot.h"
+#include "common/ports/undo_snapshot.h"
 
 namespace marvok {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/management_log.h"
+#include "common/logs/management_log.h"
 
 namespace marvok {
 

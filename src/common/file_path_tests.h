@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 
 namespace marvok {
 

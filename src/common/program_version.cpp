@@ -1,6 +1,6 @@
 #include "common/program_version.h"
 
-#include "common/number_texts.h"
+#include "common/numbers/number_texts.h"
 
 namespace marvok {
 

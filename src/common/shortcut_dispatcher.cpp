@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "common/management_log.h"
-#include "common/wave_sound.h"
+#include "common/logs/management_log.h"
+#include "common/sound/wave_sound.h"
 #include "common/window_helpers.h"
 
 namespace marvok {

@@ -1,8 +1,8 @@
 #include "common/tool_window_switch.h"
 
 #include "common/definition.h"
-#include "common/management_log.h"
-#include "common/services.h"
+#include "common/logs/management_log.h"
+#include "common/ports/services.h"
 
 namespace marvok {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "common/management_log.h"
-#include "common/number_format.h"
-#include "common/work_area_units.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "common/geometry/work_area_units.h"
 
 namespace marvok {
 

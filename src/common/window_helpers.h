@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/definition.h"
-#include "common/drawing_surface.h"
-#include "common/services.h"
+#include "common/geometry/drawing_surface.h"
+#include "common/ports/services.h"
 
 namespace marvok {
 

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-#include "common/error_message.h"
+#include "common/logs/error_message.h"
 #include "common/file_path_tests.h"
-#include "common/management_log.h"
-#include "common/number_format.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
 #include "common/window_helpers.h"
-#include "engine/undo_ring.h"
+#include "engine/edits/undo_ring.h"
 #include "files/backup_text.h"
 #include "files/file_bytes.h"
 #include "files/file_command_support.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "common/number_format.h"
-#include "engine/group_search.h"
+#include "common/numbers/number_format.h"
+#include "engine/inserts/group_search.h"
 
 namespace marvok {
 

@@ -1,7 +1,7 @@
 #include "files/data_file_opening.h"
 
-#include "common/error_message.h"
-#include "common/number_format.h"
+#include "common/logs/error_message.h"
+#include "common/numbers/number_format.h"
 #include "files/file_bytes.h"
 
 namespace marvok {

@@ -1,6 +1,6 @@
 #include "files/file_command_support.h"
 
-#include "common/wave_sound.h"
+#include "common/sound/wave_sound.h"
 
 namespace marvok {
 

@@ -4,14 +4,14 @@
 #include <cctype>
 #include <functional>
 
-#include "common/error_message.h"
+#include "common/logs/error_message.h"
 #include "common/file_path_tests.h"
-#include "common/management_log.h"
+#include "common/logs/management_log.h"
 #include "common/window_helpers.h"
-#include "engine/basic_line_addition.h"
-#include "engine/nc_block_writer.h"
-#include "engine/nc_modal_state.h"
-#include "engine/undo_ring.h"
+#include "engine/reference_lines/basic_line_addition.h"
+#include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_modal_state.h"
+#include "engine/edits/undo_ring.h"
 #include "files/auto_backup.h"
 #include "files/file_command_support.h"
 #include "files/job_file_procedures.h"

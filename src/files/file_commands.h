@@ -12,8 +12,8 @@
 #include <string>
 
 #include "common/definition.h"
-#include "common/file_commands.h"
-#include "common/services.h"
+#include "common/ports/file_commands.h"
+#include "common/ports/services.h"
 
 namespace marvok {
 

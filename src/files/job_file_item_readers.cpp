@@ -1,7 +1,7 @@
 // The line classes and the seven item readers of the job data file.
 #include <string>
 
-#include "common/number_texts.h"
+#include "common/numbers/number_texts.h"
 #include "files/job_file_reader.h"
 
 namespace marvok {

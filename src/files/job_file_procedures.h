@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "common/data_file_services.h"
+#include "common/ports/data_file_services.h"
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "files/job_file_reader.h"
 
 namespace marvok {

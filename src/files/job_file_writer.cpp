@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/number_format.h"
-#include "common/number_texts.h"
+#include "common/numbers/number_format.h"
+#include "common/numbers/number_texts.h"
 #include "files/job_file_format.h"
 #include "files/shift_jis_text.h"
 

@@ -1,8 +1,8 @@
 #include "files/nc_program_link.h"
 
-#include "engine/nc_block_reader.h"
-#include "engine/nc_modal_state.h"
-#include "engine/nc_program_builder.h"
+#include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_modal_state.h"
+#include "engine/nc/nc_program_builder.h"
 
 namespace marvok {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "common/error_message.h"
-#include "common/management_log.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
 #include "files/data_file_opening.h"
 #include "files/delimited_input.h"
 #include "files/nc_program_link.h"

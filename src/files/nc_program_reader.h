@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 
 namespace marvok {
 

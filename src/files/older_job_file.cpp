@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "common/error_message.h"
-#include "common/management_log.h"
-#include "common/number_format.h"
-#include "common/number_texts.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "common/numbers/number_texts.h"
 #include "common/window_helpers.h"
 #include "files/auto_backup.h"
 #include "files/file_bytes.h"

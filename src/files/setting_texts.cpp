@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "common/number_format.h"
+#include "common/numbers/number_format.h"
 
 namespace marvok {
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "common/program_version.h"
-#include "engine/code_table_catalogue.h"
+#include "engine/nc/code_table_catalogue.h"
 
 namespace marvok {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "files/setting_texts.h"
 
 namespace marvok {

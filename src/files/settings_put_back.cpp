@@ -1,7 +1,7 @@
 #include "files/settings_put_back.h"
 
-#include "common/error_message.h"
-#include "common/management_log.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
 #include "files/file_command_support.h"
 #include "files/nc_program_link.h"
 

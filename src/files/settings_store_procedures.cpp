@@ -1,7 +1,7 @@
 #include "files/settings_store_procedures.h"
 
-#include "common/error_message.h"
-#include "common/management_log.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
 #include "files/settings_keys.h"
 
 namespace marvok {

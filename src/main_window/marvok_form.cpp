@@ -6,20 +6,20 @@
 #include <cstdlib>
 #include <functional>
 
-#include "common/error_message.h"
+#include "common/logs/error_message.h"
 #include "common/file_path_tests.h"
-#include "common/management_log.h"
-#include "common/wave_sound.h"
+#include "common/logs/management_log.h"
+#include "common/sound/wave_sound.h"
 #include "common/window_helpers.h"
-#include "common/work_area_units.h"
-#include "engine/basic_line_drawing.h"
-#include "engine/step_drawing.h"
+#include "common/geometry/work_area_units.h"
+#include "engine/reference_lines/basic_line_drawing.h"
+#include "engine/view/step_drawing.h"
 #include "files/settings_store_procedures.h"
 #include "files/file_commands.h"
 #include "files/settings_put_back.h"
-#include "main_window/full_redraw.h"
-#include "main_window/operation_log.h"
-#include "main_window/splash_form.h"
+#include "main_window/work_area/full_redraw.h"
+#include "main_window/start_end/operation_log.h"
+#include "main_window/start_end/splash_form.h"
 
 namespace marvok {
 

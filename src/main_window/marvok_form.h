@@ -10,9 +10,9 @@
 #include <string>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "main_window/marvok_view.h"
-#include "main_window/work_area_scaling.h"
+#include "main_window/work_area/work_area_scaling.h"
 
 namespace marvok {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/drawing_surface.h"
+#include "common/geometry/drawing_surface.h"
 #include "common/tool_window_switch.h"
-#include "main_window/work_area_window.h"
+#include "main_window/work_area/work_area_window.h"
 
 namespace marvok {
 

@@ -1,10 +1,10 @@
 #include "numeric_input/basic_line_addition_edit.h"
 
-#include "common/basic_line_addition_edit_question.h"
-#include "common/error_message.h"
-#include "common/management_log.h"
-#include "common/number_format.h"
-#include "engine/basic_line_addition.h"
+#include "common/ports/basic_line_addition_edit_question.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "engine/reference_lines/basic_line_addition.h"
 
 namespace marvok {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "common/number_format.h"
-#include "common/number_texts.h"
-#include "engine/basic_line_addition.h"
+#include "common/numbers/number_format.h"
+#include "common/numbers/number_texts.h"
+#include "engine/reference_lines/basic_line_addition.h"
 
 namespace marvok {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/definition.h"
-#include "common/parent_object.h"
+#include "common/ports/parent_object.h"
 
 namespace marvok {
 

@@ -1,6 +1,6 @@
 #include "numeric_input/coordinates_form.h"
 
-#include "common/management_log.h"
+#include "common/logs/management_log.h"
 
 namespace marvok {
 

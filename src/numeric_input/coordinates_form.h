@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "numeric_input/coordinates_form_texts.h"
 #include "numeric_input/palette_common.h"
 

@@ -2,10 +2,10 @@
 // re-lays the palette, mirrors the choice in the main toolbar's Edit and
 // Operation groups and enables the option lists; the edit kind also refills
 // the rows from the step being edited.
-#include "common/error_message.h"
-#include "common/management_log.h"
-#include "common/number_format.h"
-#include "engine/selection.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "engine/view/selection.h"
 #include "numeric_input/numerical_input_form.h"
 
 namespace marvok {

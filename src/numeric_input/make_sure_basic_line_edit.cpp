@@ -1,6 +1,6 @@
 #include "numeric_input/make_sure_basic_line_edit.h"
 
-#include "common/management_log.h"
+#include "common/logs/management_log.h"
 
 namespace marvok {
 

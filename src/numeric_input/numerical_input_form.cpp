@@ -1,7 +1,7 @@
 #include "numeric_input/numerical_input_form.h"
 
-#include "common/management_log.h"
-#include "common/number_format.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
 
 namespace marvok {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "numeric_input/coordinates_form_texts.h"
 #include "numeric_input/numerical_input_layout.h"
 #include "numeric_input/operation_arrangements.h"

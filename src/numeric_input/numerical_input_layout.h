@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "common/palette_services.h"
+#include "common/ports/palette_services.h"
 
 namespace marvok {
 

@@ -7,19 +7,19 @@
 // path, and every value is read as it stands at the call.
 #include <cmath>
 
-#include "common/error_message.h"
-#include "common/management_log.h"
-#include "common/number_texts.h"
-#include "common/wave_sound.h"
-#include "engine/delete_laser_data.h"
-#include "engine/empty_step_removal.h"
-#include "engine/file_insert.h"
-#include "engine/insert_laser_data.h"
-#include "engine/modify_laser_data.h"
-#include "engine/move_laser_data.h"
-#include "engine/reference_line_texts.h"
-#include "engine/step_insertion.h"
-#include "engine/undo_ring.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_texts.h"
+#include "common/sound/wave_sound.h"
+#include "engine/edits/delete_laser_data.h"
+#include "engine/edits/empty_step_removal.h"
+#include "engine/inserts/file_insert.h"
+#include "engine/inserts/insert_laser_data.h"
+#include "engine/edits/modify_laser_data.h"
+#include "engine/edits/move_laser_data.h"
+#include "engine/reference_lines/reference_line_texts.h"
+#include "engine/inserts/step_insertion.h"
+#include "engine/edits/undo_ring.h"
 #include "numeric_input/numerical_input_form.h"
 
 namespace marvok {

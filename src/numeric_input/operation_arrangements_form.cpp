@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/management_log.h"
-#include "common/number_format.h"
-#include "common/wave_sound.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "common/sound/wave_sound.h"
 #include "numeric_input/numerical_input_layout.h"
 
 namespace marvok {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "numeric_input/operation_arrangements.h"
 #include "numeric_input/palette_common.h"
 

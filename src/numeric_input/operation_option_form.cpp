@@ -1,7 +1,7 @@
 #include "numeric_input/operation_option_form.h"
 
-#include "common/management_log.h"
-#include "common/number_format.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
 #include "common/window_helpers.h"
 
 namespace marvok {

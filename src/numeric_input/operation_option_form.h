@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "numeric_input/operation_option_values.h"
 #include "numeric_input/palette_common.h"
 

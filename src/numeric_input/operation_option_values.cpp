@@ -1,8 +1,8 @@
 #include "numeric_input/operation_option_values.h"
 
-#include "common/error_message.h"
-#include "common/management_log.h"
-#include "common/number_format.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
 
 namespace marvok {
 

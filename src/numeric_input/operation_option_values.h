@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "common/tool_window_switch.h"
 #include "numeric_input/palette_common.h"
 

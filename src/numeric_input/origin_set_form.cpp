@@ -4,13 +4,13 @@
 #include <array>
 #include <vector>
 
-#include "common/error_message.h"
-#include "common/management_log.h"
-#include "common/number_format.h"
-#include "common/number_texts.h"
-#include "engine/file_value_range.h"
-#include "engine/step_insertion.h"
-#include "engine/undo_ring.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "common/numbers/number_texts.h"
+#include "engine/edits/file_value_range.h"
+#include "engine/inserts/step_insertion.h"
+#include "engine/edits/undo_ring.h"
 #include "numeric_input/coordinate_texts.h"
 
 namespace marvok {

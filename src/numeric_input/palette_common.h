@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "common/tool_window_switch.h"
 
 namespace marvok {

@@ -3,9 +3,9 @@
 // box had on focus, the key filter keeps numbers only, and a box may be
 // emptied on focus, on the first key, or take the start point. Each rule is
 // gated by a switch of the main window, read at every event.
-#include "common/management_log.h"
-#include "common/number_texts.h"
-#include "common/wave_sound.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_texts.h"
+#include "common/sound/wave_sound.h"
 #include "common/window_helpers.h"
 #include "numeric_input/numerical_input_form.h"
 

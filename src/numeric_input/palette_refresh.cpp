@@ -6,11 +6,11 @@
 // show where the target step ends.
 #include <cmath>
 
-#include "common/error_message.h"
-#include "common/management_log.h"
-#include "common/number_format.h"
-#include "common/number_texts.h"
-#include "engine/reference_line_texts.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "common/numbers/number_texts.h"
+#include "engine/reference_lines/reference_line_texts.h"
 #include "numeric_input/coordinate_texts.h"
 #include "numeric_input/numerical_input_form.h"
 

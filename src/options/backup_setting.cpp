@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/error_message.h"
-#include "common/management_log.h"
-#include "common/number_format.h"
-#include "common/number_texts.h"
-#include "engine/reference_line_texts.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "common/numbers/number_texts.h"
+#include "engine/reference_lines/reference_line_texts.h"
 
 namespace marvok {
 

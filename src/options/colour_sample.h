@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/drawing_surface.h"
+#include "common/geometry/drawing_surface.h"
 
 namespace marvok {
 

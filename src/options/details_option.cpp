@@ -1,8 +1,8 @@
 #include "options/details_option.h"
 
-#include "common/error_message.h"
-#include "common/management_log.h"
-#include "common/number_texts.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_texts.h"
 #include "options/settings_defaults.h"
 
 namespace marvok {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "common/drawing_surface.h"
-#include "common/parent_object.h"
+#include "common/geometry/drawing_surface.h"
+#include "common/ports/parent_object.h"
 #include "options/colour_sample.h"
 #include "options/settings_dialog_model.h"
 

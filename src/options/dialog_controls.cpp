@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/number_format.h"
-#include "common/number_texts.h"
-#include "engine/reference_line_texts.h"
+#include "common/numbers/number_format.h"
+#include "common/numbers/number_texts.h"
+#include "engine/reference_lines/reference_line_texts.h"
 
 namespace marvok {
 

@@ -1,6 +1,6 @@
 #include "options/edit_details_option.h"
 
-#include "common/management_log.h"
+#include "common/logs/management_log.h"
 #include "options/settings_defaults.h"
 
 namespace marvok {

@@ -1,7 +1,7 @@
 #include "options/marvok_setting.h"
 
-#include "common/error_message.h"
-#include "common/management_log.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
 #include "common/window_helpers.h"
 #include "files/settings_keys.h"
 #include "files/shift_jis_text.h"

@@ -4,12 +4,12 @@
 #include <initializer_list>
 #include <span>
 
-#include "common/error_message.h"
-#include "common/management_log.h"
-#include "common/number_format.h"
-#include "common/number_texts.h"
-#include "engine/nc_block_regeneration.h"
-#include "engine/nc_modal_state.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "common/numbers/number_texts.h"
+#include "engine/nc/nc_block_regeneration.h"
+#include "engine/nc/nc_modal_state.h"
 #include "options/settings_defaults.h"
 
 namespace marvok {

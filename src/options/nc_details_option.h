@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/code_table_catalogue.h"
+#include "engine/nc/code_table_catalogue.h"
 #include "options/dialog_controls.h"
 #include "options/settings_dialog_model.h"
 

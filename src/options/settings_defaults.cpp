@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "common/error_message.h"
+#include "common/logs/error_message.h"
 #include "files/settings_keys.h"
 
 namespace marvok {

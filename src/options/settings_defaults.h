@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 
 namespace marvok {
 

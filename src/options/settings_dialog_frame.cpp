@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "common/error_message.h"
-#include "common/management_log.h"
-#include "common/wave_sound.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/sound/wave_sound.h"
 
 namespace marvok {
 

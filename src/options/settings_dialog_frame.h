@@ -10,8 +10,8 @@
 #include <string>
 
 #include "common/definition.h"
-#include "common/dialog_kinds.h"
-#include "common/services.h"
+#include "common/ports/dialog_kinds.h"
+#include "common/ports/services.h"
 #include "common/window_helpers.h"
 
 namespace marvok {

@@ -1,6 +1,6 @@
 #include "options/settings_dialog_model.h"
 
-#include "common/management_log.h"
+#include "common/logs/management_log.h"
 
 namespace marvok {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/error_message.h"
+#include "common/logs/error_message.h"
 #include "common/file_path_tests.h"
-#include "common/management_log.h"
-#include "common/wave_sound.h"
+#include "common/logs/management_log.h"
+#include "common/sound/wave_sound.h"
 
 namespace marvok {
 

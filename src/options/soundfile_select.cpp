@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "common/error_message.h"
+#include "common/logs/error_message.h"
 #include "common/file_path_tests.h"
-#include "common/management_log.h"
+#include "common/logs/management_log.h"
 
 namespace marvok {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "common/ports.h"
+#include "common/ports/ports.h"
 
 class QFileDialog;
 class QWidget;

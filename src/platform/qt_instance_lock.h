@@ -8,7 +8,7 @@
 #include <QString>
 #include <memory>
 
-#include "common/run_ports.h"
+#include "common/ports/run_ports.h"
 
 namespace marvok {
 

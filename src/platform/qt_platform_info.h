@@ -1,7 +1,7 @@
 // The system questions answered on Linux, with the screens known to Qt.
 #pragma once
 
-#include "common/platform_info.h"
+#include "common/ports/platform_info.h"
 
 namespace marvok {
 

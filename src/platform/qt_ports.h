@@ -1,7 +1,7 @@
 // Qt implementations of the message-box, clock and end-of-program ports.
 #pragma once
 
-#include "common/ports.h"
+#include "common/ports/ports.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 // no shell ever reads a file name.
 #pragma once
 
-#include "common/run_ports.h"
+#include "common/ports/run_ports.h"
 
 namespace marvok {
 

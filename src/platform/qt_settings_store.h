@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QString>
 
-#include "common/settings_store.h"
+#include "common/ports/settings_store.h"
 
 namespace marvok {
 

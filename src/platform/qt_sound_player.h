@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "common/ports.h"
-#include "common/wave_file.h"
+#include "common/ports/ports.h"
+#include "common/sound/wave_file.h"
 
 class QAudioOutput;
 class QMediaPlayer;

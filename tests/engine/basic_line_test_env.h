@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "edit_test_env.h"
-#include "engine/basic_line_addition.h"
-#include "engine/undo_ring.h"
+#include "engine/reference_lines/basic_line_addition.h"
+#include "engine/edits/undo_ring.h"
 #include "support/working_windows.h"
 
 namespace marvok::testing {

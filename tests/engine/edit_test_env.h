@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "common/number_format.h"
-#include "engine/undo_ring.h"
+#include "common/numbers/number_format.h"
+#include "engine/edits/undo_ring.h"
 #include "palette_env.h"
 
 namespace marvok::testing {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/number_format.h"
-#include "engine/insert_laser_data.h"
+#include "common/numbers/number_format.h"
+#include "engine/inserts/insert_laser_data.h"
 #include "palette_env.h"
 
 namespace marvok::testing {

@@ -2,8 +2,8 @@
 // beam codes resolved, and helpers to build steps.
 #pragma once
 
-#include "engine/code_table_catalogue.h"
-#include "engine/nc_modal_state.h"
+#include "engine/nc/code_table_catalogue.h"
+#include "engine/nc/nc_modal_state.h"
 #include "support/fakes.h"
 
 namespace marvok::testing {

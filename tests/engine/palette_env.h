@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "common/number_format.h"
+#include "common/numbers/number_format.h"
 #include "nc_test_env.h"
 #include "numeric_input/numerical_input_form.h"
 #include "support/recording_palette.h"

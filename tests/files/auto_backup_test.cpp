@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-#include "common/error_message.h"
+#include "common/logs/error_message.h"
 #include "files/auto_backup.h"
 #include "files/backup_text.h"
 #include "files/file_command_env.h"

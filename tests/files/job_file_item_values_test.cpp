@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "common/number_texts.h"
+#include "common/numbers/number_texts.h"
 #include "files/job_file_reader.h"
 
 namespace marvok {

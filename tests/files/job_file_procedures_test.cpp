@@ -6,9 +6,9 @@
 #include <limits>
 #include <memory>
 
-#include "engine/code_table_catalogue.h"
-#include "engine/delete_laser_data.h"
-#include "engine/insert_laser_data.h"
+#include "engine/nc/code_table_catalogue.h"
+#include "engine/edits/delete_laser_data.h"
+#include "engine/inserts/insert_laser_data.h"
 #include "files/job_file_procedures.h"
 #include "files/job_file_samples.h"
 #include "files/nc_program_link.h"

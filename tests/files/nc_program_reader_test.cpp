@@ -5,7 +5,7 @@
 #include <memory>
 #include <random>
 
-#include "engine/code_table_catalogue.h"
+#include "engine/nc/code_table_catalogue.h"
 #include "files/nc_program_reader.h"
 #include "files/shift_jis_text.h"
 #include "support/fakes.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "common/program_version.h"
-#include "engine/code_table_catalogue.h"
+#include "engine/nc/code_table_catalogue.h"
 #include "files/settings_keys.h"
 #include "files/settings_store_procedures.h"
 #include "support/fakes.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window/marvok_commands.h"
+#include "main_window/toolbars/marvok_commands.h"
 #include "support/fakes.h"
 
 namespace marvok::testing {

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "common/error_message.h"
-#include "common/number_format.h"
+#include "common/logs/error_message.h"
+#include "common/numbers/number_format.h"
 #include "files/settings_keys.h"
 #include "start_test_env.h"
 

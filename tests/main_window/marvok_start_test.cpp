@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "common/number_texts.h"
-#include "engine/basic_line_drawing.h"
-#include "engine/nc_block_writer.h"
+#include "common/numbers/number_texts.h"
+#include "engine/reference_lines/basic_line_drawing.h"
+#include "engine/nc/nc_block_writer.h"
 #include "files/settings_keys.h"
 #include "files/settings_store_procedures.h"
 #include "start_test_env.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "main_window/marvok_form.h"
-#include "main_window/splash_form.h"
+#include "main_window/start_end/splash_form.h"
 #include "support/fake_main_window.h"
 #include "support/fakes.h"
 

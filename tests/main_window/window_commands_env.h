@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "main_window/window_commands.h"
+#include "main_window/commands/window_commands.h"
 #include "main_window/command_test_env.h"
-#include "main_window/menu_catalogue.h"
+#include "main_window/commands/menu_catalogue.h"
 #include "support/fakes.h"
 #include "support/recording_surface.h"
 

@@ -4,8 +4,8 @@
 #include <random>
 #include <ostream>
 
-#include "common/number_format.h"
-#include "engine/reference_line_texts.h"
+#include "common/numbers/number_format.h"
+#include "engine/reference_lines/reference_line_texts.h"
 #include "numeric_input/coordinate_texts.h"
 #include "support/fakes.h"
 #include "support/case_names.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/insert_test_env.h"
-#include "engine/undo_ring.h"
+#include "engine/edits/undo_ring.h"
 #include "numeric_input/palette_test_env.h"
 
 namespace marvok {

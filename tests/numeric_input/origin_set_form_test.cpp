@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/edit_test_env.h"
-#include "engine/reference_line_texts.h"
+#include "engine/reference_lines/reference_line_texts.h"
 #include "numeric_input/origin_set_form.h"
 #include "numeric_input/palette_test_env.h"
 #include "support/fake_dialog_form.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/number_texts.h"
+#include "common/numbers/number_texts.h"
 #include "numeric_input/palette_test_env.h"
 
 namespace marvok {

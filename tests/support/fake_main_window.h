@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "main_window/marvok_view.h"
-#include "main_window/menu_catalogue.h"
-#include "main_window/splash_form.h"
+#include "main_window/commands/menu_catalogue.h"
+#include "main_window/start_end/splash_form.h"
 #include "support/fake_tool_window.h"
 #include "support/fake_work_area_window.h"
 #include "support/fakes.h"

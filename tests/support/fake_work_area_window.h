@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "main_window/work_area_window.h"
+#include "main_window/work_area/work_area_window.h"
 #include "support/fakes.h"
 
 namespace marvok::testing {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "common/definition.h"
-#include "common/file_commands.h"
-#include "common/services.h"
+#include "common/ports/file_commands.h"
+#include "common/ports/services.h"
 #include "support/recording_surface.h"
 
 namespace marvok::testing {

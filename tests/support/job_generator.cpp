@@ -4,10 +4,10 @@
 #include <random>
 #include <string>
 
-#include "engine/basic_line_addition.h"
-#include "engine/code_table_catalogue.h"
-#include "engine/nc_block_writer.h"
-#include "engine/nc_modal_state.h"
+#include "engine/reference_lines/basic_line_addition.h"
+#include "engine/nc/code_table_catalogue.h"
+#include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_modal_state.h"
 
 namespace marvok::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/drawing_surface.h"
+#include "common/geometry/drawing_surface.h"
 
 namespace marvok::testing {
 

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "files/settings_keys.h"
 
 namespace marvok::testing {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/nc_block_reader.h"
-#include "engine/nc_block_writer.h"
-#include "engine/nc_modal_state.h"
+#include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_modal_state.h"
 #include "support/job_generator.h"
 
 namespace marvok::testing {

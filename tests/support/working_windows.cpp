@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "common/number_format.h"
-#include "common/number_texts.h"
-#include "engine/basic_line_addition.h"
-#include "engine/basic_line_drawing.h"
-#include "engine/delete_laser_data.h"
-#include "engine/group_search.h"
-#include "engine/reference_line_texts.h"
-#include "engine/selection.h"
+#include "common/numbers/number_format.h"
+#include "common/numbers/number_texts.h"
+#include "engine/reference_lines/basic_line_addition.h"
+#include "engine/reference_lines/basic_line_drawing.h"
+#include "engine/edits/delete_laser_data.h"
+#include "engine/inserts/group_search.h"
+#include "engine/reference_lines/reference_line_texts.h"
+#include "engine/view/selection.h"
 
 namespace marvok::testing {
 

@@ -4,10 +4,10 @@
 // the plain fake.
 #pragma once
 
-#include "main_window/marvok_commands.h"
-#include "main_window/side_panel_model.h"
-#include "main_window/trace_operation.h"
-#include "main_window/menu_commands.h"
+#include "main_window/toolbars/marvok_commands.h"
+#include "main_window/commands/side_panel_model.h"
+#include "main_window/work_area/trace_operation.h"
+#include "main_window/commands/menu_commands.h"
 #include "support/fakes.h"
 
 namespace marvok::testing {

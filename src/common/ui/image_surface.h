@@ -7,7 +7,7 @@
 #include <QRgb>
 #include <functional>
 
-#include "common/drawing_surface.h"
+#include "common/geometry/drawing_surface.h"
 #include "common/ui/pixel_raster.h"
 
 namespace marvok {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/drawing_surface.h"
+#include "common/geometry/drawing_surface.h"
 
 namespace marvok {
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "common/make_sure_port.h"
+#include "common/ports/make_sure_port.h"
 
 class QCheckBox;
 class QGroupBox;

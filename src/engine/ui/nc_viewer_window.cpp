@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "common/management_log.h"
+#include "common/logs/management_log.h"
 #include "common/ui/qt_form_window.h"
 #include "common/window_helpers.h"
-#include "engine/nc_program_builder.h"
+#include "engine/nc/nc_program_builder.h"
 
 namespace marvok {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "common/make_sure_port.h"
+#include "common/ports/make_sure_port.h"
 
 class QWidget;
 

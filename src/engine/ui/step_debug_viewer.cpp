@@ -13,12 +13,12 @@
 #include <array>
 #include <climits>
 
-#include "common/management_log.h"
-#include "common/number_format.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
 #include "common/ui/qt_form_window.h"
-#include "common/wave_sound.h"
+#include "common/sound/wave_sound.h"
 #include "common/window_helpers.h"
-#include "engine/step_debug_view.h"
+#include "engine/view/step_debug_view.h"
 
 namespace marvok {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 
 class QGroupBox;
 class QLabel;

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "main_window/component_tests.h"
+#include "main_window/start_end/component_tests.h"
 
 class QLabel;
 class QPushButton;

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "main_window/command_state.h"
-#include "main_window/toolbar_catalogue.h"
+#include "main_window/toolbars/command_state.h"
+#include "main_window/toolbars/toolbar_catalogue.h"
 
 namespace marvok {
 

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "main_window/toolbar_customise.h"
+#include "main_window/toolbars/toolbar_customise.h"
 
 class QListWidget;
 class QPushButton;

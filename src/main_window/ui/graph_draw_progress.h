@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "common/services.h"
+#include "common/ports/services.h"
 
 namespace marvok {
 

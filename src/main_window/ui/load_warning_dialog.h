@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "main_window/splash_form.h"
+#include "main_window/start_end/splash_form.h"
 
 class QCheckBox;
 class QPushButton;

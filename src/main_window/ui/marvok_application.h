@@ -12,8 +12,8 @@
 #include <ostream>
 
 #include "common/definition.h"
-#include "common/log_service.h"
-#include "common/services.h"
+#include "common/logs/log_service.h"
+#include "common/ports/services.h"
 
 namespace marvok {
 

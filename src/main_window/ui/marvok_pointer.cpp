@@ -17,7 +17,7 @@
 #include "common/ui/focus_helpers.h"
 #include "common/ui/keyed_status_bar.h"
 #include "common/ui/work_area_view.h"
-#include "main_window/menu_catalogue.h"
+#include "main_window/commands/menu_catalogue.h"
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/side_panel.h"
 

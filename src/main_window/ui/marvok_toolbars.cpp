@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "common/ui/keyed_status_bar.h"
-#include "main_window/toolbar_catalogue.h"
+#include "main_window/toolbars/toolbar_catalogue.h"
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/side_panel.h"
 

@@ -9,10 +9,10 @@
 #include <QToolBar>
 
 #include "common/ui/keyed_status_bar.h"
-#include "main_window/menu_catalogue.h"
+#include "main_window/commands/menu_catalogue.h"
 #include "main_window/ui/customise_dialog.h"
 #include "main_window/ui/marvok_window.h"
-#include "main_window/work_area_scaling.h"
+#include "main_window/work_area/work_area_scaling.h"
 
 namespace marvok {
 

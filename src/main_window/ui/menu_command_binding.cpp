@@ -4,8 +4,8 @@
 
 #include "engine/ui/nc_viewer_window.h"
 #include "engine/ui/step_debug_viewer.h"
-#include "main_window/menu_catalogue.h"
-#include "main_window/shortcut_menu_texts.h"
+#include "main_window/commands/menu_catalogue.h"
+#include "main_window/commands/shortcut_menu_texts.h"
 #include "main_window/ui/help_window.h"
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/version_window.h"

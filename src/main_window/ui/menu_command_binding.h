@@ -13,8 +13,8 @@
 #include <string>
 
 #include "common/definition.h"
-#include "common/services.h"
-#include "main_window/menu_commands.h"
+#include "common/ports/services.h"
+#include "main_window/commands/menu_commands.h"
 #include "main_window/ui/help_window.h"
 
 namespace marvok {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "common/tool_tip_port.h"
+#include "common/ports/tool_tip_port.h"
 #include "main_window/ui/tool_tip.h"
 
 namespace marvok {

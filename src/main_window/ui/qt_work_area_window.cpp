@@ -8,7 +8,7 @@
 #include "common/ui/image_surface.h"
 #include "common/ui/keyed_status_bar.h"
 #include "common/ui/work_area_view.h"
-#include "main_window/full_redraw.h"
+#include "main_window/work_area/full_redraw.h"
 
 namespace marvok {
 

@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "main_window/work_area_window.h"
+#include "main_window/work_area/work_area_window.h"
 
 class QToolBar;
 

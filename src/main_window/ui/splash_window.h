@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "common/definition.h"
-#include "common/services.h"
-#include "main_window/splash_form.h"
+#include "common/ports/services.h"
+#include "main_window/start_end/splash_form.h"
 
 class QLabel;
 class QProgressBar;

@@ -8,8 +8,8 @@
 #include <QPoint>
 
 #include "common/definition.h"
-#include "common/services.h"
-#include "main_window/version_form.h"
+#include "common/ports/services.h"
+#include "main_window/start_end/version_form.h"
 
 class QLabel;
 

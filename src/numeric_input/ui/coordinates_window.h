@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "common/tool_window_switch.h"
 #include "numeric_input/coordinates_form.h"
 #include "numeric_input/numerical_input_form.h"

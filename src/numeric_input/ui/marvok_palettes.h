@@ -13,7 +13,7 @@
 #include <string>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "common/ui/palette_windows.h"
 #include "numeric_input/coordinates_form_texts.h"
 #include "numeric_input/numerical_input_form.h"

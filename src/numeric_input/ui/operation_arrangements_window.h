@@ -8,7 +8,7 @@
 #include <array>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "common/tool_window_switch.h"
 #include "numeric_input/numerical_input_form.h"
 #include "numeric_input/operation_arrangements_form.h"

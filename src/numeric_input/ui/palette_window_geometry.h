@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "common/palette_services.h"
+#include "common/ports/palette_services.h"
 
 namespace marvok {
 

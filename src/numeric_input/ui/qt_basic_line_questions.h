@@ -4,10 +4,10 @@
 // and runs the window modally through the one dialog runner.
 #pragma once
 
-#include "common/basic_line_addition_edit_question.h"
-#include "common/basic_line_move_question.h"
+#include "common/ports/basic_line_addition_edit_question.h"
+#include "common/ports/basic_line_move_question.h"
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "options/ui/frame_dialog.h"
 
 class QWidget;

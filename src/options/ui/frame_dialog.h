@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/definition.h"
-#include "common/services.h"
+#include "common/ports/services.h"
 #include "common/ui/qt_form_window.h"
 #include "options/settings_dialog_frame.h"
 

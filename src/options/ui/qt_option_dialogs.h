@@ -4,8 +4,8 @@
 #pragma once
 
 #include "common/definition.h"
-#include "common/option_dialogs_port.h"
-#include "common/services.h"
+#include "common/ports/option_dialogs_port.h"
+#include "common/ports/services.h"
 #include "options/ui/frame_dialog.h"
 
 class QWidget;

@@ -3,8 +3,8 @@
 #include <QImage>
 
 #include "common/ui/image_surface.h"
-#include "engine/basic_line_addition.h"
-#include "engine/basic_line_drawing.h"
+#include "engine/reference_lines/basic_line_addition.h"
+#include "engine/reference_lines/basic_line_drawing.h"
 #include "support/fakes.h"
 
 namespace marvok {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "engine/make_sure_form.h"
+#include "engine/edits/make_sure_form.h"
 #include "engine/ui/make_sure_dialog.h"
 #include "engine/ui/qt_make_sure_port.h"
 #include "support/fakes.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "common/ui/image_surface.h"
-#include "engine/step_drawing.h"
+#include "engine/view/step_drawing.h"
 #include "support/fakes.h"
 
 namespace marvok {

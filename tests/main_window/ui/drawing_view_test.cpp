@@ -13,9 +13,9 @@
 #include <QTemporaryDir>
 
 #include "common/ui/image_surface.h"
-#include "common/work_area_units.h"
-#include "main_window/draft_drawing.h"
-#include "main_window/toolbar_catalogue.h"
+#include "common/geometry/work_area_units.h"
+#include "main_window/work_area/draft_drawing.h"
+#include "main_window/toolbars/toolbar_catalogue.h"
 #include "main_window/ui/customise_dialog.h"
 #include "main_window/ui/marvok_application.h"
 #include "main_window/ui/marvok_window.h"

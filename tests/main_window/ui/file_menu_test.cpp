@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "main_window/menu_catalogue.h"
+#include "main_window/commands/menu_catalogue.h"
 #include "main_window/ui/marvok_application.h"
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/splash_window.h"

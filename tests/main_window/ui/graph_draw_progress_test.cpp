@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "common/ui/image_surface.h"
-#include "main_window/full_redraw.h"
+#include "main_window/work_area/full_redraw.h"
 #include "main_window/ui/graph_draw_progress.h"
 #include "support/fakes.h"
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/undo_ring.h"
-#include "main_window/menu_catalogue.h"
+#include "engine/edits/undo_ring.h"
+#include "main_window/commands/menu_catalogue.h"
 #include "main_window/ui/component_test_windows.h"
 #include "main_window/ui/help_window.h"
 #include "main_window/ui/marvok_application.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/image_surface.h"
-#include "main_window/full_redraw.h"
+#include "main_window/work_area/full_redraw.h"
 #include "support/fake_work_area_window.h"
 #include "support/fakes.h"
 

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "engine/basic_line_move.h"
+#include "engine/reference_lines/basic_line_move.h"
 #include "engine/basic_line_test_env.h"
 #include "numeric_input/ui/basic_line_question_dialogs.h"
 #include "numeric_input/ui/qt_basic_line_questions.h"

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "../../engine/nc_test_env.h"
-#include "engine/nc_program_builder.h"
+#include "engine/nc/nc_program_builder.h"
 #include "engine/ui/nc_viewer_window.h"
 #include "files/job_file_procedures.h"
 #include "files/nc_program_reader.h"

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/wave_sound.h"
+#include "common/sound/wave_sound.h"
 #include "options/settings_dialog_frame.h"
 #include "options/ui/qt_option_dialogs.h"
 #include "options/ui/soundfile_select_dialog.h"

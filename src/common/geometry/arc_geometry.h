@@ -1,0 +1,31 @@
+// Directions about a centre and the centre of an arc given by its two ends,
+// its radius, its turning direction and whether it is the short or the long
+// arc. Arcs are stored by their ends and radius (the NC word R); their centre
+// is derived here whenever one is entered, modified or read from NC text.
+#pragma once
+
+#include <cstdint>
+
+#include "common/definition.h"
+#include "common/ports/services.h"
+
+namespace marvok {
+
+// Arc size codes (the arc's option slot 0).
+inline constexpr int16_t Arc_Short = 0;  // sweeps at most half a turn
+inline constexpr int16_t Arc_Long = 1;   // sweeps more than half a turn
+
+// The direction of `point` seen from `center`, in radians counter-clockwise
+// from +X, 0 up to 2*PI; -1 when the point lies on the centre. Exact
+// comparisons, no tolerance.
+float Comput_Radian(Definition& d, Services& s, const Coordinates_Type& point, const Coordinates_Type& center);
+
+// The centre of the arc of `draw_radius` from `draw_start` to `draw_end`,
+// operation 3 (counter-clockwise) or 4 (clockwise), short or long by
+// `arc_short_long_code`. Writes `draw_center` only when the result is True;
+// False means no such arc exists (the callers report numeric-input error -6).
+bool Comput_Arc_Center(Definition& d, Services& s, int16_t target_Operation_code, int16_t arc_short_long_code,
+                       const Coordinates_Type& draw_start, const Coordinates_Type& draw_end,
+                       Coordinates_Type& draw_center, float draw_radius);
+
+}  // namespace marvok

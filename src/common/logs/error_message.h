@@ -1,0 +1,41 @@
+// One procedure for each kind of failure. Each shows one modal box titled
+// "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  " + the kind, plays the button sound, writes an
+// operation-log entry and marks itself in the trace log. The fatal kinds end
+// in the close confirmation, which either ends the program (never returning)
+// or returns when the operator declines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/definition.h"
+#include "common/ports/services.h"
+
+namespace marvok {
+
+inline constexpr const char* Message_Title_Head = "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  ";
+
+void Unexpected_Error_Message(Definition& d, Services& s, const std::string& error_No_String,
+                              const std::string& error_description_string);
+void Programming_Error_Message(Definition& d, Services& s, const std::string& procedure_name,
+                               const std::string& error_No_String, const std::string& error_description_string);
+void Single_To_Integer_Error_Message(Definition& d, Services& s, float single_value);
+void SystemPath_notfound_Error_Message(Definition& d, Services& s, const std::string& Path_Name);
+void SystemFile_notfound_Error_Message(Definition& d, Services& s, const std::string& File_Name);
+void File_notfound_Error_Message(Definition& d, Services& s, const std::string& File_Name);
+void Numerical_Error_Message(Definition& d, Services& s, const std::string& position_string,
+                             int16_t error_description_No);
+void Data_OnWork_Error_Message(Definition& d, Services& s, const std::string& position_string,
+                               float coordinates_X_mm, float coordinates_Y_mm);
+void Max_Data_Error_Message(Definition& d, Services& s);
+// The line number is 32-bit: a job file of 3000 steps runs to about 100 000 lines.
+void Marvok_Data_File_Error_Message(Definition& d, Services& s, const std::string& error_file_name,
+                                    const std::string& error_description_string, int32_t error_line_No);
+void Marvok_Data_Convert_into_NCData_Error_Message(Definition& d, Services& s, int16_t error_point_No);
+void Donot_Set_data_Error_Message(Definition& d, Services& s);
+void Some_Error_Message(Definition& d, Services& s, const std::string& procedure_name,
+                        const std::string& error_description_string);
+void MakeSure_Close_Marvok_Message(Definition& d, Services& s);
+void Debug_Message(Definition& d, Services& s, const std::string& place, const std::string& message);
+
+}  // namespace marvok

@@ -1,0 +1,159 @@
+#include "common/numbers/number_texts.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace marvok {
+
+namespace {
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+
+// The value rounded to three decimals, half away from zero, on the float as
+// stored. A float times 1000 is exact in double, so no false halves appear.
+double Round_To_Thousandths(float value) {
+    const double scaled = static_cast<double>(value) * 1000.0;
+    return std::round(scaled) / 1000.0;
+}
+
+int16_t Check_Number_Text(std::string& strings, bool decimal_allowed) {
+    strings = Cut_Space(strings);
+    if (strings.empty()) return -1;
+    if (strings.size() == 1) return Is_Digit(strings[0]) ? 0 : -2;
+    const std::size_t first = (strings[0] == '+' || strings[0] == '-') ? 1 : 0;
+    bool point_seen = false;
+    for (std::size_t i = first; i < strings.size(); ++i) {
+        const char c = strings[i];
+        if (c == '+' || c == '-' || c == '*' || c == '/') return -3;
+        if (c == '.') {
+            if (!decimal_allowed || point_seen) return -4;
+            point_seen = true;
+            continue;
+        }
+        if (!Is_Digit(c)) return -2;
+    }
+    const double value = Checked_Text_Value(strings);
+    // Compare as the 32-bit float the program works on; a value beyond the
+    // float's range is out of range too, and is never converted.
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return -9;
+    const float as_single = static_cast<float>(value);
+    if (as_single < -32768.0f || as_single > 32767.0f) return -9;
+    return 0;
+}
+
+}  // namespace
+
+std::string Numerical_To_String(float numerical) {
+    if (numerical == 0.0f) return "   0.000";
+    const double rounded = Round_To_Thousandths(numerical);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%07.3f", std::fabs(rounded));
+    std::string digits(buffer);  // at least "000.000"
+    for (char& c : digits) {
+        if (c != '0') break;
+        c = ' ';
+    }
+    return numerical > 0.0f ? " " + digits : "-" + digits;
+}
+
+std::string LongNumerical_To_Hex(int32_t numerical) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%X", static_cast<uint32_t>(numerical));
+    std::string text(buffer);
+    if (text.size() == 1 || text.size() == 3) text.insert(text.begin(), '0');
+    return text;
+}
+
+std::string Cut_Space(std::string_view strings) {
+    std::string out;
+    out.reserve(strings.size());
+    for (char c : strings)
+        if (!Is_Blank(c)) out += c;
+    return out;
+}
+
+int16_t Cut_Space_Check_Integer(std::string& strings) { return Check_Number_Text(strings, false); }
+
+int16_t Cut_Space_Check_Value(std::string& strings) { return Check_Number_Text(strings, true); }
+
+double Checked_Text_Value(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    bool any_digit = false;
+    for (char c : text) any_digit = any_digit || Is_Digit(c);
+    if (!any_digit) return 0.0;
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value,
+                                        std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) value = std::numeric_limits<double>::infinity();
+    return negative ? -value : value;
+}
+
+std::string Cut_Decimal(std::string_view strings) {
+    std::string out;
+    out.reserve(strings.size());
+    bool in_decimals = false;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+        const char c = strings[i];
+        if (c == '\n') {
+            out += c;
+            in_decimals = false;
+        } else if (c == '.') {
+            out += c;
+            in_decimals = true;
+            last = i;
+        } else if (Is_Digit(c) && !in_decimals) {
+            out += c;
+        } else if (Is_Digit(c) && c != '0') {
+            out.append(strings.substr(last + 1, i - last));
+            last = i;
+        } else if (c == '0') {
+            // held back until a later digit shows it is not a trailing zero
+        } else {
+            out += c;
+            in_decimals = false;
+        }
+    }
+    return out;
+}
+
+std::string Adjust_NumericalString(std::string_view numerical_string, int16_t place) {
+    std::string s = Cut_Space(numerical_string);
+    if (place > 0 && s.size() < static_cast<std::size_t>(place)) s.insert(0, place - s.size(), '0');
+    return s;
+}
+
+std::string StripNull(std::string_view strip_string) {
+    const std::size_t nul = strip_string.find('\0');
+    return std::string(nul == std::string_view::npos ? strip_string : strip_string.substr(0, nul));
+}
+
+bool PullOut_TopOneLine(std::string& plural_number_line_string, std::string& top_one_line) {
+    top_one_line.clear();
+    if (plural_number_line_string.empty()) return false;
+    const std::size_t end = plural_number_line_string.find("\r\n");
+    if (end == std::string::npos) {
+        top_one_line = std::move(plural_number_line_string);
+        plural_number_line_string.clear();
+    } else {
+        top_one_line = plural_number_line_string.substr(0, end);
+        plural_number_line_string.erase(0, end + 2);
+    }
+    return true;
+}
+
+bool Check_Key(int16_t& KeyAscii) {
+    const bool accepted = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == '+' || KeyAscii == '-' ||
+                          KeyAscii == '.';
+    if (!accepted) KeyAscii = 0;
+    return accepted;
+}
+
+}  // namespace marvok

@@ -1,0 +1,127 @@
+#include "engine/edits/delete_laser_data.h"
+
+#include "common/logs/error_message.h"
+#include "common/make_sure_hold.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "engine/edits/block_edit_support.h"
+#include "engine/inserts/group_search.h"
+#include "engine/inserts/neighbour_joining.h"
+#include "engine/view/selection.h"
+#include "engine/edits/undo_ring.h"
+
+namespace marvok {
+
+namespace {
+
+constexpr const char* Delete_Label = "Operate_Laser_Data:Delete_one_Laser_Data";
+constexpr const char* DeleteBack_Label = "Operate_Laser_Data:Laser_Data_DeleteBack";
+
+// The normal end, also reached after a declined confirmation.
+bool Delete_Normal_End(Definition& d, Services& s) {
+    if (d.Selected_Flag && d.Laser_Data_Target_Point != 0) Move_Display_Selected_Laser_Data(d, s, "this");
+    d.Dialog_Result_Flag = true;
+    return true;
+}
+
+}  // namespace
+
+bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16_t start_end_mode) {
+    Trace_Scope trace(
+        d, s, Delete_Label,
+        [&] {
+            return "group_mode = " + General_Number(group_mode) +
+                   ", start_end_mode = " + General_Number(start_end_mode);
+        },
+        "End Function");
+    if (d.Laser_Data_Target_Point == 0) {
+        Programming_Error_Message(d, s, std::string(Delete_Label) + "(01)", "",
+                                  "ﾃﾞｰﾀが先頭にある為に削除できない(Laser_Data_Target_Point = 0)");
+        trace.Exit("Exit Function");
+        return false;
+    }
+
+    int16_t start_point = 0;
+    int16_t end_point = 0;
+    Search_Laser_Data_Group_StartEnd_Point(d, s, d.Laser_Data_Target_Point, start_point, end_point, group_mode);
+    // A block that starts at the first step leaves nothing before the gap but
+    // the processing origin, so the step after the gap is joined to it.
+    const int16_t join_mode = start_point == 1 ? int16_t{1} : start_end_mode;
+
+    if (Block_Edit_Make_Sure_Wanted(s, Edit_Delete) &&
+        !Make_Sure_Block_Edit(d, s, start_point, end_point, {}, {}))
+        return Delete_Normal_End(d, s);
+
+    Dissolve_Partly_Edited_Group(d, s, group_mode, true);
+    Remove_Laser_Data_Block(d, s, start_point, end_point);
+
+    const bool step_follows = d.Laser_Data_Target_Point < d.Laser_Data_Counter;
+    bool joined = true;
+    switch (join_mode) {
+    case 0:
+        if (step_follows) {
+            // A copy: the join may insert a step and so move the records.
+            const Coordinates_Type after_gap =
+                d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Target_Point + 1)].Start_mm;
+            joined = Compensate_End_Adjust(d, s, after_gap, d.EditEndPointAdjust_code[Edit_Delete]);
+        }
+        break;
+    case 1:
+        if (step_follows) joined = Compensate_Start_Adjust(d, s, d.EditStartPointAdjust_code[Edit_Delete]);
+        break;
+    default:
+        Programming_Error_Message(d, s, std::string(Delete_Label) + "(02)", "", "始点と終点の処理ﾓｰﾄﾞの設定");
+        trace.Exit("Exit Function");
+        return false;
+    }
+    Release_Steps_Outside_Their_Group(d);
+    if (!joined) {
+        trace.Exit("Exit Function");
+        return false;
+    }
+    return Delete_Normal_End(d, s);
+}
+
+void Laser_Data_DeleteBack(Definition& d, Services& s) {
+    Trace_Scope trace(d, s, DeleteBack_Label);
+    Parent_Object_Type& parent = *s.Parent_Object;
+    if (!parent.Menu_Enabled(Menu_Item::DeleteBack_0)) {
+        Programming_Error_Message(d, s, std::string(DeleteBack_Label) + "(01)", "", "削除不可能");
+        trace.Exit();
+        return;
+    }
+    if (s.Data_Files) s.Data_Files->Wait_AutoBackUp();
+
+    const int16_t remembered_target = d.Laser_Data_Target_Point;
+    {
+        // The last drawn group goes without a question; the item's check is
+        // given back however this block is left.
+        Make_Sure_Hold no_question(d, s);
+        d.Laser_Data_Target_Point = d.Laser_Data_Trace_Point;
+        if (!Delete_one_Laser_Data(d, s, d.EditGroup_code[Edit_Delete], d.EditDeleteAdjust_code[Edit_Delete]))
+            Programming_Error_Message(d, s, std::string(DeleteBack_Label) + "(02)", "", "ﾃﾞｰﾀが削除できない");
+    }
+
+    // A selection shown before the deleted group stays where it was.
+    if (parent.Trace_Search_Selected() && d.Laser_Data_Target_Point != 0 &&
+        remembered_target < d.Laser_Data_Trace_Point)
+        d.Laser_Data_Target_Point = remembered_target;
+
+    parent.Display_ToolBar();
+    if (d.Selected_Flag && d.Laser_Data_Target_Point != 0) Move_Display_Selected_Laser_Data(d, s, "this");
+    int16_t target_point = d.Laser_Data_Target_Point;
+    if (s.Numerical_Input) s.Numerical_Input->CoordinatesSupport(target_point, "");
+    if (parent.AdjustScrollBarValue_Support && s.Work_Area_Scroll)
+        s.Work_Area_Scroll->Set_ScrollBar_Value(
+            d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Target_Point)].End_mm);
+
+    d.Saved_Flag = false;
+    Write_Undo_Data(d, s);
+    parent.Set_BackUpTimer_Enabled(parent.AutoBackUp);
+    if (s.Viewers) {
+        if (d.NC_Data_Indication_Flag) s.Viewers->Make_NC_Data_Display();
+        if (d.Program_Debug_Flag) s.Viewers->Debug_Laser_Data();
+    }
+}
+
+}  // namespace marvok

@@ -1,0 +1,57 @@
+#include "engine/edits/file_value_range.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/logs/error_message.h"
+#include "engine/reference_lines/basic_line_addition.h"
+
+namespace marvok {
+
+bool In_File_Range(float value) { return value >= File_Value_Lowest && value <= File_Value_Highest; }
+
+bool In_File_Range(const Coordinates_Type& point) { return In_File_Range(point.X) && In_File_Range(point.Y); }
+
+std::optional<File_Range_Overrun> Find_Step_Shift_Overrun(const Definition& d, int16_t first, int16_t last, float dx,
+                                                          float dy) {
+    const int from = std::max<int>(first, 0);
+    const int to = std::min<int>(last, Max_Laser_Data);
+    for (int i = from; i <= to; ++i) {
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        const std::pair<const char*, const Coordinates_Type*> points[] = {
+            {"の始点", &step.Start_mm}, {"の終点", &step.End_mm}, {"の中心", &step.Center_mm}};
+        for (const auto& [name, point] : points) {
+            const Coordinates_Type shifted{point->X + dx, point->Y + dy};
+            if (!In_File_Range(shifted)) return File_Range_Overrun{"ﾃﾞｰﾀ番号" + std::to_string(i) + name, shifted};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<File_Range_Overrun> Find_Line_Shift_Overrun(const Definition& d, float dx, float dy) {
+    for (int k = 1; k <= std::min<int>(d.BasicLineX_Counter, Max_BasicLine); ++k) {
+        const float x = d.BasicLine_mm[static_cast<std::size_t>(k)].X + dx;
+        if (!In_File_Range(x))
+            return File_Range_Overrun{BasicLine_Name(static_cast<int16_t>(k)) + "(X)", Coordinates_Type{x, 0.0f}};
+    }
+    for (int k = 1; k <= std::min<int>(d.BasicLineY_Counter, Max_BasicLine); ++k) {
+        const float y = d.BasicLine_mm[static_cast<std::size_t>(k)].Y + dy;
+        if (!In_File_Range(y))
+            return File_Range_Overrun{BasicLine_Name(static_cast<int16_t>(k)) + "(Y)", Coordinates_Type{0.0f, y}};
+    }
+    return std::nullopt;
+}
+
+bool Report_File_Range_Overrun(Definition& d, Services& s, const std::optional<File_Range_Overrun>& overrun) {
+    if (!overrun) return false;
+    Data_OnWork_Error_Message(d, s, overrun->Position, overrun->Point.X, overrun->Point.Y);
+    return true;
+}
+
+bool Check_Point_In_File_Range(Definition& d, Services& s, const std::string& position, const Coordinates_Type& point) {
+    if (In_File_Range(point)) return true;
+    Data_OnWork_Error_Message(d, s, position, point.X, point.Y);
+    return false;
+}
+
+}  // namespace marvok

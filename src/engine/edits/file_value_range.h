@@ -1,0 +1,54 @@
+// The values a job file can carry: every coordinate and radius of a step, the
+// reference lines and the origin lie within -32768..32767 mm, and the job-file
+// reader refuses anything else. An edit that would take a value there is
+// refused before anything changes, with the message of the work-area check,
+// so that every job the editor holds can be saved and opened again.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/definition.h"
+#include "common/ports/services.h"
+
+namespace marvok {
+
+inline constexpr float File_Value_Lowest = -32768.0f;
+inline constexpr float File_Value_Highest = 32767.0f;
+
+// How an arc's centre is named to the operator.
+inline constexpr const char* Arc_Centre_Position = "円弧加工の中心";
+
+// False also for a value that is no finite number.
+bool In_File_Range(float value);
+bool In_File_Range(const Coordinates_Type& point);
+
+// A point that would leave the range: what it is, for the operator, and
+// where it would come to lie.
+struct File_Range_Overrun {
+    std::string Position;
+    Coordinates_Type Point;
+};
+
+// The first start, end or centre of steps first..last (in that order, step by
+// step) that leaves the range when (dx, dy) is added to it in single
+// precision, as a move or a shift of the origin adds it.
+std::optional<File_Range_Overrun> Find_Step_Shift_Overrun(const Definition& d, int16_t first, int16_t last, float dx,
+                                                          float dy);
+
+// The first reference line, X lines 1..BasicLineX_Counter and then Y lines
+// 1..BasicLineY_Counter, that leaves the range when dx is added to the X lines
+// and dy to the Y lines. The point shows the line's new position on its own
+// axis and 0 on the other.
+std::optional<File_Range_Overrun> Find_Line_Shift_Overrun(const Definition& d, float dx, float dy);
+
+// Tells the operator of an overrun with the work-area message. True when
+// there was one to tell.
+bool Report_File_Range_Overrun(Definition& d, Services& s, const std::optional<File_Range_Overrun>& overrun);
+
+// A single point (an arc's centre): True when it lies in the range,
+// otherwise the operator is told with the position given.
+bool Check_Point_In_File_Range(Definition& d, Services& s, const std::string& position, const Coordinates_Type& point);
+
+}  // namespace marvok

@@ -1,0 +1,370 @@
+#include "engine/edits/modify_laser_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/geometry/arc_geometry.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "common/geometry/slot_line_geometry.h"
+#include "common/sound/wave_sound.h"
+#include "common/geometry/work_area_units.h"
+#include "engine/edits/block_edit_support.h"
+#include "engine/edits/file_value_range.h"
+#include "engine/inserts/group_search.h"
+#include "engine/inserts/insert_laser_data.h"
+#include "engine/inserts/piercing.h"
+#include "engine/reference_lines/reference_line_texts.h"
+#include "engine/view/selection.h"
+#include "engine/inserts/step_insertion.h"
+#include "engine/edits/step_region_backup.h"
+
+namespace marvok {
+
+namespace {
+
+constexpr const char* Modify_Label = "Operate_Laser_Data:Modify_one_Laser_Data";
+
+void Programming_Error(Definition& d, Services& s, const char* checkpoint, const char* description) {
+    Programming_Error_Message(d, s, std::string(Modify_Label) + checkpoint, "", description);
+}
+
+constexpr const char* Pierce_Option_Fault =
+    "加工ｵﾌﾟｼｮﾝ(operation_option_form.ComboOption(ﾋﾟｱｼﾝｸﾞの位置点).ListIndex)の設定";
+
+Coordinates_Type Row_Point(Definition& d, Services& s, int16_t row) {
+    return {Change_NumericalInputFormTextBasicLine_To_Single(d, s, "X", row),
+            Change_NumericalInputFormTextBasicLine_To_Single(d, s, "Y", row)};
+}
+
+int16_t Option(Services& s, int index) { return s.Numerical_Input->ComboOption_ListIndex(static_cast<int16_t>(index)); }
+
+// A circle starts on its circumference at the chosen side and is pierced on
+// the same axis: towards the centre (inside), on the start point, or away
+// from the centre (outside).
+Modify_Block_Ends Circle_Ends(Definition& d, Services& s) {
+    using Outcome = Modify_Block_Ends::Outcome;
+    Modify_Block_Ends ends;
+    const Coordinates_Type c = Row_Point(d, s, NifCenter1_Index);
+    const float r = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "X", NifDiameter_Index) / 2.0f;
+    const int16_t pierce = Option(s, 3 * Op_Circle + 2);
+    const float l = (r < Pierce_Length_mm && pierce == Pierce_Inside) ? r : Pierce_Length_mm;
+    // The outward direction of the start side, and the checkpoint of a bad
+    // piercing option for that side.
+    float ox = 0.0f, oy = 0.0f;
+    const char* checkpoint = nullptr;
+    switch (Option(s, 3 * Op_Circle + 1)) {
+    case 0: ends.End = {c.X, c.Y - r}; oy = -1.0f; checkpoint = "(01)"; break;
+    case 1: ends.End = {c.X + r, c.Y}; ox = 1.0f; checkpoint = "(02)"; break;
+    case 2: ends.End = {c.X, c.Y + r}; oy = 1.0f; checkpoint = "(03)"; break;
+    case 3: ends.End = {c.X - r, c.Y}; ox = -1.0f; checkpoint = "(04)"; break;
+    default:
+        Programming_Error(d, s, "(05)", "加工ｵﾌﾟｼｮﾝ(operation_option_form.ComboOption(加工開始点).ListIndex)の設定");
+        ends.Result = Outcome::Fault;
+        return ends;
+    }
+    float sign = 0.0f;
+    switch (pierce) {
+    case 0: sign = -1.0f; break;  // towards the centre
+    case 1: sign = 0.0f; break;
+    case 2: sign = 1.0f; break;   // away from it
+    default:
+        Programming_Error(d, s, checkpoint, Pierce_Option_Fault);
+        ends.Result = Outcome::Fault;
+        return ends;
+    }
+    ends.Start = ends.End;
+    if (ox != 0.0f) ends.Start.X = ends.End.X + ox * sign * l;
+    if (oy != 0.0f) ends.Start.Y = ends.End.Y + oy * sign * l;
+    return ends;
+}
+
+// A long hole starts at the first of its four contour points, p0, and is
+// pierced on the line from the first centre through p0.
+Modify_Block_Ends Long_Hole_Ends(Definition& d, Services& s) {
+    using Outcome = Modify_Block_Ends::Outcome;
+    Modify_Block_Ends ends;
+    Coordinates_Type c1 = Row_Point(d, s, NifCenter1_Index);
+    Coordinates_Type c2 = Row_Point(d, s, NifCenter2_Index);
+    const float r = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "X", NifRadius_Index);
+    if (c1 == c2) {
+        Numerical_Error_Message(d, s, "中心1/中心2", Numeric_Slot_Centers_Coincide);
+        ends.Result = Outcome::Input_Refused;
+        return ends;
+    }
+    Coordinates_Type p[4];
+    if (!Comput_LongCircle_4Coordinates(d, s, Option(s, 3 * Op_Long_Hole), Option(s, 3 * Op_Long_Hole + 1), c1, c2,
+                                        r, p[0], p[1], p[2], p[3])) {
+        Numerical_Error_Message(d, s, "中心1/中心2/半径", Numeric_Slot_Not_Computable);
+        ends.Result = Outcome::Input_Refused;
+        return ends;
+    }
+    ends.End = p[0];
+    const int16_t pierce = Option(s, 3 * Op_Long_Hole + 2);
+    const float l = (r < Pierce_Length_mm && pierce == Pierce_Inside) ? r : Pierce_Length_mm;
+    const float dx = p[0].X - c1.X;
+    const float dy = p[0].Y - c1.Y;
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    if (distance == 0.0f) {
+        Programming_Error(d, s, "(06)", "modify_long_circle_pierce_length = 0");
+        ends.Result = Outcome::Fault;
+        return ends;
+    }
+    const float ux = dx * l / distance;
+    const float uy = dy * l / distance;
+    float sign = 0.0f;
+    switch (pierce) {
+    case 0: sign = -1.0f; break;
+    case 1: sign = 0.0f; break;
+    case 2: sign = 1.0f; break;
+    default:
+        Programming_Error(d, s, "(07)", Pierce_Option_Fault);
+        ends.Result = Outcome::Fault;
+        return ends;
+    }
+    const float sx = sign == 0.0f ? p[0].X : p[0].X + sign * ux;
+    const float sy = sign == 0.0f ? p[0].Y : p[0].Y + sign * uy;
+    ends.Start = {Change_Single_To_Single(d, s, sx), Change_Single_To_Single(d, s, sy)};
+    return ends;
+}
+
+}  // namespace
+
+Modify_Block_Ends Modify_New_Block_Ends(Definition& d, Services& s, int16_t operation) {
+    using Outcome = Modify_Block_Ends::Outcome;
+    Modify_Block_Ends ends;
+    switch (operation) {
+    case Op_Straight_Move:
+    case Op_Straight_Cut:
+        ends.Start = Row_Point(d, s, NifStart_Index);
+        ends.End = Row_Point(d, s, NifEnd_Index);
+        if (ends.Start == ends.End) ends.Result = Outcome::Equal_Ends;
+        return ends;
+    case Op_Circle:
+        return Circle_Ends(d, s);
+    case Op_Arc_CCW:
+    case Op_Arc_CW: {
+        ends.Start = Row_Point(d, s, NifStart_Index);
+        ends.End = Row_Point(d, s, NifEnd_Index);
+        const float radius = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "X", NifRadius_Index);
+        Coordinates_Type centre;
+        if (!Comput_Arc_Center(d, s, operation, Option(s, 3 * operation), ends.Start, ends.End, centre, radius)) {
+            Numerical_Error_Message(d, s, "始点/終点/半径", Numeric_Arc_Center);
+            ends.Result = Outcome::Input_Refused;
+        } else if (!Check_Point_In_File_Range(d, s, Arc_Centre_Position, centre)) {
+            ends.Result = Outcome::Input_Refused;
+        }
+        return ends;
+    }
+    case Op_Long_Hole:
+        return Long_Hole_Ends(d, s);
+    case Op_Circle_Cut:
+        ends.Start = ends.End = Row_Point(d, s, NifCenter1_Index);
+        return ends;
+    case Op_Code_Direct:
+    case Op_Reference:
+        ends.Start = ends.End = Row_Point(d, s, NifStart_Index);
+        return ends;
+    default:
+        Programming_Error(d, s, "(08)", "加工種類(numerical_input_form.ComboOperation.ListIndex)の設定");
+        ends.Result = Outcome::Fault;
+        return ends;
+    }
+}
+
+namespace {
+
+void Equal_Ends_Message(Definition& d, Services& s) {
+    s.Messages->Show({Message_Title_Head, "始点と終点が同じ座標なのでﾃﾞｰﾀとしてｾｯﾄしませんでした。",
+                      Message_Icon::Information, Message_Buttons::OK, Message_Answer::OK});
+    if (s.Parent_Object && s.Parent_Object->SoundOn && d.Button_Wave_SoundOn)
+        WavePlay(d, s, d.Button_Wave_FileName, false);
+}
+
+// The run of equal non-zero group numbers around a step, over the whole list
+// (record 0 stands alone).
+void Group_Run(const Definition& d, int16_t index, int& first, int& last) {
+    first = last = index;
+    if (index < 1) return;
+    const int16_t group = d.Laser_Data[static_cast<std::size_t>(index)].Group;
+    if (group == 0) return;
+    auto group_of = [&d](int i) { return d.Laser_Data[static_cast<std::size_t>(i)].Group; };
+    while (first > 1 && group_of(first - 1) == group) --first;
+    while (last < d.Laser_Data_Counter && group_of(last + 1) == group) ++last;
+}
+
+// Typed code and reference text that the operator put inside a group are no
+// part of the shape the palettes describe. A modify of the group keeps them:
+// each is noted with the number of shape steps before it and put back after
+// as many steps of the new shape (after its last one when it has fewer).
+struct Kept_Member {
+    Laser_Data_Type Step;
+    int Shape_Steps_Before = 0;
+};
+
+bool Is_Text_Step(const Laser_Data_Type& step) { return step.CodeDirectInput || step.ReferenceDirectInput; }
+
+// The typed and reference steps of a block that also holds steps of a shape;
+// none when the block is only such steps (the text itself is being modified).
+std::vector<Kept_Member> Note_Text_Members(const Definition& d, int16_t start_point, int16_t end_point) {
+    std::vector<Kept_Member> kept;
+    int shape_steps = 0;
+    for (int i = start_point; i <= end_point; ++i) {
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        if (Is_Text_Step(step)) kept.push_back({step, shape_steps});
+        else ++shape_steps;
+    }
+    if (shape_steps == 0) kept.clear();
+    return kept;
+}
+
+// Puts the kept steps back into the new shape, whose last step is the
+// target. Each starts and ends where the step before it ends, and becomes a
+// member of the new shape's group, every pointer of the group naming its
+// defining step again. False when one could not be stored (its message shown).
+bool Put_Back_Text_Members(Definition& d, Services& s, int16_t start_point, const std::vector<Kept_Member>& kept) {
+    const int16_t last_new = d.Laser_Data_Target_Point;
+    const int16_t group = d.Laser_Data[static_cast<std::size_t>(last_new)].Group;
+    int first_new = last_new;
+    if (group != 0)
+        while (first_new - 1 >= start_point && d.Laser_Data[static_cast<std::size_t>(first_new - 1)].Group == group)
+            --first_new;
+    // The shape's steps where they stand, and which of them defines it.
+    std::vector<int> shape;
+    int defining = -1;
+    for (int i = first_new; i <= last_new; ++i) {
+        if (d.Laser_Data[static_cast<std::size_t>(i)].Sub_Operation.Displacement_Pointer == 0 && defining < 0)
+            defining = static_cast<int>(shape.size());
+        shape.push_back(i);
+    }
+    std::vector<int> members;
+    for (const Kept_Member& member : kept) {
+        const int before = std::min<int>(member.Shape_Steps_Before, static_cast<int>(shape.size()));
+        const int after = before == 0 ? shape.front() - 1 : shape[static_cast<std::size_t>(before - 1)];
+        Laser_Data_Type step = member.Step;
+        step.Start_mm = step.End_mm = d.Laser_Data[static_cast<std::size_t>(after)].End_mm;
+        d.Laser_Data_Target_Point = static_cast<int16_t>(after);
+        if (!Set_one_Laser_Data(d, s, step)) return false;
+        for (int& i : shape)
+            if (i > after) ++i;
+        for (int& i : members)
+            if (i > after) ++i;
+        members.push_back(after + 1);
+    }
+
+    int first = shape.front(), last = shape.back();
+    for (int i : members) {
+        first = std::min(first, i);
+        last = std::max(last, i);
+    }
+    if (group == 0 || defining < 0) {
+        for (int i : members) Release_From_Group(d.Laser_Data[static_cast<std::size_t>(i)]);
+    } else {
+        const int at = shape[static_cast<std::size_t>(defining)];
+        const Sub_Operation_Type& sub = d.Laser_Data[static_cast<std::size_t>(at)].Sub_Operation;
+        for (int i : members) {
+            Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+            step.Group = group;
+            step.Sub_Operation.Sub_Operation_Code = sub.Sub_Operation_Code;
+            step.Sub_Operation.Sub_Option_Code = sub.Sub_Option_Code;
+        }
+        for (int i = first; i <= last; ++i)
+            d.Laser_Data[static_cast<std::size_t>(i)].Sub_Operation.Displacement_Pointer = static_cast<int16_t>(at - i);
+    }
+    d.Laser_Data_Target_Point = static_cast<int16_t>(last);
+    return true;
+}
+
+// The normal end, also reached after a declined confirmation and after a
+// straight step with equal start and end.
+bool Modify_Normal_End(Definition& d, Services& s) {
+    Move_Display_Selected_Laser_Data(d, s, "this");
+    d.Dialog_Result_Flag = true;
+    return true;
+}
+
+}  // namespace
+
+bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16_t start_end_mode) {
+    Trace_Scope trace(
+        d, s, Modify_Label,
+        [&] {
+            return "group_mode = " + General_Number(group_mode) +
+                   ", start_end_mode = " + General_Number(start_end_mode);
+        },
+        "End Function");
+    // The processing origin is no step: removing it would take the origin
+    // of the whole job away.
+    if (d.Laser_Data_Target_Point == 0) {
+        Programming_Error(d, s, "(09)", "ﾃﾞｰﾀが先頭にある為に変形できない(Laser_Data_Target_Point = 0)");
+        trace.Exit("Exit Function");
+        return false;
+    }
+    const int16_t target = d.Laser_Data_Target_Point;
+    int16_t start_point = 0;
+    int16_t end_point = 0;
+    Search_Laser_Data_Group_StartEnd_Point(d, s, target, start_point, end_point, group_mode);
+
+    using Outcome = Modify_Block_Ends::Outcome;
+    const Modify_Block_Ends ends = Modify_New_Block_Ends(d, s, s.Numerical_Input->ComboOperation_ListIndex());
+    switch (ends.Result) {
+    case Outcome::Ready: break;
+    case Outcome::Equal_Ends:
+        Equal_Ends_Message(d, s);
+        return Modify_Normal_End(d, s);
+    case Outcome::Input_Refused:
+        trace.Exit("Exit Function");
+        return true;
+    case Outcome::Fault:
+        trace.Exit("Exit Function");
+        return false;
+    }
+
+    if (Block_Edit_Make_Sure_Wanted(s, Edit_Modify) &&
+        !Make_Sure_Block_Edit(d, s, start_point, end_point, ends.Start, ends.End))
+        return Modify_Normal_End(d, s);
+
+    // Everything the modify can touch before its new steps are in: the
+    // target's whole group (dissolved), the old block, the group of the step
+    // before it (which the insert may dissolve and whose end it may move) and
+    // the step after it (whose start the insert may move).
+    int target_first = 0, target_last = 0, before_first = 0, before_last = 0;
+    Group_Run(d, target, target_first, target_last);
+    Group_Run(d, static_cast<int16_t>(start_point - 1), before_first, before_last);
+    const int first = std::min({target_first, before_first, static_cast<int>(start_point)});
+    const int last = std::max({target_last, before_last, end_point + 1});
+    const Step_Region_Backup backup(d, static_cast<int16_t>(first),
+                                    static_cast<int16_t>(std::min<int>(last, d.Laser_Data_Counter)));
+
+    Dissolve_Partly_Edited_Group(d, s, group_mode, false);
+    const std::vector<Kept_Member> kept = Note_Text_Members(d, start_point, end_point);
+    Remove_Laser_Data_Block(d, s, start_point, end_point);
+    const bool result_before_insert = d.Dialog_Result_Flag;
+    if (!Insert_one_Laser_Data(d, s, d.EditEndPointAdjust_code[Edit_Modify],
+                               d.EditStartPointAdjust_code[Edit_Modify])) {
+        Donot_Set_data_Error_Message(d, s);
+        // The new steps could not all be stored: the old block comes back,
+        // so that a failed modify leaves the job as it was.
+        backup.Restore(d, s);
+        trace.Exit("Exit Function");
+        return true;
+    }
+    if (!kept.empty()) {
+        // Room for every kept step is made sure of before one goes back.
+        const bool room = d.Laser_Data_Counter + static_cast<int>(kept.size()) <= Max_Laser_Data;
+        if (!room) Max_Data_Error_Message(d, s);
+        if (!room || !Put_Back_Text_Members(d, s, start_point, kept)) {
+            backup.Restore(d, s);
+            d.Dialog_Result_Flag = result_before_insert;
+            trace.Exit("Exit Function");
+            return true;
+        }
+    }
+    Release_Steps_Outside_Their_Group(d);
+    return Modify_Normal_End(d, s);
+}
+
+}  // namespace marvok

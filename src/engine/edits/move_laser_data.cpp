@@ -1,0 +1,90 @@
+#include "engine/edits/move_laser_data.h"
+
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "engine/edits/block_edit_support.h"
+#include "engine/edits/file_value_range.h"
+#include "engine/inserts/group_search.h"
+#include "engine/inserts/neighbour_joining.h"
+#include "engine/reference_lines/reference_line_texts.h"
+#include "engine/view/selection.h"
+
+namespace marvok {
+
+namespace {
+
+constexpr const char* Move_Label = "Operate_Laser_Data:Move_one_Laser_Data";
+
+void Shift(Coordinates_Type& point, float dx, float dy) {
+    point.X = point.X + dx;
+    point.Y = point.Y + dy;
+}
+
+// The normal end, also reached after a declined confirmation.
+bool Move_Normal_End(Definition& d, Services& s) {
+    Move_Display_Selected_Laser_Data(d, s, "this");
+    d.Dialog_Result_Flag = true;
+    return true;
+}
+
+}  // namespace
+
+bool Move_one_Laser_Data(Definition& d, Services& s) {
+    Trace_Scope trace(d, s, Move_Label, "End Function");
+    if (d.Laser_Data_Target_Point == 0) {
+        Programming_Error_Message(d, s, std::string(Move_Label) + "(01)", "",
+                                  "ﾃﾞｰﾀが先頭にある為に移動できない(Laser_Data_Target_Point = 0)");
+        trace.Exit("Exit Function");
+        return false;
+    }
+    const int16_t remembered_target = d.Laser_Data_Target_Point;
+    const int16_t group_mode = d.EditGroup_code[Edit_Move];
+    int16_t start_point = 0;
+    int16_t end_point = 0;
+    Search_Laser_Data_Group_StartEnd_Point(d, s, remembered_target, start_point, end_point, group_mode);
+
+    // Every point the move takes along must stay where the job file can
+    // carry it; otherwise nothing is asked or changed.
+    const float dx = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "X", NifDisplacement_Index);
+    const float dy = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "Y", NifDisplacement_Index);
+    if (Report_File_Range_Overrun(d, s, Find_Step_Shift_Overrun(d, start_point, end_point, dx, dy))) {
+        trace.Exit("Exit Function");
+        return true;
+    }
+
+    if (Block_Edit_Make_Sure_Wanted(s, Edit_Move) && !Make_Sure_Block_Edit(d, s, start_point, end_point, {}, {}))
+        return Move_Normal_End(d, s);
+
+    Dissolve_Partly_Edited_Group(d, s, group_mode, true);
+
+    for (int i = start_point; i <= end_point; ++i) {
+        Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        s.Step_Drawing->Draw_Laser_Data(static_cast<int16_t>(i));  // erases it
+        Shift(step.Start_mm, dx, dy);
+        Shift(step.End_mm, dx, dy);
+        Shift(step.Center_mm, dx, dy);
+        s.Step_Drawing->Draw_Laser_Data(static_cast<int16_t>(i));
+    }
+
+    // The seam after the block first: it leaves the indexes before it alone.
+    d.Laser_Data_Target_Point = end_point;
+    if (end_point < d.Laser_Data_Counter && !Compensate_Start_Adjust(d, s, d.EditStartPointAdjust_code[Edit_Move])) {
+        trace.Exit("Exit Function");
+        return false;
+    }
+    const int16_t counter_before_join = d.Laser_Data_Counter;
+    d.Laser_Data_Target_Point = static_cast<int16_t>(start_point - 1);
+    // A copy: a joining move inserted before the block moves the records.
+    const Coordinates_Type block_start = d.Laser_Data[static_cast<std::size_t>(start_point)].Start_mm;
+    if (!Compensate_End_Adjust(d, s, block_start, d.EditEndPointAdjust_code[Edit_Move])) {
+        trace.Exit("Exit Function");
+        return false;
+    }
+    d.Laser_Data_Target_Point =
+        static_cast<int16_t>(remembered_target + (d.Laser_Data_Counter - counter_before_join));
+    // A joining move put inside a group parts its steps from the defining step.
+    Release_Steps_Outside_Their_Group(d);
+    return Move_Normal_End(d, s);
+}
+
+}  // namespace marvok

@@ -1,0 +1,215 @@
+#include "engine/inserts/file_insert.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/logs/error_message.h"
+#include "common/file_path_tests.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "engine/inserts/group_numbers.h"
+#include "engine/inserts/group_search.h"
+#include "engine/edits/make_sure_form.h"
+#include "engine/nc/nc_block_regeneration.h"
+#include "engine/inserts/neighbour_joining.h"
+#include "engine/view/selection.h"
+#include "engine/inserts/step_insertion.h"
+
+namespace marvok {
+
+namespace {
+
+constexpr const char* File_Insert_Label = "Operate_Laser_Data:FileInsert_one_Laser_Data";
+
+Laser_Data_Type& Step_At(Definition& d, int16_t index) { return d.Laser_Data[static_cast<std::size_t>(index)]; }
+
+// The file the operator picks; nothing when the dialog was cancelled. A
+// name that does not exist is reported and the dialog opens again.
+std::optional<std::string> Choose_File(Definition& d, Services& s) {
+    // Without a chooser there is nothing to pick from: as if cancelled.
+    if (!s.File_Chooser) return std::nullopt;
+    const std::string title = std::string(Message_Title_Head) + File_Insert_Dialog_Title_Kind;
+    for (;;) {
+        std::optional<std::string> name = s.File_Chooser->Open_File(title, File_Insert_Dialog_Filter);
+        if (!name || name->empty()) return std::nullopt;
+        if (File_Exist(d, s, *name)) return name;
+        File_notfound_Error_Message(d, s, *name);
+    }
+}
+
+// The joining move a seam will store must lie on the work area, or storing
+// it would be refused half-way through the insert. False after the message
+// that the refusal would have given.
+bool Joining_Move_On_Work(Definition& d, Services& s, const Coordinates_Type& from, const Coordinates_Type& to) {
+    if (!Check_Data_On_Work(d, s, from.X, from.Y)) {
+        Data_OnWork_Error_Message(d, s, "直線移動/直線加工の始点", from.X, from.Y);
+        return false;
+    }
+    if (!Check_Data_On_Work(d, s, to.X, to.Y)) {
+        Data_OnWork_Error_Message(d, s, "直線移動/直線加工の終点", to.X, to.Y);
+        return false;
+    }
+    return true;
+}
+
+enum class Seam_Check { Closable, Bad_Code, Off_Work };
+
+// Both seams judged as they will stand when they are closed, before anything
+// changes: a broken group's steps are then taken as their own operation, and
+// after the processing origin only a joining move can close the seam.
+Seam_Check Check_Seams(Definition& d, Services& s, bool breaks_group, const Coordinates_Type& first_start,
+                       const Coordinates_Type& last_end) {
+    const auto kind = [](const Laser_Data_Type& step, bool in_broken_group) {
+        return in_broken_group ? step.Operation : step.Sub_Operation.Sub_Operation_Code;
+    };
+    const int16_t t = d.Laser_Data_Target_Point;
+    const Laser_Data_Type& before = Step_At(d, t);
+    if (!(before.End_mm == first_start)) {
+        const Seam_Closing closing =
+            t == 0 ? Seam_Closing::Joining_Move
+                   : Decide_Seam_Closing(d.EditEndPointAdjust_code[Edit_File_Insert], before,
+                                         kind(before, breaks_group));
+        if (Report_Seam_Fault(d, s, closing, true)) return Seam_Check::Bad_Code;
+        if (closing == Seam_Closing::Joining_Move && !Joining_Move_On_Work(d, s, before.End_mm, first_start))
+            return Seam_Check::Off_Work;
+    }
+    if (t < d.Laser_Data_Counter) {
+        const Laser_Data_Type& after = Step_At(d, static_cast<int16_t>(t + 1));
+        if (!(after.Start_mm == last_end)) {
+            const bool in_broken_group = breaks_group && before.Group != 0 && after.Group == before.Group;
+            const Seam_Closing closing = Decide_Seam_Closing(d.EditStartPointAdjust_code[Edit_File_Insert], after,
+                                                             kind(after, in_broken_group));
+            if (Report_Seam_Fault(d, s, closing, false)) return Seam_Check::Bad_Code;
+            if (closing == Seam_Closing::Joining_Move && !Joining_Move_On_Work(d, s, last_end, after.Start_mm))
+                return Seam_Check::Off_Work;
+        }
+    }
+    return Seam_Check::Closable;
+}
+
+// The edit confirmation, when a selection is shown, the make-sure option is
+// checked and the palette's edit kind is the file insert. False when declined.
+bool Confirm(Definition& d, Services& s, int16_t n) {
+    if (!d.Selected_Flag || !s.Parent_Object->Menu_Checked(Menu_Item::Option_Make_sure_Display) ||
+        s.Numerical_Input->ComboEdit_ListIndex() != Edit_File_Insert)
+        return true;
+    Make_Sure_Request request;
+    request.Group_Flag = Step_At(d, d.Laser_Data_Target_Point).Group;
+    Search_Laser_Data_Group_StartEnd_Point(d, s, d.Laser_Data_Target_Point, request.Group_Start_Point,
+                                           request.Group_End_Point, d.EditGroup_code[Edit_File_Insert]);
+    request.Set_Start_Point = d.Read_Laser_Data[1].Start_mm;
+    request.Set_End_Point = d.Read_Laser_Data[static_cast<std::size_t>(n)].End_mm;
+    return Make_Sure_Display_SureMessage(d, s, request);
+}
+
+// A reference line on each axis through the point, by the reference-line
+// panel's own add commands, which check the text and tell the operator when
+// a line cannot be added.
+void Add_Reference_Lines_Through(Services& s, const Coordinates_Type& point) {
+    Parent_Object_Type& p = *s.Parent_Object;
+    p.Set_TextBasicLine_Text(Reference_Axis::X, General_Number(point.X));
+    p.Set_TextBasicLine_Text(Reference_Axis::Y, General_Number(point.Y));
+    p.BasicLine_Process(Reference_Axis::X, "BasicLine_Addition_X");
+    p.BasicLine_Process(Reference_Axis::Y, "BasicLine_Addition_Y");
+}
+
+// Opens a gap of n steps after the target and copies the read steps into
+// it: their groups numbered on above the job's, measured from the newest
+// reference lines (the ones just added through the insertion point).
+void Copy_Read_Steps(Definition& d, int16_t n, int16_t g) {
+    const int16_t t = d.Laser_Data_Target_Point;
+    const auto first = d.Laser_Data.begin() + t + 1;
+    const auto last = d.Laser_Data.begin() + d.Laser_Data_Counter + 1;
+    std::move_backward(first, last, last + n);
+
+    const Index_Type newest{d.BasicLineX_Counter, d.BasicLineY_Counter};
+    for (int16_t i = 1; i <= n; ++i) {
+        Laser_Data_Type& step = Step_At(d, static_cast<int16_t>(t + i));
+        step = d.Read_Laser_Data[static_cast<std::size_t>(i)];
+        // The group numbers were checked to stay within range.
+        if (step.Group != 0) step.Group = static_cast<int16_t>(step.Group + d.Laser_Data_Group_Counter);
+        step.Base_Index.Base = newest;
+        step.Sub_Operation.Sub_Base_Index.Base = newest;
+        step.Selected = false;
+    }
+    d.Laser_Data_Counter = static_cast<int16_t>(d.Laser_Data_Counter + n);
+    d.Laser_Data_Trace_Point = static_cast<int16_t>(d.Laser_Data_Trace_Point + n);
+    d.Laser_Data_Group_Counter = static_cast<int16_t>(d.Laser_Data_Group_Counter + g);
+}
+
+}  // namespace
+
+bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
+    Trace_Scope trace(d, s, File_Insert_Label, "Exit Function");
+
+    const std::optional<std::string> file_name = Choose_File(d, s);
+    if (!file_name) {
+        trace.Exit("End Function");
+        return true;
+    }
+    const Wait_Cursor_Guard wait(s.Parent_Object);
+
+    // The file goes to the read buffer first; the job is not touched until
+    // the steps are known to fit.
+    int16_t n = 0;
+    int16_t g = 0;
+    if (!s.Data_Files->File_Read_Marvok_Data(false, *file_name, n, g) || n <= 0) {
+        // Unreadable (the reader has told the operator) or without a step:
+        // nothing to insert, nothing to join.
+        d.Dialog_Result_Flag = true;
+        return true;
+    }
+    // Room for the steps and for a joining move at each seam.
+    if (n > Max_Laser_Data || d.Laser_Data_Counter + n + 2 > Max_Laser_Data) {
+        Max_Data_Error_Message(d, s);
+        return true;
+    }
+    // The group numbers the steps will carry follow the counter. When they
+    // would pass the 16-bit range, the job's groups are first numbered
+    // 1..k again (same grouping, order kept); only a job and file needing
+    // more numbers than the range holds are refused.
+    int32_t file_groups = g;
+    for (int16_t i = 1; i <= n; ++i)
+        file_groups = std::max<int32_t>(file_groups, d.Read_Laser_Data[static_cast<std::size_t>(i)].Group);
+    if (!Make_Room_For_Group_Numbers(d, file_groups)) {
+        Single_To_Integer_Error_Message(d, s, static_cast<float>(file_groups + d.Laser_Data_Group_Counter));
+        return true;
+    }
+
+    const Coordinates_Type first_start = d.Read_Laser_Data[1].Start_mm;
+    const Coordinates_Type last_end = d.Read_Laser_Data[static_cast<std::size_t>(n)].End_mm;
+    const int16_t target = d.Laser_Data_Target_Point;
+    const bool breaks_group = d.EditGroup_code[Edit_File_Insert] == 0 && Step_At(d, target).Selected &&
+                              target != 0 && target != d.Laser_Data_Counter;
+    switch (Check_Seams(d, s, breaks_group, first_start, last_end)) {
+    case Seam_Check::Bad_Code: return false;
+    case Seam_Check::Off_Work: return true;
+    case Seam_Check::Closable: break;
+    }
+    if (!Confirm(d, s, n)) {
+        d.Dialog_Result_Flag = true;
+        return true;
+    }
+
+    // From here on the steps go in.
+    Add_Reference_Lines_Through(s, Step_At(d, target).End_mm);
+    if (breaks_group) Unpack_Group(d, s, target);
+    if (!Compensate_End_Adjust(d, s, first_start, d.EditEndPointAdjust_code[Edit_File_Insert])) return false;
+    Copy_Read_Steps(d, n, g);
+    s.Parent_Object->Form_Resize();
+
+    d.Laser_Data_Target_Point = static_cast<int16_t>(d.Laser_Data_Target_Point + n);
+    if (d.Laser_Data_Target_Point < d.Laser_Data_Counter &&
+        !Compensate_Start_Adjust(d, s, d.EditStartPointAdjust_code[Edit_File_Insert]))
+        return false;
+
+    // The blocks after the new steps depend on what now precedes them.
+    Regenerate_NC_Blocks(d, s);
+    Move_Display_Selected_Laser_Data(d, s, "this");
+    d.Dialog_Result_Flag = true;
+    return true;
+}
+
+}  // namespace marvok

@@ -1,0 +1,231 @@
+#include "engine/inserts/insert_laser_data.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "common/numbers/number_texts.h"
+#include "common/sound/wave_sound.h"
+#include "engine/inserts/group_numbers.h"
+#include "engine/inserts/group_search.h"
+#include "engine/inserts/insert_frame.h"
+#include "engine/edits/make_sure_form.h"
+#include "engine/inserts/neighbour_joining.h"
+#include "engine/reference_lines/reference_line_texts.h"
+#include "engine/view/selection.h"
+#include "engine/inserts/step_insertion.h"
+
+namespace marvok {
+
+namespace {
+
+// The feed speed typed for the operation, as a 16-bit value: empty is 0, a
+// fraction rounds to the nearest integer and a half to the even one. The
+// palette has checked the text with its blanks removed, so the text is read
+// that way too. A text that does not pass the palette's check is refused with
+// the palette's own message (it is not expected to reach here).
+std::optional<int16_t> Feed_Speed(Definition& d, Services& s, int16_t operation) {
+    if (!d.Operation_Changed_Flag) return int16_t{0};
+    std::string text = s.Numerical_Input->TextForwardingSpeed(operation);
+    const int16_t code = Cut_Space_Check_Value(text);
+    if (code == Numeric_No_Value) return int16_t{0};
+    const double rounded = code == Numeric_OK ? std::nearbyint(Checked_Text_Value(text)) : 0.0;
+    if (code != Numeric_OK || rounded < -32768.0 || rounded > 32767.0) {
+        Numerical_Error_Message(d, s, "切削送り速度", code != Numeric_OK ? code : int16_t{Numeric_Out_Of_Range});
+        return std::nullopt;
+    }
+    return static_cast<int16_t>(rounded);
+}
+
+Insert_Branch_Outcome Run_Branch(Insert_Frame& frame) {
+    switch (frame.Operation) {
+    case Op_Straight_Move:
+    case Op_Straight_Cut: return Insert_Straight_Branch(frame);
+    case Op_Circle:
+    case Op_Circle_Cut: return Insert_Circle_Branch(frame);
+    case Op_Arc_CCW:
+    case Op_Arc_CW: return Insert_Arc_Branch(frame);
+    case Op_Long_Hole: return Insert_Long_Hole_Branch(frame);
+    case Op_Code_Direct: return Insert_Code_Direct_Branch(frame);
+    case Op_Reference: return Insert_Reference_Branch(frame);
+    default: break;
+    }
+    frame.Report_Programming_Error("13", "加工種類(numerical_input_form.ComboOperation.ListIndex)の設定");
+    return Insert_Branch_Outcome::Failed;
+}
+
+}  // namespace
+
+// ---- The frame's services to the branches ---------------------------------------------
+
+float Insert_Frame::Row_X(int16_t row) { return Change_NumericalInputFormTextBasicLine_To_Single(D, S, "X", row); }
+
+Coordinates_Type Insert_Frame::Row_Point(int16_t row) {
+    const float x = Change_NumericalInputFormTextBasicLine_To_Single(D, S, "X", row);
+    const float y = Change_NumericalInputFormTextBasicLine_To_Single(D, S, "Y", row);
+    return {x, y};
+}
+
+Index_Type Insert_Frame::Row_Base_Index(int16_t row) {
+    const int16_t x = Index_NumericalInputFormTextBasicLine(D, S, "X", row);
+    const int16_t y = Index_NumericalInputFormTextBasicLine(D, S, "Y", row);
+    return {x, y};
+}
+
+Index_Type Insert_Frame::Chosen_Lines() {
+    return {S.Parent_Object->ComboBasicLine_ListIndex(Reference_Axis::X),
+            S.Parent_Object->ComboBasicLine_ListIndex(Reference_Axis::Y)};
+}
+
+int16_t Insert_Frame::Option_ListIndex(int16_t slot) {
+    return S.Numerical_Input->ComboOption_ListIndex(static_cast<int16_t>(3 * Operation + slot));
+}
+
+Option_Type Insert_Frame::Options() {
+    Option_Type option;
+    for (int16_t j = 0; j < 3; ++j) option.Option_Code[static_cast<std::size_t>(j)] = Option_ListIndex(j);
+    return option;
+}
+
+bool Insert_Frame::Will_Break_Group() const {
+    const int16_t t = D.Laser_Data_Target_Point;
+    return D.EditGroup_code[Edit_Insert] == 0 && D.Laser_Data[static_cast<std::size_t>(t)].Selected && t != 0 &&
+           t != D.Laser_Data_Counter;
+}
+
+bool Insert_Frame::Check_Seams(bool seam_before, const Coordinates_Type& first_start,
+                               const Coordinates_Type& last_end) {
+    // The neighbours are judged as they will stand when their seams are
+    // closed: a broken group's steps are then taken as their own operation.
+    const bool breaks = seam_before && Will_Break_Group();
+    auto kind = [](const Laser_Data_Type& step, bool in_broken_group) {
+        return in_broken_group ? step.Operation : step.Sub_Operation.Sub_Operation_Code;
+    };
+    const int16_t t = D.Laser_Data_Target_Point;
+    const Laser_Data_Type& before = D.Laser_Data[static_cast<std::size_t>(t)];
+    if (seam_before && t != 0 && !(before.End_mm == first_start)) {
+        const Seam_Closing closing = Decide_Seam_Closing(Before_Mode, before, kind(before, breaks));
+        if (Report_Seam_Fault(D, S, closing, true)) return false;
+    }
+    if (t < D.Laser_Data_Counter) {
+        const Laser_Data_Type& after = D.Laser_Data[static_cast<std::size_t>(t + 1)];
+        if (!(after.Start_mm == last_end)) {
+            const bool in_broken_group = breaks && before.Group != 0 && after.Group == before.Group;
+            const Seam_Closing closing = Decide_Seam_Closing(After_Mode, after, kind(after, in_broken_group));
+            if (Report_Seam_Fault(D, S, closing, false)) return false;
+        }
+    }
+    return true;
+}
+
+bool Insert_Frame::Confirm(const Coordinates_Type& set_start, const Coordinates_Type& set_end) {
+    if (!D.Selected_Flag || !S.Parent_Object->Menu_Checked(Menu_Item::Option_Make_sure_Display) ||
+        S.Numerical_Input->ComboEdit_ListIndex() != Edit_Insert)
+        return true;
+    Make_Sure_Request request;
+    request.Group_Flag = D.Laser_Data[static_cast<std::size_t>(D.Laser_Data_Target_Point)].Group;
+    request.Group_Start_Point = Group_Start_Point;
+    request.Group_End_Point = Group_End_Point;
+    request.Set_Start_Point = set_start;
+    request.Set_End_Point = set_end;
+    // The window sets Dialog_Result_Flag: True only after its OK.
+    Make_Sure_Display_SureMessage(D, S, request);
+    return D.Dialog_Result_Flag;
+}
+
+std::optional<Insert_Branch_Outcome> Insert_Frame::Open_Seams(const Coordinates_Type& first_start,
+                                                              const Coordinates_Type& last_end) {
+    // A bad code is found before anything is asked or changed.
+    if (!Check_Seams(true, first_start, last_end)) return Insert_Branch_Outcome::Failed;
+    if (!Confirm(first_start, last_end)) return Insert_Branch_Outcome::Declined;
+    if (Will_Break_Group()) Unpack_Group(D, S, D.Laser_Data_Target_Point);
+    if (!Compensate_End_Adjust(D, S, first_start, Before_Mode)) return Insert_Branch_Outcome::Failed;
+    return std::nullopt;
+}
+
+bool Insert_Frame::Store(const Laser_Data_Type& step) {
+    // Only the steps this insertion stores go in between: nothing else
+    // changes a block before the target from one store to the next.
+    if (Modal_State_Point_ != D.Laser_Data_Target_Point) Modal_State_.reset();
+    if (!Set_one_Laser_Data(D, S, step, Modal_State_)) {
+        Modal_State_.reset();
+        Modal_State_Point_ = -1;
+        return false;
+    }
+    Modal_State_Point_ = D.Laser_Data_Target_Point;
+    return true;
+}
+
+void Insert_Frame::Report_Programming_Error(const char* checkpoint, const std::string& description) {
+    Programming_Error_Message(D, S, std::string(Insert_Label) + "(" + checkpoint + ")", "", description);
+}
+
+void Insert_Frame::Button_Sound() {
+    if (S.Parent_Object->SoundOn && D.Button_Wave_SoundOn) WavePlay(D, S, D.Button_Wave_FileName, false);
+}
+
+int16_t Insert_Frame::Take_Group_Number() {
+    Group_No = Take_New_Group_Number(D);
+    return Group_No;
+}
+
+// ---- The insert edit ----------------------------------------------------------------------
+
+bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEndStart_mode,
+                           int16_t details_AfterEndStart_mode) {
+    Trace_Scope trace(
+        d, s, Insert_Label,
+        [&] {
+            return "details_BeforeEndStart_mode = " + General_Number(details_BeforeEndStart_mode) +
+                   ", details_AfterEndStart_mode = " + General_Number(details_AfterEndStart_mode);
+        },
+        "End Function");
+
+    Insert_Frame frame(d, s, s.Numerical_Input->ComboOperation_ListIndex(), details_BeforeEndStart_mode,
+                       details_AfterEndStart_mode);
+    // The insert kind's group mode, whoever the caller is.
+    Search_Laser_Data_Group_StartEnd_Point(d, s, d.Laser_Data_Target_Point, frame.Group_Start_Point,
+                                           frame.Group_End_Point, d.EditGroup_code[Edit_Insert]);
+    const std::optional<int16_t> speed = Feed_Speed(d, s, frame.Operation);
+    if (!speed) {
+        trace.Exit("Exit Function");
+        return false;
+    }
+    frame.Forwarding_Speed = *speed;
+    if (frame.Operation == Op_Straight_Move || frame.Operation == Op_Straight_Cut ||
+        frame.Operation == Op_Circle_Cut)
+        frame.Compensation_No = static_cast<int16_t>(frame.Option_ListIndex(1) + 1);
+
+    switch (Run_Branch(frame)) {
+    case Insert_Branch_Outcome::Refused:
+        trace.Exit("Exit Function");
+        return true;
+    case Insert_Branch_Outcome::Failed:
+        trace.Exit("Exit Function");
+        return false;
+    case Insert_Branch_Outcome::Stored:
+        // The target is the last new step; join the step after it.
+        if (d.Laser_Data_Target_Point < d.Laser_Data_Counter) {
+            const int16_t counter = d.Laser_Data_Counter;
+            if (!Compensate_Start_Adjust(d, s, details_AfterEndStart_mode)) {
+                trace.Exit("Exit Function");
+                return false;
+            }
+            // A joining move, directly after the new step, also lands inside
+            // the group the new step lies in.
+            if (frame.Pointer_Shift && d.Laser_Data_Counter > counter)
+                frame.Shift_Group_Pointers(static_cast<int16_t>(d.Laser_Data_Target_Point + 1));
+        }
+        break;
+    case Insert_Branch_Outcome::Declined:
+        break;
+    }
+    if (d.Laser_Data_Target_Point != d.Laser_Data_Trace_Point) Move_Display_Selected_Laser_Data(d, s, "this");
+    d.Dialog_Result_Flag = true;
+    return true;
+}
+
+}  // namespace marvok

@@ -1,0 +1,24 @@
+// The insert edit: builds the steps that the numerical input palette and the
+// option palette describe, puts them directly after Laser_Data_Target_Point
+// and joins them to the steps before and after them.
+#pragma once
+
+#include <cstdint>
+
+#include "common/definition.h"
+#include "common/ports/services.h"
+
+namespace marvok {
+
+// details_BeforeEndStart_mode joins the step before the new steps
+// (Compensate_End_Adjust), details_AfterEndStart_mode the step after them
+// (Compensate_Start_Adjust). True when the steps were inserted and joined,
+// when the operator declined the confirmation (nothing changed), and when a
+// straight move or cut was refused for equal start and end (with its own
+// message; nothing changed). False when the insertion stopped part-way or
+// never began; steps changed or stored before stay. Dialog_Result_Flag
+// becomes True at the normal end and after a declined confirmation.
+bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEndStart_mode,
+                           int16_t details_AfterEndStart_mode);
+
+}  // namespace marvok

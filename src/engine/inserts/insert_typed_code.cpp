@@ -1,0 +1,157 @@
+// The insert branches for typed NC code and reference text. Typed code is
+// read with the NC block reader where the tool stands at the insertion
+// point; when the reader understands it the operator may keep the step it
+// describes instead of the text. A reference text is stored as typed. Both
+// stand at the point P of the palette's start row, and neither joins the
+// step before it; when the new step lands inside a group it becomes one of
+// the group's steps, and the group's pointers to its defining step are kept
+// right.
+#include <string>
+
+#include "common/logs/error_message.h"
+#include "common/ports/palette_services.h"
+#include "engine/inserts/insert_frame.h"
+#include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_modal_state.h"
+
+namespace marvok {
+
+namespace {
+
+std::string Upper_Case(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string Typed_Text(Insert_Frame& frame) {
+    return frame.S.Numerical_Input->Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index);
+}
+
+void Report_Conversion_Failed(Insert_Frame& frame) {
+    frame.S.Messages->Show({std::string(Message_Title_Head) + "ﾌｧｲﾙの読み込みｴﾗｰ",
+                            "ﾃﾞｰﾀの読み込みに失敗しました。\r\n表示中のﾃﾞｰﾀは正しくない可能性があります。\r\n\r\n"
+                            "保存しないで終了して下さい。",
+                            Message_Icon::Warning, Message_Buttons::OK, Message_Answer::OK});
+    frame.S.Parent_Object->Set_Comment(
+        "(ﾌｧｲﾙの読み込み) ﾃﾞｰﾀの読み込みに失敗しました。ﾃﾞｰﾀは正しくない可能性があります。保存しないで終了して下さい。",
+        "Ignore");
+}
+
+// True when the operator takes the converted step.
+bool Offer_Conversion(Insert_Frame& frame, const std::string& code) {
+    const Message_Answer answer = frame.S.Messages->Show(
+        {std::string(Message_Title_Head) + "ｺｰﾄﾞ直接入力",
+         "ｺｰﾄﾞ " + code +
+             " は、Marvok の内部形式に変換可能です。\r\nMarvok の内部形式に変換した方が編集等が容易に行えます。"
+             "\r\n\r\nMarvok の内部形式に変換しますか？",
+         Message_Icon::Information, Message_Buttons::Yes_No, Message_Answer::Yes});
+    frame.Button_Sound();
+    return answer == Message_Answer::Yes;
+}
+
+// Stores the step and, once it stands, shifts the pointers of the group it
+// landed in.
+Insert_Branch_Outcome Store_Between(Insert_Frame& frame, const Laser_Data_Type& step) {
+    frame.Plan_Pointer_Shift();
+    if (!frame.Store(step)) return Insert_Branch_Outcome::Failed;
+    if (frame.Pointer_Shift) frame.Shift_Group_Pointers(frame.D.Laser_Data_Target_Point);
+    return Insert_Branch_Outcome::Stored;
+}
+
+}  // namespace
+
+// ---- Pointers of a group with a step inside it ------------------------------------------------
+
+void Insert_Frame::Plan_Pointer_Shift() {
+    Pointer_Shift.reset();
+    const int16_t t = D.Laser_Data_Target_Point;
+    if (t < 1 || t >= D.Laser_Data_Counter) return;
+    const Laser_Data_Type& here = D.Laser_Data[static_cast<std::size_t>(t)];
+    const Laser_Data_Type& next = D.Laser_Data[static_cast<std::size_t>(t + 1)];
+    if (here.Group == 0 || next.Group != here.Group) return;
+    const int16_t pointer = here.Sub_Operation.Displacement_Pointer;
+    Pointer_Shift_Plan plan;
+    plan.Group = here.Group;
+    plan.Defining_Before = pointer <= 0;
+    // Pointers reach within the job, so this is a step index.
+    plan.Defining = static_cast<int16_t>(t + pointer);
+    plan.Sub_Operation_Code = here.Sub_Operation.Sub_Operation_Code;
+    plan.Sub_Option_Code = here.Sub_Operation.Sub_Option_Code;
+    Pointer_Shift = plan;
+}
+
+void Insert_Frame::Shift_Group_Pointers(int16_t added_at) {
+    if (!Pointer_Shift) return;
+    Pointer_Shift_Plan& plan = *Pointer_Shift;
+    auto step = [this](int i) -> Laser_Data_Type& { return D.Laser_Data[static_cast<std::size_t>(i)]; };
+    // A pointer reaches within the job, so one step more stays in range.
+    if (plan.Defining_Before) {
+        // The steps after the added one moved one place away from the defining step.
+        for (int i = added_at + 1; i <= D.Laser_Data_Counter && step(i).Group == plan.Group; ++i) {
+            int16_t& pointer = step(i).Sub_Operation.Displacement_Pointer;
+            pointer = static_cast<int16_t>(pointer - 1);
+        }
+    } else {
+        // The defining step moved one place away from the steps before the added one.
+        plan.Defining = static_cast<int16_t>(plan.Defining + 1);
+        for (int i = added_at - 1; i >= 1 && step(i).Group == plan.Group; --i) {
+            int16_t& pointer = step(i).Sub_Operation.Displacement_Pointer;
+            pointer = static_cast<int16_t>(pointer + 1);
+        }
+    }
+    Laser_Data_Type& added = step(added_at);
+    added.Group = plan.Group;
+    added.Sub_Operation.Sub_Operation_Code = plan.Sub_Operation_Code;
+    added.Sub_Operation.Sub_Option_Code = plan.Sub_Option_Code;
+    added.Sub_Operation.Displacement_Pointer = static_cast<int16_t>(plan.Defining - added_at);
+}
+
+// ---- The branches -------------------------------------------------------------------------------
+
+Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
+    Definition& d = frame.D;
+    Services& s = frame.S;
+    const Coordinates_Type at = frame.Row_Point(NifStart_Index);
+    if (!frame.Confirm(at, at)) return Insert_Branch_Outcome::Declined;
+
+    NC_Modal_State state;
+    ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, d.Laser_Data_Target_Point, state);
+    const std::string code = Upper_Case(Typed_Text(frame));
+    bool convert_error_flag = false;
+    Laser_Data_Type step = Convert_for_GCode_into_A_Laser_Data(d, s, convert_error_flag, at, code, state);
+    if (convert_error_flag) {
+        Report_Conversion_Failed(frame);
+        return Insert_Branch_Outcome::Failed;
+    }
+    // The step after is joined to where the new step ends: a bad adjust code
+    // for that seam is found before anything is asked or changed.
+    if (!frame.Check_Seams(false, at, step.End_mm)) return Insert_Branch_Outcome::Failed;
+
+    // A block the reader cannot convert, or one it takes for a reference,
+    // stays typed code without a question.
+    const bool convertible = !step.CodeDirectInput && !step.ReferenceDirectInput;
+    step.CodeDirectInput = !(convertible && Offer_Conversion(frame, code));
+    step.CodeDirectStrings = Upper_Case(Typed_Text(frame));
+    step.ReferenceDirectInput = false;
+    step.ReferenceDirectStrings.clear();
+    step.Selected = false;
+    return Store_Between(frame, step);
+}
+
+Insert_Branch_Outcome Insert_Reference_Branch(Insert_Frame& frame) {
+    const Coordinates_Type at = frame.Row_Point(NifStart_Index);
+    if (!frame.Check_Seams(false, at, at)) return Insert_Branch_Outcome::Failed;
+    if (!frame.Confirm(at, at)) return Insert_Branch_Outcome::Declined;
+    // Like a reference block read from an NC program: it stands where the
+    // tool stands, so the next step's incremental and centre words are
+    // measured from there.
+    Laser_Data_Type step;
+    step.ReferenceDirectInput = true;
+    step.ReferenceDirectStrings = Typed_Text(frame);
+    step.Start_mm = at;
+    step.End_mm = at;
+    return Store_Between(frame, step);
+}
+
+}  // namespace marvok

@@ -1,0 +1,155 @@
+#include "engine/inserts/neighbour_joining.h"
+
+#include <string>
+
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "engine/inserts/step_insertion.h"
+#include "engine/view/trace_stepping.h"
+
+namespace marvok {
+
+namespace {
+
+constexpr const char* End_Label = "Operate_Laser_Data:Compensate_End_Adjust";
+constexpr const char* Start_Label = "Operate_Laser_Data:Compensate_Start_Adjust";
+
+constexpr int16_t Last_Known_Kind = Op_Circle_Cut;
+
+Laser_Data_Type& Step_At(Definition& d, int16_t index) { return d.Laser_Data[static_cast<std::size_t>(index)]; }
+
+// A beam-off straight move across a seam, measured from the origin lines,
+// with no options, no group and hidden in drawing-view mode.
+Laser_Data_Type Joining_Move(const Coordinates_Type& from, const Coordinates_Type& to) {
+    Laser_Data_Type step;
+    step.Operation = Op_Straight_Move;
+    step.Option = Empty_Option;
+    step.Start_mm = from;
+    step.End_mm = to;
+    Base_Index_Type base;
+    base.Base = {0, 0};
+    base.Start = base.End = base.Center1 = base.Center2 = {-1, -1};
+    step.Base_Index = base;
+    step.Sub_Operation.Sub_Operation_Code = Op_Straight_Move;
+    step.Sub_Operation.Sub_Option_Code = Empty_Option;
+    step.Sub_Operation.Displacement_Pointer = 0;
+    step.Sub_Operation.Sub_Base_Index = base;
+    step.Group = 0;
+    step.Hide_DraftMode = true;
+    return step;
+}
+
+void Draw(Services& s, int16_t step) { s.Step_Drawing->Draw_Laser_Data(step); }
+
+}  // namespace
+
+Seam_Closing Decide_Seam_Closing(int16_t details_EndStart_mode, const Laser_Data_Type& neighbour,
+                                 int16_t neighbour_kind) {
+    if (details_EndStart_mode < 0 || details_EndStart_mode > 2) return Seam_Closing::Bad_Code;
+    if (details_EndStart_mode == 0) return Seam_Closing::Joining_Move;
+    if (neighbour.CodeDirectInput || neighbour.ReferenceDirectInput) return Seam_Closing::Joining_Move;
+    if (neighbour_kind < 0 || neighbour_kind > Last_Known_Kind)
+        return details_EndStart_mode == 1 ? Seam_Closing::Bad_Kind_Code_1 : Seam_Closing::Bad_Kind_Code_2;
+    const int16_t last_movable = details_EndStart_mode == 1 ? Op_Straight_Move : Op_Straight_Cut;
+    return neighbour_kind <= last_movable ? Seam_Closing::Move_Point : Seam_Closing::Joining_Move;
+}
+
+bool Report_Seam_Fault(Definition& d, Services& s, Seam_Closing closing, bool seam_before) {
+    const std::string label = seam_before ? End_Label : Start_Label;
+    switch (closing) {
+    case Seam_Closing::Bad_Kind_Code_1:
+    case Seam_Closing::Bad_Kind_Code_2:
+        Programming_Error_Message(d, s, label + (closing == Seam_Closing::Bad_Kind_Code_1 ? "(01)" : "(02)"), "",
+                                  "加工種類(Laser_Data(Laser_Data_Target_Point).Sub_Operation.Sub_Operation_Code)の設定");
+        return true;
+    case Seam_Closing::Bad_Code:
+        Programming_Error_Message(d, s, label + "(03)", "",
+                                  seam_before ? "終点と始点の補完方法(details_EndStart_mode)の設定"
+                                              : "終点と始点の補完方法(Details_Option_EndStart)の設定");
+        return true;
+    case Seam_Closing::Move_Point:
+    case Seam_Closing::Joining_Move:
+        return false;
+    }
+    return false;
+}
+
+bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& Insert_draw_start,
+                           int16_t details_EndStart_mode) {
+    Trace_Scope trace(
+        d, s, End_Label,
+        [&] {
+            return "Insert_draw_start.X = " + General_Number(Insert_draw_start.X) +
+                   ", Insert_draw_start.Y = " + General_Number(Insert_draw_start.Y) +
+                   ", details_EndStart_mode = " + General_Number(details_EndStart_mode);
+        },
+        "End Function");
+    const int16_t t = d.Laser_Data_Target_Point;
+    Laser_Data_Type& before = Step_At(d, t);
+    if (before.End_mm == Insert_draw_start) return true;
+
+    // After the processing origin there is nothing to move.
+    const Seam_Closing closing =
+        t == 0 ? Seam_Closing::Joining_Move
+               : Decide_Seam_Closing(details_EndStart_mode, before, before.Sub_Operation.Sub_Operation_Code);
+    switch (closing) {
+    case Seam_Closing::Move_Point:
+        Draw(s, t);  // erases it
+        before.End_mm.X = Insert_draw_start.X;
+        before.End_mm.Y = Insert_draw_start.Y;
+        Draw(s, t);
+        return true;
+    case Seam_Closing::Joining_Move:
+        if (Set_one_Laser_Data(d, s, Joining_Move(before.End_mm, Insert_draw_start))) return true;
+        break;
+    default:
+        Report_Seam_Fault(d, s, closing, true);
+        break;
+    }
+    trace.Exit("Exit Function");
+    return false;
+}
+
+bool Compensate_Start_Adjust(Definition& d, Services& s, int16_t details_EndStart_mode) {
+    Trace_Scope trace(
+        d, s, Start_Label, [&] { return "details_EndStart_mode = " + General_Number(details_EndStart_mode); },
+        "End Function");
+    const int16_t t = d.Laser_Data_Target_Point;
+    const int16_t n = static_cast<int16_t>(t + 1);
+    const Coordinates_Type end = Step_At(d, t).End_mm;
+    Laser_Data_Type& after = Step_At(d, n);
+    if (end == after.Start_mm) return true;
+
+    const Seam_Closing closing =
+        Decide_Seam_Closing(details_EndStart_mode, after, after.Sub_Operation.Sub_Operation_Code);
+    switch (closing) {
+    case Seam_Closing::Move_Point: {
+        const bool drawn = t != d.Laser_Data_Trace_Point;
+        if (drawn) Draw(s, n);  // erases it
+        after.Start_mm.X = end.X;
+        after.Start_mm.Y = end.Y;
+        if (drawn) Draw(s, n);
+        return true;
+    }
+    case Seam_Closing::Joining_Move:
+        if (!Set_one_Laser_Data(d, s, Joining_Move(end, after.Start_mm))) break;
+        // The joining move became the target; the target goes back to the
+        // step before it. When the edited steps ended the drawn part, they
+        // still do: the joining move is erased and left undrawn.
+        if (d.Laser_Data_Target_Point == d.Laser_Data_Trace_Point) {
+            Back_Laser_Data_sub(d, s, 0);
+            d.Laser_Data_Target_Point = d.Laser_Data_Trace_Point;
+        } else {
+            --d.Laser_Data_Target_Point;
+        }
+        return true;
+    default:
+        Report_Seam_Fault(d, s, closing, false);
+        break;
+    }
+    trace.Exit("Exit Function");
+    return false;
+}
+
+}  // namespace marvok

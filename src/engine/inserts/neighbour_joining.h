@@ -1,0 +1,55 @@
+// The job is machined as one continuous path, so every edit closes the gap
+// it may open at its two seams: the seam before the edited steps (the step at
+// Laser_Data_Target_Point must end where they start) and the seam after them
+// (the step after the target must start where the target ends). A seam is
+// closed either by moving the neighbour's point or by inserting a joining
+// straight move (beam off), as the edit kind's adjust code says:
+//   0 always a joining move;
+//   1 move the neighbour's point when it was entered as a straight move;
+//   2 the same for straight moves and straight cuts.
+#pragma once
+
+#include <cstdint>
+
+#include "common/definition.h"
+#include "common/ports/services.h"
+
+namespace marvok {
+
+// How a seam whose two points differ is closed, or why it cannot be.
+enum class Seam_Closing {
+    Move_Point,
+    Joining_Move,
+    Bad_Kind_Code_1,  // code 1, the neighbour's kind outside 0..6
+    Bad_Kind_Code_2,  // code 2, the neighbour's kind outside 0..6
+    Bad_Code,         // a code other than 0, 1 or 2
+};
+
+// The closing for an adjust code and a neighbour entered as `neighbour_kind`
+// (its Sub_Operation_Code). A neighbour holding typed code or reference
+// text is always joined by a move: its stored point does not drive its NC
+// block, so moving the point would leave the gap in the NC program.
+Seam_Closing Decide_Seam_Closing(int16_t details_EndStart_mode, const Laser_Data_Type& neighbour,
+                                 int16_t neighbour_kind);
+
+// Reports a bad closing as the programming error of the seam's procedure
+// (before: Compensate_End_Adjust; after: Compensate_Start_Adjust). Nothing
+// for a closing that is not bad. True when it reported.
+bool Report_Seam_Fault(Definition& d, Services& s, Seam_Closing closing, bool seam_before);
+
+// The seam before: makes step Laser_Data_Target_Point end at
+// Insert_draw_start, by moving its end point or by inserting a joining move
+// after it (which then becomes the target). After the processing origin a
+// joining move is inserted whatever the code. False when the joining move
+// could not be stored, or for a bad code or step kind (a programming error;
+// nothing changes).
+bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& Insert_draw_start,
+                           int16_t details_EndStart_mode);
+
+// The seam after: makes the step after Laser_Data_Target_Point start where
+// the target ends. The caller makes sure that step exists. The target names
+// the same step afterwards; a joining move stays drawn only when the target
+// lies inside the drawn part.
+bool Compensate_Start_Adjust(Definition& d, Services& s, int16_t details_EndStart_mode);
+
+}  // namespace marvok

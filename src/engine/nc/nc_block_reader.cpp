@@ -1,0 +1,484 @@
+#include "engine/nc/nc_block_reader.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "common/geometry/arc_geometry.h"
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "common/numbers/number_texts.h"
+#include "common/geometry/slot_line_geometry.h"
+#include "common/geometry/work_area_units.h"
+#include "engine/nc/nc_words.h"
+
+namespace marvok {
+
+namespace {
+
+constexpr const char* Procedure = "Operate_Laser_Data:Convert_for_GCode_into_A_Laser_Data";
+
+// A decimal number after the letter of an X, Y, I, J or R word. Its range is
+// not limited, but it must be a finite single.
+bool Read_Decimal(std::string_view text, float& value) {
+    // The block writer writes a value that rounds to zero from above as a
+    // lone "." (from below as "-.", which the check takes): read it as 0, so
+    // that every block the writer writes reads back.
+    if (text == ".") {
+        value = 0.0f;
+        return true;
+    }
+    std::string checked(text);
+    const int16_t code = Cut_Space_Check_Value(checked);
+    if (code != Numeric_OK && code != Numeric_Out_Of_Range) return false;
+    value = static_cast<float>(Checked_Text_Value(checked));
+    return std::isfinite(value);
+}
+
+// The value rounded to thousandths, half away from zero; a value too large to
+// have decimals stays as it is.
+float On_Thousandths(float value) {
+    if (!(std::fabs(value) < 1.0e9f)) return value;
+    return static_cast<float>(std::round(static_cast<double>(value) * 1000.0) / 1000.0);
+}
+
+// A whole number after the letter of an F or H word, in the 16-bit range.
+bool Read_Integer(std::string_view text, int& value) {
+    std::string checked(text);
+    if (Cut_Space_Check_Integer(checked) != Numeric_OK) return false;
+    value = static_cast<int>(Checked_Text_Value(checked));
+    return true;
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// A record that only stands where the tool stands: the start of a reference
+// block or of a block that could not be read. Keeping the position lets the
+// next block's centre and incremental end be taken from the right point.
+Laser_Data_Type Record_At(const Coordinates_Type& start_work) {
+    Laser_Data_Type r;
+    r.Start_mm = start_work;
+    r.End_mm = start_work;
+    return r;
+}
+
+Laser_Data_Type Unreadable_Block(const Coordinates_Type& start_work, std::string_view block) {
+    Laser_Data_Type r = Record_At(start_work);
+    r.CodeDirectInput = true;
+    r.CodeDirectStrings = std::string(block);
+    return r;
+}
+
+bool Is_Sequence_Number(const Definition& d, std::string_view w) {
+    return !w.empty() && First_Char_Is(w, d.SequenceNoWord);
+}
+
+// The length of the number word's letter and the digits after it.
+std::size_t Sequence_Number_Length(std::string_view w) {
+    std::size_t n = 1;
+    while (n < w.size() && w[n] >= '0' && w[n] <= '9') ++n;
+    return n;
+}
+
+// The beam-on or beam-off code in force standing at the start of `rest` as
+// whole words: the program builder puts it into a typed block before the
+// word that needs it. It is taken out, so that the words around it are read
+// as the block had them; the beam state follows it when the block is applied
+// to the modal state at the end, as it follows a beam line of its own.
+bool Take_Beam_Code(const Definition& d, std::string_view& rest) {
+    for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code}) {
+        if (code->empty() || !Begins_With(rest, *code)) continue;
+        if (rest.size() > code->size() && !Begins_A_Word(rest[code->size()])) continue;
+        rest.remove_prefix(code->size());
+        return true;
+    }
+    return false;
+}
+
+// Words of the machine's own (coolant, spindle, tool and the like) that this
+// program does not know: the block stays typed code, but they move nothing,
+// so the words after them are still read and the step ends where the block
+// takes the tool.
+bool Is_Machine_Word(std::string_view first) { return first == "M" || first == "S" || first == "T"; }
+
+// The ends of a half turn written with R, each rounded to thousandths on
+// writing, can lie up to a thousandth further apart each than the diameter:
+// such an arc is still the half turn about the chord's middle. Lengths are
+// taken as the arc centre computation takes them.
+constexpr float Half_Turn_Largest_Chord_mm = 1.0e9f;
+
+bool Half_Turn_Within_Rounding(Definition& d, Services& s, const Coordinates_Type& start, const Coordinates_Type& end,
+                               float radius) {
+    const double dx = static_cast<double>(start.X - end.X);
+    const double dy = static_cast<double>(start.Y - end.Y);
+    const float chord = Change_Single_To_Single(d, s, static_cast<float>(std::sqrt(dx * dx + dy * dy)));
+    const float diameter = Change_Single_To_Single(d, s, radius + radius);
+    if (!(diameter < chord) || !std::isfinite(chord)) return false;
+    // Far beyond any work area the thousandths no longer fit a whole number;
+    // such an arc is no half turn of the rounding kind anyway.
+    if (chord > Half_Turn_Largest_Chord_mm) return false;
+    return std::llround(static_cast<double>(chord) * 1000.0) - std::llround(static_cast<double>(diameter) * 1000.0) <=
+           Half_Turn_Rounding_Thousandths;
+}
+
+void Show_Too_Many_Words(Services& s) {
+    Message_Box_Request box;
+    box.Title = std::string(Message_Title_Head) + "NCｺｰﾄﾞ変換ｴﾗｰの発生";
+    box.Text =
+        "1ﾌﾞﾛｯｸに20以上のｺｰﾄﾞが存在します。\r\n"
+        "本ﾌﾟﾛｸﾞﾗﾑの仕様でｺｰﾄﾞから本ﾌﾟﾛｸﾞﾗﾑ内部形式に変換できません。\r\n\r\n"
+        "変換を中止します。";
+    box.Icon = Message_Icon::Warning;
+    box.Buttons = Message_Buttons::OK;
+    if (s.Messages) s.Messages->Show(box);
+}
+
+}  // namespace
+
+Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,
+                                                    const Coordinates_Type& start_work,
+                                                    std::string_view GCode_to_convert_into,
+                                                    NC_Modal_State& state) {
+    const std::string_view block = GCode_to_convert_into;
+    Trace_Scope trace(
+        d, s, Procedure,
+        [&] {
+            return "start_work.X = " + General_Number(start_work.X) + ", start_work.Y = " +
+                   General_Number(start_work.Y) + ", GCode_to_convert_into = " + std::string(block);
+        },
+        "End Function");
+    convert_error_flag = false;
+    const auto& g = d.GCord_Table;
+    const std::string& g00 = Code_Word(g, d.G00_Index);
+    const std::string& g01 = Code_Word(g, d.G01_Index);
+    const std::string& g02 = Code_Word(g, d.G02_Index);
+    const std::string& g03 = Code_Word(g, d.G03_Index);
+
+    // The operation the modal motion word gives.
+    int16_t operation;
+    const std::string motion = Upper(state.Agroup_Gcode);
+    if (motion == g00) operation = Op_Straight_Move;
+    else if (motion == g01) operation = Op_Straight_Cut;
+    else if (motion == g02) operation = Op_Arc_CW;
+    else if (motion == g03) operation = Op_Arc_CCW;
+    else {
+        Programming_Error_Message(d, s, std::string(Procedure) + " (01)", "", "Agroup_Gcodeの値");
+        convert_error_flag = true;
+        trace.Exit("Exit Function");
+        return Record_At(start_work);
+    }
+
+    if (block.empty()) {
+        Some_Error_Message(d, s, std::string(Procedure) + " (01)", "GCode_to_convert_intoが空欄である(長さ0)");
+        convert_error_flag = true;
+        trace.Exit("Exit Function");
+        return Record_At(start_work);
+    }
+
+    if (First_Char_Is(block, d.ReferenceBlockWord) || First_Char_Is(block, d.BlockDeleteWord)) {
+        Laser_Data_Type reference = Record_At(start_work);
+        reference.ReferenceDirectInput = true;
+        reference.ReferenceDirectStrings = std::string(block);
+        trace.Exit("Exit Function");
+        return reference;
+    }
+
+    Laser_Data_Type record;
+    record.CodeDirectInput = true;
+    record.CodeDirectStrings = std::string(block);
+
+    const Normalized_Block normalized(block);
+    std::array<std::string_view, Max_Words_Per_Block> words;
+    int word_count = 0;
+    bool holds_beam_code = false;
+    {
+        std::string_view rest = normalized.View();
+        while (!rest.empty()) {
+            if (Take_Beam_Code(d, rest)) {
+                holds_beam_code = true;
+                continue;
+            }
+            std::string_view w = Next_Word(rest);
+            // A sequence number is the number word and its digits only: a
+            // mark written straight after it ("N0007/...", "N0014%;") is a
+            // word of its own and stays in the block.
+            std::string_view after_number;
+            if (Is_Sequence_Number(d, w)) {
+                after_number = w.substr(Sequence_Number_Length(w));
+                w = w.substr(0, w.size() - after_number.size());
+            }
+            const int parts = after_number.empty() ? 1 : 2;
+            if (word_count + parts > Max_Words_Per_Block) {
+                Show_Too_Many_Words(s);
+                convert_error_flag = true;
+                trace.Exit("Exit Function");
+                return Unreadable_Block(start_work, block);
+            }
+            words[static_cast<std::size_t>(word_count++)] = w;
+            if (parts == 2) words[static_cast<std::size_t>(word_count++)] = after_number;
+        }
+    }
+
+    Coordinates_Type end = start_work;
+    Coordinates_Type centre{};
+    float radius = 0.0f;
+    Option_Type option = Empty_Option;
+    int compensation = -1;
+    int feed = 0;
+    bool i_given = false, j_given = false, r_given = false, f_given = false, h_given = false, g09_given = false;
+    bool x_given = false, y_given = false;
+    bool geometry = false, not_convertible = false;
+    // The block stays typed code, but its words are still read to find where
+    // it takes the tool.
+    bool typed_only = holds_beam_code;
+    const std::string& g09 = Code_Word(g, d.G09_Index);
+    const std::string& g12 = Code_Word(g, d.G12_Index);
+    const std::string& g13 = Code_Word(g, d.G13_Index);
+    const std::string& g40 = Code_Word(g, d.G40_Index);
+    const std::string& g41 = Code_Word(g, d.G41_Index);
+    const std::string& g42 = Code_Word(g, d.G42_Index);
+
+    for (int k = 0; k < word_count && !not_convertible; ++k) {
+        const std::string_view w = words[static_cast<std::size_t>(k)];
+        bool motion_found = false, mode_found = false, g92 = false;
+        Set_Modal_Information_from_A_GCode(d, w, state.Agroup_Gcode, motion_found, state.Absolute_Value_Mode,
+                                           mode_found, g92);
+        if (w.empty()) break;  // the end of the block
+        const std::string_view first = w.substr(0, 1);
+        const std::string_view n = w.substr(1);
+        float value = 0.0f;
+        int whole = 0;
+        if (first == d.SequenceNoWord) {
+            // The block is kept without its number.
+            const Normalized_Block unchanged(block);
+            std::string_view rest = unchanged.View();
+            const std::string_view first_word = Next_Word(rest);
+            if (Is_Sequence_Number(d, first_word) && Sequence_Number_Length(first_word) < first_word.size())
+                rest = unchanged.View().substr(Sequence_Number_Length(first_word));
+            record.CodeDirectStrings = std::string(rest);
+        } else if (first == "X" || first == "Y") {
+            if (!Read_Decimal(n, value)) {
+                not_convertible = true;
+                break;
+            }
+            const bool is_x = first == "X";
+            if (!state.Absolute_Value_Mode) value = value + (is_x ? start_work.X : start_work.Y);
+            value = value + (is_x ? state.Coordinate_Starting_Point.X : state.Coordinate_Starting_Point.Y);
+            // An increment moves the tool by whole thousandths: the end is
+            // kept on them, so that single precision does not walk away
+            // from the machine over a long incremental program.
+            if (!state.Absolute_Value_Mode) value = On_Thousandths(value);
+            // A number that fits alone may still run past the float range
+            // once the start or the starting point is added to it.
+            if (!std::isfinite(value)) {
+                not_convertible = true;
+                break;
+            }
+            (is_x ? end.X : end.Y) = value;
+            (is_x ? x_given : y_given) = true;
+            geometry = true;
+        } else if (first == "I" || first == "J") {
+            if (!Read_Decimal(n, value)) {
+                not_convertible = true;
+                break;
+            }
+            if (value == 0.0f) continue;
+            if (!std::isfinite((first == "I" ? start_work.X : start_work.Y) + value)) {
+                not_convertible = true;
+                break;
+            }
+            if (first == "I") {
+                centre.X = start_work.X + value;
+                if (!j_given) centre.Y = start_work.Y;
+                i_given = true;
+            } else {
+                centre.Y = start_work.Y + value;
+                if (!i_given) centre.X = start_work.X;
+                j_given = true;
+            }
+            geometry = true;
+        } else if (first == "R") {
+            if (!Read_Decimal(n, value)) {
+                not_convertible = true;
+                break;
+            }
+            option.Option_Code[0] = value < 0.0f ? 1 : 0;
+            radius = std::fabs(value);
+            r_given = true;
+            geometry = true;
+        } else if (first == "F") {
+            if (!Read_Integer(n, whole)) {
+                not_convertible = true;
+                break;
+            }
+            feed = whole;
+            f_given = true;
+        } else if (first == "H") {
+            // The number must leave room for the list position below it.
+            if (!Read_Integer(n, whole) || whole - 1 < INT16_MIN) {
+                not_convertible = true;
+                break;
+            }
+            compensation = whole - 1;
+            h_given = true;
+        } else if (first == d.ReferenceBlockWord || first == "(") {
+            continue;  // a comment
+        } else if (w == g00) {
+            operation = Op_Straight_Move;
+            geometry = true;
+        } else if (w == g01) {
+            operation = Op_Straight_Cut;
+            geometry = true;
+        } else if (w == g02) {
+            operation = Op_Arc_CW;
+            geometry = true;
+        } else if (w == g03) {
+            operation = Op_Arc_CCW;
+            geometry = true;
+        } else if (w == g13 || w == g12) {
+            operation = Op_Circle_Cut;
+            option.Option_Code[0] = w == g13 ? 0 : 1;
+            geometry = true;
+        } else if (w == g09) {
+            g09_given = true;
+        } else if (w == g40 || w == g41 || w == g42) {
+            if (operation == Op_Straight_Move || operation == Op_Straight_Cut)
+                option.Option_Code[0] = w == g40 ? 0 : (w == g41 ? 1 : 2);
+        } else if (Is_Machine_Word(first)) {
+            typed_only = true;
+        } else {
+            not_convertible = true;
+        }
+    }
+
+    // Words that need a fitting operation.
+    if (f_given) {
+        if (operation == Op_Straight_Move) not_convertible = true;
+        else geometry = true;
+    }
+    if (h_given) {
+        if (operation == Op_Straight_Move || operation == Op_Straight_Cut || operation == Op_Circle_Cut)
+            geometry = true;
+        else
+            not_convertible = true;
+    }
+    if (g09_given) {
+        if (operation == Op_Straight_Cut || operation == Op_Arc_CCW || operation == Op_Arc_CW) geometry = true;
+        else not_convertible = true;
+    }
+    // A straight move or cut goes somewhere: a bare feed or motion block
+    // ("F500;", "G01;") only changes the modal state and stays typed code.
+    if ((operation == Op_Straight_Move || operation == Op_Straight_Cut) && !x_given && !y_given) geometry = false;
+
+    if (geometry) {
+        const bool arc = operation == Op_Arc_CCW || operation == Op_Arc_CW;
+        if (arc && end == start_work) {
+            // Back where it started: a full circle, its start side told by
+            // the one centre offset that was given.
+            option.Option_Code[0] = operation == Op_Arc_CW ? 1 : 0;
+            option.Option_Code[2] = 1;
+            operation = Op_Circle;
+            if (i_given && !j_given) {
+                option.Option_Code[1] = start_work.X - centre.X > 0.0f ? 1 : 3;
+            } else if (j_given && !i_given) {
+                option.Option_Code[1] = start_work.Y - centre.Y > 0.0f ? 2 : 0;
+            } else {
+                // Both offsets, or neither (a bare "G02;"): no start side
+                // the block writer could write back.
+                option.Option_Code[1] = -1;
+                not_convertible = true;
+            }
+            if (r_given) not_convertible = true;
+        } else if (arc && (i_given || j_given)) {
+            // Short or long from the side of the line through the start and
+            // the centre on which the end lies. Which side that is depends on
+            // which way the line runs: the rule below holds for a start right
+            // of (or, on a vertical line, above) the centre and is turned
+            // round for a start on the other side.
+            float slope = 0.0f, intercept = 0.0f;
+            const bool clockwise = operation == Op_Arc_CW;
+            int16_t size = 0;
+            bool turned = false;
+            if (Compute_Equation_of_StraightLine(d, s, start_work, centre, slope, intercept)) {
+                const int16_t side = Check_Point_and_Relation_of_Equation_of_StraightLine(d, s, end, slope, intercept);
+                if (side == 1) size = clockwise ? 1 : 0;
+                else if (side == -1) size = clockwise ? 0 : 1;
+                else size = -1;
+                turned = start_work.X < centre.X;
+            } else {
+                if (end.X == start_work.X) size = -1;
+                else if (clockwise) size = end.X < start_work.X ? 1 : 0;
+                else size = end.X > start_work.X ? 1 : 0;
+                turned = start_work.Y < centre.Y;
+            }
+            // An end on the line itself (half a turn) counts as short.
+            option.Option_Code[0] = size < 0 ? 0 : (turned ? static_cast<int16_t>(1 - size) : size);
+        }
+        if (i_given && j_given) {
+            const double dx = static_cast<double>(start_work.X - centre.X);
+            const double dy = static_cast<double>(start_work.Y - centre.Y);
+            radius = Change_Single_To_Single(d, s, static_cast<float>(std::sqrt(dx * dx + dy * dy)));
+        } else if (i_given) {
+            radius = Change_Single_To_Single(d, s, std::fabs(start_work.X - centre.X));
+        } else if (j_given) {
+            radius = Change_Single_To_Single(d, s, std::fabs(start_work.Y - centre.Y));
+        }
+        // A centre a float can hold may still lie further from the start
+        // than a float can measure.
+        if (!std::isfinite(radius)) {
+            not_convertible = true;
+            radius = 0.0f;
+        }
+        if (operation == Op_Arc_CCW || operation == Op_Arc_CW) {
+            bool found = false;
+            if (r_given && !i_given && !j_given && Half_Turn_Within_Rounding(d, s, start_work, end, radius)) {
+                centre = {Change_Single_To_Single(d, s, (start_work.X + end.X) / 2.0f),
+                          Change_Single_To_Single(d, s, (start_work.Y + end.Y) / 2.0f)};
+                found = std::isfinite(centre.X) && std::isfinite(centre.Y);
+            } else {
+                found = Comput_Arc_Center(d, s, operation, option.Option_Code[0], start_work, end, centre,
+                                          std::fabs(radius));
+            }
+            // Typed code is kept as typed whatever its arc: only an arc that
+            // is to become a step must have a centre.
+            if (!found && !not_convertible && !typed_only) {
+                Numerical_Error_Message(d, s, "NCｺｰﾄﾞ : " + std::string(block), Numeric_Arc_Center);
+                convert_error_flag = true;
+                trace.Exit("Exit Function");
+                return Unreadable_Block(start_work, block);
+            }
+        }
+    }
+
+    if (h_given && (operation == Op_Straight_Move || operation == Op_Straight_Cut || operation == Op_Circle_Cut))
+        option.Option_Code[1] = static_cast<int16_t>(compensation);
+    if (operation == Op_Straight_Cut) option.Option_Code[2] = g09_given ? 1 : 0;
+    if (operation == Op_Arc_CCW || operation == Op_Arc_CW) option.Option_Code[1] = g09_given ? 1 : 0;
+
+    record.CodeDirectInput = not_convertible || typed_only || !geometry;
+    record.Operation = operation;
+    record.Option = option;
+    record.Start_mm = start_work;
+    record.End_mm = end;
+    record.Center_mm = centre;
+    record.Radius_mm = std::fabs(radius);
+    record.ForwardingSpeed = static_cast<int16_t>(feed);
+    record.Base_Index.Base = {0, 0};
+    record.Base_Index.Start = record.Base_Index.End = {-1, -1};
+    record.Base_Index.Center1 = record.Base_Index.Center2 = {-1, -1};
+    record.Sub_Operation.Sub_Operation_Code = operation;
+    record.Sub_Operation.Sub_Option_Code = option;
+    record.Sub_Operation.Displacement_Pointer = 0;
+    record.Sub_Operation.Sub_Base_Index = record.Base_Index;
+
+    NC_Modal_Found unconditional;
+    Set_Modal_Information_from_A_GCode_String(d, s, block, state, unconditional);
+    return record;
+}
+
+}  // namespace marvok

@@ -1,0 +1,179 @@
+#include "engine/nc/nc_block_writer.h"
+
+#include <algorithm>
+
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "engine/nc/nc_words.h"
+
+namespace marvok {
+
+namespace {
+
+constexpr const char* Procedure = "Operate_Laser_Data:Convert_for_Laser_Data_into_A_GCode";
+
+void Report(Definition& d, Services& s, const char* checkpoint, const char* description) {
+    Programming_Error_Message(d, s, std::string(Procedure) + " (" + checkpoint + ")", "", description);
+}
+
+// The cutter compensation words of straight moves and cuts.
+void Append_Compensation(const Definition& d, const Option_Type& option, std::string& block) {
+    const int16_t side = option.Option_Code[0];
+    if (side == 0) {
+        block += Code_Word(d.GCord_Table, d.G40_Index);
+    } else if (side == 1 || side == 2) {
+        block += Code_Word(d.GCord_Table, side == 1 ? d.G41_Index : d.G42_Index);
+        if (option.Option_Code[1] >= 0) {
+            block += 'H';
+            Append_NC_Integer(block, option.Option_Code[1] + 1);
+        }
+    }
+}
+
+void Append_Feed(const Laser_Data_Type& step, std::string& block) {
+    if (step.ForwardingSpeed == 0) return;
+    block += 'F';
+    Append_NC_Integer(block, step.ForwardingSpeed);
+}
+
+// In incremental mode every increment is the difference of the two ends as
+// absolute output would write them, in whole thousandths: the machine then
+// stands after every block where the record's rounded end is, and the
+// rounding of one increment is never carried into the next.
+void Append_Increment(std::string& block, float end, float start, float starting_point) {
+    const float end_written = end - starting_point;
+    const float start_written = start - starting_point;
+    if (!Has_NC_Thousandths(end_written) || !Has_NC_Thousandths(start_written) ||
+        !Has_NC_Thousandths(starting_point)) {
+        Append_NC_Number(block, end - start - starting_point);
+        return;
+    }
+    Append_NC_Thousandths(block, NC_Thousandths(end_written) - NC_Thousandths(start_written) -
+                                     NC_Thousandths(starting_point));
+}
+
+void Append_End_Point(const Laser_Data_Type& step, const NC_Modal_State& state, std::string& block) {
+    const Coordinates_Type& origin = state.Coordinate_Starting_Point;
+    block += 'X';
+    if (state.Absolute_Value_Mode) Append_NC_Number(block, step.End_mm.X - origin.X);
+    else Append_Increment(block, step.End_mm.X, step.Start_mm.X, origin.X);
+    block += 'Y';
+    if (state.Absolute_Value_Mode) Append_NC_Number(block, step.End_mm.Y - origin.Y);
+    else Append_Increment(block, step.End_mm.Y, step.Start_mm.Y, origin.Y);
+}
+
+// The reference block: the comment mark in front unless the text already
+// has it, and ")" behind when the mark is "(". A skippable block is kept.
+std::string Reference_Block(const Definition& d, const std::string& text) {
+    std::string t = text;
+    if (First_Char_Is(t, d.BlockDeleteWord)) return t;
+    if (!First_Char_Is(t, d.ReferenceBlockWord)) t = d.ReferenceBlockWord + t;
+    if (d.ReferenceBlockWord == "(" && (t.empty() || t.back() != ')')) t += ')';
+    return t;
+}
+
+}  // namespace
+
+bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Laser_Data_convert_target_point,
+                                         std::string& converted_GCode, NC_Modal_State& state) {
+    Trace_Scope trace(
+        d, s, Procedure,
+        [&] { return "Laser_Data_convert_target_point = " + General_Number(Laser_Data_convert_target_point); },
+        "End Function");
+    converted_GCode.clear();
+    const int index = std::clamp<int>(Laser_Data_convert_target_point, 0, Max_Laser_Data);
+    const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(index)];
+    const Option_Type& option = step.Option;
+    // Built in place, so that a caller converting step after step into the
+    // same text reuses its buffer.
+    std::string& block = converted_GCode;
+
+    if (step.CodeDirectInput) {
+        block = step.CodeDirectStrings;
+        if (!block.empty() && block.back() == ';') block.pop_back();
+    } else if (step.ReferenceDirectInput) {
+        block = Reference_Block(d, step.ReferenceDirectStrings);
+    } else {
+        const auto& g = d.GCord_Table;
+        switch (step.Operation) {
+            case Op_Straight_Move:
+                block += Code_Word(g, d.G00_Index);
+                Append_End_Point(step, state, block);
+                Append_Compensation(d, option, block);
+                break;
+            case Op_Straight_Cut:
+                if (option.Option_Code[2] == 1) block += Code_Word(g, d.G09_Index);
+                block += Code_Word(g, d.G01_Index);
+                Append_End_Point(step, state, block);
+                Append_Compensation(d, option, block);
+                Append_Feed(step, block);
+                break;
+            case Op_Circle: {
+                const int16_t turn = option.Option_Code[0];
+                if (turn == 0 || turn == 1) {
+                    block += Code_Word(g, turn == 0 ? d.G03_Index : d.G02_Index);
+                } else {
+                    Report(d, s, "01",
+                           "Laser_Data(Laser_Data_convert_target_point).Option.Option_Code(OofCircleTurn_Index)の設定");
+                }
+                const float r = step.Radius_mm;
+                switch (option.Option_Code[1]) {
+                    case 0: block += 'J'; Append_NC_Number(block, r); break;
+                    case 1: block += 'I'; Append_NC_Number(block, -r); break;
+                    case 2: block += 'J'; Append_NC_Number(block, -r); break;
+                    case 3: block += 'I'; Append_NC_Number(block, r); break;
+                    default:
+                        Report(d, s, "02",
+                               "Laser_Data(Laser_Data_convert_target_point).Option.Option_Code(OofCircleStart_Index)の設定");
+                }
+                Append_Feed(step, block);
+                break;
+            }
+            case Op_Arc_CCW:
+            case Op_Arc_CW: {
+                if (option.Option_Code[1] == 1) block += Code_Word(g, d.G09_Index);
+                block += Code_Word(g, step.Operation == Op_Arc_CCW ? d.G03_Index : d.G02_Index);
+                Append_End_Point(step, state, block);
+                const int16_t size = option.Option_Code[0];
+                if (size == 0 || size == 1) {
+                    block += 'R';
+                    Append_NC_Number(block, size == 0 ? step.Radius_mm : -step.Radius_mm);
+                } else {
+                    Report(d, s, "03",
+                           "Laser_Data(Laser_Data_convert_target_point).Option.Option_Code(OofArcShort_Index)の設定");
+                }
+                Append_Feed(step, block);
+                break;
+            }
+            case Op_Circle_Cut: {
+                const int16_t turn = option.Option_Code[0];
+                if (turn == 0 || turn == 1) {
+                    block += Code_Word(g, turn == 0 ? d.G13_Index : d.G12_Index);
+                } else {
+                    Report(d, s, "04", "Laser_Data(i).Option.Option_Code(OofCircleTurn_Index)の設定");
+                }
+                block += 'I';
+                Append_NC_Number(block, step.Radius_mm);
+                block += 'H';
+                Append_NC_Integer(block, option.Option_Code[1] + 1);
+                Append_Feed(step, block);
+                break;
+            }
+            case Op_Code_Direct:
+            case Op_Reference:
+                break;
+            default:
+                Report(d, s, "05", "Laser_Data(Laser_Data_convert_target_point).Operationの設定");
+                converted_GCode.clear();
+                trace.Exit("Exit Function");
+                return false;
+        }
+    }
+    block += ';';
+    NC_Modal_Found all_unconditional;
+    Set_Modal_Information_from_A_GCode_String(d, s, converted_GCode, state, all_unconditional);
+    return true;
+}
+
+}  // namespace marvok

@@ -1,0 +1,258 @@
+#include "engine/nc/nc_modal_state.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "common/logs/error_message.h"
+#include "common/logs/management_log.h"
+#include "common/numbers/number_format.h"
+#include "common/numbers/number_texts.h"
+#include "common/sound/wave_sound.h"
+#include "engine/nc/nc_words.h"
+
+namespace marvok {
+
+namespace {
+
+// The number after the X or Y of a G92 block. A text that is no number
+// leaves the coordinate as it was.
+void Read_Starting_Coordinate(std::string_view number_text, float& coordinate) {
+    std::string text(number_text);
+    const int16_t code = Cut_Space_Check_Value(text);
+    if (code != Numeric_OK && code != Numeric_Out_Of_Range) return;
+    const float value = static_cast<float>(Checked_Text_Value(text));
+    if (std::isfinite(value)) coordinate = value;
+}
+
+std::string Beam_Code_Text(const Definition& d, const std::string& material_text, int16_t fallback_index) {
+    std::string code;
+    if (material_text.empty()) {
+        code = Code_Word(d.MCord_Table, fallback_index);
+    } else if (d.UseGCordAndSubProgramNoWithBeamOnOff) {
+        code = Code_Word(d.GCord_Table, d.G22_Index) + material_text;
+    } else {
+        code = material_text;
+    }
+    code = Cut_Space(code);
+    for (char& c : code)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return code;
+}
+
+// True when any of the three words occurs in the block as the word splitter
+// sees it (upper case, blanks and tabs removed), found without building that
+// text. An empty word always occurs.
+bool Block_Holds_Any_Word(std::string_view block, const std::array<std::string_view, 3>& words) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    // Whether the word's text starts at `at` (which holds its first letter).
+    auto starts_at = [&](std::size_t at, std::string_view word) {
+        std::size_t k = at + 1, j = 1;
+        while (j < word.size() && k < block.size()) {
+            if (blank(block[k])) {
+                ++k;
+            } else if (upper(block[k]) == word[j]) {
+                ++k;
+                ++j;
+            } else {
+                break;
+            }
+        }
+        return j == word.size();
+    };
+    for (std::string_view word : words)
+        if (word.empty()) return true;
+    // Look only where a word's first letter stands, in either case.
+    uint64_t looked[4] = {0, 0, 0, 0};  // a bit per character already looked for
+    for (std::string_view word : words) {
+        if (blank(word.front())) continue;  // never in the split text
+        for (char c : {word.front(), lower(word.front())}) {
+            const auto bit = static_cast<unsigned char>(c);
+            if (looked[bit >> 6] & (uint64_t{1} << (bit & 63))) continue;
+            looked[bit >> 6] |= uint64_t{1} << (bit & 63);
+            for (std::size_t at = block.find(c); at != std::string_view::npos; at = block.find(c, at + 1))
+                for (std::string_view w : words)
+                    if (upper(c) == w.front() && starts_at(at, w)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+NC_Modal_State Start_NC_Modal_State(const Definition& d) {
+    NC_Modal_State state;
+    state.Agroup_Gcode = Code_Word(d.GCord_Table, d.Agroup_Gcode_Default_Index);
+    state.Absolute_Value_Mode = d.Absolute_Value_Mode_Default_Index != d.G91_Index;
+    state.Coordinate_Starting_Point = Coordinates_Type{};
+    state.Now_BeamON = false;
+    return state;
+}
+
+void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view w, std::string& Agroup_Gcode,
+                                        bool& check_of_Agroup_Gcode_is_needless, bool& Absolute_Value_Mode,
+                                        bool& check_of_Absolute_Value_Mode_is_needless,
+                                        bool& now_set_Coordinate_Starting_Point_flag) {
+    const int16_t motion_indexes[] = {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index};
+    for (int16_t index : motion_indexes) {
+        const std::string& word = Code_Word(d.GCord_Table, index);
+        if (!Same_Word(w, word)) continue;
+        if (!check_of_Agroup_Gcode_is_needless) {
+            Agroup_Gcode = word;
+            check_of_Agroup_Gcode_is_needless = true;
+            now_set_Coordinate_Starting_Point_flag = false;
+        }
+        return;
+    }
+    const bool absolute = Same_Word(w, Code_Word(d.GCord_Table, d.G90_Index));
+    if (absolute || Same_Word(w, Code_Word(d.GCord_Table, d.G91_Index))) {
+        if (!check_of_Absolute_Value_Mode_is_needless) {
+            Absolute_Value_Mode = absolute;
+            check_of_Absolute_Value_Mode_is_needless = true;
+            now_set_Coordinate_Starting_Point_flag = false;
+        }
+        return;
+    }
+    if (Same_Word(w, Code_Word(d.GCord_Table, d.G92_Index))) {
+        now_set_Coordinate_Starting_Point_flag = true;
+        return;
+    }
+    if (w != "X" && w != "Y") now_set_Coordinate_Starting_Point_flag = false;
+}
+
+void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view block, bool& Now_BeamON,
+                                        bool& check_of_BeamON_line_is_needless) {
+    const std::string_view on = d.BeamON_NC_Code;
+    const std::string_view off = d.BeamOFF_NC_Code;
+    if (check_of_BeamON_line_is_needless) return;
+    if (First_Char_Is(block, d.BlockDeleteWord) || First_Char_Is(block, d.ReferenceBlockWord)) return;
+    if (block.empty() || (on.empty() && off.empty())) return;
+    // An empty code is never looked for: it would be "found" at every
+    // position and decide the beam of every block.
+    std::size_t shortest = std::max(on.size(), off.size());
+    if (!on.empty()) shortest = std::min(shortest, on.size());
+    if (!off.empty()) shortest = std::min(shortest, off.size());
+    auto look_at = [&](std::string_view rest) {
+        if (!on.empty() && rest.front() == on.front() && Begins_With(rest, on)) {
+            Now_BeamON = true;
+            check_of_BeamON_line_is_needless = true;
+        }
+        if (!off.empty() && rest.front() == off.front() && Begins_With(rest, off)) {
+            Now_BeamON = false;
+            check_of_BeamON_line_is_needless = true;
+        }
+    };
+    // Without a comment to pass over, a code can only begin where its first
+    // character stands: look there alone, in order, so that the last code
+    // found still decides.
+    if (block.find('(', 1) == std::string_view::npos) {
+        const char a = on.empty() ? off.front() : on.front();
+        const char b = off.empty() ? on.front() : off.front();
+        auto next = [&](std::size_t from) {
+            const std::size_t at_a = block.find(a, from);
+            return a == b ? at_a : std::min(at_a, block.find(b, from));
+        };
+        for (std::size_t at = next(0); at != std::string_view::npos; at = next(at + 1)) look_at(block.substr(at));
+        return;
+    }
+    std::string_view rest = block;
+    while (rest.size() >= shortest) {
+        look_at(rest);
+        rest.remove_prefix(1);
+        if (!rest.empty() && rest.front() == '(') {
+            const std::size_t close = rest.find(')');
+            rest.remove_prefix(close == std::string_view::npos ? rest.size() : close + 1);
+        }
+    }
+}
+
+void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::string_view block,
+                                               NC_Modal_State& state, NC_Modal_Found& found) {
+    Trace_Scope trace(d, s, "Operate_Laser_Data:Set_Modal_Information_from_A_GCode_String",
+                      [&] { return "Gcode_strings = " + std::string(block); });
+    if (First_Char_Is(block, d.ReferenceBlockWord) || First_Char_Is(block, d.BlockDeleteWord)) {
+        trace.Exit();
+        return;
+    }
+    Set_Now_BeamON_from_A_GCode_String(d, block, state.Now_BeamON, found.check_of_BeamON_line_is_needless);
+
+    const bool motion_on_entry = found.check_of_Agroup_Gcode_line_is_needless;
+    const bool mode_on_entry = found.check_of_Absolute_Value_Mode_line_is_needless;
+    bool motion_here = false, mode_here = false, g92 = false, x_read = false, y_read = false;
+
+    // Once the motion word is known, only a G90, G91 or G92 word can change
+    // anything, so a block that does not even hold their text is passed
+    // over: a full job is scanned back for every step stored.
+    if (motion_on_entry && !Block_Holds_Any_Word(block, {Code_Word(d.GCord_Table, d.G90_Index),
+                                                         Code_Word(d.GCord_Table, d.G91_Index),
+                                                         Code_Word(d.GCord_Table, d.G92_Index)}))
+        return;
+    const Normalized_Block normalized(block);
+    std::string_view rest = normalized.View();
+    while (!rest.empty()) {
+        const std::string_view w = Next_Word(rest);
+        bool motion = motion_on_entry, mode = mode_on_entry;
+        Set_Modal_Information_from_A_GCode(d, w, state.Agroup_Gcode, motion, state.Absolute_Value_Mode, mode, g92);
+        motion_here = motion_here || motion;
+        mode_here = mode_here || mode;
+        if (g92 && !found.check_of_Coordinate_Starting_Point_line_is_needless) {
+            while (!(x_read && y_read) && !rest.empty()) {
+                const std::string_view coordinate = Next_Word(rest);
+                if (coordinate.substr(0, 1) == "X") {
+                    Read_Starting_Coordinate(coordinate.substr(1), state.Coordinate_Starting_Point.X);
+                    x_read = true;
+                } else if (coordinate.substr(0, 1) == "Y") {
+                    Read_Starting_Coordinate(coordinate.substr(1), state.Coordinate_Starting_Point.Y);
+                    y_read = true;
+                } else {
+                    break;
+                }
+            }
+        }
+    }
+    found.check_of_Agroup_Gcode_line_is_needless = motion_on_entry || motion_here;
+    found.check_of_Absolute_Value_Mode_line_is_needless = mode_on_entry || mode_here;
+    if (g92) found.check_of_Coordinate_Starting_Point_line_is_needless = true;
+}
+
+void ComeBack_from_Point_Before_and_Set_Modal_Information(Definition& d, Services& s, int16_t point,
+                                                           NC_Modal_State& state) {
+    Trace_Scope trace(d, s, "Operate_Laser_Data:ComeBack_from_Point_Before_and_Set_Modal_Information",
+                      [&] { return "point = " + General_Number(point); });
+    state = Start_NC_Modal_State(d);
+    NC_Modal_Found found;
+    const int last = std::clamp<int>(point, 0, Max_Laser_Data);
+    for (int i = last; i >= 1; --i) {
+        Set_Modal_Information_from_A_GCode_String(d, s, d.Laser_Data[static_cast<std::size_t>(i)].CodeDirectStrings,
+                                                  state, found);
+        if (found.All()) return;
+    }
+    if (!d.Process_Start_Write_at_nc) return;
+    std::string lines = d.Process_Start;
+    std::string line;
+    while (PullOut_TopOneLine(lines, line)) {
+        Set_Modal_Information_from_A_GCode_String(d, s, line, state, found);
+        if (found.All()) return;
+    }
+}
+
+void Set_NCCode_of_BeamONOFF(Definition& d, Services& s) {
+    Trace_Scope trace(d, s, "Operate_Laser_Data:Set_NCCode_of_BeamONOFF");
+    const bool metal = s.Parent_Object && s.Parent_Object->Menu_Checked(Menu_Item::Process_Metal);
+    d.BeamON_NC_Code = Beam_Code_Text(d, metal ? d.MetalBeamON : d.PlasticBeamON, d.M86_Index);
+    d.BeamOFF_NC_Code = Beam_Code_Text(d, metal ? d.MetalBeamOFF : d.PlasticBeamOFF, d.M87_Index);
+    if (d.BeamON_NC_Code != d.BeamOFF_NC_Code) return;
+    Message_Box_Request box;
+    box.Title = std::string(Message_Title_Head) + Beam_Codes_Equal_Title;
+    box.Text = "ﾋﾞｰﾑONとﾋﾞｰﾑOFFが同じｺｰﾄﾞまたはｻﾌﾞﾌﾟﾛｸﾞﾗﾑで設定されています。\r\n\r\n訂正してください。";
+    box.Icon = Message_Icon::Warning;
+    box.Buttons = Message_Buttons::OK;
+    if (s.Messages) s.Messages->Show(box);
+    if (d.Parent_Object_Set_Flag && s.Parent_Object && s.Parent_Object->SoundOn && d.Button_Wave_SoundOn)
+        WavePlay(d, s, d.Button_Wave_FileName, false);
+}
+
+}  // namespace marvok

@@ -1,0 +1,69 @@
+// The NC modal state carried from block to block (motion code, absolute or
+// incremental coordinates, the coordinate starting point of the last G92
+// block, the beam), and the beam-on and beam-off codes of the material.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/definition.h"
+#include "common/ports/services.h"
+
+namespace marvok {
+
+struct NC_Modal_State {
+    std::string Agroup_Gcode;  // the motion word in force (G00, G01, G02 or G03 of the table)
+    bool Absolute_Value_Mode = true;
+    Coordinates_Type Coordinate_Starting_Point;
+    bool Now_BeamON = false;
+    bool operator==(const NC_Modal_State&) const = default;
+};
+
+// Which values a backward scan has already found; a found value is not
+// changed by older blocks. All False makes a block act unconditionally.
+struct NC_Modal_Found {
+    bool check_of_Agroup_Gcode_line_is_needless = false;
+    bool check_of_Absolute_Value_Mode_line_is_needless = false;
+    bool check_of_Coordinate_Starting_Point_line_is_needless = false;
+    bool check_of_BeamON_line_is_needless = false;
+    bool All() const {
+        return check_of_Agroup_Gcode_line_is_needless && check_of_Absolute_Value_Mode_line_is_needless &&
+               check_of_Coordinate_Starting_Point_line_is_needless && check_of_BeamON_line_is_needless;
+    }
+};
+
+// The state before any block: the default motion word, the default mode,
+// starting point (0, 0), beam off.
+NC_Modal_State Start_NC_Modal_State(const Definition& d);
+
+// The state in force after step `point` (0..3000): the stored blocks from
+// `point` back to step 1, then the start text when it is written, each value
+// taken from the nearest block that sets it.
+void ComeBack_from_Point_Before_and_Set_Modal_Information(Definition& d, Services& s, int16_t point,
+                                                           NC_Modal_State& state);
+
+// Applies one block. Comment and skippable blocks change nothing.
+void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::string_view Gcode_strings,
+                                               NC_Modal_State& state, NC_Modal_Found& found);
+
+// Applies one word: a motion word or G90/G91 (unless already found), G92
+// raises the G92 flag, any other word but a bare "X" or "Y" lowers it.
+void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view Gcode_strings,
+                                        std::string& Agroup_Gcode, bool& check_of_Agroup_Gcode_is_needless,
+                                        bool& Absolute_Value_Mode, bool& check_of_Absolute_Value_Mode_is_needless,
+                                        bool& now_set_Coordinate_Starting_Point_flag);
+
+// Finds the beam codes in a block; the last one found decides. Text in
+// parentheses after the first character is not searched.
+void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view Gcode_strings, bool& Now_BeamON,
+                                        bool& check_of_BeamON_line_is_needless);
+
+// Resolves BeamON_NC_Code and BeamOFF_NC_Code for the material chosen in the
+// main window's menu, and warns when the two come out equal.
+void Set_NCCode_of_BeamONOFF(Definition& d, Services& s);
+
+// The kind named in the title of the equal-beam-codes warning.
+inline constexpr const char* Beam_Codes_Equal_Title = "ﾋﾞｰﾑONとﾋﾞｰﾑOFF設定 ｴﾗｰ";
+
+}  // namespace marvok

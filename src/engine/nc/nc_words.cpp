@@ -1,0 +1,122 @@
+#include "engine/nc/nc_words.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "common/numbers/number_texts.h"
+
+namespace marvok {
+
+namespace {
+
+bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+Normalized_Block::Normalized_Block(std::string_view block) {
+    char* out = inline_.data();
+    if (block.size() > inline_.size()) {
+        heap_.resize(block.size());
+        out = heap_.data();
+    }
+    std::size_t n = 0;
+    for (char c : block)
+        if (!Is_Blank(c)) out[n++] = Upper(c);
+    view_ = std::string_view(out, n);
+}
+
+std::string_view Next_Word(std::string_view& rest) {
+    if (rest.empty()) return {};
+    const char first = rest.front();
+    if (first == ';' || first == '\r' || first == '\n') {
+        rest.remove_prefix(1);
+        return {};
+    }
+    std::size_t end = 1;
+    if (first == '(') {
+        const std::size_t close = rest.find(')');
+        end = close == std::string_view::npos ? rest.size() : close + 1;
+        const std::string_view word = rest.substr(0, end);
+        rest.remove_prefix(end);
+        return word;
+    }
+    // "(" ends a word too, so that a comment written straight after a word
+    // ("N0003(CUT)") stays one word of its own.
+    while (end < rest.size() && !Begins_A_Word(rest[end])) ++end;
+    const std::string_view word = rest.substr(0, end);
+    if (end < rest.size() && rest[end] == ';') ++end;
+    rest.remove_prefix(end);
+    return word;
+}
+
+std::string Extract_A_Word_from_A_GCode(std::string& Gcode_strings) {
+    std::string word;
+    {
+        const Normalized_Block normalized(Gcode_strings);
+        std::string_view rest = normalized.View();
+        word = std::string(Next_Word(rest));
+        // `rest` points into `normalized`; copy it back before that ends.
+        Gcode_strings.assign(rest.data(), rest.size());
+    }
+    return word;
+}
+
+int64_t NC_Thousandths(float value) {
+    // A float times 1000 is exact in double, so rounding it finds the true
+    // half-way values, as the fixed-width text does.
+    const int64_t magnitude = std::llround(std::fabs(static_cast<double>(value) * 1000.0));
+    return value < 0.0f ? -magnitude : magnitude;
+}
+
+void Append_NC_Thousandths(std::string& out, int64_t thousandths) {
+    if (thousandths == 0) {
+        out += "0.";
+        return;
+    }
+    if (thousandths < 0) out += '-';
+    const uint64_t magnitude = thousandths < 0 ? 0 - static_cast<uint64_t>(thousandths) : static_cast<uint64_t>(thousandths);
+    const uint64_t whole = magnitude / 1000;
+    const int fraction = static_cast<int>(magnitude % 1000);
+    if (whole > 0) {
+        char digits[24];
+        const auto r = std::to_chars(digits, digits + sizeof digits, whole);
+        out.append(digits, r.ptr);
+    }
+    out += '.';
+    if (fraction == 0) return;
+    char decimals[3] = {static_cast<char>('0' + fraction / 100), static_cast<char>('0' + fraction / 10 % 10),
+                        static_cast<char>('0' + fraction % 10)};
+    int length = 3;
+    while (decimals[length - 1] == '0') --length;
+    out.append(decimals, static_cast<std::size_t>(length));
+}
+
+void Append_NC_Number(std::string& out, float value) {
+    if (value == 0.0f) {
+        out += "0.";
+        return;
+    }
+    if (!Has_NC_Thousandths(value)) {
+        out += Cut_Decimal(Cut_Space(Numerical_To_String(value)));
+        return;
+    }
+    const int64_t thousandths = NC_Thousandths(value);
+    // A value that rounds to zero keeps its sign and shows its point alone
+    // ("." or "-."), as the fixed-width text gives it.
+    if (thousandths == 0) {
+        out += value < 0.0f ? "-." : ".";
+        return;
+    }
+    Append_NC_Thousandths(out, thousandths);
+}
+
+void Append_NC_Integer(std::string& out, int value) {
+    char digits[16];
+    const auto r = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, r.ptr);
+}
+
+}  // namespace marvok

@@ -1,0 +1,636 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "common/geometry/arc_geometry.h"
+#include "common/numbers/number_texts.h"
+#include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_program_builder.h"
+#include "engine/nc_test_env.h"
+
+namespace marvok {
+namespace {
+
+using testing::Circle_Step;
+using testing::NC_Env;
+using testing::Step;
+
+// ---- The reading of single blocks --------------------------------------------
+
+struct Read_Case {
+    const char* name;
+    const char* block;
+    // The state before the block.
+    const char* motion = "G01";
+    bool absolute = true;
+    Coordinates_Type starting_point{};
+    Coordinates_Type start{};
+    // What comes back.
+    bool typed = false;
+    std::string code_text = "";      // CodeDirectStrings; empty: the block itself
+    int16_t operation = 0;
+    Coordinates_Type end{};
+    std::optional<Coordinates_Type> centre{};
+    float radius = 0;
+    Option_Type option = Empty_Option;
+    int16_t speed = 0;
+};
+
+class Block_Reader_Table : public ::testing::TestWithParam<Read_Case> {};
+
+void Expect_Near(const Coordinates_Type& a, const Coordinates_Type& b, const char* what) {
+    EXPECT_NEAR(a.X, b.X, 0.0011) << what;
+    EXPECT_NEAR(a.Y, b.Y, 0.0011) << what;
+}
+
+TEST_P(Block_Reader_Table, ReadsTheStep) {
+    const Read_Case& c = GetParam();
+    NC_Env env;
+    NC_Modal_State state = env.Start();
+    state.Agroup_Gcode = c.motion;
+    state.Absolute_Value_Mode = c.absolute;
+    state.Coordinate_Starting_Point = c.starting_point;
+    bool error = true;
+    const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, c.start, c.block, state);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(r.CodeDirectInput, c.typed);
+    EXPECT_EQ(r.CodeDirectStrings, c.code_text.empty() ? std::string(c.block) : c.code_text);
+    EXPECT_FALSE(r.ReferenceDirectInput);
+    if (c.typed) return;
+    EXPECT_EQ(r.Operation, c.operation);
+    EXPECT_EQ(r.Start_mm, c.start);
+    Expect_Near(r.End_mm, c.end, "end");
+    if (c.centre) Expect_Near(r.Center_mm, *c.centre, "centre");
+    EXPECT_NEAR(r.Radius_mm, c.radius, 0.0005);
+    EXPECT_EQ(r.Option, c.option);
+    EXPECT_EQ(r.ForwardingSpeed, c.speed);
+    EXPECT_EQ(r.Sub_Operation.Sub_Operation_Code, c.operation);
+    EXPECT_EQ(r.Sub_Operation.Sub_Option_Code, c.option);
+    EXPECT_EQ(r.Base_Index.Base, (Index_Type{0, 0}));
+    EXPECT_EQ(r.Base_Index.Center2, (Index_Type{-1, -1}));
+    EXPECT_EQ(r.Sub_Operation.Sub_Base_Index, r.Base_Index);
+}
+
+Read_Case Typed(const char* name, const char* block, std::string code_text = "") {
+    Read_Case c;
+    c.name = name;
+    c.block = block;
+    c.typed = true;
+    c.code_text = std::move(code_text);
+    return c;
+}
+
+Read_Case Converts(const char* name, const char* block, int16_t operation, Coordinates_Type end,
+                   Option_Type option = Empty_Option, int16_t speed = 0) {
+    Read_Case c;
+    c.name = name;
+    c.block = block;
+    c.operation = operation;
+    c.end = end;
+    c.option = option;
+    c.speed = speed;
+    return c;
+}
+
+template <class F>
+Read_Case With(Read_Case c, F change) {
+    change(c);
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, Block_Reader_Table,
+    ::testing::Values(
+        // X alone after a G01 block: a cut with Y unchanged.
+        With(Converts("x_only", "X10.;", Op_Straight_Cut, {10, 4}, {{-1, -1, 0}}),
+             [](Read_Case& c) { c.start = {2, 4}; }),
+        With(Converts("starting_point", "X1.5Y-1.", Op_Straight_Cut, {2.5f, 0}, {{-1, -1, 0}}),
+             [](Read_Case& c) { c.starting_point = {1, 1}; }),
+        With(Converts("incremental", "X2.5Y0.", Op_Straight_Cut, {12.5f, 10}, {{-1, -1, 0}}),
+             [](Read_Case& c) {
+                 c.absolute = false;
+                 c.start = {10, 10};
+             }),
+        With(Converts("incremental_from_1_1", "G01X1.5Y-1.;", Op_Straight_Cut, {12.5f, 10}, {{-1, -1, 0}}),
+             [](Read_Case& c) {
+                 c.absolute = false;
+                 c.start = {10, 10};
+                 c.starting_point = {1, 1};
+             }),
+        Converts("far_coordinates", "G01X40000.;", Op_Straight_Cut, {40000, 0}, {{-1, -1, 0}}),
+        // Half a turn after a G92 far out: every value stays finite.
+        With(Converts("half_turn_far_out", "G03X82.Y38.25R1.75;", Op_Arc_CCW, {1.0e38f, 38.25f}, {{0, 0, -1}}),
+             [](Read_Case& c) {
+                 c.starting_point = {1.0e38f, 0};
+                 c.start = {1.0e38f, 41.75f};
+                 c.centre = Coordinates_Type{1.0e38f, 40};
+                 c.radius = 1.75f;
+             }),
+        // A value that rounds to zero, as the writer writes it from either side.
+        With(Converts("lone_points_are_zero", "G01X.Y-.;", Op_Straight_Cut, {0, 0}, {{-1, -1, 0}}),
+             [](Read_Case& c) { c.start = {3, 4}; }),
+        // The round trips of the block writer.
+        With(Converts("move_g40", "G00X3.Y4.G40;", Op_Straight_Move, {3, 4}, {{0, -1, -1}}),
+             [](Read_Case& c) { c.start = {9, 9}; }),
+        Converts("cut_exact_stop", "G09G01X12.5Y3.G41H1F500;", Op_Straight_Cut, {12.5f, 3}, {{1, 0, 1}}, 500),
+        With(Converts("circle_minus_y", "G03J5.;", Op_Circle, {3, 4}, {{0, 0, 1}}),
+             [](Read_Case& c) {
+                 c.motion = "G00";
+                 c.start = {3, 4};
+                 c.centre = Coordinates_Type{3, 9};
+                 c.radius = 5;
+             }),
+        With(Converts("long_cw_arc", "G02X10.Y0.R-6.;", Op_Arc_CW, {10, 0}, {{1, 0, -1}}),
+             [](Read_Case& c) {
+                 c.centre = Coordinates_Type{5, 3.317f};
+                 c.radius = 6;
+             }),
+        With(Converts("circle_cut", "G12I2.5H1;", Op_Circle_Cut, {1, 1}, {{1, 0, -1}}),
+             [](Read_Case& c) {
+                 c.start = {1, 1};
+                 c.centre = Coordinates_Type{3.5f, 1};
+                 c.radius = 2.5f;
+             }),
+        // I0 and J0 are ignored.
+        With(Converts("i0_ignored", "G03I0.J5.;", Op_Circle, {0, 0}, {{0, 0, 1}}),
+             [](Read_Case& c) {
+                 c.centre = Coordinates_Type{0, 5};
+                 c.radius = 5;
+             }),
+        With(Converts("circle_plus_x", "G02I-4.F300;", Op_Circle, {0, 0}, {{1, 1, 1}}, 300),
+             [](Read_Case& c) {
+                 c.centre = Coordinates_Type{-4, 0};
+                 c.radius = 4;
+             }),
+        // An arc with its centre given: short or long from the side of the
+        // end, whichever side of the centre the start lies on.
+        With(Converts("arc_by_centre_start_right", "G03X0.Y0.I-5.J-8.66;", Op_Arc_CCW, {0, 0}, {{0, 0, -1}}),
+             [](Read_Case& c) {
+                 c.start = {10, 0};
+                 c.centre = Coordinates_Type{5, -8.66f};
+                 c.radius = 10;
+             }),
+        With(Converts("arc_by_centre_start_left_ccw", "G03X10.Y0.I5.J-8.66;", Op_Arc_CCW, {10, 0}, {{1, 0, -1}}),
+             [](Read_Case& c) {
+                 c.centre = Coordinates_Type{5, -8.66f};
+                 c.radius = 10;
+             }),
+        With(Converts("arc_by_centre_start_left_cw", "G02X10.Y0.I5.J-8.66;", Op_Arc_CW, {10, 0}, {{0, 0, -1}}),
+             [](Read_Case& c) {
+                 c.centre = Coordinates_Type{5, -8.66f};
+                 c.radius = 10;
+             }),
+        With(Converts("arc_by_centre_above", "G02X-5.Y5.J-5.;", Op_Arc_CW, {-5, 5}, {{1, 0, -1}}),
+             [](Read_Case& c) {
+                 c.start = {0, 10};
+                 c.centre = Coordinates_Type{0, 5};
+                 c.radius = 5;
+             }),
+        With(Converts("arc_by_centre_below", "G02X-5.Y5.J5.;", Op_Arc_CW, {-5, 5}, {{0, 0, -1}}),
+             [](Read_Case& c) {
+                 c.centre = Coordinates_Type{0, 5};
+                 c.radius = 5;
+             }),
+        With(Converts("half_circle_by_centre", "G02X0.Y10.J5.;", Op_Arc_CW, {0, 10}, {{0, 0, -1}}),
+             [](Read_Case& c) {
+                 c.centre = Coordinates_Type{0, 5};
+                 c.radius = 5;
+             }),
+        // A numbered block keeps its text without the number.
+        With(Converts("numbered", "N0012G01X5.;", Op_Straight_Cut, {5, 0}, {{-1, -1, 0}}),
+             [](Read_Case& c) { c.code_text = "G01X5.;"; }),
+        // The motion word acts on the words after it.
+        Converts("motion_word", "G00X1.Y1.", Op_Straight_Move, {1, 1}),
+        Typed("numbered_m_word", "N0013M08;", "M08;"),
+        // A numbered comment is not a reference step.
+        Typed("numbered_comment", "N0003(cut)", "(CUT)"),
+        // A mark straight after the number stays with the block.
+        Typed("numbered_block_delete", "N0007/G01X5.;", "/G01X5.;"),
+        Typed("numbered_end_of_tape", "N0014%;", "%;"),
+        Typed("both_offsets_full_circle", "G02I5.J5.;"),
+        Typed("r_on_full_circle", "G02R5.;"),
+        Typed("fractional_feed", "G01X5.F100.5;"),
+        Typed("two_points", "G01X1.2.3;"),
+        Typed("feed_on_move", "G00X5.F100;"),
+        Typed("exact_stop_on_move", "G09G00X5.;"),
+        Typed("number_on_arc", "G02X1.Y1.R1.H1;"),
+        Typed("g92", "G92X0.Y0.;"),
+        Typed("m_word", "M66;"),
+        Typed("mode_word", "G91G01X5.;"),
+        Typed("bare_x", "G01X;"),
+        Typed("huge_number", "G01X99999999999999999999999999999999999999999.;"),
+        Typed("h_below_range", "G01X1.Y1.G41H-32768;"),
+        // A bare feed or motion block only changes the modal state.
+        Typed("bare_feed", "F500;"), Typed("bare_motion", "G01;"), Typed("bare_move", "G00G40;"),
+        Typed("bare_arc", "G02;"), Typed("bare_arc_feed", "G03F100;")),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Block_Reader, TheModalStateFollowsTheBlockAlsoWhenItStaysTypedCode) {
+    NC_Env env;
+    NC_Modal_State state = env.Start();
+    bool error = false;
+    Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {}, "G91G01X5.;", state);
+    EXPECT_FALSE(state.Absolute_Value_Mode);
+    Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {}, "G00;", state);
+    EXPECT_EQ(state.Agroup_Gcode, "G00");
+    Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {}, "G92X2.Y3.;", state);
+    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{2, 3}));
+    Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {}, "G22L9100", state);
+    EXPECT_TRUE(state.Now_BeamON);
+    // Incremental and G00 now: X and Y are added to the start and the
+    // starting point.
+    const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {10, 10}, "X1.Y1.", state);
+    EXPECT_FALSE(r.CodeDirectInput);
+    EXPECT_EQ(r.Operation, Op_Straight_Move);
+    EXPECT_EQ(r.End_mm, (Coordinates_Type{13, 14}));
+}
+
+TEST(Block_Reader, AnEndOrCentreBeyondTheFloatRangeStaysTypedCode) {
+    // Each number fits alone; the sum with the start (or the distance to the
+    // centre) does not.
+    const std::string big = "3" + std::string(38, '0') + ".";
+    struct Case {
+        Coordinates_Type start;
+        bool incremental;
+        std::string block;
+    };
+    const Case cases[] = {
+        {{3.0e38f, 0}, true, "G01X" + big + ";"},
+        {{0, 3.0e38f}, true, "G00Y" + big + ";"},
+        {{3.0e38f, 0}, false, "G03X0.Y0.I" + big + ";"},
+        {{3.0e38f, 3.0e38f}, false, "G02X0.Y0.I-" + big + "J-" + big + ";"},
+    };
+    NC_Env env;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        NC_Modal_State state = env.Start();
+        state.Absolute_Value_Mode = !c.incremental;
+        bool error = true;
+        const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, c.start, c.block, state);
+        EXPECT_FALSE(error);
+        EXPECT_TRUE(r.CodeDirectInput);
+        EXPECT_TRUE(std::isfinite(r.End_mm.X) && std::isfinite(r.End_mm.Y));
+        EXPECT_TRUE(std::isfinite(r.Center_mm.X) && std::isfinite(r.Center_mm.Y));
+        EXPECT_TRUE(std::isfinite(r.Radius_mm));
+    }
+}
+
+TEST(Block_Reader, AReferenceBlockStandsWhereTheToolStands) {
+    NC_Env env;
+    for (const char* block : {"(CUT A)", "/G01X5."}) {
+        NC_Modal_State state = env.Start();
+        bool error = true;
+        const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {7, 8}, block, state);
+        EXPECT_FALSE(error);
+        EXPECT_TRUE(r.ReferenceDirectInput);
+        EXPECT_FALSE(r.CodeDirectInput);
+        EXPECT_EQ(r.ReferenceDirectStrings, block);
+        EXPECT_EQ(r.Start_mm, (Coordinates_Type{7, 8}));
+        EXPECT_EQ(r.End_mm, (Coordinates_Type{7, 8}));
+        EXPECT_EQ(state, env.Start());
+    }
+}
+
+TEST(Block_Reader, NineteenWordsAreReadAndTwentyRefused) {
+    NC_Env env;
+    std::string block = "G01X1.Y1.";
+    for (int i = 0; i < 16; ++i) block += "(C)";
+    NC_Modal_State state = env.Start();
+    bool error = true;
+    Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {}, block, state);
+    EXPECT_FALSE(error);
+    EXPECT_FALSE(r.CodeDirectInput);
+
+    block += "(C)";
+    env.Messages.Expect("NCｺｰﾄﾞ変換ｴﾗｰの発生");
+    state.Agroup_Gcode = "G00";
+    r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {4, 5}, block, state);
+    EXPECT_TRUE(error);
+    EXPECT_TRUE(r.CodeDirectInput);
+    EXPECT_EQ(r.CodeDirectStrings, block);
+    EXPECT_EQ(r.Operation, 0);
+    EXPECT_EQ(r.Start_mm, (Coordinates_Type{4, 5}));
+    EXPECT_EQ(r.End_mm, (Coordinates_Type{4, 5}));
+    EXPECT_EQ(state.Agroup_Gcode, "G00");  // no modal update after a reported failure
+    EXPECT_EQ(env.Messages.Shown[0].Title, "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  NCｺｰﾄﾞ変換ｴﾗｰの発生");
+
+    // Every ";" standing alone counts as a word too.
+    block.resize(block.size() - 6);
+    state = env.Start();
+    r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {}, block + ";", state);
+    EXPECT_FALSE(error);
+    env.Messages.Expect("NCｺｰﾄﾞ変換ｴﾗｰの発生");
+    r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {}, block + ";;", state);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(env.Messages.Shown[0].Text,
+              "1ﾌﾞﾛｯｸに20以上のｺｰﾄﾞが存在します。\r\n"
+              "本ﾌﾟﾛｸﾞﾗﾑの仕様でｺｰﾄﾞから本ﾌﾟﾛｸﾞﾗﾑ内部形式に変換できません。\r\n\r\n変換を中止します。");
+}
+
+TEST(Block_Reader, AnArcWhoseCentreLeavesSinglePrecisionIsReported) {
+    NC_Env env;
+    NC_Modal_State state = env.Start();
+    bool error = false;
+    env.Messages.Expect("数値設定 ｴﾗｰ");
+    const char* block = "G03X82.Y38.25R100000000000000000000.;";
+    const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {82, 41.75f}, block, state);
+    EXPECT_TRUE(error);
+    EXPECT_TRUE(r.CodeDirectInput);
+    EXPECT_EQ(r.CodeDirectStrings, block);
+    EXPECT_EQ(r.End_mm, (Coordinates_Type{82, 41.75f}));
+    EXPECT_NE(env.Messages.Shown[0].Text.find("円弧の中心座標が計算できません"), std::string::npos);
+}
+
+TEST(Block_Reader, AnArcWithoutACentreIsReported) {
+    NC_Env env;
+    NC_Modal_State state = env.Start();
+    bool error = false;
+    env.Messages.Expect("数値設定 ｴﾗｰ");
+    const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {1, 1}, "G02X10.Y0.R2.;", state);
+    EXPECT_TRUE(error);
+    EXPECT_TRUE(r.CodeDirectInput);
+    EXPECT_EQ(r.CodeDirectStrings, "G02X10.Y0.R2.;");
+    EXPECT_EQ(r.Start_mm, (Coordinates_Type{1, 1}));
+    EXPECT_EQ(r.End_mm, (Coordinates_Type{1, 1}));
+    EXPECT_NE(env.Messages.Shown[0].Text.find("円弧の中心座標が計算できません"), std::string::npos);
+    EXPECT_NE(env.Messages.Shown[0].Text.find("場所  NCｺｰﾄﾞ : G02X10.Y0.R2.;"), std::string::npos);
+    // The motion word was applied before the failure and stays.
+    EXPECT_EQ(state.Agroup_Gcode, "G02");
+}
+
+TEST(Block_Reader, AnEmptyBlockAndABadMotionCodeAreReported) {
+    NC_Env env;
+    NC_Modal_State state = env.Start();
+    bool error = false;
+    env.Messages.Expect("警告");
+    Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {2, 2}, "", state);
+    EXPECT_TRUE(error);
+    EXPECT_NE(env.Messages.Shown[0].Text.find("GCode_to_convert_intoが空欄である(長さ0)"), std::string::npos);
+    EXPECT_EQ(r.End_mm, (Coordinates_Type{2, 2}));
+
+    state.Agroup_Gcode = "G12";
+    env.Expect_Programming_Error();
+    error = false;
+    r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {2, 2}, "X1.", state);
+    EXPECT_TRUE(error);
+    EXPECT_NE(env.Messages.Shown[1].Text.find("Agroup_Gcodeの値"), std::string::npos);
+    EXPECT_FALSE(r.CodeDirectInput);
+}
+
+TEST(Block_Reader, LowerCaseMotionCodeInForceIsAccepted) {
+    NC_Env env;
+    NC_Modal_State state = env.Start();
+    state.Agroup_Gcode = "g00";
+    bool error = true;
+    const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {}, "x 1 y 2", state);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(r.Operation, Op_Straight_Move);
+    EXPECT_EQ(r.End_mm, (Coordinates_Type{1, 2}));
+}
+
+TEST(Block_Reader, AnyBytesAreReadWithoutHarm) {
+    NC_Env env;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> length(1, 60), byte(0, 255);
+    const std::string alphabet = "GXYIJRFHN0123456789.-+;() /#\r\nMLZg";
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    for (int i = 0; i < 3000; ++i) {
+        std::string block;
+        const int n = length(random);
+        for (int k = 0; k < n; ++k)
+            block += i % 2 ? static_cast<char>(byte(random)) : alphabet[pick(random)];
+        NC_Modal_State state = env.Start();
+        bool error = false;
+        // Every report these blocks can raise is a warning; answer them all.
+        for (int k = 0; k < 4; ++k) env.Messages.Expect("");
+        const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {1, 1}, block, state);
+        env.Messages.Shown.clear();
+        env.Messages = testing::Fake_Message_Box{};
+        if (!r.CodeDirectInput && !r.ReferenceDirectInput) {
+            EXPECT_TRUE(std::isfinite(r.End_mm.X) && std::isfinite(r.End_mm.Y)) << block;
+            EXPECT_NE(r.Operation, Op_Long_Hole);
+        }
+    }
+}
+
+// ---- Block to step to block: a fixed point --------------------------------
+
+struct Round_Trip_Generator {
+    std::mt19937 random;
+    Definition& d;
+    Services& s;
+
+    float Grid(float limit) {
+        const int k = std::uniform_int_distribution<int>(static_cast<int>(-limit * 1000), static_cast<int>(limit * 1000))(random);
+        return static_cast<float>(k) / 1000.0f;
+    }
+    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+    int16_t I16(int low, int high) { return static_cast<int16_t>(Int(low, high)); }
+    Coordinates_Type Point() { return {Grid(300), Grid(300)}; }
+    // Eighths of a millimetre: exact as three decimals and in every sum with
+    // a starting point of eighths, so an arc's end reads back bit for bit.
+    // (The arc centre is built from the ends in single precision, where a
+    // last-place difference of an end can move it by far more than 0.001.)
+    Coordinates_Type Eighths() {
+        return {static_cast<float>(Int(-2400, 2400)) / 8.0f, static_cast<float>(Int(-2400, 2400)) / 8.0f};
+    }
+    int16_t Speed() { return Int(0, 2) == 0 ? 0 : I16(1, 3000); }
+
+    // A step of every operation that converts, as the editor stores them.
+    Laser_Data_Type Next() {
+        static constexpr int16_t operations[] = {Op_Straight_Move, Op_Straight_Cut, Op_Circle, Op_Arc_CCW, Op_Arc_CW,
+                                                 Op_Circle_Cut};
+        const int16_t op = operations[Int(0, 5)];
+        const Coordinates_Type start = Point();
+        switch (op) {
+            case Op_Straight_Move:
+            case Op_Straight_Cut:
+                return Step(op, start, Point(), {{I16(-1, 2), I16(-1, 39), I16(-1, 1)}},
+                            op == Op_Straight_Cut ? Speed() : I16(0, 500));
+            case Op_Circle: {
+                const float r = static_cast<float>(Int(1, 100000)) / 1000.0f;
+                const int16_t side = I16(0, 3);
+                const Coordinates_Type m = Point();
+                const Coordinates_Type offsets[] = {{0, -r}, {r, 0}, {0, r}, {-r, 0}};
+                const Coordinates_Type s0{m.X + offsets[side].X, m.Y + offsets[side].Y};
+                return Circle_Step(op, s0, m, r, {{I16(0, 1), side, I16(0, 2)}}, Speed());
+            }
+            case Op_Circle_Cut: {
+                const float r = static_cast<float>(Int(1, 100000)) / 1000.0f;
+                return Circle_Step(op, start, start, r, {{I16(0, 1), I16(-1, 39), -1}}, Speed());
+            }
+            default: {
+                const Coordinates_Type arc_start = Eighths();
+                for (;;) {
+                    const Coordinates_Type& start = arc_start;
+                    const Coordinates_Type end = Eighths();
+                    if (end == start) continue;
+                    const double chord = std::hypot(double(end.X) - start.X, double(end.Y) - start.Y);
+                    // Well away from a half circle, where the centre moves a
+                    // lot for the smallest change of the end point.
+                    const float r = static_cast<float>(std::ceil(chord * 500.0 * (1.05 + Int(0, 2000) / 1000.0))) / 1000.0f;
+                    Laser_Data_Type a = Step(op, start, end, {{I16(0, 1), I16(-1, 1), I16(-1, 2)}}, Speed());
+                    a.Radius_mm = r;
+                    if (Comput_Arc_Center(d, s, op, a.Option.Option_Code[0], start, end, a.Center_mm, r)) return a;
+                }
+            }
+        }
+    }
+};
+
+void Check_Round_Trip(NC_Env& env, const Laser_Data_Type& step, const NC_Modal_State& before) {
+    Definition& d = env.d();
+    d.Laser_Data[1] = step;
+    NC_Modal_State write_state = before;
+    std::string block;
+    ASSERT_TRUE(Convert_for_Laser_Data_into_A_GCode(d, env.S, 1, block, write_state));
+
+    NC_Modal_State read_state = before;
+    bool error = true;
+    const Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(d, env.S, error, step.Start_mm, block, read_state);
+    ASSERT_FALSE(error) << block;
+    ASSERT_FALSE(read.CodeDirectInput) << block;
+    EXPECT_EQ(read_state, write_state) << block;
+
+    d.Laser_Data[1] = read;
+    NC_Modal_State again_state = before;
+    std::string again;
+    ASSERT_TRUE(Convert_for_Laser_Data_into_A_GCode(d, env.S, 1, again, again_state));
+    EXPECT_EQ(again, block);
+    EXPECT_EQ(read.Operation, step.Operation) << block;
+    EXPECT_NEAR(read.End_mm.X, step.End_mm.X, 0.001) << block;
+    EXPECT_NEAR(read.End_mm.Y, step.End_mm.Y, 0.001) << block;
+    EXPECT_EQ(read.ForwardingSpeed, step.Operation == Op_Straight_Move ? 0 : step.ForwardingSpeed) << block;
+    if (step.Operation == Op_Circle) {
+        EXPECT_NEAR(read.Center_mm.X, step.Center_mm.X, 0.0011) << block;
+        EXPECT_NEAR(read.Center_mm.Y, step.Center_mm.Y, 0.0011) << block;
+    }
+    if (step.Operation == Op_Arc_CCW || step.Operation == Op_Arc_CW) {
+        EXPECT_NEAR(read.Center_mm.X, step.Center_mm.X, 0.0011) << block;
+        EXPECT_NEAR(read.Center_mm.Y, step.Center_mm.Y, 0.0011) << block;
+    }
+    if (step.Operation != Op_Straight_Move && step.Operation != Op_Straight_Cut) {
+        EXPECT_NEAR(read.Radius_mm, step.Radius_mm, 0.0005) << block;
+    }
+}
+
+// Incremental words that should be zero: the ends are a sliver apart in
+// single precision either way, yet as absolute output would write them they
+// coincide, so the increment is written as zero.
+TEST(Block_Round_Trip, AWordThatRoundsToZeroReadsBack) {
+    NC_Env env;
+    for (float end_x : {0.3f, 0.2999f}) {
+        NC_Modal_State before = env.Start();
+        before.Absolute_Value_Mode = false;
+        before.Coordinate_Starting_Point = {0.2f, 0};
+        const Laser_Data_Type step = Step(Op_Straight_Cut, {0.1f, 0}, {end_x, 5}, {{-1, -1, 0}}, 500);
+        env.d().Laser_Data[1] = step;
+        NC_Modal_State state = before;
+        std::string block;
+        ASSERT_TRUE(Convert_for_Laser_Data_into_A_GCode(env.d(), env.S, 1, block, state));
+        // 0.3f - 0.1f - 0.2f is a little above zero in single precision.
+        EXPECT_EQ(block, "G01X0.Y5.F500;");
+        NC_Modal_State read_state = before;
+        bool error = true;
+        const Laser_Data_Type read =
+            Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, step.Start_mm, block, read_state);
+        EXPECT_FALSE(error);
+        EXPECT_FALSE(read.CodeDirectInput) << block;
+        EXPECT_EQ(read.Operation, Op_Straight_Cut);
+        EXPECT_NEAR(read.End_mm.X, end_x, 0.001);
+        EXPECT_EQ(read.End_mm.Y, 5.0f);
+        EXPECT_EQ(read_state, state);
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
+TEST(Block_Round_Trip, EveryConvertingStepReadsBackToItsOwnBlock) {
+    NC_Env env;
+    Round_Trip_Generator generate{std::mt19937(2024), env.d(), env.S};
+    const Coordinates_Type starting_points[] = {{0, 0}, {1, 1}, {-12.375f, 40.5f}};
+    const char* motions[] = {"G00", "G01", "G02", "G03"};
+    for (bool absolute : {true, false}) {
+        for (const Coordinates_Type& starting_point : starting_points) {
+            for (int i = 0; i < 1500; ++i) {
+                NC_Modal_State before = env.Start();
+                before.Absolute_Value_Mode = absolute;
+                before.Coordinate_Starting_Point = starting_point;
+                before.Agroup_Gcode = motions[i % 4];
+                const Laser_Data_Type step = generate.Next();
+                SCOPED_TRACE(::testing::Message() << "absolute " << absolute << ", step " << i);
+                Check_Round_Trip(env, step, before);
+                if (::testing::Test::HasFailure()) return;
+            }
+        }
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
+// ---- A whole NC program read back block by block ----------------------------
+
+TEST(Program_Round_Trip, TheProgramReadBackGivesTheJobsSteps) {
+    for (bool numbered : {false, true}) {
+        NC_Env env;
+        Definition& d = env.d();
+        d.WriteSequenceNo = numbered;
+        Round_Trip_Generator generate{std::mt19937(numbered ? 5 : 6), d, env.S};
+        std::vector<Laser_Data_Type> steps;
+        Coordinates_Type at{0, 0};
+        for (int16_t i = 1; i <= 200; ++i) {
+            Laser_Data_Type step = generate.Next();
+            // Each step starts where the one before it ended.
+            const float dx = at.X - step.Start_mm.X, dy = at.Y - step.Start_mm.Y;
+            for (Coordinates_Type* p : {&step.Start_mm, &step.End_mm, &step.Center_mm}) {
+                p->X = std::round((p->X + dx) * 1000.0f) / 1000.0f;
+                p->Y = std::round((p->Y + dy) * 1000.0f) / 1000.0f;
+            }
+            if (step.Operation == Op_Arc_CCW || step.Operation == Op_Arc_CW) {
+                ASSERT_TRUE(Comput_Arc_Center(d, env.S, step.Operation, step.Option.Option_Code[0], step.Start_mm,
+                                              step.End_mm, step.Center_mm, step.Radius_mm));
+            }
+            at = step.End_mm;
+            d.Laser_Data[static_cast<std::size_t>(i)] = step;
+            steps.push_back(step);
+        }
+        d.Laser_Data_Counter = 200;
+        const NC_Program program = Build_NC_Program(d, env.S);
+        ASSERT_TRUE(program.Converted);
+
+        NC_Modal_State state = env.Start();
+        Coordinates_Type tool{0, 0};
+        std::string lines = program.Text, line;
+        std::size_t next = 0;
+        std::vector<std::string> typed;
+        while (PullOut_TopOneLine(lines, line)) {
+            bool error = true;
+            const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(d, env.S, error, tool, line, state);
+            ASSERT_FALSE(error) << line;
+            tool = r.End_mm;
+            if (r.CodeDirectInput) {
+                typed.push_back(r.CodeDirectStrings);
+                continue;
+            }
+            ASSERT_LT(next, steps.size()) << line;
+            const Laser_Data_Type& step = steps[next++];
+            EXPECT_EQ(r.Operation, step.Operation) << line;
+            EXPECT_NEAR(r.End_mm.X, step.End_mm.X, 0.001) << line;
+            EXPECT_NEAR(r.End_mm.Y, step.End_mm.Y, 0.001) << line;
+        }
+        EXPECT_EQ(next, steps.size());
+        // Only the start and end texts and the beam lines stay typed code.
+        for (const std::string& t : typed) {
+            const bool expected = t == "M66;" || t == "G90;" || t == "F500;" || t == "G92X0.Y0.Z0.;" ||
+                                  t == "G22L9100" || t == "G22L9101" || t == "M75;" || t == "M99;" ||
+                                  t == "M67;" || t == "M02;" || t == "%;";
+            EXPECT_TRUE(expected) << t;
+        }
+        EXPECT_TRUE(env.Messages.Shown.empty());
+    }
+}
+
+}  // namespace
+}  // namespace marvok

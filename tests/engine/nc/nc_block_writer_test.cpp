@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "engine/nc/nc_block_writer.h"
+#include "engine/nc_test_env.h"
+
+namespace marvok {
+namespace {
+
+using testing::Circle_Step;
+using testing::NC_Env;
+using testing::Reference_Text;
+using testing::Step;
+using testing::Typed_Code;
+
+struct Block_Case {
+    const char* name;
+    Laser_Data_Type step;
+    bool absolute;
+    Coordinates_Type starting_point;
+    const char* block;
+};
+
+class Block_Writer_Table : public ::testing::TestWithParam<Block_Case> {};
+
+TEST_P(Block_Writer_Table, WritesTheStepsBlock) {
+    const Block_Case& c = GetParam();
+    NC_Env env;
+    env.d().Laser_Data[1] = c.step;
+    NC_Modal_State state = env.Start();
+    state.Absolute_Value_Mode = c.absolute;
+    state.Coordinate_Starting_Point = c.starting_point;
+    std::string block = "old";
+    EXPECT_TRUE(Convert_for_Laser_Data_into_A_GCode(env.d(), env.S, 1, block, state));
+    EXPECT_EQ(block, c.block);
+}
+
+const Option_Type None = Empty_Option;
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, Block_Writer_Table,
+    ::testing::Values(
+        // The worked examples: absolute, starting point (0, 0), start (0, 0).
+        Block_Case{"cut", Step(Op_Straight_Cut, {0, 0}, {12.5f, 3}, None, 500), true, {}, "G01X12.5Y3.F500;"},
+        Block_Case{"cut_exact_stop_left", Step(Op_Straight_Cut, {0, 0}, {12.5f, 3}, {{1, 0, 1}}, 500), true, {},
+                   "G09G01X12.5Y3.G41H1F500;"},
+        Block_Case{"move_home", Step(Op_Straight_Move, {5, 5}, {0, 0}, {{0, -1, -1}}), true, {}, "G00X0.Y0.G40;"},
+        Block_Case{"circle_ccw_plus_x", Circle_Step(Op_Circle, {5, 0}, {0, 0}, 5, {{0, 1, 1}}, 300), true, {},
+                   "G03I-5.F300;"},
+        Block_Case{"long_cw_arc", [] {
+                       Laser_Data_Type a = Step(Op_Arc_CW, {0, 0}, {10, 0}, {{1, 0, -1}});
+                       a.Radius_mm = 6;
+                       return a;
+                   }(), true, {}, "G02X10.Y0.R-6.;"},
+        Block_Case{"circle_cut_cw", Circle_Step(Op_Circle_Cut, {0, 0}, {0, 0}, 2.5f, {{1, 0, -1}}), true, {},
+                   "G12I2.5H1;"},
+        Block_Case{"typed", Typed_Code("M66"), true, {}, "M66;"},
+        Block_Case{"reference", Reference_Text("CUT A"), true, {}, "(CUT A);"},
+        // Incremental: the end less the start less the starting point.
+        Block_Case{"incremental", Step(Op_Straight_Cut, {10, 10}, {12.5f, 10}), false, {}, "G01X2.5Y0.;"},
+        Block_Case{"incremental_from_1_1", Step(Op_Straight_Cut, {10, 10}, {12.5f, 10}), false, {1, 1},
+                   "G01X1.5Y-1.;"},
+        Block_Case{"absolute_from_1_1", Step(Op_Straight_Cut, {10, 10}, {12.5f, 10}), true, {1, 1},
+                   "G01X11.5Y9.;"},
+        // Centres and radii are never offset.
+        Block_Case{"circle_offset_free", Circle_Step(Op_Circle, {0, -5}, {0, 0}, 5, {{1, 0, 0}}), false, {1, 1},
+                   "G02J5.;"},
+        Block_Case{"circle_sides", Circle_Step(Op_Circle, {0, 5}, {0, 0}, 5, {{0, 2, 0}}), true, {}, "G03J-5.;"},
+        Block_Case{"circle_minus_x", Circle_Step(Op_Circle, {-5, 0}, {0, 0}, 5, {{0, 3, 0}}), true, {}, "G03I5.;"},
+        // The compensation number only after G41 or G42.
+        Block_Case{"g40_no_h", Step(Op_Straight_Cut, {0, 0}, {1, 1}, {{0, 3, 0}}), true, {}, "G01X1.Y1.G40;"},
+        Block_Case{"g42_h", Step(Op_Straight_Move, {0, 0}, {1, 1}, {{2, 39, 0}}), true, {}, "G00X1.Y1.G42H40;"},
+        Block_Case{"g41_without_number", Step(Op_Straight_Cut, {0, 0}, {1, 1}, {{1, -1, 0}}), true, {},
+                   "G01X1.Y1.G41;"},
+        // A straight move carries neither F nor G09.
+        Block_Case{"move_no_feed", Step(Op_Straight_Move, {0, 0}, {1, 2}, {{-1, -1, 1}}, 800), true, {},
+                   "G00X1.Y2.;"},
+        Block_Case{"arc_exact_stop", [] {
+                       Laser_Data_Type a = Step(Op_Arc_CCW, {0, 0}, {10, 0}, {{0, 1, -1}}, 200);
+                       a.Radius_mm = 5;
+                       return a;
+                   }(), true, {}, "G09G03X10.Y0.R5.F200;"},
+        // A circle cut always has its H, H0 when no number was chosen.
+        Block_Case{"circle_cut_h0", Circle_Step(Op_Circle_Cut, {3, 3}, {3, 3}, 0.5f, {{0, -1, -1}}, 100), true, {},
+                   "G13I.5H0F100;"},
+        // Reference texts: the mark once, ")" only after "(", "/" kept.
+        Block_Case{"reference_marked", Reference_Text("(CUT"), true, {}, "(CUT);"},
+        Block_Case{"reference_closed", Reference_Text("(A)"), true, {}, "(A);"},
+        Block_Case{"block_delete", Reference_Text("/G01X5."), true, {}, "/G01X5.;"},
+        Block_Case{"typed_two_semicolons", Typed_Code("M66;;"), true, {}, "M66;;"},
+        Block_Case{"typed_one_semicolon", Typed_Code("M66;"), true, {}, "M66;"},
+        Block_Case{"typed_wins_over_reference", [] {
+                       Laser_Data_Type t = Typed_Code("M08");
+                       t.ReferenceDirectInput = true;
+                       t.ReferenceDirectStrings = "note";
+                       return t;
+                   }(), true, {}, "M08;"},
+        Block_Case{"code_step_without_flag", Step(Op_Code_Direct, {0, 0}, {0, 0}), true, {}, ";"},
+        Block_Case{"reference_step_without_flag", Step(Op_Reference, {0, 0}, {0, 0}), true, {}, ";"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Block_Writer, AReferenceMarkOtherThanAParenthesisGetsNoClosingMark) {
+    NC_Env env;
+    env.d().ReferenceBlockWord = "*";
+    env.d().Laser_Data[1] = Reference_Text("CUT");
+    NC_Modal_State state = env.Start();
+    std::string block;
+    Convert_for_Laser_Data_into_A_GCode(env.d(), env.S, 1, block, state);
+    EXPECT_EQ(block, "*CUT;");
+}
+
+TEST(Block_Writer, ChangedTableWordsAreWritten) {
+    NC_Env env;
+    env.d().GCord_Table[1] = "G1";
+    env.d().GCord_Table[4] = "G4X";  // no role: changes nothing
+    env.d().Laser_Data[1] = Step(Op_Straight_Cut, {0, 0}, {1, 1});
+    NC_Modal_State state = env.Start();
+    std::string block;
+    Convert_for_Laser_Data_into_A_GCode(env.d(), env.S, 1, block, state);
+    EXPECT_EQ(block, "G1X1.Y1.;");
+    EXPECT_EQ(state.Agroup_Gcode, "G1");
+}
+
+TEST(Block_Writer, CarriesTheModalStateFromBlockToBlock) {
+    NC_Env env;
+    auto& steps = env.d().Laser_Data;
+    steps[1] = Step(Op_Straight_Move, {0, 0}, {10, 10});
+    steps[2] = Typed_Code("G91");
+    steps[3] = Step(Op_Straight_Cut, {10, 10}, {15, 12}, Empty_Option, 500);
+    steps[4] = Typed_Code("G92X1.Y1.");
+    steps[5] = Step(Op_Straight_Cut, {15, 12}, {20, 12});
+    steps[6] = Typed_Code("G90G22L9100");
+    steps[7] = Step(Op_Straight_Cut, {20, 12}, {20, 20});
+    const char* expected[] = {"G00X10.Y10.;", "G91;", "G01X5.Y2.F500;", "G92X1.Y1.;",
+                              "G01X4.Y-1.;", "G90G22L9100;", "G01X19.Y19.;"};
+    NC_Modal_State state = env.Start();
+    for (int16_t i = 1; i <= 7; ++i) {
+        std::string block;
+        ASSERT_TRUE(Convert_for_Laser_Data_into_A_GCode(env.d(), env.S, i, block, state));
+        EXPECT_EQ(block, expected[i - 1]) << "step " << i;
+    }
+    EXPECT_EQ(state.Agroup_Gcode, "G01");
+    EXPECT_TRUE(state.Absolute_Value_Mode);
+    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{1, 1}));
+    EXPECT_TRUE(state.Now_BeamON);
+}
+
+TEST(Block_Writer, AnOperationWithoutABlockIsRefusedAndLeavesTheStateAlone) {
+    for (int16_t operation : {int16_t{5}, int16_t{9}, int16_t{-1}}) {
+        NC_Env env;
+        env.d().Laser_Data[1] = Step(operation, {0, 0}, {1, 1});
+        NC_Modal_State state = env.Start();
+        state.Agroup_Gcode = "G00";
+        const NC_Modal_State before = state;
+        std::string block = "old";
+        env.Expect_Programming_Error();
+        EXPECT_FALSE(Convert_for_Laser_Data_into_A_GCode(env.d(), env.S, 1, block, state));
+        EXPECT_EQ(block, "");
+        EXPECT_EQ(state, before);
+        ASSERT_FALSE(env.Messages.Shown.empty());
+        EXPECT_NE(env.Messages.Shown[0].Text.find("Laser_Data(Laser_Data_convert_target_point).Operationの設定"),
+                  std::string::npos);
+        EXPECT_NE(env.Messages.Shown[0].Text.find("Operate_Laser_Data:Convert_for_Laser_Data_into_A_GCode (05)"),
+                  std::string::npos);
+    }
+}
+
+struct Bad_Option_Case {
+    const char* name;
+    Laser_Data_Type step;
+    const char* checkpoint;
+    const char* block;
+};
+
+class Bad_Option_Table : public ::testing::TestWithParam<Bad_Option_Case> {};
+
+TEST_P(Bad_Option_Table, IsReportedAndItsWordLeftOut) {
+    NC_Env env;
+    env.d().Laser_Data[1] = GetParam().step;
+    NC_Modal_State state = env.Start();
+    std::string block;
+    env.Expect_Programming_Error();
+    EXPECT_TRUE(Convert_for_Laser_Data_into_A_GCode(env.d(), env.S, 1, block, state));
+    EXPECT_EQ(block, GetParam().block);
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    EXPECT_NE(env.Messages.Shown[0].Text.find(std::string("Convert_for_Laser_Data_into_A_GCode (") +
+                                              GetParam().checkpoint + ")"),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, Bad_Option_Table,
+    ::testing::Values(
+        Bad_Option_Case{"circle_turn", Circle_Step(Op_Circle, {0, 0}, {0, 1}, 1, {{-1, 0, 0}}, 10), "01", "J1.F10;"},
+        Bad_Option_Case{"circle_side", Circle_Step(Op_Circle, {0, 0}, {0, 1}, 1, {{0, 4, 0}}), "02", "G03;"},
+        Bad_Option_Case{"arc_size", [] {
+                            Laser_Data_Type a = Step(Op_Arc_CCW, {0, 0}, {2, 0}, {{-1, 0, 0}});
+                            a.Radius_mm = 1;
+                            return a;
+                        }(), "03", "G03X2.Y0.;"},
+        Bad_Option_Case{"circle_cut_turn", Circle_Step(Op_Circle_Cut, {0, 0}, {0, 0}, 1, {{2, 0, -1}}), "04",
+                        "I1.H1;"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace marvok

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+#include <ostream>
+
+#include "engine/nc/nc_program_builder.h"
+#include "engine/nc_test_env.h"
+#include "support/case_names.h"
+
+namespace marvok {
+namespace {
+
+using testing::Circle_Step;
+using testing::NC_Env;
+using testing::Reference_Text;
+using testing::Step;
+using testing::Typed_Code;
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];
+    return text;
+}
+
+struct Program : ::testing::Test {
+    NC_Env env;
+    Definition& d = env.d();
+
+    // Steps as the list holds them: each with the block it was stored with.
+    void Job(std::initializer_list<Laser_Data_Type> steps) {
+        int16_t i = 0;
+        for (const Laser_Data_Type& step : steps) d.Laser_Data[static_cast<std::size_t>(++i)] = step;
+        d.Laser_Data_Counter = i;
+    }
+    std::string Build() {
+        NC_Program program = Build_NC_Program(d, env.S);
+        EXPECT_TRUE(program.Converted);
+        return program.Text;
+    }
+};
+
+const std::vector<std::string> Start_Lines = {"M66;", "G90;", "F500;", "G92X0.Y0.Z0.;"};
+const std::vector<std::string> End_Lines = {"M75;", "M99;", "M67;", "M02;", "%;"};
+
+std::vector<std::string> Around(std::vector<std::string> body) {
+    std::vector<std::string> all = Start_Lines;
+    all.insert(all.end(), body.begin(), body.end());
+    all.insert(all.end(), End_Lines.begin(), End_Lines.end());
+    return all;
+}
+
+TEST_F(Program, TheWorkedExampleGivesExactlyItsFourteenLines) {
+    Job({Step(Op_Straight_Move, {0, 0}, {10, 10}), Step(Op_Straight_Cut, {10, 10}, {20, 10}, Empty_Option, 500),
+         Step(Op_Straight_Move, {20, 10}, {0, 0})});
+    EXPECT_EQ(Build(), "M66;\r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;\r\nG00X10.Y10.;\r\nG22L9100\r\nG01X20.Y10.F500;\r\n"
+                       "G22L9101\r\nG00X0.Y0.;\r\nM75;\r\nM99;\r\nM67;\r\nM02;\r\n%;");
+}
+
+TEST_F(Program, WithSequenceNumbersEveryLineIsNumbered) {
+    d.WriteSequenceNo = true;
+    Job({Step(Op_Straight_Move, {0, 0}, {10, 10}), Step(Op_Straight_Cut, {10, 10}, {20, 10}, Empty_Option, 500),
+         Step(Op_Straight_Move, {20, 10}, {0, 0})});
+    EXPECT_EQ(Build(), Lines({"N0001M66;", "N0002G90;", "N0003F500;", "N0004G92X0.Y0.Z0.;", "N0005G00X10.Y10.;",
+                              "N0006G22L9100", "N0007G01X20.Y10.F500;", "N0008G22L9101", "N0009G00X0.Y0.;",
+                              "N0010M75;", "N0011M99;", "N0012M67;", "N0013M02;", "N0014%;"}));
+}
+
+TEST_F(Program, AnEmptyJobGivesTheStartAndEndTextsOnly) {
+    EXPECT_EQ(Build(), Lines(Around({})));
+    d.Process_Start_Write_at_nc = false;
+    d.Process_End_Write_at_nc = false;
+    EXPECT_EQ(Build(), "");
+}
+
+TEST_F(Program, TheBeamGoesOnBeforeEveryKindOfCut) {
+    Job({Step(Op_Straight_Cut, {0, 0}, {5, 0}, {{-1, -1, 1}}), Step(Op_Straight_Move, {5, 0}, {10, 10}),
+         Circle_Step(Op_Circle_Cut, {10, 10}, {10, 10}, 2, {{0, 0, -1}}), Step(Op_Straight_Move, {10, 10}, {20, 20}),
+         Circle_Step(Op_Circle, {20, 20}, {20, 25}, 5, {{1, 0, 0}})});
+    // The exact stop in front is skipped when the first word is judged.
+    EXPECT_EQ(Build(), Lines(Around({"G22L9100", "G09G01X5.Y0.;", "G22L9101", "G00X10.Y10.;", "G22L9100",
+                                     "G13I2.H1;", "G22L9101", "G00X20.Y20.;", "G22L9100", "G02J5.;", "G22L9101"})));
+}
+
+TEST_F(Program, ABeamCodeGoesIntoABlockWhoseFirstWordNeedsNone) {
+    Job({Typed_Code("M08G01X5."), Typed_Code("M09 g00 x0 y0;"), Typed_Code("M10")});
+    EXPECT_EQ(Build(), Lines(Around({"M08G22L9100G01X5.", "M09G22L9101G00X0Y0", "M10;"})));
+}
+
+TEST_F(Program, BeamCodesTypedInTheJobAreFollowed) {
+    Job({Typed_Code("G22L9100"), Step(Op_Straight_Cut, {0, 0}, {5, 0}), Typed_Code("G22L9101"),
+         Step(Op_Straight_Move, {5, 0}, {0, 0})});
+    EXPECT_EQ(Build(), Lines(Around({"G22L9100;", "G01X5.Y0.;", "G22L9101;", "G00X0.Y0.;"})));
+}
+
+TEST_F(Program, ReferenceLinesAreNumberedByTheirSettings) {
+    d.WriteSequenceNo = true;
+    d.Process_Start_Write_at_nc = false;
+    d.Process_End_Write_at_nc = false;
+    Job({Reference_Text("CUT A"), Reference_Text("/G00X1.Y1."), Typed_Code("M66")});
+    EXPECT_EQ(Build(), Lines({"(CUTA);", "N0001/G00X1.Y1.;", "N0002M66;"}));
+    d.AddSequenceNoToReferenceBlock = true;
+    d.AddSequenceNoToBlockDelete = false;
+    EXPECT_EQ(Build(), Lines({"N0001(CUTA);", "/G00X1.Y1.;", "N0002M66;"}));
+}
+
+TEST_F(Program, AJobEndingWithACutTurnsTheBeamOffBeforeTheEndText) {
+    Job({Step(Op_Straight_Cut, {0, 0}, {5, 5}, Empty_Option, 100)});
+    EXPECT_EQ(Build(), Lines(Around({"G22L9100", "G01X5.Y5.F100;", "G22L9101"})));
+}
+
+TEST_F(Program, PlasticBeamCodes) {
+    env.Parent.Checked[Menu_Item::Process_Metal] = false;
+    Set_NCCode_of_BeamONOFF(d, env.S);
+    Job({Step(Op_Straight_Cut, {0, 0}, {5, 5})});
+    EXPECT_EQ(Build(), Lines(Around({"G22L9105", "G01X5.Y5.;", "G22L9106"})));
+}
+
+TEST_F(Program, SequenceNumbersGrowPastTheirPlaces) {
+    d.WriteSequenceNo = true;
+    d.SequenceNoPlace = 2;
+    d.Process_End_Write_at_nc = false;
+    d.Process_Start = "M66;";
+    std::vector<Laser_Data_Type> steps(99, Typed_Code("M08"));
+    for (std::size_t i = 0; i < steps.size(); ++i) d.Laser_Data[i + 1] = steps[i];
+    d.Laser_Data_Counter = 99;
+    const std::string text = Build();
+    EXPECT_EQ(text.substr(0, 12), "N01M66;\r\nN02");
+    EXPECT_NE(text.find("\r\nN11M08;\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nN100M08;"), std::string::npos);
+}
+
+TEST_F(Program, StartTextLinesLoseTheirBlanksAndAnEmptyFirstLineDisappears) {
+    d.Process_Start = "\r\n M 66 ;\r\n\tG90;";
+    d.Process_End = "M02 ;";
+    EXPECT_EQ(Build(), Lines({"M66;", "G90;", "M02;"}));
+    // Numbered, the empty line keeps its number.
+    d.WriteSequenceNo = true;
+    EXPECT_EQ(Build(), Lines({"N0001", "N0002M66;", "N0003G90;", "N0004M02;"}));
+}
+
+TEST_F(Program, TheStartTextSetsTheModalStateOfTheFirstStep) {
+    d.Process_Start = "G91;\r\nG92X1.Y1.;";
+    Job({Step(Op_Straight_Cut, {10, 10}, {12.5f, 10})});
+    EXPECT_EQ(Build(), Lines({"G91;", "G92X1.Y1.;", "G22L9100", "G01X1.5Y-1.;", "G22L9101", "M75;", "M99;", "M67;",
+                              "M02;", "%;"}));
+}
+
+TEST_F(Program, AFailureKeepsTheLinesBeforeItWithoutTheEndText) {
+    Job({Step(Op_Straight_Move, {0, 0}, {1, 1}), Step(Op_Straight_Cut, {1, 1}, {2, 2}),
+         Step(Op_Straight_Cut, {2, 2}, {3, 3}), Step(Op_Straight_Move, {3, 3}, {4, 4}), Step(Op_Long_Hole, {}, {}),
+         Step(Op_Straight_Move, {4, 4}, {5, 5})});
+    env.Expect_Programming_Error();
+    NC_Program program = Build_NC_Program(d, env.S);
+    EXPECT_FALSE(program.Converted);
+    EXPECT_EQ(program.Failed_Step, 5);
+    EXPECT_EQ(program.Text, Lines({"M66;", "G90;", "F500;", "G92X0.Y0.Z0.;", "G00X1.Y1.;", "G22L9100",
+                                   "G01X2.Y2.;", "G01X3.Y3.;", "G22L9101", "G00X4.Y4.;"}));
+}
+
+TEST_F(Program, AFailureWithTheBeamOnEndsWithBeamOff) {
+    Job({Step(Op_Straight_Cut, {0, 0}, {1, 1}), Step(Op_Long_Hole, {}, {})});
+    env.Expect_Programming_Error();
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの形式");
+    std::string text;
+    EXPECT_FALSE(Make_NC_Data_Text(d, env.S, text));
+    EXPECT_EQ(text, Lines({"M66;", "G90;", "F500;", "G92X0.Y0.Z0.;", "G22L9100", "G01X1.Y1.;", "G22L9101"}));
+    EXPECT_NE(env.Messages.Shown.back().Text.find("(編集中のﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ) 2個目のﾃﾞｰﾀ"), std::string::npos);
+}
+
+TEST_F(Program, TheJobsStoredStateIsNotChanged) {
+    Job({Step(Op_Straight_Cut, {0, 0}, {1, 1})});
+    const auto before = std::make_unique<Definition>(d);
+    std::string text;
+    EXPECT_TRUE(Make_NC_Data_Text(d, env.S, text));
+    EXPECT_TRUE(before->Laser_Data == d.Laser_Data);
+    EXPECT_EQ(before->Agroup_Gcode, d.Agroup_Gcode);
+    EXPECT_EQ(before->BeamON_NC_Code, d.BeamON_NC_Code);
+}
+
+struct Sequence_Case {
+    const char* first;
+    bool write, to_reference, to_delete;
+    const char* number;
+};
+
+// The case's name in the test list.
+void PrintTo(const Sequence_Case& c, std::ostream* os) {
+    *os << c.first << (c.write ? " written" : "") << (c.to_reference ? " to reference" : "")
+        << (c.to_delete ? " to delete" : "");
+}
+
+class Sequence_No_Table : public ::testing::TestWithParam<Sequence_Case> {};
+
+TEST_P(Sequence_No_Table, NumbersByTheLinesFirstCharacter) {
+    NC_Env env;
+    env.d().WriteSequenceNo = GetParam().write;
+    env.d().AddSequenceNoToReferenceBlock = GetParam().to_reference;
+    env.d().AddSequenceNoToBlockDelete = GetParam().to_delete;
+    int counter = 6;
+    const std::string number = Make_SequenceNo(env.d(), counter, GetParam().first);
+    EXPECT_EQ(number, GetParam().number);
+    EXPECT_EQ(counter, number.empty() ? 6 : 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, Sequence_No_Table,
+                         ::testing::Values(Sequence_Case{"G", true, false, true, "N0007"},
+                                           Sequence_Case{"G", false, true, true, ""},
+                                           Sequence_Case{"(", true, false, true, ""},
+                                           Sequence_Case{"(", true, true, true, "N0007"},
+                                           Sequence_Case{"/", true, false, true, "N0007"},
+                                           Sequence_Case{"/", true, true, false, ""},
+                                           Sequence_Case{"/", false, true, true, ""},
+                                           Sequence_Case{"", true, false, false, "N0007"}),
+    marvok::testing::Case_Names());
+
+}  // namespace
+}  // namespace marvok

@@ -1,0 +1,413 @@
+// What the editor writes must read back: NC programs built from jobs that the
+// editor itself makes are read again with the NC program file reader, and
+// followed block by block by the tests' own small machine (the replayer),
+// which shares no code with the editor's reader. Every step must end where
+// the machine stands after its block, and every block must read back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/numbers/number_texts.h"
+#include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_program_builder.h"
+#include "files/nc_program_reader.h"
+#include "files/shift_jis_text.h"
+#include "engine/insert_test_env.h"
+#include "support/job_generator.h"
+#include "support/nc_replayer.h"
+#include "support/typed_code_job.h"
+
+namespace marvok {
+namespace {
+
+using testing::Insert_Env;
+using testing::NC_Env;
+using testing::NC_Replayer;
+using testing::Replayed_Block;
+using testing::Step;
+using testing::Typed_Code;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return lines;
+        start = end + 2;
+    }
+}
+
+NC_File_Read_Result Read_Back(Definition& d, Services& s, const std::string& program) {
+    const auto bytes = Encode_Shift_JIS(program);
+    EXPECT_TRUE(bytes.has_value());
+    return Read_NC_Program_Bytes(d, s, bytes.value_or(""));
+}
+
+std::vector<Replayed_Block> Replay(const std::vector<std::string>& lines) {
+    NC_Replayer machine;
+    std::vector<Replayed_Block> blocks;
+    for (const std::string& line : lines) blocks.push_back(machine.Block(line));
+    return blocks;
+}
+
+bool Is_Beam_Line(const Definition& d, const std::string& line) {
+    return line == d.BeamON_NC_Code || line == d.BeamOFF_NC_Code;
+}
+
+void Expect_Near(const Coordinates_Type& a, double x, double y, const std::string& what) {
+    EXPECT_NEAR(a.X, x, 0.0005) << what;
+    EXPECT_NEAR(a.Y, y, 0.0005) << what;
+}
+
+// The job's NC program, built without the start and end texts: the lines are
+// the steps' blocks with the beam lines between them. It is read back with
+// the NC program file reader and replayed; each step must read back as it was
+// (typed steps as typed) and end where the machine stands after its block.
+std::vector<std::string> Expect_Program_Reads_Back_As_The_Job(Definition& d, Services& s) {
+    d.Process_Start_Write_at_nc = false;
+    d.Process_End_Write_at_nc = false;
+    const NC_Program program = Build_NC_Program(d, s);
+    EXPECT_TRUE(program.Converted);
+    const std::vector<std::string> lines = Lines(program.Text);
+    const std::vector<Replayed_Block> machine = Replay(lines);
+    const NC_File_Read_Result read = Read_Back(d, s, program.Text);
+    EXPECT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+    if (!read.Ok()) return lines;
+    EXPECT_EQ(read.Records.size(), lines.size());
+    int step = 0;
+    for (std::size_t k = 0; k < lines.size() && k < read.Records.size(); ++k) {
+        if (Is_Beam_Line(d, lines[k])) continue;
+        ++step;
+        if (step > d.Laser_Data_Counter) break;
+        const Laser_Data_Type& written = d.Laser_Data[static_cast<std::size_t>(step)];
+        const Laser_Data_Type& r = read.Records[k];
+        SCOPED_TRACE("step " + std::to_string(step) + ": " + lines[k]);
+        EXPECT_EQ(r.CodeDirectInput, written.CodeDirectInput);
+        EXPECT_EQ(r.ReferenceDirectInput, written.ReferenceDirectInput);
+        if (!written.CodeDirectInput && !written.ReferenceDirectInput) {
+            EXPECT_EQ(r.Operation, written.Operation);
+        }
+        Expect_Near(written.End_mm, machine[k].End.X_mm(), machine[k].End.Y_mm(), "the step's end");
+        Expect_Near(r.End_mm, machine[k].End.X_mm(), machine[k].End.Y_mm(), "the end read back");
+    }
+    EXPECT_EQ(step, d.Laser_Data_Counter);
+    return lines;
+}
+
+bool Holds(const std::vector<std::string>& lines, const std::string& line) {
+    for (const std::string& l : lines)
+        if (l == line) return true;
+    return false;
+}
+
+// ---- Each case through the insert edit, the program builder and the reader ------
+
+struct Read_Back_Case : ::testing::Test {
+    Insert_Env env;
+    Definition& d = env.d();
+
+    void SetUp() override {
+        for (int16_t op = 0; op < Operation_Count; ++op) env.Feed(op, "500");
+    }
+    void Insert_Straight(int16_t operation, Coordinates_Type from, Coordinates_Type to) {
+        env.Enter(operation, from, to);
+        if (operation == Op_Straight_Cut) env.Options_Of(operation, {{-1, -1, 0}});
+        ASSERT_TRUE(env.Insert());
+    }
+    // Typed code the operator keeps as typed (declining the conversion when
+    // it is offered).
+    void Insert_Typed(Coordinates_Type at, const std::string& code, bool offered) {
+        env.Enter_Text(Op_Code_Direct, at, code);
+        if (offered) env.Messages.Expect("ｺｰﾄﾞ直接入力", Message_Answer::No);
+        ASSERT_TRUE(env.Insert());
+        ASSERT_TRUE(env.Messages.All_Expected_Shown());
+        ASSERT_TRUE(d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Target_Point)].CodeDirectInput);
+    }
+};
+
+// The program builder puts the beam-on code into a typed block that cuts but
+// does not begin with its cutting word; the block still reads, and the arc
+// after it starts where the machine stands.
+TEST_F(Read_Back_Case, ABeamCodeWrittenIntoTypedCodeReadsBack) {
+    Insert_Straight(Op_Straight_Move, {0, 0}, {10, 0});
+    Insert_Typed({10, 0}, "F500G01X20Y0", true);
+    EXPECT_EQ(d.Laser_Data[2].End_mm, (Coordinates_Type{20, 0}));
+    env.Enter(Op_Arc_CCW, {20, 0}, {30, 10}, 10);
+    env.Options_Of(Op_Arc_CCW, {{0, 0, -1}});
+    ASSERT_TRUE(env.Insert());
+    ASSERT_EQ(d.Laser_Data_Counter, 3);
+
+    const std::vector<std::string> lines = Expect_Program_Reads_Back_As_The_Job(d, env.S);
+    EXPECT_EQ(lines, (std::vector<std::string>{"G00X10.Y0.;", "F500G22L9100G01X20Y0", "G03X30.Y10.R10.F500;",
+                                               "G22L9101"}));
+    EXPECT_EQ(env.Messages.Shown.size(), 1u);  // the offer to convert the typed code
+}
+
+// A machine word before X and Y: the typed step ends where the machine goes,
+// and the cut after it (in either mode) is read from there.
+struct Machine_Word_Case : Read_Back_Case, ::testing::WithParamInterface<bool> {};
+
+TEST_P(Machine_Word_Case, TypedCodeEndsWhereItMovesTheTool) {
+    const bool incremental = GetParam();
+    if (incremental) Insert_Typed({0, 0}, "G91", false);
+    Insert_Straight(Op_Straight_Move, {0, 0}, {10, 0});
+    Insert_Typed({10, 0}, incremental ? "M08G01X10Y0" : "M08G01X20Y0", false);
+    const Laser_Data_Type& typed = d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Target_Point)];
+    EXPECT_EQ(typed.Start_mm, (Coordinates_Type{10, 0}));
+    EXPECT_EQ(typed.End_mm, (Coordinates_Type{20, 0}));
+    const int16_t counter = d.Laser_Data_Counter;
+    Insert_Straight(Op_Straight_Cut, {20, 0}, {30, 10});
+    // No joining move: the cut starts where the typed step ends.
+    EXPECT_EQ(d.Laser_Data_Counter, counter + 1);
+
+    const std::vector<std::string> lines = Expect_Program_Reads_Back_As_The_Job(d, env.S);
+    EXPECT_TRUE(Holds(lines, incremental ? "M08G22L9100G01X10Y0" : "M08G22L9100G01X20Y0"));
+    EXPECT_TRUE(Holds(lines, incremental ? "G01X10.Y10.F500;" : "G01X30.Y10.F500;"));
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Machine_Word_Case, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "incremental" : "absolute"; });
+
+// A slanted long hole: its tangent points are rounded to thousandths, so the
+// half turn's chord comes out a little longer than its diameter.
+TEST_F(Read_Back_Case, ASlantedLongHoleReadsBack) {
+    env.Enter_Long_Hole({100, 100}, {112, 107}, 2, 0, 0, 1);
+    ASSERT_TRUE(env.Insert());
+    const std::vector<std::string> lines = Expect_Program_Reads_Back_As_The_Job(d, env.S);
+    EXPECT_TRUE(Holds(lines, "G03X101.008Y98.272R2.F500;"));
+
+    // The block alone, where the tool stands at the long hole's first point:
+    // a half turn about the chord's middle.
+    NC_Modal_State state = env.Start();
+    bool error = true;
+    const Laser_Data_Type arc =
+        Convert_for_GCode_into_A_Laser_Data(d, env.S, error, {98.992f, 101.728f}, "G03X101.008Y98.272R2.F500;", state);
+    EXPECT_FALSE(error);
+    EXPECT_FALSE(arc.CodeDirectInput);
+    EXPECT_EQ(arc.Operation, Op_Arc_CCW);
+    EXPECT_NEAR(arc.Center_mm.X, 100.0, 0.0005);
+    EXPECT_NEAR(arc.Center_mm.Y, 100.0, 0.0005);
+    EXPECT_EQ(arc.Radius_mm, 2.0f);
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
+// The allowance is the rounding of the two ends and no more; typed arcs are
+// kept as typed whatever their radius.
+TEST(Block_Reader_Half_Turn, AChordLongerThanTheRoundingStillHasNoCentre) {
+    NC_Env env;
+    for (const char* block : {"G03X4.002Y0.R2.;", "G03X4.003Y0.R2.;", "M08G03X4.003Y0.R2.;"}) {
+        NC_Modal_State state = env.Start();
+        bool error = false;
+        const bool refused = std::string(block) == "G03X4.003Y0.R2.;";
+        if (refused) env.Messages.Expect("数値設定 ｴﾗｰ");
+        const Laser_Data_Type arc = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {0, 0}, block, state);
+        EXPECT_EQ(error, refused) << block;
+        if (!refused) {
+            EXPECT_EQ(arc.End_mm, (Coordinates_Type{std::string(block)[0] == 'M' ? 4.003f : 4.002f, 0}));
+        }
+    }
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+}
+
+// Incremental output: ten cuts of 1.0004 mm along X, then a move back to the
+// start. Every increment is the difference of the rounded ends, so the
+// machine stands at the rounded end of every step.
+TEST_F(Read_Back_Case, IncrementalWordsDoNotWalkAwayFromTheSteps) {
+    std::vector<Laser_Data_Type> steps{Typed_Code("G91;")};
+    Coordinates_Type at{0, 0};
+    for (int k = 1; k <= 10; ++k) {
+        const Coordinates_Type end{1.0004f * static_cast<float>(k), 0};
+        steps.push_back(Step(Op_Straight_Cut, at, end, {{-1, -1, 0}}, 500));
+        at = end;
+    }
+    steps.push_back(Step(Op_Straight_Move, at, {0, 0}));
+    env.Job(steps);
+
+    const std::vector<std::string> lines = Expect_Program_Reads_Back_As_The_Job(d, env.S);
+    NC_Replayer machine;
+    int cuts = 0;
+    for (const std::string& line : lines) {
+        machine.Block(line);
+        if (line.rfind("G01", 0) == 0) {
+            ++cuts;
+            EXPECT_EQ(machine.Position().X, std::llround(1000.0 * 1.0004 * cuts)) << line;
+        }
+        EXPECT_EQ(line.find("X."), std::string::npos) << line;
+    }
+    EXPECT_EQ(cuts, 10);
+    EXPECT_EQ(machine.Position(), (testing::Replayed_Point{0, 0}));
+    EXPECT_TRUE(Holds(lines, "G01X1.001Y0.F500;"));
+    EXPECT_TRUE(Holds(lines, "G00X-10.004Y0.;"));
+}
+
+// ---- Programs written before read as they did ----------------------------------
+
+struct Old_Block {
+    const char* name;
+    const char* block;
+    bool absolute;
+    bool typed;
+    Coordinates_Type end;  // from the start (10, 10)
+};
+
+void PrintTo(const Old_Block& c, std::ostream* out) { *out << c.block; }
+
+class Old_Blocks : public ::testing::TestWithParam<Old_Block> {};
+
+TEST_P(Old_Blocks, ReadAsBefore) {
+    const Old_Block& c = GetParam();
+    NC_Env env;
+    NC_Modal_State state = env.Start();
+    state.Absolute_Value_Mode = c.absolute;
+    bool error = true;
+    const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {10, 10}, c.block, state);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(r.CodeDirectInput, c.typed);
+    EXPECT_EQ(r.CodeDirectStrings, c.block);
+    EXPECT_EQ(r.End_mm, c.end);
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, Old_Blocks,
+    ::testing::Values(
+        // Unchanged: blocks that stop at an unknown G word or another letter,
+        // words after X and Y, beam lines, comments inside.
+        Old_Block{"dwell", "G04X0.5;", true, true, {10, 10}},
+        Old_Block{"subprogram_call", "M98P1001;", true, true, {10, 10}},
+        Old_Block{"starting_point", "G92X1.Y2.;", true, true, {10, 10}},
+        Old_Block{"mode_word_first", "G91G01X5.;", true, true, {10, 10}},
+        Old_Block{"machine_word_after", "G01X5.Y6.M08;", true, true, {5, 6}},
+        Old_Block{"beam_line", "G22L9100", true, true, {10, 10}},
+        Old_Block{"other_letter_first", "P5X5.;", true, true, {10, 10}},
+        Old_Block{"plain_cut", "G01X5.Y6.;", true, false, {5, 6}},
+        Old_Block{"cut_with_comment", "G01X5.(A)Y6.;", true, false, {5, 6}},
+        // Changed: a machine word before X and Y no longer hides the move.
+        Old_Block{"machine_word_before", "M08G01X5.Y6.;", true, true, {5, 6}},
+        Old_Block{"spindle_and_tool_before", "S1200T05G00X5.;", true, true, {5, 10}},
+        Old_Block{"machine_word_incremental", "M08G01X5.Y-6.;", false, true, {15, 4}},
+        // The beam codes the builder puts into a typed block.
+        Old_Block{"beam_code_inside", "F500G22L9100G01X5.Y6.", true, true, {5, 6}},
+        Old_Block{"beam_off_inside", "M09G22L9101G00X5.", true, true, {5, 10}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The replayer itself ----------------------------------------------------------------
+
+TEST(NC_Replayer, FollowsTheWordsItKnowsAndSkipsTheRest) {
+    NC_Replayer machine;
+    EXPECT_FALSE(machine.Block("M66;").Moved);
+    machine.Block("G92X0.Y0.Z0.;");
+    EXPECT_EQ(machine.Block("G00X10.Y5.;").End, (testing::Replayed_Point{10000, 5000}));
+    EXPECT_FALSE(machine.Block("G04X3.;").Moved);
+    EXPECT_EQ(machine.Block("M08G22L9100G01X20.").End, (testing::Replayed_Point{20000, 5000}));
+    const Replayed_Block arc = machine.Block("G03X30.Y15.R10.;");
+    EXPECT_NEAR(*arc.Centre_X, 20.0, 1e-9);
+    EXPECT_NEAR(*arc.Centre_Y, 15.0, 1e-9);
+    const Replayed_Block long_arc = machine.Block("G02X20.Y5.R-10.;");
+    EXPECT_NEAR(*long_arc.Centre_X, 30.0, 1e-9);
+    EXPECT_NEAR(*long_arc.Centre_Y, 5.0, 1e-9);
+    EXPECT_FALSE(machine.Block("G03J5.;").Moved);
+    EXPECT_FALSE(machine.Block("G12I2.5H1;").Moved);
+    EXPECT_FALSE(machine.Block("/G01X99.;").Moved);
+    EXPECT_FALSE(machine.Block("(G01X99.)").Moved);
+    machine.Block("G91;");
+    EXPECT_EQ(machine.Block("N0012G01X1.5Y-.5;").End, (testing::Replayed_Point{21500, 4500}));
+    machine.Block("G92X1.Y0.;");
+    EXPECT_EQ(machine.Block("X1.").End, (testing::Replayed_Point{23500, 4500}));
+    machine.Block("G90;");
+    EXPECT_EQ(machine.Block("X1.").End, (testing::Replayed_Point{2000, 4500}));
+}
+
+// ---- Generated jobs with typed code of every kind -------------------------------------
+
+struct Property_Totals {
+    int Typed = 0, Typed_That_Move = 0, Beam_On_Inside = 0, Beam_Off_Inside = 0, Incremental_Lines = 0;
+};
+
+void Check_Generated_Job(NC_Env& env, int16_t steps, uint32_t seed, bool incremental, Property_Totals& totals) {
+    Definition& d = env.d();
+    testing::Generate_Job_With_Typed_Code(d, env.S, steps, seed, incremental);
+    const NC_Program program = Build_NC_Program(d, env.S);
+    ASSERT_TRUE(program.Converted);
+    const std::vector<std::string> lines = Lines(program.Text);
+    ASSERT_LE(lines.size(), static_cast<std::size_t>(Max_Laser_Data)) << "more blocks than a read takes";
+    const std::vector<Replayed_Block> machine = Replay(lines);
+
+    // Read back without a failure; every block ends where the machine stands
+    // after it, and an arc turns about the machine's centre.
+    const NC_File_Read_Result read = Read_Back(d, env.S, program.Text);
+    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+    ASSERT_EQ(read.Records.size(), lines.size());
+    NC_Replayer mode;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const Laser_Data_Type& r = read.Records[k];
+        const std::string where = "seed " + std::to_string(seed) + " line " + std::to_string(k + 1) + ": " + lines[k];
+        Expect_Near(r.End_mm, machine[k].End.X_mm(), machine[k].End.Y_mm(), where);
+        const bool arc = !r.CodeDirectInput && (r.Operation == Op_Arc_CCW || r.Operation == Op_Arc_CW);
+        if (arc && machine[k].Centre_X) {
+            EXPECT_NEAR(r.Center_mm.X, *machine[k].Centre_X, 0.01) << where;
+            EXPECT_NEAR(r.Center_mm.Y, *machine[k].Centre_Y, 0.01) << where;
+        }
+        mode.Block(lines[k]);
+        if (mode.Incremental()) ++totals.Incremental_Lines;
+    }
+
+    // Every step ends where the machine stands after the step's block: the
+    // start text first, then each step's block, a beam line before it when
+    // the beam changes.
+    std::vector<std::string> start_text;
+    {
+        std::string text = d.Process_Start, line;
+        while (PullOut_TopOneLine(text, line)) start_text.push_back(Cut_Space(line));
+    }
+    std::size_t k = 0;
+    for (const std::string& line : start_text) ASSERT_EQ(lines[k++], line);
+    for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
+        ASSERT_LT(k, lines.size());
+        if (Is_Beam_Line(d, lines[k])) ++k;
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        Expect_Near(step.End_mm, machine[k].End.X_mm(), machine[k].End.Y_mm(),
+                    "seed " + std::to_string(seed) + " step " + std::to_string(i) + ": " + lines[k]);
+        if (step.CodeDirectInput) {
+            ++totals.Typed;
+            if (machine[k].Moved) ++totals.Typed_That_Move;
+            if (lines[k].find(d.BeamON_NC_Code) != std::string::npos) ++totals.Beam_On_Inside;
+            if (lines[k].find(d.BeamOFF_NC_Code) != std::string::npos) ++totals.Beam_Off_Inside;
+        }
+        ++k;
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
+TEST(Generated_Jobs_Read_Back, EveryStepEndsWhereTheMachineStands) {
+    Property_Totals totals;
+    for (bool incremental : {false, true}) {
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            NC_Env env;
+            Check_Generated_Job(env, 400, seed, incremental, totals);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+    // The generated jobs hold what the property is about.
+    EXPECT_GT(totals.Typed_That_Move, 100);
+    EXPECT_GT(totals.Beam_On_Inside, 20);
+    EXPECT_GT(totals.Beam_Off_Inside, 20);
+    EXPECT_GT(totals.Incremental_Lines, 1000);
+}
+
+// A long incremental job: over some two thousand blocks no rounding may add
+// up, neither in the words written nor in the ends read back. (The reader
+// takes at most 3000 blocks, beam lines and start text included.)
+TEST(Generated_Jobs_Read_Back, ALongIncrementalJobStaysOnItsSteps) {
+    Property_Totals totals;
+    NC_Env env;
+    Check_Generated_Job(env, 1500, 77, true, totals);
+    EXPECT_GT(env.d().Laser_Data_Counter, 1900);
+}
+
+}  // namespace
+}  // namespace marvok

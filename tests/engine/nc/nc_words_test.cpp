@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+#include <ostream>
+
+#include "common/numbers/number_texts.h"
+#include "engine/nc/nc_words.h"
+#include "support/case_names.h"
+
+namespace marvok {
+namespace {
+
+std::vector<std::string> Split(std::string block) {
+    std::vector<std::string> words;
+    while (!block.empty()) words.push_back(Extract_A_Word_from_A_GCode(block));
+    return words;
+}
+
+TEST(Extract_A_Word, TakesUpperCaseWordsWithoutBlanksAndTheEndingSemicolon) {
+    std::string block = "g01 x10.5 y3;";
+    EXPECT_EQ(Extract_A_Word_from_A_GCode(block), "G01");
+    EXPECT_EQ(Extract_A_Word_from_A_GCode(block), "X10.5");
+    EXPECT_EQ(Extract_A_Word_from_A_GCode(block), "Y3");
+    EXPECT_TRUE(block.empty());
+    EXPECT_EQ(Extract_A_Word_from_A_GCode(block), "");
+}
+
+struct Split_Case {
+    const char* block;
+    std::vector<std::string> words;
+};
+
+// The case's name in the test list.
+void PrintTo(const Split_Case& c, std::ostream* os) { *os << c.block; }
+
+class Word_Split_Table : public ::testing::TestWithParam<Split_Case> {};
+
+TEST_P(Word_Split_Table, SplitsAsTheProgramReadsBlocks) { EXPECT_EQ(Split(GetParam().block), GetParam().words); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, Word_Split_Table,
+    ::testing::Values(
+        Split_Case{"G09G01X12.5Y3.G41H1F500;", {"G09", "G01", "X12.5", "Y3.", "G41", "H1", "F500"}},
+        // A comment runs to its ")", and "(" ends the word before it.
+        Split_Case{"N0003(cut)", {"N0003", "(CUT)"}},
+        Split_Case{"(CUT A);", {"(CUTA)", ""}},
+        Split_Case{"G01(open", {"G01", "(OPEN"}},
+        // A leading ";" or line end is a word of its own, the empty one.
+        Split_Case{";;M66", {"", "", "M66"}},
+        Split_Case{"M08;G01X5.;", {"M08", "G01", "X5."}},
+        Split_Case{"\r\nX1", {"", "", "X1"}},
+        // "#" ends a word; so does any letter.
+        Split_Case{"G65#1=5", {"G65", "#1=5"}},
+        Split_Case{"/G01X5.;", {"/", "G01", "X5."}},
+        Split_Case{"X-.5Y+1", {"X-.5", "Y+1"}},
+        Split_Case{"\t g 0 0 ", {"G00"}}), marvok::testing::Case_Names());
+
+struct Number_Case {
+    float value;
+    const char* text;
+};
+
+// The case's name in the test list.
+void PrintTo(const Number_Case& c, std::ostream* os) { *os << c.text; }
+
+class NC_Number_Table : public ::testing::TestWithParam<Number_Case> {};
+
+TEST_P(NC_Number_Table, WritesTheShortDecimalForm) {
+    std::string out;
+    Append_NC_Number(out, GetParam().value);
+    EXPECT_EQ(out, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, NC_Number_Table,
+                         ::testing::Values(Number_Case{12.5f, "12.5"}, Number_Case{10.0f, "10."},
+                                           Number_Case{0.0f, "0."}, Number_Case{-0.0f, "0."},
+                                           Number_Case{0.5f, ".5"}, Number_Case{-0.5f, "-.5"},
+                                           Number_Case{-12.25f, "-12.25"}, Number_Case{10.05f, "10.05"},
+                                           Number_Case{0.0625f, ".063"}, Number_Case{-0.0625f, "-.063"},
+                                           Number_Case{999.9996f, "1000."}, Number_Case{0.0004f, "."},
+                                           Number_Case{-0.0004f, "-."}, Number_Case{40000.0f, "40000."}),
+    marvok::testing::Case_Names());
+
+// The fast writer gives the same text as the general number texts do, for
+// every kind of value, half-way values in the fourth decimal included.
+TEST(NC_Number, AgreesWithTheFixedWidthTextShortened) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> wide(-50000.0f, 50000.0f);
+    std::uniform_int_distribution<int> halves(-2000000, 2000000);
+    auto check = [](float v) {
+        std::string out;
+        Append_NC_Number(out, v);
+        ASSERT_EQ(out, Cut_Decimal(Cut_Space(Numerical_To_String(v)))) << v;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        check(wide(random));
+        check(static_cast<float>(halves(random)) / 2000.0f);
+        check(static_cast<float>(halves(random) / 100) / 1000.0f);
+    }
+    for (float v : {1.0e9f, -3.0e9f, 1.0e20f}) check(v);
+}
+
+TEST(NC_Integer, WritesDigitsWithSign) {
+    std::string out;
+    Append_NC_Integer(out, 500);
+    Append_NC_Integer(out, -7);
+    Append_NC_Integer(out, 0);
+    EXPECT_EQ(out, "500-70");
+}
+
+}  // namespace
+}  // namespace marvok
