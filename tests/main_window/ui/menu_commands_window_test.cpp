@@ -172,6 +172,36 @@ TEST_F(Menu_Window, CtrlUUndoesAndRedrawsAndDoesNothingWhileUndoIsOff) {
     EXPECT_EQ(Window->picPicture().Image(), after);
 }
 
+TEST_F(Menu_Window, CtrlKPlaysTheTraceFromItsStart) {
+    ASSERT_NE(Window, nullptr);
+    ASSERT_NE(Numerical, nullptr);
+    Enter_Move("20", "10");
+    Enter_Move("60", "10");
+    Enter_Move("60", "40");
+    Click("mnu_Trace_C_Item(0)");
+    ASSERT_EQ(d().Laser_Data_Trace_Point, 0);
+    Ctrl(Qt::Key_K);
+    EXPECT_TRUE(Window->TraceTimer().isActive());
+    Click("mnu_Trace_C_Item(2)");  // pause, so the end finds no trace playing
+    EXPECT_FALSE(Window->TraceTimer().isActive());
+}
+
+TEST_F(Menu_Window, APalettesDisplayItemHidesAndShowsIt) {
+    ASSERT_NE(Window, nullptr);
+    QWidget* palette = App->Palettes().Palette_Widget(Palette_Form::Numerical_Input);
+    ASSERT_NE(palette, nullptr);
+    QAction* item = Window->Menu_Action("mnu_Display_Numerical_input_Item");
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(palette->isVisible());
+    ASSERT_TRUE(item->isChecked());
+    item->trigger();
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_FALSE(item->isChecked());
+    item->trigger();
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_TRUE(item->isChecked());
+}
+
 TEST_F(Menu_Window, TheResetUnderALargeJobKeepsItsLimitAndTheJobReopensWithinIt) {
     ASSERT_NE(Window, nullptr);
     Window->Max_WorkSize_2000mm_Support = true;
