@@ -193,16 +193,20 @@ void Marvok::Stop_Trace() {
 
 // ---- The side panel's lists as code sets them ----------------------------------------------
 
+// A list set from code shows its new index without reporting a choice; the
+// caller runs the list's handler itself.
+void Marvok::Show_Side_List_Index(const char* list_name, int16_t index) {
+    QComboBox* list = side_panel_->List(list_name);
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(index);
+}
+
 int16_t Marvok::ComboDisplayGraphMethod_ListIndex() const {
     return static_cast<int16_t>(side_panel_->List("ComboDisplayGraphMethod")->currentIndex());
 }
 
 void Marvok::Set_ComboDisplayGraphMethod_ListIndex(int16_t index) {
-    QComboBox* list = side_panel_->List("ComboDisplayGraphMethod");
-    {
-        const QSignalBlocker quiet(list);
-        list->setCurrentIndex(index);
-    }
+    Show_Side_List_Index("ComboDisplayGraphMethod", index);
     side_model_.ComboDisplayGraphMethod_Click(index);
 }
 
@@ -211,11 +215,7 @@ int16_t Marvok::ComboDisplayBasicLineMethod_ListIndex() const {
 }
 
 void Marvok::Set_ComboDisplayBasicLineMethod_ListIndex(int16_t index) {
-    QComboBox* list = side_panel_->List("ComboDisplayBasicLineMethod");
-    {
-        const QSignalBlocker quiet(list);
-        list->setCurrentIndex(index);
-    }
+    Show_Side_List_Index("ComboDisplayBasicLineMethod", index);
     side_model_.ComboDisplayBasicLineMethod_Click(index);
 }
 
@@ -224,11 +224,7 @@ int16_t Marvok::ComboSelectMethod_ListIndex() const {
 }
 
 void Marvok::Set_ComboSelectMethod_ListIndex(int16_t index) {
-    QComboBox* list = side_panel_->List("ComboSelectMethod");
-    {
-        const QSignalBlocker quiet(list);
-        list->setCurrentIndex(index);
-    }
+    Show_Side_List_Index("ComboSelectMethod", index);
     side_model_.ComboSelectMethod_Click(index);
 }
 
@@ -238,16 +234,20 @@ std::string Marvok::Status_Panel_Text(const std::string& panel_key) const {
     return status_bar_->Panel_Text(QString::fromStdString(panel_key)).toStdString();
 }
 
+QLineEdit* Marvok::Line_Box(Reference_Axis axis) const {
+    return axis == Reference_Axis::X ? side_panel_->TextBasicLineX() : side_panel_->TextBasicLineY();
+}
+
 void Marvok::Focus_Box(Reference_Axis axis) {
-    (axis == Reference_Axis::X ? side_panel_->TextBasicLineX() : side_panel_->TextBasicLineY())->setFocus();
+    Line_Box(axis)->setFocus();
 }
 
 void Marvok::Select_All(Reference_Axis axis) {
-    (axis == Reference_Axis::X ? side_panel_->TextBasicLineX() : side_panel_->TextBasicLineY())->selectAll();
+    Line_Box(axis)->selectAll();
 }
 
 void Marvok::Select_Start(Reference_Axis axis) {
-    (axis == Reference_Axis::X ? side_panel_->TextBasicLineX() : side_panel_->TextBasicLineY())->setCursorPosition(0);
+    Line_Box(axis)->setCursorPosition(0);
 }
 
 void Marvok::Send_Tab() {

@@ -36,6 +36,7 @@
 class QAction;
 class QComboBox;
 class QDialog;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QToolBar;
@@ -285,6 +286,8 @@ private:
     void Build_Popup_Menu();
     void Open_Popup_Menu();
     void Stop_Trace();
+    void Show_Side_List_Index(const char* list_name, int16_t index);
+    QLineEdit* Line_Box(Reference_Axis axis) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Build_Window_Commands();
     void Build_Bar_Popups();
