@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -54,8 +56,44 @@ int Shots = 0;
 int Failures = 0;
 QString Folder;
 
+// Texts that the fonts make wider or taller than their control: printed
+// for the person looking at the pictures, who judges each.
+void Report_Tight_Texts(QWidget& window, const QString& name) {
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window) || w->width() <= 0) continue;
+        QString text;
+        QSize needed;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull()) continue;
+            text = label->text();
+            const QRect r = label->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, text);
+            needed = r.size() + QSize(label->margin() * 2, 0);
+            // A pixel less than the line height leaves the glyphs whole.
+            if (needed.width() <= label->contentsRect().width() + 1 &&
+                needed.height() <= label->contentsRect().height() + 1)
+                continue;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (button->text().isEmpty() || qobject_cast<QToolButton*>(w) != nullptr) continue;
+            text = button->text();
+            // A push button's size hint holds a minimum width of the style;
+            // its caption needs only the text and the frame.
+            needed = qobject_cast<QPushButton*>(w) != nullptr
+                         ? QSize(button->fontMetrics().horizontalAdvance(QString(text).remove('&')) + 8,
+                                 button->fontMetrics().height() + 4)
+                         : QSize(button->sizeHint().width(), button->fontMetrics().height());
+            if (needed.width() <= button->width() + 1 && needed.height() <= button->height() + 1) continue;
+        } else {
+            continue;
+        }
+        std::fprintf(stderr, "screenshots: %s: %s \"%s\" is %dx%d, its text needs %dx%d\n", qPrintable(name),
+                     qPrintable(w->objectName()), qPrintable(text), w->width(), w->height(), needed.width(),
+                     needed.height());
+    }
+}
+
 void Save(QWidget& w, const QString& name) {
     QApplication::processEvents();
+    Report_Tight_Texts(w, name);
     const QString path = Folder + QStringLiteral("/") + name + QStringLiteral(".png");
     if (w.grab().save(path)) {
         ++Shots;

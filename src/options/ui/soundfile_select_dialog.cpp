@@ -66,7 +66,8 @@ SoundFile_Select_Dialog::SoundFile_Select_Dialog(Definition& d, Services& s, Sou
                            page_);
     labSound_->setObjectName(QStringLiteral("labSound"));
     labSound_->setToolTip(QString::fromUtf8(Events_Tip));
-    Place(labSound_, 120, 120, 6855, 255);
+    // A line of the font above the list, clear of its top edge.
+    Place(labSound_, 120, 60, 6855, 255);
 
     list_ = new QListWidget(page_);
     list_->setObjectName(QStringLiteral("ListViewSound"));
