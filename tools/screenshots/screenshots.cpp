@@ -6,6 +6,9 @@
 // at. Run under a real display or Xvfb with the real fonts;
 // tools/screenshots.sh does that.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -91,9 +94,42 @@ void Report_Tight_Texts(QWidget& window, const QString& name) {
     }
 }
 
+// Controls that lie over a sibling control.
+void Report_Overlaps(QWidget& window, const QString& name) {
+    auto control = [](QWidget* w) {
+        return qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr ||
+               qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QComboBox*>(w) != nullptr ||
+               qobject_cast<QAbstractSpinBox*>(w) != nullptr || qobject_cast<QAbstractItemView*>(w) != nullptr;
+    };
+    QList<QWidget*> all = window.findChildren<QWidget*>();
+    all.prepend(&window);
+    for (QWidget* parent : all) {
+        QList<QWidget*> children;
+        for (QObject* o : parent->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && !w->isWindow() && w->isVisibleTo(&window) &&
+                                                      control(w) && w->width() > 0 && w->height() > 0)
+                children.append(w);
+        for (int i = 0; i < children.size(); ++i)
+            for (int j = i + 1; j < children.size(); ++j) {
+                const QRect overlap = children[i]->geometry().intersected(children[j]->geometry());
+                if (overlap.isEmpty()) continue;
+                auto id = [](QWidget* w) {
+                    if (!w->objectName().isEmpty()) return w->objectName();
+                    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+                    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+                    return QString::fromLatin1(w->metaObject()->className());
+                };
+                std::fprintf(stderr, "screenshots: %s: \"%s\" and \"%s\" overlap by %dx%d\n", qPrintable(name),
+                             qPrintable(id(children[i])), qPrintable(id(children[j])), overlap.width(),
+                             overlap.height());
+            }
+    }
+}
+
 void Save(QWidget& w, const QString& name) {
     QApplication::processEvents();
     Report_Tight_Texts(w, name);
+    Report_Overlaps(w, name);
     const QString path = Folder + QStringLiteral("/") + name + QStringLiteral(".png");
     if (w.grab().save(path)) {
         ++Shots;
