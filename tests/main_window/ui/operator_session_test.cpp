@@ -20,7 +20,8 @@
 #include <QTest>
 
 #include <algorithm>
-#include <iostream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -167,10 +168,6 @@ struct Operator_Session : ::testing::Test, testing::Running_Program {
         EXPECT_EQ(differing, 0) << "pixels that differ from a fresh redraw";
     }
 
-    void Dump_Job() {
-        for (int i = 1; i <= d().Laser_Data_Counter; ++i) std::cerr << i << ": " << Step_Text(Step(i)) << "\n";
-    }
-
     // ---- The parts of the session ----------------------------------------------------------
 
     void Start_Through_The_Splash();
@@ -180,8 +177,7 @@ struct Operator_Session : ::testing::Test, testing::Running_Program {
     void Save_New_And_Open_Both_Ways();
     void Settings_Kept_Over_A_New_Start();
 
-    int16_t line_ = 0;                          // the reference line added, by its index
-    std::vector<Laser_Data_Type> entered_;      // the job as typed in
+    int16_t line_ = 0;  // the reference line added, by its index
 };
 
 void Operator_Session::Start_Through_The_Splash() {
@@ -242,8 +238,60 @@ void Operator_Session::Enter_Every_Kind_Of_Step() {
     OK();
 
     EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown.back().Text;
-    Dump_Job();
-    entered_ = Job();
+
+    // The circle and the long hole are each reached by a move and cut from a
+    // lead-in, in a group of their own; the circle cut is cut where the
+    // move leaves the tool; typed code and reference text stand where the
+    // path ends.
+    struct Expected {
+        int16_t Operation;
+        Coordinates_Type Start, End;
+        int16_t Group;
+        const char* Block;
+    };
+    const Expected expected[] = {
+        {Op_Straight_Move, {0, 0}, {20, 10}, 0, "G00X20.Y10.;"},
+        {Op_Straight_Cut, {20, 10}, {70, 10}, 0, "G01X70.Y10.F500;"},
+        {Op_Arc_CCW, {70, 10}, {70, 50}, 0, "G03X70.Y50.R25.;"},
+        {Op_Arc_CW, {70, 50}, {70, 90}, 0, "G02X70.Y90.R25.;"},
+        {Op_Straight_Move, {70, 90}, {120, 23}, 0, "G00X120.Y23.;"},
+        {Op_Straight_Cut, {120, 23}, {120, 20}, 1, "G01X120.Y20.;"},
+        {Op_Circle, {120, 20}, {120, 20}, 1, "G03J10.;"},
+        {Op_Straight_Move, {120, 20}, {120, 80}, 0, "G00X120.Y80.;"},
+        {Op_Circle_Cut, {120, 80}, {120, 80}, 0, "G13I10.H1;"},
+        {Op_Straight_Move, {120, 80}, {160, 32}, 0, "G00X160.Y32.;"},
+        {Op_Straight_Cut, {160, 32}, {160, 35}, 2, "G01X160.Y35.;"},
+        {Op_Arc_CCW, {160, 35}, {160, 25}, 2, "G03X160.Y25.R5.;"},
+        {Op_Straight_Cut, {160, 25}, {190, 25}, 2, "G01X190.Y25.;"},
+        {Op_Arc_CCW, {190, 25}, {190, 35}, 2, "G03X190.Y35.R5.;"},
+        {Op_Straight_Cut, {190, 35}, {160, 35}, 2, "G01X160.Y35.;"},
+    };
+    constexpr int shapes = static_cast<int>(std::size(expected));
+    ASSERT_EQ(d().Laser_Data_Counter, shapes + 2);
+    for (int i = 1; i <= shapes; ++i) {
+        SCOPED_TRACE("step " + std::to_string(i) + ": " + Step_Text(Step(i)));
+        const Expected& e = expected[i - 1];
+        EXPECT_EQ(Step(i).Operation, e.Operation);
+        EXPECT_EQ(Step(i).Start_mm, e.Start);
+        EXPECT_EQ(Step(i).End_mm, e.End);
+        EXPECT_EQ(Step(i).Group, e.Group);
+        EXPECT_EQ(Step(i).CodeDirectStrings, e.Block);
+        EXPECT_FALSE(Typed(Step(i)));
+    }
+    EXPECT_EQ(Step(3).Center_mm, (Coordinates_Type{55, 30}));
+    EXPECT_EQ(Step(4).Center_mm, (Coordinates_Type{85, 70}));
+    EXPECT_EQ(Step(7).Center_mm, (Coordinates_Type{120, 30}));
+    EXPECT_EQ(Step(7).Radius_mm, 10.0f);
+    EXPECT_EQ(Step(9).Center_mm, (Coordinates_Type{120, 80}));
+    EXPECT_EQ(Step(9).Radius_mm, 10.0f);
+    EXPECT_TRUE(Step(shapes + 1).CodeDirectInput);
+    EXPECT_EQ(Step(shapes + 1).CodeDirectStrings, "M08;");
+    EXPECT_EQ(Step(shapes + 1).Start_mm, (Coordinates_Type{160, 35}));
+    EXPECT_TRUE(Step(shapes + 2).ReferenceDirectInput);
+    EXPECT_EQ(Step(shapes + 2).ReferenceDirectStrings, "FIRST PART");
+    EXPECT_EQ(Step(shapes + 2).End_mm, (Coordinates_Type{160, 35}));
+    EXPECT_EQ(d().Laser_Data_Trace_Point, d().Laser_Data_Counter);
+    EXPECT_FALSE(d().Saved_Flag);
 }
 
 void Operator_Session::Base_Two_Steps_On_A_Line_And_Move_It() {
@@ -387,7 +435,23 @@ void Operator_Session::Delete_A_Group_Undo_Redo() {
 }
 void Operator_Session::Save_New_And_Open_Both_Ways() {
     std::vector<Laser_Data_Type> saved = Job();
-    for (Laser_Data_Type& step : saved) step.Selected = false;
+    // The job as the job file gives it back: texts are written without their
+    // blanks, groups numbered afresh from 1 in the order they come, and "no
+    // option" of a cut's third and an arc's second option is read as 0.
+    std::vector<Laser_Data_Type> as_read = saved;
+    std::map<int16_t, int16_t> groups;
+    for (Laser_Data_Type& step : as_read) {
+        step.Selected = false;
+        std::erase(step.CodeDirectStrings, ' ');
+        std::erase(step.ReferenceDirectStrings, ' ');
+        if (step.Group != 0) {
+            const auto next = static_cast<int16_t>(groups.size() + 1);
+            step.Group = groups.emplace(step.Group, next).first->second;
+        }
+        auto& option = step.Option.Option_Code;
+        if (step.Operation == Op_Straight_Cut && option[2] == -1) option[2] = 0;
+        if ((step.Operation == Op_Arc_CCW || step.Operation == Op_Arc_CW) && option[1] == -1) option[1] = 0;
+    }
     const auto File_Item = [this](int index) { Menu(Menu_Array_Key("mnu_File_C_Item", index)); };
 
     // Save As: the job file and its NC program beside it, in the home folder.
@@ -407,9 +471,9 @@ void Operator_Session::Save_New_And_Open_Both_Ways() {
     // The job file read back: every record as it was saved.
     Chooser.Expect(Path("session.mk3"));
     File_Item(1);
-    ASSERT_EQ(d().Laser_Data_Counter, static_cast<int16_t>(saved.size()));
-    for (std::size_t i = 0; i < saved.size(); ++i)
-        EXPECT_EQ(Differences(Job()[i], saved[i]), "") << "step " << i + 1 << ": " << Step_Text(Job()[i]) << " was " << Step_Text(saved[i]);
+    ASSERT_EQ(d().Laser_Data_Counter, static_cast<int16_t>(as_read.size()));
+    for (std::size_t i = 0; i < as_read.size(); ++i)
+        EXPECT_EQ(Differences(Job()[i], as_read[i]), "") << "step " << i + 1 << ": " << Step_Text(Job()[i]);
     Expect_Invariants();
 
     // The NC program read back, converted: the shapes come back with their
@@ -427,7 +491,6 @@ void Operator_Session::Save_New_And_Open_Both_Ways() {
         if (!Typed(step)) shapes_saved.push_back(step);
     for (const Laser_Data_Type& step : Job())
         if (!Typed(step)) shapes_read.push_back(step);
-    Dump_Job();
     ASSERT_EQ(shapes_read.size(), shapes_saved.size());
     for (std::size_t i = 0; i < shapes_saved.size(); ++i) {
         SCOPED_TRACE("shape " + std::to_string(i + 1) + ": " + Step_Text(shapes_saved[i]));
@@ -501,8 +564,10 @@ void Operator_Session::Settings_Kept_Over_A_New_Start() {
     EXPECT_EQ(Numerical()->pos(), place);
     Expect_Invariants();
 
-    // File > Exit: the job read from the NC program was not saved.
+    // File > Exit: the job read from the NC program is not saved, and the
+    // settings the reading renewed are kept as they now are.
     Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::No);
+    Messages.Expect("終了", Message_Answer::No);
     EXPECT_THROW(Menu("mnu_File_End_Item"), Program_Ended);
     EXPECT_TRUE(Messages.All_Expected_Shown());
 
