@@ -178,6 +178,7 @@ struct Operator_Session : ::testing::Test, testing::Running_Program {
     void Settings_Kept_Over_A_New_Start();
 
     int16_t line_ = 0;  // the reference line added, by its index
+    QImage empty_;      // the work area before the first step
 };
 
 void Operator_Session::Start_Through_The_Splash() {
@@ -191,6 +192,7 @@ void Operator_Session::Start_Through_The_Splash() {
     EXPECT_EQ(Numerical()->ComboEdit()->currentIndex(), Edit_Insert);
     EXPECT_EQ(d().Laser_Data_Counter, 0);
     EXPECT_TRUE(Messages.Shown.empty());
+    empty_ = Window->picPicture().Image().copy();
 }
 
 void Operator_Session::Enter_Every_Kind_Of_Step() {
@@ -292,6 +294,8 @@ void Operator_Session::Enter_Every_Kind_Of_Step() {
     EXPECT_EQ(Step(shapes + 2).End_mm, (Coordinates_Type{160, 35}));
     EXPECT_EQ(d().Laser_Data_Trace_Point, d().Laser_Data_Counter);
     EXPECT_FALSE(d().Saved_Flag);
+    // Drawn as they were entered.
+    EXPECT_NE(Window->picPicture().Image(), empty_);
 }
 
 void Operator_Session::Base_Two_Steps_On_A_Line_And_Move_It() {
@@ -378,6 +382,7 @@ void Operator_Session::Delete_A_Group_Undo_Redo() {
     bool opened = false;
     Window->Set_Popup_Runner([&](QMenu* menu) {
         opened = true;
+        EXPECT_EQ(menu->actions().front()->text(), "選択(&S)");
         EXPECT_TRUE(menu->actions().front()->isEnabled());
     });
     emit Window->WorkArea()->Picture_Mouse_Down(Qt::RightButton, Qt::NoModifier, at.x(), at.y());
