@@ -387,6 +387,7 @@ void Operator_Session::Delete_A_Group_Undo_Redo() {
     });
     emit Window->WorkArea()->Picture_Mouse_Down(Qt::RightButton, Qt::NoModifier, at.x(), at.y());
     emit Window->WorkArea()->Picture_Mouse_Up(Qt::RightButton, Qt::NoModifier, at.x(), at.y());
+    Window->Set_Popup_Runner([](QMenu*) {});
     ASSERT_TRUE(opened);
     Window->popupmnu_Graph()->actions().front()->trigger();
     ASSERT_TRUE(d().Selected_Flag);
