@@ -23,58 +23,31 @@
 #include "numeric_input/ui/marvok_palettes.h"
 #include "numeric_input/ui/numerical_input_window.h"
 #include "numeric_input/ui/operation_option_window.h"
-#include "platform/qt_platform_info.h"
 #include "support/fakes.h"
+#include "support/ui/running_program.h"
 
 namespace marvok {
 namespace {
 
-using testing::Fake_Make_Sure;
-using testing::Fake_Message_Box;
-using testing::Fake_Program_End;
-using testing::Fake_Sound_Player;
-using testing::Program_Ended;
-
-struct Build_Platform_Info : Qt_Platform_Info {
-    std::string Share_Folder() const override { return MARVOK_TEST_SHARE_DIR; }
-};
 
 QByteArray Read_All(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// The program as main() puts it together, in a folder of its own, started
-// up to its main window, with the boxes, the edit confirmation, the end and
-// the sounds scripted.
-struct Entering_Steps : ::testing::Test {
+// The program started up to its main window, with the palettes the steps
+// are typed into.
+struct Entering_Steps : ::testing::Test, testing::Running_Program {
     Entering_Steps() {
-        qputenv("MARVOK_HOME", Home.path().toUtf8());
-        Marvok_Port_Overrides ports;
-        ports.Messages = &Messages;
-        ports.Program_End = &Program_End;
-        ports.Platform_Info = &Platform_Info;
-        ports.Sound = &Sound;
-        App = std::make_unique<Marvok_Application>(ports);
-        App->S().Make_Sure = &Make_Sure;
-        App->Start();
-        App->Splash()->SplashTimer().stop();
-        App->Splash()->Form().SplashTimer_Timer();
-        Window = App->Main_Window();
+        Start();
         Palettes = &App->Palettes();
-        Numerical = qobject_cast<Numerical_Input_Window*>(Palettes->Palette_Widget(Palette_Form::Numerical_Input));
-        Options = qobject_cast<Operation_Option_Window*>(Palettes->Palette_Widget(Palette_Form::Operation_Option));
+        Numerical = Running_Program::Numerical();
+        Options = Running_Program::Options();
     }
     ~Entering_Steps() override {
-        if (Window) {
-            // The job was saved: the end asks nothing.
-            EXPECT_THROW(Window->Close_Request(), Program_Ended);
-        }
-        App.reset();
-        qunsetenv("MARVOK_HOME");
+        // The job was saved: the end asks nothing.
+        if (Window) Exit();
     }
-
-    Definition& d() { return App->D(); }
 
     // Picks an item of a list with the keys, as the operator may.
     static void Choose(QComboBox* list, int index) {
@@ -101,14 +74,6 @@ struct Entering_Steps : ::testing::Test {
         EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown.back().Text;
     }
 
-    QTemporaryDir Home;
-    Fake_Message_Box Messages;
-    Fake_Program_End Program_End;
-    Build_Platform_Info Platform_Info;
-    Fake_Sound_Player Sound;
-    Fake_Make_Sure Make_Sure;
-    std::unique_ptr<Marvok_Application> App;
-    Marvok* Window = nullptr;
     Marvok_Palettes* Palettes = nullptr;
     Numerical_Input_Window* Numerical = nullptr;
     Operation_Option_Window* Options = nullptr;
