@@ -1,5 +1,7 @@
 #include "numeric_input/ui/palette_window_geometry.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,16 @@
 namespace marvok {
 
 namespace {
+
+constexpr int Window_Font_Pixel_Size = 12;
+constexpr int Box_Font_Pixel_Size = 13;
+
+void Use_Font(QWidget& widget, const QStringList& families, int pixel_size) {
+    QFont f = widget.font();
+    f.setFamilies(families + f.families());
+    f.setPixelSize(pixel_size);
+    widget.setFont(f);
+}
 
 int Pixels_Of(float twips) {
     return static_cast<int>(std::lround(static_cast<double>(std::clamp(twips, -1.0e8f, 1.0e8f)) / Twips_Per_Pixel));
@@ -49,6 +61,14 @@ void Set_Palette_Size_twip(QWidget& window, Form_Measure measure, float twips, i
         window.resize(std::max(Pixels_Of(twips - static_cast<float>(non_client_width_twip)), 1), window.height());
     if (measure == Form_Measure::Height)
         window.resize(window.width(), std::max(Pixels_Of(twips - static_cast<float>(non_client_height_twip)), 1));
+}
+
+void Use_Palette_Font(QWidget& window) {
+    Use_Font(window, {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")}, Window_Font_Pixel_Size);
+}
+
+void Use_Palette_Box_Font(QWidget& box) {
+    Use_Font(box, {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")}, Box_Font_Pixel_Size);
 }
 
 }  // namespace marvok

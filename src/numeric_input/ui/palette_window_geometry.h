@@ -20,4 +20,11 @@ void Set_Palette_Size_twip(QWidget& window, Form_Measure measure, float twips, i
 int Palette_Pixels(int twips);
 void Set_Twip_Geometry(QWidget* widget, int left, int top, int width, int height);
 
+// The palettes' own font, a small proportional Japanese gothic, given to a
+// palette window and so to its controls.
+void Use_Palette_Font(QWidget& window);
+// The boxes' font: a fixed-pitch gothic at 9.75 points (13 pixels on a
+// 96-dpi screen, where a pixel is 15 twips).
+void Use_Palette_Box_Font(QWidget& box);
+
 }  // namespace marvok
