@@ -99,7 +99,7 @@ struct Feed_Case {
 };
 
 // The case's name in the test list.
-void PrintTo(const Feed_Case& c, std::ostream* os) { *os << c.Text; }
+void PrintTo(const Feed_Case& c, std::ostream* os) { *os << testing::Spelled_Out(c.Text); }
 
 struct Feed_Speed : ::testing::TestWithParam<Feed_Case> {};
 
