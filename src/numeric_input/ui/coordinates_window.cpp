@@ -60,7 +60,7 @@ Coordinates_Window::Coordinates_Window(Definition&, Services&, Coordinates_Form&
     frame_pointer_ = Make_Frame(this, design::Pointer_Caption, design::Pointer_Tool_Tip, design::Pointer_Frame_Top);
     x_pointer_ = Make_Box(frame_pointer_, design::X_Left);
     y_pointer_ = Make_Box(frame_pointer_, design::Y_Left);
-    setFixedSize(Palette_Pixels(design::Client_Width), Palette_Pixels(design::Client_Height));
+    setFixedSize(Layout_Pixels(design::Client_Width), Layout_Pixels(design::Client_Height));
     form_.Texts().Set_Changed_Listener([this] { Show_Texts(); });
     palette_.Set_Palette_Window(Palette_Form::Coordinates, this);
     Show_Texts();

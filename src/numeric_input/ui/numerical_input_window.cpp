@@ -49,7 +49,7 @@ QLabel* Make_Label(QGroupBox* frame, const char* caption, int left, const QStrin
 
 }  // namespace
 
-int Numerical_Input_Window::Pixels(int twips) { return Palette_Pixels(twips); }
+int Numerical_Input_Window::Pixels(int twips) { return Layout_Pixels(twips); }
 
 Numerical_Input_Window::Numerical_Input_Window(Definition& d, Services& s, Numerical_Input_Form& model,
                                                QWidget* main_window)

@@ -57,10 +57,10 @@ Operation_Arrangements_Window::Operation_Arrangements_Window(Definition&, Servic
     for (auto& text : operation_texts_) text = make_text();
     for (auto& text : edit_texts_) text = make_text();
 
-    setMinimumSize(Palette_Pixels(design::Min_Width - design::Non_Client_Width),
-                   Palette_Pixels(design::Min_Height - design::Non_Client_Height));
-    resize(Palette_Pixels(Default_Width - design::Non_Client_Width),
-           Palette_Pixels(Default_Height - design::Non_Client_Height));
+    setMinimumSize(Layout_Pixels(design::Min_Width - design::Non_Client_Width),
+                   Layout_Pixels(design::Min_Height - design::Non_Client_Height));
+    resize(Layout_Pixels(Default_Width - design::Non_Client_Width),
+           Layout_Pixels(Default_Height - design::Non_Client_Height));
     form_.Set_View(this);
     palette_.Set_Palette_Window(Palette_Form::Operation_Arrangements, this);
     Lay_Out();

@@ -140,8 +140,8 @@ void Operation_Option_Window::Show_Operation(int16_t operation) {
     for (QGroupBox* frame : frames_) frame->hide();
     frames_[static_cast<std::size_t>(operation)]->show();
     const Option_Frame_Layout layout = Lay_Out_Option_Frame(form_.Values(), operation);
-    setFixedSize(Palette_Pixels(design::Window_Width - design::Non_Client_Width),
-                 Palette_Pixels(layout.Window_Height - design::Non_Client_Height));
+    setFixedSize(Layout_Pixels(design::Window_Width - design::Non_Client_Width),
+                 Layout_Pixels(layout.Window_Height - design::Non_Client_Height));
 }
 
 // ---- Focus and stacking ------------------------------------------------------------------------

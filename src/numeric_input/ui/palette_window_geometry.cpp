@@ -28,12 +28,6 @@ int Pixels_Of(float twips) {
 
 }  // namespace
 
-int Palette_Pixels(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / Twips_Per_Pixel)); }
-
-void Set_Twip_Geometry(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(Palette_Pixels(left), Palette_Pixels(top), Palette_Pixels(width), Palette_Pixels(height));
-}
-
 float Palette_Measure_twip(const QWidget& window, Form_Measure measure, int non_client_width_twip,
                            int non_client_height_twip) {
     const QRect frame = window.frameGeometry();
