@@ -6,12 +6,18 @@
 
 namespace marvok {
 
-std::string Data_File_Read_Arguments(bool new_file_read_flag, const std::string& open_file_name,
-                                     int16_t laser_data_counter_work, int16_t laser_data_group_counter_work) {
-    return std::string("new_file_read_flag = ") + Boolean_Text(new_file_read_flag) +
-           ", open_file_name = " + open_file_name +
-           ", laser_data_counter_work = " + General_Number(laser_data_counter_work) +
-           ", laser_data_group_counter_work = " + General_Number(laser_data_group_counter_work);
+Trace_Scope Data_File_Read_Trace(Definition& d, Services& s, const char* label, bool new_file_read_flag,
+                                 const std::string& open_file_name, int16_t laser_data_counter_work,
+                                 int16_t laser_data_group_counter_work) {
+    return Trace_Scope(
+        d, s, label,
+        [&] {
+            return std::string("new_file_read_flag = ") + Boolean_Text(new_file_read_flag) +
+                   ", open_file_name = " + open_file_name +
+                   ", laser_data_counter_work = " + General_Number(laser_data_counter_work) +
+                   ", laser_data_group_counter_work = " + General_Number(laser_data_group_counter_work);
+        },
+        "End Function");
 }
 
 std::optional<std::string> Open_Data_File_For_Reading(Definition& d, Services& s, const std::string& open_file_name,

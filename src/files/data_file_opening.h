@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/definition.h"
+#include "common/logs/management_log.h"
 #include "common/ports/services.h"
 
 namespace marvok {
@@ -17,9 +18,10 @@ namespace marvok {
 inline constexpr const char* Data_File_Read_Failed_Comment =
     "(ﾌｧｲﾙの読み込み) ﾃﾞｰﾀの読み込みに失敗しました。ﾃﾞｰﾀは正しくない可能性があります。保存しないで終了して下さい。";
 
-// The trace line's arguments of a reader's entry.
-std::string Data_File_Read_Arguments(bool new_file_read_flag, const std::string& open_file_name,
-                                     int16_t laser_data_counter_work, int16_t laser_data_group_counter_work);
+// A reader's trace: its arguments on entry, "End Function" on the way out.
+Trace_Scope Data_File_Read_Trace(Definition& d, Services& s, const char* label, bool new_file_read_flag,
+                                 const std::string& open_file_name, int16_t laser_data_counter_work,
+                                 int16_t laser_data_group_counter_work);
 
 // Shows `comment` on the status bar and the progress window at its start,
 // then reads the file. When it cannot be read the operator is told the file

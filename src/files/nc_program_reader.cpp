@@ -52,13 +52,8 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
 bool File_Read_Marvok_Data_type_NC(Definition& d, Services& s, bool new_file_read_flag,
                                    const std::string& open_file_name, int16_t& laser_data_counter_work,
                                    int16_t& laser_data_group_counter_work) {
-    Trace_Scope trace(
-        d, s, "Marvok:File_Read_Marvok_Data_type_NC",
-        [&] {
-            return Data_File_Read_Arguments(new_file_read_flag, open_file_name, laser_data_counter_work,
-                                            laser_data_group_counter_work);
-        },
-        "End Function");
+    Trace_Scope trace = Data_File_Read_Trace(d, s, "Marvok:File_Read_Marvok_Data_type_NC", new_file_read_flag, open_file_name,
+                                             laser_data_counter_work, laser_data_group_counter_work);
     Parent_Object_Type& p = *s.Parent_Object;
 
     const std::optional<std::string> bytes =

@@ -2,6 +2,8 @@
 // real palettes filled in as the operator would, and jobs built from records.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,15 @@
 #include "palette_env.h"
 
 namespace marvok::testing {
+
+// The steps and the job's points as `before` held them: what a refused
+// insertion leaves.
+inline void Expect_Steps_Unchanged(const Definition& d, const Definition& before) {
+    EXPECT_TRUE(d.Laser_Data == before.Laser_Data);
+    EXPECT_EQ(d.Laser_Data_Counter, before.Laser_Data_Counter);
+    EXPECT_EQ(d.Laser_Data_Target_Point, before.Laser_Data_Target_Point);
+    EXPECT_EQ(d.Laser_Data_Trace_Point, before.Laser_Data_Trace_Point);
+}
 
 struct Insert_Env : Palette_NC_Env {
     Insert_Env() {

@@ -25,7 +25,7 @@ struct Field_Case {
 };
 
 // The case's name in the test list.
-void PrintTo(const Field_Case& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const Field_Case& c, std::ostream* os) { *os << testing::Spelled_Out(c.text); }
 
 class Delimited_Input_Table : public ::testing::TestWithParam<Field_Case> {};
 

@@ -81,7 +81,7 @@ struct Process_Case {
 };
 
 // The case's name in the test list.
-void PrintTo(const Process_Case& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const Process_Case& c, std::ostream* os) { *os << testing::Spelled_Out(c.text); }
 
 class Job_File_Writer_Process : public ::testing::TestWithParam<Process_Case> {};
 

@@ -513,7 +513,9 @@ TEST_P(Settings_Round_Trip, EveryValueWrittenComesBackEqual) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Settings_Round_Trip, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u),
-    marvok::testing::Case_Names());
+                         [](const ::testing::TestParamInfo<uint32_t>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 TEST(Settings_Store, AStoredInitialRegGetOfFalseGivesTheDefaultsAndTheNextRecordedExitWritesThem) {
     Settings_Env first;

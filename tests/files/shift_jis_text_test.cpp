@@ -8,12 +8,13 @@ namespace marvok {
 namespace {
 
 struct Encode_Case {
+    const char* Name;
     const char* utf8;
     const char* bytes;  // nullptr: cannot be encoded
 };
 
-// The case's name in the test list.
-void PrintTo(const Encode_Case& c, std::ostream* os) { *os << c.utf8 << (c.bytes ? "" : " refused"); }
+// The case's name in the test list, and what a failure shows.
+void PrintTo(const Encode_Case& c, std::ostream* os) { *os << c.Name << " " << c.utf8; }
 
 class Shift_JIS_Encode : public ::testing::TestWithParam<Encode_Case> {};
 
@@ -32,17 +33,17 @@ TEST_P(Shift_JIS_Encode, GivesTheBytesOfTheCodePageOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Shift_JIS_Encode,
-    ::testing::Values(Encode_Case{"G01X1.;\r\n", "G01X1.;\r\n"},
+    ::testing::Values(Encode_Case{"Ascii", "G01X1.;\r\n", "G01X1.;\r\n"},
                       // half-width katakana are single bytes
-                      Encode_Case{"ﾚｰｻﾞｰ", "\xDA\xB0\xBB\xDE\xB0"},
-                      Encode_Case{"加工", "\x89\xC1\x8D\x48"},
+                      Encode_Case{"HalfWidthKatakana", "ﾚｰｻﾞｰ", "\xDA\xB0\xBB\xDE\xB0"},
+                      Encode_Case{"Kanji", "加工", "\x89\xC1\x8D\x48"},
                       // the full-width blank, and the code page's own signs
-                      Encode_Case{"　", "\x81\x40"}, Encode_Case{"㎜", "\x87\x6F"}, Encode_Case{"①", "\x87\x40"},
-                      Encode_Case{"～", "\x81\x60"},
+                      Encode_Case{"FullWidthBlank", "　", "\x81\x40"}, Encode_Case{"MillimetreSign", "㎜", "\x87\x6F"}, Encode_Case{"CircledOne", "①", "\x87\x40"},
+                      Encode_Case{"FullWidthTilde", "～", "\x81\x60"},
                       // a trail byte that is "\" in ASCII
-                      Encode_Case{"ソ", "\x83\x5C"},
-                      Encode_Case{"€", nullptr}, Encode_Case{"😀", nullptr}, Encode_Case{"¥", nullptr},
-                      Encode_Case{"\xff", nullptr}), marvok::testing::Case_Names());  // not UTF-8
+                      Encode_Case{"TrailByteIsBackslash", "ソ", "\x83\x5C"},
+                      Encode_Case{"EuroRefused", "€", nullptr}, Encode_Case{"EmojiRefused", "😀", nullptr}, Encode_Case{"YenSignRefused", "¥", nullptr},
+                      Encode_Case{"NotUtf8Refused", "\xff", nullptr}), marvok::testing::Case_Names());  // not UTF-8
 
 TEST(Shift_JIS_Decode, RefusesBytesThatAreNoShiftJis) {
     EXPECT_FALSE(Decode_Shift_JIS("\x82").has_value());      // a lead byte alone

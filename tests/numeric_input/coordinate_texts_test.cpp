@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <random>
 #include <ostream>
+#include <string_view>
 
 #include "common/numbers/number_format.h"
 #include "engine/reference_lines/reference_line_texts.h"
@@ -20,8 +22,15 @@ struct Plain_Case {
     const char* Text;
 };
 
-// The case's name in the test list.
-void PrintTo(const Plain_Case& c, std::ostream* os) { *os << c.Text; }
+// The case's name in the test list: the text, and the value it comes from
+// where that is written otherwise.
+void PrintTo(const Plain_Case& c, std::ostream* os) {
+    char value[32];
+    const auto end = std::to_chars(value, value + sizeof value, c.Value).ptr;
+    const std::string_view from(value, static_cast<std::size_t>(end - value));
+    *os << testing::Spelled_Out(c.Text);
+    if (from != c.Text) *os << "_From_" << testing::Spelled_Out(from);
+}
 
 class Plain_Numbers : public ::testing::TestWithParam<Plain_Case> {};
 

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace marvok::testing {
 
@@ -41,6 +43,59 @@ inline std::string Case_Name(std::string_view text) {
         }
     }
     return name;
+}
+
+// A text spelled out for a case name, for tables whose texts differ in their
+// signs: each sign becomes a word ("+." is "Plus_Point"), each of `words`
+// the name it is given, any other character outside ASCII "Wide"; an empty
+// text is "Empty". Letters and digits stay as they are.
+inline std::string Spelled_Out(std::string_view text,
+                               std::initializer_list<std::pair<std::string_view, std::string_view>> words = {}) {
+    if (text.empty()) return "Empty";
+    static constexpr std::pair<char, const char*> Signs[] = {
+        {'+', "Plus"},    {'-', "Minus"},  {'.', "Point"},     {'*', "Times"}, {'/', "Slash"}, {' ', "Blank"},
+        {'\t', "Tab"},    {'\r', "CR"},     {'\n', "LF"},        {',', "Comma"}, {';', "Semicolon"},
+        {'(', "Open"},    {')', "Close"},  {'%', "Percent"},   {'=', "Equals"}, {':', "Colon"},
+        {'"', "Quote"},   {'\'', "Apostrophe"}, {'#', "Hash"}, {'_', "Underscore"},
+        {'[', "OpenBracket"}, {']', "CloseBracket"}};
+    std::string out;
+    const auto add = [&out](std::string_view word) {
+        if (!out.empty()) out += '_';
+        out += word;
+    };
+    const auto plain = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80; };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        bool named = false;
+        for (const auto& [from, to] : words) {
+            if (!from.empty() && text.substr(i).starts_with(from)) {
+                add(to);
+                i += from.size();
+                named = true;
+                break;
+            }
+        }
+        if (named) continue;
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (plain(text[i])) {
+            std::size_t end = i;
+            while (end < text.size() && plain(text[end])) ++end;
+            add(text.substr(i, end - i));
+            i = end;
+        } else if (c >= 0x80) {
+            // One character of UTF-8, whatever its length.
+            add("Wide");
+            ++i;
+            while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+        } else {
+            const char* word = "Sign";
+            for (const auto& [sign, name] : Signs)
+                if (sign == text[i]) word = name;
+            add(word);
+            ++i;
+        }
+    }
+    return out;
 }
 
 // The name generator: INSTANTIATE_TEST_SUITE_P(Prefix, Suite, values, Case_Names()).

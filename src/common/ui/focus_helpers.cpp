@@ -54,4 +54,10 @@ void Send_Tab(QWidget* from) {
     });
 }
 
+void Send_Tab_In(QWidget& window) {
+    QWidget* from = window.focusWidget();
+    if (from == nullptr || !window.isVisible()) return;
+    Send_Tab(from);
+}
+
 }  // namespace marvok

@@ -38,5 +38,8 @@ QWidget* Next_Tab_Widget(QWidget* from);
 // caused it consumed), the focus moves from `from` to Next_Tab_Widget(from),
 // or stays where it is when there is none.
 void Send_Tab(QWidget* from);
+// The tab goes from the window's own focus control; a hidden window sends
+// nothing to another window.
+void Send_Tab_In(QWidget& window);
 
 }  // namespace marvok

@@ -317,11 +317,11 @@ void Pixel_Raster::Arc_With(const Plot& plot, int cx, int cy, int r, bool whole,
         return;
     }
 
-    // One octant by the midpoint rule, from straight up (0, r) towards 45°,
-    // and its mirror images. Images coincide only on the axes (x = 0) and on
-    // the diagonals (x = y); there each pixel is taken once.
-    int x = 0, y = r, decision = 1 - r;
-    while (x <= y) {
+    // One octant and its mirror images. Images coincide only on the axes
+    // (x = 0) and on the diagonals (x = y); there each pixel is taken once.
+    Circle_Octant(r);
+    for (const Point& p : octant_) {
+        const int x = p.X, y = p.Y;
         if (x == 0) {
             emit(0, y, true);
             if (y != 0) {
@@ -344,18 +344,11 @@ void Pixel_Raster::Arc_With(const Plot& plot, int cx, int cy, int r, bool whole,
             emit(y, -x, false);
             emit(-y, -x, false);
         }
-        if (decision < 0) {
-            decision += 2 * x + 3;
-        } else {
-            decision += 2 * (x - y) + 5;
-            --y;
-        }
-        ++x;
     }
     plot.Finish();
 }
 
-void Pixel_Raster::Circle_Ring(int r) {
+void Pixel_Raster::Circle_Octant(int r) {
     octant_.clear();
     int x = 0, y = r, decision = 1 - r;
     while (x <= y) {
@@ -368,6 +361,10 @@ void Pixel_Raster::Circle_Ring(int r) {
         }
         ++x;
     }
+}
+
+void Pixel_Raster::Circle_Ring(int r) {
+    Circle_Octant(r);
     // The eight mirror images in turn, counter-clockwise from 0°; where two
     // meet, the repeated pixel is dropped.
     ring_.clear();

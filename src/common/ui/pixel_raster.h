@@ -54,6 +54,9 @@ private:
     // The pixels of a circle of radius r about the origin, in order
     // counter-clockwise from 0°, for patterned pens.
     void Circle_Ring(int r);
+    // One octant of that circle by the midpoint rule, from straight up
+    // (0, r) towards 45°.
+    void Circle_Octant(int r);
 
     uint32_t* bits_ = nullptr;
     int width_ = 0;

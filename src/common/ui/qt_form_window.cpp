@@ -20,6 +20,12 @@ double Degrees(double radians) { return radians * 180.0 / 3.14159265358979323846
 
 int Pixels_Of_Twips(double twips) { return static_cast<int>(std::floor(twips / Twips_Per_Pixel + 0.5)); }
 
+int Layout_Pixels(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / Twips_Per_Pixel)); }
+
+void Set_Twip_Geometry(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(Layout_Pixels(left), Layout_Pixels(top), Layout_Pixels(width), Layout_Pixels(height));
+}
+
 // ---- Drawing layer -------------------------------------------------------------
 
 Form_Drawing_Layer::Form_Drawing_Layer(QWidget* form) : QWidget(form) {

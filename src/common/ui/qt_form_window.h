@@ -82,6 +82,11 @@ private:
 // Twips of a pixel count, and the pixel nearest to a twip position.
 inline int32_t Twips_Of_Pixels(int pixels) { return pixels * Twips_Per_Pixel; }
 int Pixels_Of_Twips(double twips);
+// The pixels of a length in twips a window is laid out in: the nearest,
+// halves away from zero.
+int Layout_Pixels(int twips);
+// A control placed and sized in twips.
+void Set_Twip_Geometry(QWidget* widget, int left, int top, int width, int height);
 
 Window_State Window_State_Of(const QWidget* window);
 // The window's inner (client) size, and the size of the screen it is on.

@@ -434,6 +434,9 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             not_convertible = true;
             radius = 0.0f;
         }
+        // A circle is cut about the point the tool stands on: its I (or J)
+        // gives the radius only, as the block writer writes it.
+        if (operation == Op_Circle_Cut) centre = start_work;
         if (operation == Op_Arc_CCW || operation == Op_Arc_CW) {
             bool found = false;
             if (r_given && !i_given && !j_given && Half_Turn_Within_Rounding(d, s, start_work, end, radius)) {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include <cmath>
+#include "common/ui/qt_form_window.h"
 
 namespace marvok {
 
@@ -36,11 +36,6 @@ QString Display_Text(const std::string& text) {
     return t;
 }
 
-void Set_Twip_Geometry(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Make_Sure_Dialog::Pixels(left), Make_Sure_Dialog::Pixels(top), Make_Sure_Dialog::Pixels(width),
-                   Make_Sure_Dialog::Pixels(height));
-}
-
 QLabel* Make_Label(QWidget* parent, const QString& text, const QString& tooltip) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -51,9 +46,7 @@ QLabel* Make_Label(QWidget* parent, const QString& text, const QString& tooltip)
 
 }  // namespace
 
-int Make_Sure_Dialog::Pixels(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / Twips_Per_Pixel));
-}
+int Make_Sure_Dialog::Pixels(int twips) { return Layout_Pixels(twips); }
 
 Make_Sure_Dialog::Make_Sure_Dialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

@@ -16,12 +16,6 @@ namespace design = coordinates_design;
 
 namespace {
 
-// The window's own font, and a fixed-pitch gothic at 9.75 points (13 pixels)
-// in the boxes.
-constexpr int Window_Font_Pixel_Size = 12;
-constexpr int Box_Font_Pixel_Size = 13;
-const QStringList Window_Font_Families{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")};
-const QStringList Box_Font_Families{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")};
 // A fixed dialog frame, as the option palette's.
 constexpr int Non_Client_Width = operation_option_design::Non_Client_Width;
 constexpr int Non_Client_Height = operation_option_design::Non_Client_Height;
@@ -33,10 +27,7 @@ QLineEdit* Make_Box(QGroupBox* frame, int left) {
     auto* box = new QLineEdit(frame);
     box->setReadOnly(true);
     box->setToolTip(frame->toolTip());
-    QFont f = box->font();
-    f.setFamilies(Box_Font_Families + f.families());
-    f.setPixelSize(Box_Font_Pixel_Size);
-    box->setFont(f);
+    Use_Palette_Box_Font(*box);
     box->setTextMargins(0, 0, 0, 0);
     Set_Twip_Geometry(box, left, design::Box_Top, design::Box_Width, design::Box_Height);
     return box;
@@ -62,17 +53,14 @@ Coordinates_Window::Coordinates_Window(Definition&, Services&, Coordinates_Form&
                                Qt::MSWindowsFixedSizeDialogHint),
       form_(form), palette_(palette) {
     setWindowTitle(Q(design::Caption));
-    QFont f = font();
-    f.setFamilies(Window_Font_Families + f.families());
-    f.setPixelSize(Window_Font_Pixel_Size);
-    setFont(f);
+    Use_Palette_Font(*this);
     frame_laser_ = Make_Frame(this, design::Laser_Caption, design::Laser_Tool_Tip, design::Laser_Frame_Top);
     x_laser_ = Make_Box(frame_laser_, design::X_Left);
     y_laser_ = Make_Box(frame_laser_, design::Y_Left);
     frame_pointer_ = Make_Frame(this, design::Pointer_Caption, design::Pointer_Tool_Tip, design::Pointer_Frame_Top);
     x_pointer_ = Make_Box(frame_pointer_, design::X_Left);
     y_pointer_ = Make_Box(frame_pointer_, design::Y_Left);
-    setFixedSize(Palette_Pixels(design::Client_Width), Palette_Pixels(design::Client_Height));
+    setFixedSize(Layout_Pixels(design::Client_Width), Layout_Pixels(design::Client_Height));
     form_.Texts().Set_Changed_Listener([this] { Show_Texts(); });
     palette_.Set_Palette_Window(Palette_Form::Coordinates, this);
     Show_Texts();

@@ -17,6 +17,7 @@
 #include "common/ui/focus_helpers.h"
 #include "common/ui/image_surface.h"
 #include "common/ui/qt_form_window.h"
+#include "numeric_input/ui/palette_window_geometry.h"
 
 namespace marvok {
 
@@ -24,21 +25,8 @@ namespace design = numerical_input_design;
 
 namespace {
 
-// The window's own font: a small proportional Japanese gothic. The boxes use
-// a fixed-pitch gothic at 9.75 points (13 pixels on a 96-dpi screen, where a
-// pixel is 15 twips).
-constexpr int Window_Font_Pixel_Size = 12;
-constexpr int Box_Font_Pixel_Size = 13;
-const QStringList Window_Font_Families{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")};
-const QStringList Box_Font_Families{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")};
-
 QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 QString Q(const char* text) { return QString::fromUtf8(text); }
-
-void Set_Twip_Geometry(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Numerical_Input_Window::Pixels(left), Numerical_Input_Window::Pixels(top),
-                   Numerical_Input_Window::Pixels(width), Numerical_Input_Window::Pixels(height));
-}
 
 void Place_Stacked(QWidget* w, const Stacked_Place& place, int left, int width, int height) {
     if (place.Visible) Set_Twip_Geometry(w, left, place.Top, width, height);
@@ -61,9 +49,7 @@ QLabel* Make_Label(QGroupBox* frame, const char* caption, int left, const QStrin
 
 }  // namespace
 
-int Numerical_Input_Window::Pixels(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / Twips_Per_Pixel));
-}
+int Numerical_Input_Window::Pixels(int twips) { return Layout_Pixels(twips); }
 
 Numerical_Input_Window::Numerical_Input_Window(Definition& d, Services& s, Numerical_Input_Form& model,
                                                QWidget* main_window)
@@ -71,10 +57,7 @@ Numerical_Input_Window::Numerical_Input_Window(Definition& d, Services& s, Numer
                                Qt::MSWindowsFixedSizeDialogHint),
       d_(d), s_(s), model_(model) {
     setWindowTitle(Q(design::Caption));
-    QFont f = font();
-    f.setFamilies(Window_Font_Families + f.families());
-    f.setPixelSize(Window_Font_Pixel_Size);
-    setFont(f);
+    Use_Palette_Font(*this);
     Build_Controls();
     model_.Set_View(this);
     model_.Set_Palette_Window(Palette_Form::Numerical_Input, this);
@@ -158,10 +141,7 @@ QComboBox* Numerical_Input_Window::Make_Box(QGroupBox* frame, Reference_Axis axi
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setToolTip(frame->toolTip());
-    QFont f = box->font();
-    f.setFamilies(Box_Font_Families + f.families());
-    f.setPixelSize(Box_Font_Pixel_Size);
-    box->setFont(f);
+    Use_Palette_Box_Font(*box);
     Set_Twip_Geometry(box, axis == Reference_Axis::X ? design::X_Left : design::Y_Left, design::Box_Top,
                       model_.Box_Width(axis, row), design::Box_Height);
     // What the operator types or picks goes straight into the palette.
@@ -253,13 +233,7 @@ bool Numerical_Input_Window::Shown_And_Enabled() const { return isVisible() && i
 
 void Numerical_Input_Window::Place_On_Top(bool on_top) { Set_Window_On_Top(this, on_top); }
 
-void Numerical_Input_Window::Send_Tab() {
-    // The key goes to the palette's own focus control; a hidden palette
-    // sends nothing to another window.
-    QWidget* from = focusWidget();
-    if (from == nullptr || !isVisible()) return;
-    marvok::Send_Tab(from);
-}
+void Numerical_Input_Window::Send_Tab() { Send_Tab_In(*this); }
 
 void Numerical_Input_Window::closeEvent(QCloseEvent* event) {
     model_.Form_Unload(*this);
@@ -285,9 +259,7 @@ float Numerical_Input_Window::Measure_twip(Form_Measure measure) const {
 }
 
 void Numerical_Input_Window::Set_Measure_twip(Form_Measure measure, float twips) {
-    const int pixels = Pixels(static_cast<int>(std::lround(std::clamp(twips, -1.0e8f, 1.0e8f))));
-    if (measure == Form_Measure::Top) move(pos().x(), pixels);
-    if (measure == Form_Measure::Left) move(pixels, pos().y());
+    Set_Palette_Position_twip(*this, measure, twips);
 }
 
 // ---- Enter in the two lists ------------------------------------------------------------------

@@ -18,9 +18,6 @@ namespace design = operation_arrangements_design;
 
 namespace {
 
-// A proportional Japanese gothic at 9 points (12 pixels) throughout.
-constexpr int Font_Pixel_Size = 12;
-const QStringList Font_Families{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")};
 // The window's size as it opens, before the settings give it theirs.
 constexpr int Default_Width = 7500, Default_Height = 2565;
 
@@ -42,10 +39,7 @@ Operation_Arrangements_Window::Operation_Arrangements_Window(Definition&, Servic
     : QWidget(main_window, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       form_(form), palette_(palette) {
     setWindowTitle(QString::fromUtf8(design::Caption));
-    QFont f = font();
-    f.setFamilies(Font_Families + f.families());
-    f.setPixelSize(Font_Pixel_Size);
-    setFont(f);
+    Use_Palette_Font(*this);
 
     label_ = new QLabel(this);
     label_->setToolTip(QString::fromUtf8(design::Label_Tool_Tip));
@@ -63,10 +57,10 @@ Operation_Arrangements_Window::Operation_Arrangements_Window(Definition&, Servic
     for (auto& text : operation_texts_) text = make_text();
     for (auto& text : edit_texts_) text = make_text();
 
-    setMinimumSize(Palette_Pixels(design::Min_Width - design::Non_Client_Width),
-                   Palette_Pixels(design::Min_Height - design::Non_Client_Height));
-    resize(Palette_Pixels(Default_Width - design::Non_Client_Width),
-           Palette_Pixels(Default_Height - design::Non_Client_Height));
+    setMinimumSize(Layout_Pixels(design::Min_Width - design::Non_Client_Width),
+                   Layout_Pixels(design::Min_Height - design::Non_Client_Height));
+    resize(Layout_Pixels(Default_Width - design::Non_Client_Width),
+           Layout_Pixels(Default_Height - design::Non_Client_Height));
     form_.Set_View(this);
     palette_.Set_Palette_Window(Palette_Form::Operation_Arrangements, this);
     Lay_Out();
@@ -115,11 +109,7 @@ void Operation_Arrangements_Window::resizeEvent(QResizeEvent* event) {
 
 void Operation_Arrangements_Window::Place_On_Top(bool on_top) { Set_Window_On_Top(this, on_top); }
 
-void Operation_Arrangements_Window::Send_Tab() {
-    QWidget* from = focusWidget();
-    if (from == nullptr || !isVisible()) return;
-    marvok::Send_Tab(from);
-}
+void Operation_Arrangements_Window::Send_Tab() { Send_Tab_In(*this); }
 
 void Operation_Arrangements_Window::closeEvent(QCloseEvent* event) {
     form_.Form_Unload(*this);

@@ -19,9 +19,6 @@ namespace design = operation_option_design;
 
 namespace {
 
-constexpr int Window_Font_Pixel_Size = 12;
-const QStringList Window_Font_Families{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")};
-
 QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 QString Q(const char* text) { return QString::fromUtf8(text); }
 
@@ -42,10 +39,7 @@ Operation_Option_Window::Operation_Option_Window(Definition& d, Services& s, Ope
                                Qt::MSWindowsFixedSizeDialogHint),
       d_(d), s_(s), form_(form), palette_(palette) {
     setWindowTitle(Q(design::Caption));
-    QFont f = font();
-    f.setFamilies(Window_Font_Families + f.families());
-    f.setPixelSize(Window_Font_Pixel_Size);
-    setFont(f);
+    Use_Palette_Font(*this);
     Build_Controls();
     form_.Set_View(this);
     form_.Values().Set_Window(this);
@@ -151,8 +145,8 @@ void Operation_Option_Window::Show_Operation(int16_t operation) {
     for (QGroupBox* frame : frames_) frame->hide();
     frames_[static_cast<std::size_t>(operation)]->show();
     const Option_Frame_Layout layout = Lay_Out_Option_Frame(form_.Values(), operation);
-    setFixedSize(Palette_Pixels(design::Window_Width - design::Non_Client_Width),
-                 Palette_Pixels(layout.Window_Height - design::Non_Client_Height));
+    setFixedSize(Layout_Pixels(design::Window_Width - design::Non_Client_Width),
+                 Layout_Pixels(layout.Window_Height - design::Non_Client_Height));
 }
 
 // ---- Focus and stacking ------------------------------------------------------------------------
@@ -188,11 +182,7 @@ void Operation_Option_Window::Focus_Feed_Speed(int16_t operation) {
 
 void Operation_Option_Window::Place_On_Top(bool on_top) { Set_Window_On_Top(this, on_top); }
 
-void Operation_Option_Window::Send_Tab() {
-    QWidget* from = focusWidget();
-    if (from == nullptr || !isVisible()) return;
-    marvok::Send_Tab(from);
-}
+void Operation_Option_Window::Send_Tab() { Send_Tab_In(*this); }
 
 void Operation_Option_Window::closeEvent(QCloseEvent* event) {
     form_.Form_Unload(*this);

@@ -1,5 +1,7 @@
 #include "numeric_input/ui/palette_window_geometry.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,17 +12,21 @@ namespace marvok {
 
 namespace {
 
+constexpr int Window_Font_Pixel_Size = 12;
+constexpr int Box_Font_Pixel_Size = 13;
+
+void Use_Font(QWidget& widget, const QStringList& families, int pixel_size) {
+    QFont f = widget.font();
+    f.setFamilies(families + f.families());
+    f.setPixelSize(pixel_size);
+    widget.setFont(f);
+}
+
 int Pixels_Of(float twips) {
     return static_cast<int>(std::lround(static_cast<double>(std::clamp(twips, -1.0e8f, 1.0e8f)) / Twips_Per_Pixel));
 }
 
 }  // namespace
-
-int Palette_Pixels(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / Twips_Per_Pixel)); }
-
-void Set_Twip_Geometry(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(Palette_Pixels(left), Palette_Pixels(top), Palette_Pixels(width), Palette_Pixels(height));
-}
 
 float Palette_Measure_twip(const QWidget& window, Form_Measure measure, int non_client_width_twip,
                            int non_client_height_twip) {
@@ -49,6 +55,14 @@ void Set_Palette_Size_twip(QWidget& window, Form_Measure measure, float twips, i
         window.resize(std::max(Pixels_Of(twips - static_cast<float>(non_client_width_twip)), 1), window.height());
     if (measure == Form_Measure::Height)
         window.resize(window.width(), std::max(Pixels_Of(twips - static_cast<float>(non_client_height_twip)), 1));
+}
+
+void Use_Palette_Font(QWidget& window) {
+    Use_Font(window, {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")}, Window_Font_Pixel_Size);
+}
+
+void Use_Palette_Box_Font(QWidget& box) {
+    Use_Font(box, {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")}, Box_Font_Pixel_Size);
 }
 
 }  // namespace marvok

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "common/ports/palette_services.h"
+#include "common/ui/qt_form_window.h"
 
 namespace marvok {
 
@@ -16,8 +17,12 @@ void Set_Palette_Position_twip(QWidget& window, Form_Measure measure, float twip
 // Resizes a sizable window so that its outer Width or Height is as given.
 void Set_Palette_Size_twip(QWidget& window, Form_Measure measure, float twips, int non_client_width_twip,
                            int non_client_height_twip);
-// The pixels of a twip length on the screen (15 twips to a pixel).
-int Palette_Pixels(int twips);
-void Set_Twip_Geometry(QWidget* widget, int left, int top, int width, int height);
+
+// The palettes' own font, a small proportional Japanese gothic, given to a
+// palette window and so to its controls.
+void Use_Palette_Font(QWidget& window);
+// The boxes' font: a fixed-pitch gothic at 9.75 points (13 pixels on a
+// 96-dpi screen, where a pixel is 15 twips).
+void Use_Palette_Box_Font(QWidget& box);
 
 }  // namespace marvok

@@ -9,71 +9,62 @@
 #include "options/ui/soundfile_select_dialog.h"
 #include "options/ui/worksize_setting_dialog.h"
 
+#include <optional>
+
 namespace marvok {
 
-void Qt_Option_Dialogs::Show_BackUp_Setting() {
-    BackUp_Setting_Model model(d_, s_);
-    BackUp_Setting_Dialog dialog(d_, s_, model, main_window_);
+namespace {
+
+// A dialog's model and window built anew, the model set to the tab asked
+// for when there is one, loaded and run.
+template <class Model, class Dialog>
+void Show(Definition& d, Services& s, QWidget* main_window, const Dialog_Runner& runner,
+          std::optional<int16_t> tab = std::nullopt) {
+    Model model(d, s);
+    Dialog dialog(d, s, model, main_window);
+    if (tab) model.Set_Tab(*tab);
     dialog.Form_Load();
-    Run_Dialog(Runner, dialog);
+    Run_Dialog(runner, dialog);
+}
+
+}  // namespace
+
+void Qt_Option_Dialogs::Show_BackUp_Setting() {
+    Show<BackUp_Setting_Model, BackUp_Setting_Dialog>(d_, s_, main_window_, Runner);
 }
 
 void Qt_Option_Dialogs::Show_WorkSize_Setting() {
-    WorkSize_Setting_Model model(d_, s_);
-    WorkSize_Setting_Dialog dialog(d_, s_, model, main_window_);
-    dialog.Form_Load();
-    Run_Dialog(Runner, dialog);
+    Show<WorkSize_Setting_Model, WorkSize_Setting_Dialog>(d_, s_, main_window_, Runner);
 }
 
 void Qt_Option_Dialogs::Show_Edit_Details_Option(int16_t tab) {
-    Edit_Details_Option_Model model(d_, s_);
-    Edit_Details_Option_Dialog dialog(d_, s_, model, main_window_);
-    model.Set_Tab(tab);
-    dialog.Form_Load();
-    Run_Dialog(Runner, dialog);
+    Show<Edit_Details_Option_Model, Edit_Details_Option_Dialog>(d_, s_, main_window_, Runner, tab);
 }
 
 void Qt_Option_Dialogs::Show_Marvok_Setting() {
-    Marvok_Setting_Model model(d_, s_);
-    Marvok_Setting_Dialog dialog(d_, s_, model, main_window_);
-    dialog.Form_Load();
-    Run_Dialog(Runner, dialog);
+    Show<Marvok_Setting_Model, Marvok_Setting_Dialog>(d_, s_, main_window_, Runner);
 }
 
 void Qt_Option_Dialogs::Show_NC_Details_Option(int16_t tab) {
-    NC_Details_Option_Model model(d_, s_);
-    NC_Details_Option_Dialog dialog(d_, s_, model, main_window_);
-    model.Set_Tab(tab);
-    dialog.Form_Load();
-    Run_Dialog(Runner, dialog);
+    Show<NC_Details_Option_Model, NC_Details_Option_Dialog>(d_, s_, main_window_, Runner, tab);
 }
 
 // ---- Origin ----------------------------------------------------------------------
 
 void Qt_Option_Dialogs::Show_Origin_Set_Form() {
-    Origin_Set_Form_Model model(d_, s_);
-    Origin_Set_Dialog dialog(d_, s_, model, main_window_);
-    dialog.Form_Load();
-    Run_Dialog(Runner, dialog);
+    Show<Origin_Set_Form_Model, Origin_Set_Dialog>(d_, s_, main_window_, Runner);
 }
 
 // ---- Sounds ---------------------------------------------------------------------
 
 void Qt_Option_Dialogs::Show_SoundFile_Select() {
-    SoundFile_Select_Model model(d_, s_);
-    SoundFile_Select_Dialog dialog(d_, s_, model, main_window_);
-    dialog.Form_Load();
-    Run_Dialog(Runner, dialog);
+    Show<SoundFile_Select_Model, SoundFile_Select_Dialog>(d_, s_, main_window_, Runner);
 }
 
 // ---- Display details ------------------------------------------------------------
 
 void Qt_Option_Dialogs::Show_Details_Option(int16_t tab) {
-    Details_Option_Model model(d_, s_);
-    Details_Option_Dialog dialog(d_, s_, model, main_window_);
-    model.Set_Tab(tab);
-    dialog.Form_Load();
-    Run_Dialog(Runner, dialog);
+    Show<Details_Option_Model, Details_Option_Dialog>(d_, s_, main_window_, Runner, tab);
 }
 
 }  // namespace marvok

@@ -45,7 +45,7 @@ struct Check_Case {
 };
 
 // The case's name in the test list.
-void PrintTo(const Check_Case& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const Check_Case& c, std::ostream* os) { *os << testing::Spelled_Out(c.text); }
 
 class Number_Check_Table : public ::testing::TestWithParam<Check_Case> {};
 

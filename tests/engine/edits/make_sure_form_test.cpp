@@ -1,37 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/edits/make_sure_form.h"
+#include "engine/make_sure_test_env.h"
 #include "support/fakes.h"
 
 namespace marvok {
 namespace {
 
-using testing::Test_Env;
-
 // A job of three cuts with a gap after the second; the confirmation is on.
-struct Confirmation : ::testing::Test {
-    Test_Env env;
-    Definition& d = env.d();
-    Make_Sure_Request delete_second;
-
-    void SetUp() override {
-        d.Parent_Object_Set_Flag = true;
-        d.Marvok_Initialized_Flag = true;
-        env.Parent.SoundOn = false;
-        env.Parent.Set_Menu_Checked(Menu_Item::Option_Make_sure_Display, true);
-        for (int16_t i = 1; i <= 3; ++i) {
-            d.Laser_Data[i].Operation = Op_Straight_Cut;
-            d.Laser_Data[i].Start_mm = {10.0f * (i - 1), 0.0f};
-            d.Laser_Data[i].End_mm = {10.0f * i, 0.0f};
-        }
-        d.Laser_Data[3].Start_mm = {25.0f, 0.0f};
-        d.Laser_Data_Counter = d.Laser_Data_Trace_Point = 3;
-        d.Laser_Data_Target_Point = 2;
-        env.Numerical_Input.ComboEdit = Edit_Delete;
-        delete_second.Group_Start_Point = delete_second.Group_End_Point = 2;
-    }
-    bool Menu_Checked() { return env.Parent.Menu_Checked(Menu_Item::Option_Make_sure_Display); }
-};
+struct Confirmation : ::testing::Test, testing::Make_Sure_Test_Env {};
 
 struct Answer_Case {
     const char* Name;

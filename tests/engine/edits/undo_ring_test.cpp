@@ -155,7 +155,10 @@ TEST_P(Undo_Then_Edit, DropsTheRedoStepsAndTakesTheFirstDiscardedSlot) {
     EXPECT_FALSE(Can_Redo());
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, Undo_Then_Edit, ::testing::Values(3, 20), marvok::testing::Case_Names());
+INSTANTIATE_TEST_SUITE_P(Edits, Undo_Then_Edit, ::testing::Values(3, 20),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "After" + std::to_string(info.param) + "Edits";
+                         });
 
 TEST_F(Undo_Ring, SlotNumbersStayConsecutiveAroundTheRing) {
     for (int i = 0; i < 40; ++i) {

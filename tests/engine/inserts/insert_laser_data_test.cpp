@@ -32,10 +32,7 @@ struct Insert : ::testing::Test {
     // Everything an insertion may change.
     std::unique_ptr<Definition> Snapshot() const { return std::make_unique<Definition>(d); }
     void Expect_Unchanged(const Definition& before) const {
-        EXPECT_TRUE(d.Laser_Data == before.Laser_Data);
-        EXPECT_EQ(d.Laser_Data_Counter, before.Laser_Data_Counter);
-        EXPECT_EQ(d.Laser_Data_Target_Point, before.Laser_Data_Target_Point);
-        EXPECT_EQ(d.Laser_Data_Trace_Point, before.Laser_Data_Trace_Point);
+        testing::Expect_Steps_Unchanged(d, before);
         EXPECT_EQ(d.Laser_Data_Group_Counter, before.Laser_Data_Group_Counter);
     }
     // Three steps of group 4, all drawn.
@@ -102,7 +99,7 @@ struct Feed_Case {
 };
 
 // The case's name in the test list.
-void PrintTo(const Feed_Case& c, std::ostream* os) { *os << c.Text; }
+void PrintTo(const Feed_Case& c, std::ostream* os) { *os << testing::Spelled_Out(c.Text); }
 
 struct Feed_Speed : ::testing::TestWithParam<Feed_Case> {};
 

@@ -20,10 +20,7 @@ struct Typed_Job {
     Definition& d = env.d();
     std::unique_ptr<Definition> Snapshot() const { return std::make_unique<Definition>(d); }
     void Expect_Unchanged(const Definition& before) const {
-        EXPECT_TRUE(d.Laser_Data == before.Laser_Data);
-        EXPECT_EQ(d.Laser_Data_Counter, before.Laser_Data_Counter);
-        EXPECT_EQ(d.Laser_Data_Target_Point, before.Laser_Data_Target_Point);
-        EXPECT_EQ(d.Laser_Data_Trace_Point, before.Laser_Data_Trace_Point);
+        testing::Expect_Steps_Unchanged(d, before);
     }
     void Sounds_On() {
         d.Button_Wave_SoundOn = true;

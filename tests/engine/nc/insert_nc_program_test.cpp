@@ -87,8 +87,8 @@ TEST(Insert_NC_Program, AJobOfEveryNewKindReadsBackToItsSteps) {
         if (step.Operation != Op_Straight_Move && step.Operation != Op_Straight_Cut) {
             EXPECT_NEAR(r.Radius_mm, step.Radius_mm, 0.0005);
         }
-        // A circle cut is read with its centre beside its start point.
-        if (step.Operation == Op_Circle || step.Operation == Op_Arc_CCW || step.Operation == Op_Arc_CW) {
+        if (step.Operation == Op_Circle || step.Operation == Op_Circle_Cut || step.Operation == Op_Arc_CCW ||
+            step.Operation == Op_Arc_CW) {
             EXPECT_NEAR(r.Center_mm.X, step.Center_mm.X, 0.001);
             EXPECT_NEAR(r.Center_mm.Y, step.Center_mm.Y, 0.001);
         }

@@ -149,10 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
                  c.centre = Coordinates_Type{5, 3.317f};
                  c.radius = 6;
              }),
+        // Cut about the point where the tool stands, as the writer means it.
         With(Converts("circle_cut", "G12I2.5H1;", Op_Circle_Cut, {1, 1}, {{1, 0, -1}}),
              [](Read_Case& c) {
                  c.start = {1, 1};
-                 c.centre = Coordinates_Type{3.5f, 1};
+                 c.centre = Coordinates_Type{1, 1};
                  c.radius = 2.5f;
              }),
         // I0 and J0 are ignored.
@@ -505,7 +506,7 @@ void Check_Round_Trip(NC_Env& env, const Laser_Data_Type& step, const NC_Modal_S
     EXPECT_NEAR(read.End_mm.X, step.End_mm.X, 0.001) << block;
     EXPECT_NEAR(read.End_mm.Y, step.End_mm.Y, 0.001) << block;
     EXPECT_EQ(read.ForwardingSpeed, step.Operation == Op_Straight_Move ? 0 : step.ForwardingSpeed) << block;
-    if (step.Operation == Op_Circle) {
+    if (step.Operation == Op_Circle || step.Operation == Op_Circle_Cut) {
         EXPECT_NEAR(read.Center_mm.X, step.Center_mm.X, 0.0011) << block;
         EXPECT_NEAR(read.Center_mm.Y, step.Center_mm.Y, 0.0011) << block;
     }

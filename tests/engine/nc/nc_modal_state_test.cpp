@@ -90,7 +90,7 @@ struct Beam_Scan_Case {
 
 // The case's name in the test list.
 void PrintTo(const Beam_Scan_Case& c, std::ostream* os) {
-    *os << c.block << (c.beam_before ? " beam on" : " beam off");
+    *os << testing::Spelled_Out(c.block) << (c.beam_before ? " beam on" : " beam off");
 }
 
 class Beam_Scan_Table : public ::testing::TestWithParam<Beam_Scan_Case> {};

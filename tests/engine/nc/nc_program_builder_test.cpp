@@ -186,7 +186,7 @@ struct Sequence_Case {
 
 // The case's name in the test list.
 void PrintTo(const Sequence_Case& c, std::ostream* os) {
-    *os << c.first << (c.write ? " written" : "") << (c.to_reference ? " to reference" : "")
+    *os << testing::Spelled_Out(c.first) << (c.write ? " written" : "") << (c.to_reference ? " to reference" : "")
         << (c.to_delete ? " to delete" : "");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -63,7 +64,9 @@ struct Number_Case {
 };
 
 // The case's name in the test list.
-void PrintTo(const Number_Case& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const Number_Case& c, std::ostream* os) {
+    *os << testing::Spelled_Out(c.text) << (c.value == 0.0f && std::signbit(c.value) ? "_FromMinusZero" : "");
+}
 
 class NC_Number_Table : public ::testing::TestWithParam<Number_Case> {};
 

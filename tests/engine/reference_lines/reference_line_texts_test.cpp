@@ -49,7 +49,12 @@ struct Check_Case {
 };
 
 // The case's name in the test list.
-void PrintTo(const Check_Case& c, std::ostream* os) { *os << c.Text; }
+void PrintTo(const Check_Case& c, std::ostream* os) {
+    *os << testing::Spelled_Out(c.Text, {{"加工原点", "ProcessingOrigin"},
+                                         {"中心線", "CentreLine"},
+                                         {"補助線", "AuxiliaryLine"},
+                                         {"原点", "Origin"}});
+}
 
 class Check_Texts : public Reference_Texts, public ::testing::WithParamInterface<Check_Case> {};
 

@@ -10,42 +10,20 @@
 
 #include "engine/edits/make_sure_form.h"
 #include "engine/ui/make_sure_dialog.h"
+#include "engine/make_sure_test_env.h"
 #include "engine/ui/qt_make_sure_port.h"
 #include "support/fakes.h"
 
 namespace marvok {
 namespace {
 
-using testing::Test_Env;
-
 // Twips to pixels at 15 twips a pixel.
 int Px(int twips) { return Make_Sure_Dialog::Pixels(twips); }
 
-// The job of the confirmation tests: three cuts, a gap after the second.
-struct Make_Sure_Window : ::testing::Test {
-    Test_Env env;
-    Definition& d = env.d();
+// The job of the confirmation tests, confirmed through the real window.
+struct Make_Sure_Window : ::testing::Test, testing::Make_Sure_Test_Env {
+    Make_Sure_Window() { env.S.Make_Sure = &port; }
     Qt_Make_Sure_Port port;
-    Make_Sure_Request delete_second;
-
-    void SetUp() override {
-        d.Parent_Object_Set_Flag = true;
-        d.Marvok_Initialized_Flag = true;
-        env.Parent.SoundOn = false;
-        env.Parent.Set_Menu_Checked(Menu_Item::Option_Make_sure_Display, true);
-        for (int16_t i = 1; i <= 3; ++i) {
-            d.Laser_Data[i].Operation = Op_Straight_Cut;
-            d.Laser_Data[i].Start_mm = {10.0f * (i - 1), 0.0f};
-            d.Laser_Data[i].End_mm = {10.0f * i, 0.0f};
-        }
-        d.Laser_Data[3].Start_mm = {25.0f, 0.0f};
-        d.Laser_Data_Counter = d.Laser_Data_Trace_Point = 3;
-        d.Laser_Data_Target_Point = 2;
-        env.Numerical_Input.ComboEdit = Edit_Delete;
-        delete_second.Group_Start_Point = delete_second.Group_End_Point = 2;
-        env.S.Make_Sure = &port;
-    }
-    bool Menu_Checked() { return env.Parent.Menu_Checked(Menu_Item::Option_Make_sure_Display); }
 };
 
 TEST_F(Make_Sure_Window, IsLaidOutInPixelsAsTheLayoutSaysInTwips) {

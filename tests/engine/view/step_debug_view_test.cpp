@@ -261,7 +261,7 @@ struct Number_Case {
 };
 
 // The case's name in the test list.
-void PrintTo(const Number_Case& c, std::ostream* os) { *os << c.Text; }
+void PrintTo(const Number_Case& c, std::ostream* os) { *os << testing::Spelled_Out(c.Text); }
 
 class Debug_Box_Number_Test : public ::testing::TestWithParam<Number_Case> {};
 

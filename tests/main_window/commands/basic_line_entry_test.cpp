@@ -3,6 +3,7 @@
 #include "engine/basic_line_test_env.h"
 #include "main_window/commands/basic_line_entry.h"
 #include "main_window/commands/side_panel_model.h"
+#include "support/case_names.h"
 
 namespace marvok::testing {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 // ---- The line text -----------------------------------------------------------------
 
 struct Text_Case {
+    const char* Name;
     float Position;
     const char* Text;
 };
@@ -21,9 +23,15 @@ TEST_P(Line_Text, IsTheShortestTextWithoutALeadingZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Line_Text,
-                         ::testing::Values(Text_Case{12.5f, "12.5"}, Text_Case{30, "30"}, Text_Case{0.5f, ".5"},
-                                           Text_Case{-0.5f, "-.5"}, Text_Case{0, "0"}, Text_Case{-30.25f, "-30.25"},
-                                           Text_Case{1234.567f, "1234.567"}, Text_Case{0.0625f, ".0625"}));
+                         ::testing::Values(Text_Case{"OneDecimal", 12.5f, "12.5"},
+                                           Text_Case{"WholeNumber", 30, "30"},
+                                           Text_Case{"HalfWithoutLeadingZero", 0.5f, ".5"},
+                                           Text_Case{"MinusHalfWithoutLeadingZero", -0.5f, "-.5"},
+                                           Text_Case{"Zero", 0, "0"},
+                                           Text_Case{"NegativeWithTwoDecimals", -30.25f, "-30.25"},
+                                           Text_Case{"ThreeDecimals", 1234.567f, "1234.567"},
+                                           Text_Case{"FourDecimalsBelowOne", 0.0625f, ".0625"}),
+                         Case_Names());
 
 // ---- The panel and the entry on the reference-line environment -----------------------
 

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include "common/ui/image_surface.h"
 #include "common/geometry/work_area_units.h"
@@ -21,53 +20,15 @@
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/splash_window.h"
 #include "numeric_input/ui/marvok_palettes.h"
-#include "platform/qt_platform_info.h"
 #include "support/fakes.h"
+#include "support/ui/running_program.h"
 
 namespace marvok {
 namespace {
 
-using testing::Fake_Message_Box;
-using testing::Fake_Program_End;
-using testing::Fake_Sound_Player;
-
-struct Build_Platform_Info : Qt_Platform_Info {
-    std::string Share_Folder() const override { return MARVOK_TEST_SHARE_DIR; }
-};
-
-struct Started_Program {
-    Started_Program() {
-        qputenv("MARVOK_HOME", Home.path().toUtf8());
-        Ports.Messages = &Messages;
-        Ports.Program_End = &Program_End;
-        Ports.Platform_Info = &Platform_Info;
-        Ports.Sound = &Sound;
-        App = std::make_unique<Marvok_Application>(Ports);
-        App->Start();
-        App->Splash()->SplashTimer().stop();
-        App->Splash()->Form().SplashTimer_Timer();
-        Window = App->Main_Window();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    ~Started_Program() {
-        App.reset();
-        qunsetenv("MARVOK_HOME");
-    }
-    Definition& d() { return App->D(); }
-    void Click(const std::string& key) {
-        QAction* action = Window->Menu_Action(key);
-        ASSERT_NE(action, nullptr) << key;
-        action->trigger();
-    }
-
-    QTemporaryDir Home;
-    Fake_Message_Box Messages;
-    Fake_Program_End Program_End;
-    Build_Platform_Info Platform_Info;
-    Fake_Sound_Player Sound;
-    Marvok_Port_Overrides Ports;
-    std::unique_ptr<Marvok_Application> App;
-    Marvok* Window = nullptr;
+// The program started up to its main window.
+struct Started_Program : testing::Running_Program {
+    Started_Program() { Start(); }
 };
 
 // What the design mode shows and the drawing view replaces.

@@ -7,58 +7,24 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "main_window/commands/menu_catalogue.h"
 #include "main_window/ui/marvok_application.h"
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/splash_window.h"
-#include "platform/qt_platform_info.h"
 #include "support/fakes.h"
 #include "support/job_generator.h"
+#include "support/ui/running_program.h"
 
 namespace marvok {
 namespace {
 
-using testing::Fake_File_Chooser;
-using testing::Fake_Message_Box;
-using testing::Fake_Program_End;
-using testing::Fake_Sound_Player;
 using testing::Program_Ended;
 
-struct Build_Platform_Info : Qt_Platform_Info {
-    std::string Share_Folder() const override { return MARVOK_TEST_SHARE_DIR; }
-};
-
-// The program started up to its main window, in a folder of its own, with
-// the boxes, the file choosers, the end and the sounds scripted.
-struct File_Menu_Env {
-    File_Menu_Env() {
-        qputenv("MARVOK_HOME", Home.path().toUtf8());
-        Ports.Messages = &Messages;
-        Ports.Program_End = &Program_End;
-        Ports.Platform_Info = &Platform_Info;
-        Ports.Sound = &Sound;
-        Ports.File_Chooser = &Chooser;
-        App = std::make_unique<Marvok_Application>(Ports);
-        App->Start();
-        App->Splash()->SplashTimer().stop();
-        App->Splash()->Form().SplashTimer_Timer();
-        Window = App->Main_Window();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    ~File_Menu_Env() {
-        App.reset();
-        qunsetenv("MARVOK_HOME");
-    }
-    Definition& d() { return App->D(); }
-    std::string Path(const char* name) const { return Home.filePath(name).toStdString(); }
-    void Click(const std::string& key) {
-        QAction* action = Window->Menu_Action(key);
-        ASSERT_NE(action, nullptr) << key;
-        action->trigger();
-    }
+// The program started up to its main window.
+struct File_Menu_Env : testing::Running_Program {
+    File_Menu_Env() { Start(); }
     void File_Item(int index) { Click(Menu_Array_Key("mnu_File_C_Item", index)); }
     QString Caption(const char* title) const {
         return QString::fromUtf8("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  [") + QString::fromUtf8(title) + QString::fromUtf8("] 金属加工");
@@ -68,16 +34,6 @@ struct File_Menu_Env {
         testing::Generate_Job(d(), App->S(), steps, seed);
         d().Saved_Flag = false;
     }
-
-    QTemporaryDir Home;
-    Fake_Message_Box Messages;
-    Fake_Program_End Program_End;
-    Build_Platform_Info Platform_Info;
-    Fake_Sound_Player Sound;
-    Fake_File_Chooser Chooser;
-    Marvok_Port_Overrides Ports;
-    std::unique_ptr<Marvok_Application> App;
-    Marvok* Window = nullptr;
 };
 
 TEST(File_Menu, NewOpenAndSaveAsKeepTheJobUntilItWasSavedOrLetGo) {

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include "common/ui/keyed_status_bar.h"
 #include "main_window/ui/marvok_application.h"
@@ -13,50 +12,21 @@
 #include "main_window/ui/splash_window.h"
 #include "numeric_input/ui/marvok_palettes.h"
 #include "platform/qt_instance_lock.h"
-#include "platform/qt_platform_info.h"
 #include "support/fakes.h"
+#include "support/ui/running_program.h"
 
 namespace marvok {
 namespace {
 
-using testing::Fake_Message_Box;
-using testing::Fake_Program_End;
-using testing::Fake_Sound_Player;
 using testing::Program_Ended;
 
-// The files that come with the program are those of the build.
-struct Build_Platform_Info : Qt_Platform_Info {
-    std::string Share_Folder() const override { return MARVOK_TEST_SHARE_DIR; }
-};
-
-// The program as main() puts it together, in a folder of its own, with the
-// boxes, the end and the sounds scripted.
-struct Application_Env {
-    Application_Env() {
-        qputenv("MARVOK_HOME", Home.path().toUtf8());
-        Ports.Messages = &Messages;
-        Ports.Program_End = &Program_End;
-        Ports.Platform_Info = &Platform_Info;
-        Ports.Sound = &Sound;
-        App = std::make_unique<Marvok_Application>(Ports);
-    }
-    ~Application_Env() {
-        App.reset();
-        qunsetenv("MARVOK_HOME");
-    }
-    QString File(const QString& name) const { return Home.filePath(name); }
-
-    QTemporaryDir Home;
-    Fake_Message_Box Messages;
-    Fake_Program_End Program_End;
-    Build_Platform_Info Platform_Info;
-    Fake_Sound_Player Sound;
-    Marvok_Port_Overrides Ports;
-    std::unique_ptr<Marvok_Application> App;
-};
-
 TEST(Marvok_Application, FromTheSplashToTheWindowAndBackOutThroughFileExit) {
-    Application_Env env;
+    testing::Running_Program env;
+    // The application's own file chooser and edit confirmation: this start
+    // checks that every port has its window side.
+    env.Ports.File_Chooser = nullptr;
+    env.App.reset();
+    env.App = std::make_unique<Marvok_Application>(env.Ports);
     Marvok_Application& app = *env.App;
     app.Start();
     Splash_Window* splash = app.Splash();
@@ -135,11 +105,9 @@ TEST(Marvok_Application, FromTheSplashToTheWindowAndBackOutThroughFileExit) {
 }
 
 TEST(Marvok_Application, MenuItemsKeepTheirCheckUntilTheirCommandSetsIt) {
-    Application_Env env;
-    env.App->Start();
-    env.App->Splash()->SplashTimer().stop();
-    env.App->Splash()->Form().SplashTimer_Timer();
-    Marvok* window = env.App->Main_Window();
+    testing::Running_Program env;
+    env.Start();
+    Marvok* window = env.Window;
     ASSERT_NE(window, nullptr);
 
     // The material chosen again: the toggle is taken back and the command

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -9,48 +8,16 @@
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/side_panel.h"
 #include "main_window/ui/splash_window.h"
-#include "platform/qt_platform_info.h"
 #include "support/fakes.h"
+#include "support/ui/running_program.h"
 
 namespace marvok {
 namespace {
 
-using testing::Fake_Message_Box;
-using testing::Fake_Program_End;
-using testing::Fake_Sound_Player;
-
-struct Build_Platform_Info : Qt_Platform_Info {
-    std::string Share_Folder() const override { return MARVOK_TEST_SHARE_DIR; }
-};
-
 // The program started as main() starts it, up to the window taking input.
-struct Started_Window {
-    Started_Window() {
-        qputenv("MARVOK_HOME", Home.path().toUtf8());
-        Ports.Messages = &Messages;
-        Ports.Program_End = &Program_End;
-        Ports.Platform_Info = &Platform_Info;
-        Ports.Sound = &Sound;
-        App = std::make_unique<Marvok_Application>(Ports);
-        App->Start();
-        App->Splash()->SplashTimer().stop();
-        App->Splash()->Form().SplashTimer_Timer();
-        Window = App->Main_Window();
-    }
-    ~Started_Window() {
-        App.reset();
-        qunsetenv("MARVOK_HOME");
-    }
+struct Started_Window : testing::Running_Program {
+    Started_Window() { Start(); }
     QAction* Button(const char* key) const { return Window->Toolbar_Action(key); }
-
-    QTemporaryDir Home;
-    Fake_Message_Box Messages;
-    Fake_Program_End Program_End;
-    Build_Platform_Info Platform_Info;
-    Fake_Sound_Player Sound;
-    Marvok_Port_Overrides Ports;
-    std::unique_ptr<Marvok_Application> App;
-    Marvok* Window = nullptr;
 };
 
 TEST(MarvokToolbars, AfterStartUpTheEmptyJobLeavesOnlyWhatItCanUse) {

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QToolBar>
 
 #include "common/ui/keyed_status_bar.h"
@@ -13,53 +12,20 @@
 #include "main_window/ui/side_panel.h"
 #include "main_window/ui/splash_window.h"
 #include "numeric_input/ui/marvok_palettes.h"
-#include "platform/qt_platform_info.h"
 #include "support/fakes.h"
+#include "support/ui/running_program.h"
 
 namespace marvok {
 namespace {
 
-using testing::Fake_Message_Box;
-using testing::Fake_Program_End;
-using testing::Fake_Sound_Player;
-
-struct Build_Platform_Info : Qt_Platform_Info {
-    std::string Share_Folder() const override { return MARVOK_TEST_SHARE_DIR; }
-};
-
 // The program started as main() starts it, up to its main window.
-struct Started_Program {
-    Started_Program() {
-        qputenv("MARVOK_HOME", Home.path().toUtf8());
-        Ports.Messages = &Messages;
-        Ports.Program_End = &Program_End;
-        Ports.Platform_Info = &Platform_Info;
-        Ports.Sound = &Sound;
-        App = std::make_unique<Marvok_Application>(Ports);
-        App->Start();
-        App->Splash()->SplashTimer().stop();
-        App->Splash()->Form().SplashTimer_Timer();
-        Window = App->Main_Window();
-    }
-    ~Started_Program() {
-        App.reset();
-        qunsetenv("MARVOK_HOME");
-    }
-    Definition& d() { return App->D(); }
+struct Started_Program : testing::Running_Program {
+    Started_Program() { Start(); }
     // Resizes the window's client area and lets the redraw run.
     void Resize_Client(int width, int height) {
         const QSize extra = Window->size() - Window->Client()->size();
         Window->resize(QSize(width, height) + extra);
     }
-
-    QTemporaryDir Home;
-    Fake_Message_Box Messages;
-    Fake_Program_End Program_End;
-    Build_Platform_Info Platform_Info;
-    Fake_Sound_Player Sound;
-    Marvok_Port_Overrides Ports;
-    std::unique_ptr<Marvok_Application> App;
-    Marvok* Window = nullptr;
 };
 
 QRect Pixels(int32_t top, int32_t left, int32_t height, int32_t width) {

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -28,18 +27,13 @@
 #include "main_window/ui/version_window.h"
 #include "numeric_input/ui/marvok_palettes.h"
 #include "numeric_input/ui/numerical_input_window.h"
-#include "platform/qt_platform_info.h"
 #include "support/fakes.h"
+#include "support/ui/running_program.h"
 
 namespace marvok {
 namespace {
 
-using testing::Fake_Make_Sure;
-using testing::Fake_Message_Box;
 using testing::Fake_Option_Dialogs;
-using testing::Fake_Program_End;
-using testing::Fake_Sound_Player;
-using testing::Program_Ended;
 
 // A picture of a window for looking at, when MARVOK_GRAB_DIR names a folder.
 void Grab(QWidget& window, const char* name) {
@@ -47,43 +41,19 @@ void Grab(QWidget& window, const char* name) {
     if (!folder.isEmpty()) window.grab().save(folder + "/" + name + ".png");
 }
 
-struct Build_Platform_Info : Qt_Platform_Info {
-    std::string Share_Folder() const override { return MARVOK_TEST_SHARE_DIR; }
-};
-
-// The program as main() puts it together, started up to its main window,
-// with the boxes, the option dialogs, the end and the sounds scripted.
-struct Menu_Window : ::testing::Test {
+// The program started up to its main window, with the option dialogs
+// scripted.
+struct Menu_Window : ::testing::Test, testing::Running_Program {
     Menu_Window() {
-        qputenv("MARVOK_HOME", Home.path().toUtf8());
-        Marvok_Port_Overrides ports;
-        ports.Messages = &Messages;
-        ports.Program_End = &Program_End;
-        ports.Platform_Info = &Platform_Info;
-        ports.Sound = &Sound;
-        ports.File_Chooser = &Chooser;
-        App = std::make_unique<Marvok_Application>(ports);
-        App->S().Make_Sure = &Make_Sure;
-        App->Start();
-        App->Splash()->SplashTimer().stop();
-        App->Splash()->Form().SplashTimer_Timer();
-        Window = App->Main_Window();
+        Start();
         App->S().Option_Dialogs = &Dialogs;
-        Numerical = qobject_cast<Numerical_Input_Window*>(App->Palettes().Palette_Widget(Palette_Form::Numerical_Input));
+        Numerical = Running_Program::Numerical();
     }
     ~Menu_Window() override {
         if (Window) {
             d().Saved_Flag = true;
-            EXPECT_THROW(Window->Close_Request(), Program_Ended);
+            Exit();
         }
-        App.reset();
-        qunsetenv("MARVOK_HOME");
-    }
-    Definition& d() { return App->D(); }
-    void Click(const std::string& key) {
-        QAction* action = Window->Menu_Action(key);
-        ASSERT_NE(action, nullptr) << key;
-        action->trigger();
     }
     // Ctrl and a key as the main window receives it.
     void Ctrl(Qt::Key key) {
@@ -101,16 +71,7 @@ struct Menu_Window : ::testing::Test {
         QTest::mouseClick(Numerical->cmdOK(), Qt::LeftButton);
     }
 
-    QTemporaryDir Home;
-    Fake_Message_Box Messages;
-    Fake_Program_End Program_End;
-    Build_Platform_Info Platform_Info;
-    Fake_Sound_Player Sound;
-    Fake_Make_Sure Make_Sure;
     Fake_Option_Dialogs Dialogs;
-    testing::Fake_File_Chooser Chooser;
-    std::unique_ptr<Marvok_Application> App;
-    Marvok* Window = nullptr;
     Numerical_Input_Window* Numerical = nullptr;
 };
 

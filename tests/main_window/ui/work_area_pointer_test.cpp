@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -17,48 +16,28 @@
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/side_panel.h"
 #include "main_window/ui/splash_window.h"
-#include "platform/qt_platform_info.h"
 #include "support/fakes.h"
+#include "support/ui/running_program.h"
 
 namespace marvok {
 namespace {
 
 using testing::Fake_Basic_Line_Addition_Edit_Question;
-using testing::Fake_Message_Box;
-using testing::Fake_Program_End;
-using testing::Fake_Sound_Player;
-using testing::Program_Ended;
 
-struct Build_Platform_Info : Qt_Platform_Info {
-    std::string Share_Folder() const override { return MARVOK_TEST_SHARE_DIR; }
-};
-
-struct Work_Area_Pointer_Window : ::testing::Test {
+struct Work_Area_Pointer_Window : ::testing::Test, testing::Running_Program {
     Work_Area_Pointer_Window() {
-        qputenv("MARVOK_HOME", Home.path().toUtf8());
-        Marvok_Port_Overrides ports;
-        ports.Messages = &Messages;
-        ports.Program_End = &Program_End;
-        ports.Platform_Info = &Platform_Info;
-        ports.Sound = &Sound;
-        App = std::make_unique<Marvok_Application>(ports);
         App->S().Basic_Line_Addition_Edit_Question = &Question;
-        App->Start();
-        App->Splash()->SplashTimer().stop();
-        App->Splash()->Form().SplashTimer_Timer();
-        Window = App->Main_Window();
+        Start();
+        if (!Window) return;
         Window->activateWindow();
         QApplication::setActiveWindow(Window);
     }
     ~Work_Area_Pointer_Window() override {
         if (Window) {
             d().Saved_Flag = true;
-            EXPECT_THROW(Window->Close_Request(), Program_Ended);
+            Exit();
         }
-        App.reset();
-        qunsetenv("MARVOK_HOME");
     }
-    Definition& d() { return App->D(); }
     // A move from the origin and a cut along Y = 10, both drawn.
     void Two_Steps() {
         Laser_Data_Type& move = d().Laser_Data[1];
@@ -78,14 +57,7 @@ struct Work_Area_Pointer_Window : ::testing::Test {
                 static_cast<int>(Window->Picture_Height_twip() - (d().Origin_mm.Y + y_mm) * d().Twip_per_mm)};
     }
 
-    QTemporaryDir Home;
-    Fake_Message_Box Messages;
-    Fake_Program_End Program_End;
-    Build_Platform_Info Platform_Info;
-    Fake_Sound_Player Sound;
     Fake_Basic_Line_Addition_Edit_Question Question;
-    std::unique_ptr<Marvok_Application> App;
-    Marvok* Window = nullptr;
 };
 
 TEST_F(Work_Area_Pointer_Window, ATypedPositionLeftByTabIsAddedAsANewLine) {

@@ -1,5 +1,6 @@
 #include "support/ui/running_program.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -67,6 +68,13 @@ Numerical_Input_Window* Running_Program::Numerical() {
 
 Operation_Option_Window* Running_Program::Options() {
     return qobject_cast<Operation_Option_Window*>(Palettes().Palette_Widget(Palette_Form::Operation_Option));
+}
+
+void Running_Program::Click(const std::string& key) {
+    ASSERT_NE(Window, nullptr);
+    QAction* action = Window->Menu_Action(key);
+    ASSERT_NE(action, nullptr) << key;
+    action->trigger();
 }
 
 }  // namespace marvok::testing

@@ -68,6 +68,10 @@ public:
 
 private:
     void Make_Application();
+
+public:
+    // A menu item of the running window chosen, as a click on it chooses it.
+    void Click(const std::string& key);
 };
 
 }  // namespace testing
