@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the screenshot program and runs it under a virtual display with the
-# real fonts: a PNG of each settings dialog (every tab) and of the origin
-# dialog, on a generated job, in build/screenshots/.
+# real fonts: the program started as main() does, on a generated job, and a
+# PNG of each of its windows (the main window in both modes, the palettes,
+# the questions, the viewers, every settings dialog tab ...) in
+# build/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/ensure_deps.sh

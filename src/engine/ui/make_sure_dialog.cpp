@@ -20,7 +20,8 @@ constexpr int Mark_Left = 240, Mark_Width = 195, Mark_Height = 255;
 constexpr int Message_Left = 480, Message_Width = 7452;
 constexpr int Frame_Left = 120, Frame_Top = 120, Frame_Width = 8052;
 constexpr int Condition_Left = 120, Condition_Width = 7812;
-constexpr int Check_Left = 360, Check_Width = 2895, Check_Height = 180;
+// As tall as the buttons beside it: the box and its caption need a line of the font.
+constexpr int Check_Left = 360, Check_Width = 2895, Check_Height = design::Button_Height;
 constexpr int OK_Left = 5880, Cancel_Left = 7200, Button_Width = 975;
 
 // The layout was designed for a small proportional Japanese dialog font:

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <algorithm>
 
 #include "common/ui/focus_helpers.h"
 #include "common/ui/qt_form_window.h"
@@ -84,9 +85,13 @@ void Operation_Option_Window::Build_Controls() {
                 continue;
             }
             for (const std::string& item : values.Items(row)) list->addItem(Q(item));
-            Set_Twip_Geometry(label, design::Label_Left, layout.Label_Top[static_cast<std::size_t>(slot)],
-                              design::Label_Width, design::Label_Height);
-            Set_Twip_Geometry(list, design::List_Left, layout.List_Top[static_cast<std::size_t>(slot)],
+            // Each list stands just below its caption: laid over the
+            // caption's last pixels it would hide the bottom of the glyphs.
+            const int label_top = layout.Label_Top[static_cast<std::size_t>(slot)];
+            const int list_top = std::max(layout.List_Top[static_cast<std::size_t>(slot)],
+                                          label_top + design::Label_Height);
+            Set_Twip_Geometry(label, design::Label_Left, label_top, design::Label_Width, design::Label_Height);
+            Set_Twip_Geometry(list, design::List_Left, list_top,
                               design::List_Width, design::List_Height);
             // A pick in the list is the operator's choice; nothing else reacts.
             connect(list, &QComboBox::activated, this,

@@ -66,7 +66,8 @@ SoundFile_Select_Dialog::SoundFile_Select_Dialog(Definition& d, Services& s, Sou
                            page_);
     labSound_->setObjectName(QStringLiteral("labSound"));
     labSound_->setToolTip(QString::fromUtf8(Events_Tip));
-    Place(labSound_, 120, 120, 6855, 255);
+    // A line of the font above the list, clear of its top edge.
+    Place(labSound_, 120, 60, 6855, 255);
 
     list_ = new QListWidget(page_);
     list_->setObjectName(QStringLiteral("ListViewSound"));
@@ -88,7 +89,8 @@ SoundFile_Select_Dialog::SoundFile_Select_Dialog(Definition& d, Services& s, Sou
     labSoundFileName_ = new QLabel(QStringLiteral("ｻｳﾝﾄﾞ･ﾌｧｲﾙ"), frame_);
     labSoundFileName_->setObjectName(QStringLiteral("labSoundFileName"));
     labSoundFileName_->setToolTip(QString::fromUtf8(File_Tip));
-    Place(labSoundFileName_, 240, 240, 1095, 255);
+    // Ends where the file name's box begins, which would hide its last pixels.
+    Place(labSoundFileName_, 240, 240, 1095, 210);
     text_ = new QLineEdit(frame_);
     text_->setObjectName(QStringLiteral("textSoundFileName"));
     text_->setToolTip(QString::fromUtf8(File_Tip));
