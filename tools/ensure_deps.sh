@@ -3,4 +3,4 @@
 set -euo pipefail
 exec "$(dirname "$0")/ensure_packages.sh" \
   cmake g++ qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  fonts-ipafont-gothic xvfb
+  qt6-translations-l10n fonts-ipafont-gothic xvfb

@@ -55,6 +55,12 @@ void DrawBasicLine(Definition& d, Services& s, Reference_Axis x_y, int16_t draw_
         const float viewed_from = x_axis ? d.Draft_Area_Start_mm.X : d.Draft_Area_Start_mm.Y;
         if (!design && position < viewed_from) draw = false;
     }
+    // The drawing view is fitted to the steps, so a line far beyond them has
+    // no place on its picture: it is left out rather than warned about at
+    // every change of view.
+    if (draw && !design &&
+        !(x_axis ? Check_Relative_mm_To_twip_X(d, s, position) : Check_Relative_mm_To_twip_Y(d, s, position)))
+        draw = false;
     Drawing_Surface* picture = d.PictureDraw_Object.TargetPicture();
     if (draw && picture) {
         picture->Set_DrawMode(design ? Draw_Mode::Xor_Pen : Draw_Mode::Blackness);

@@ -1,5 +1,9 @@
 #include "main_window/ui/marvok_application.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
 #include "common/window_helpers.h"
 #include "engine/view/step_drawing.h"
 #include "engine/ui/qt_make_sure_port.h"
@@ -40,6 +44,10 @@ private:
 
 Marvok_Application::Marvok_Application(const Marvok_Port_Overrides& overrides, std::ostream& err)
     : err_(err), d_(std::make_unique<Definition>()) {
+    // Without the translations installed the buttons stay in English; nothing else changes.
+    if (qt_texts_.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt_texts_);
     log_files_ = std::make_unique<File_Log_Files>(log_);
     messages_ = std::make_unique<Qt_Message_Box>();
     clock_ = std::make_unique<System_Clock>();

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTranslator>
 
 #include <iostream>
 #include <memory>
@@ -77,6 +78,9 @@ private:
     void Create_Main_Window();
 
     std::ostream& err_;
+    // Qt's own texts (the buttons of the standard boxes, the file chooser)
+    // in Japanese, as every other text of the program.
+    QTranslator qt_texts_;
     std::unique_ptr<Definition> d_;
     Services s_;
     Log_Service log_;

@@ -89,6 +89,22 @@ TEST_F(Line_Drawing, TheDrawingViewDrawsBlackAndMarksNothing) {
     EXPECT_FALSE(d.BasicLine_Attribute[2].X);
 }
 
+TEST_F(Line_Drawing, TheDrawingViewLeavesOutALineBeyondItsPictureWithoutAWarning) {
+    env.Window.Set_ToolBarModeDesign(false);
+    // Fitted to a few steps near the origin, 450 mm lies far beyond what a
+    // position on the picture can hold.
+    d.Twip_per_mm = 200.0f;
+    Addition_BasicLine(d, env.S, Reference_Axis::X, 450.0f);
+    Addition_BasicLine(d, env.S, Reference_Axis::Y, 450.0f);
+    env.Surface.Figures.clear();
+    DrawBasicLine(d, env.S, Reference_Axis::X, d.BasicLineX_Counter, "Draw");
+    DrawBasicLine(d, env.S, Reference_Axis::Y, d.BasicLineY_Counter, "Draw");
+    DrawBasicLine(d, env.S, Reference_Axis::X, 2, "Draw");
+    ASSERT_EQ(env.Surface.Figures.size(), 1u);
+    EXPECT_EQ(env.Surface.Figures[0].X1, 10 * 200);
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
 TEST_F(Line_Drawing, AnUnknownWordIsAProgrammingError) {
     env.Expect_Programming_Error();
     DrawBasicLine(d, env.S, Reference_Axis::Y, 2, "Hide");
