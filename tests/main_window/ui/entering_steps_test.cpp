@@ -49,24 +49,6 @@ struct Entering_Steps : ::testing::Test, testing::Running_Program {
         if (Window) Exit();
     }
 
-    // Picks an item of a list with the keys, as the operator may.
-    static void Choose(QComboBox* list, int index) {
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < index; ++i) QTest::keyClick(list, Qt::Key_Down);
-        ASSERT_EQ(list->currentIndex(), index);
-    }
-    static void Type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        ASSERT_EQ(box->text(), text);
-    }
-    void Type(int row, const QString& x, const QString& y = QString()) {
-        Type(Numerical->X(row)->lineEdit(), x);
-        if (!y.isNull()) Type(Numerical->Y(row)->lineEdit(), y);
-    }
-    void Operation(int16_t operation) { Choose(Numerical->ComboOperation(), operation); }
     // OK. Appending to a job with nothing selected asks no confirmation:
     // the fake fails the test if the window comes.
     void Enter() {

@@ -90,37 +90,6 @@ bool Typed(const Laser_Data_Type& s) { return s.CodeDirectInput || s.ReferenceDi
 struct Operator_Session : ::testing::Test, testing::Running_Program {
     // ---- What the operator does with the keys and the pointer ----------------------------
 
-    static void Choose(QComboBox* list, int index) {
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < index; ++i) QTest::keyClick(list, Qt::Key_Down);
-        ASSERT_EQ(list->currentIndex(), index);
-    }
-    // Types the text as key presses; a character off the keyboard (a line's
-    // Japanese name) comes as the input method hands it over, as text alone.
-    static void Keys(QWidget* box, const QString& text) {
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(box, c.toLatin1());
-            } else {
-                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-                QApplication::sendEvent(box, &press);
-                QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-                QApplication::sendEvent(box, &release);
-            }
-        }
-    }
-    static void Type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        Keys(box, text);
-        ASSERT_EQ(box->text(), text);
-    }
-    void Type(int row, const QString& x, const QString& y = QString()) {
-        Type(Numerical()->X(row)->lineEdit(), x);
-        if (!y.isNull()) Type(Numerical()->Y(row)->lineEdit(), y);
-    }
-    void Operation(int16_t operation) { Choose(Numerical()->ComboOperation(), operation); }
     void OK() { QTest::mouseClick(Numerical()->cmdOK(), Qt::LeftButton); }
     void Menu(const std::string& key) {
         QAction* action = Window->Menu_Action(key);

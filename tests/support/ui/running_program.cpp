@@ -1,7 +1,12 @@
 #include "support/ui/running_program.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <QEvent>
 
 #include <gtest/gtest.h>
@@ -76,5 +81,39 @@ void Running_Program::Click(const std::string& key) {
     ASSERT_NE(action, nullptr) << key;
     action->trigger();
 }
+
+void Running_Program::Keys(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, c.toLatin1());
+        } else {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &release);
+        }
+    }
+}
+
+void Running_Program::Choose(QComboBox* list, int index) {
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentIndex(), index);
+}
+
+void Running_Program::Type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    Keys(box, text);
+    ASSERT_EQ(box->text(), text);
+}
+
+void Running_Program::Type(int row, const QString& x, const QString& y) {
+    Type(Numerical()->X(row)->lineEdit(), x);
+    if (!y.isNull()) Type(Numerical()->Y(row)->lineEdit(), y);
+}
+
+void Running_Program::Operation(int16_t operation) { Choose(Numerical()->ComboOperation(), operation); }
 
 }  // namespace marvok::testing

@@ -7,12 +7,17 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "main_window/ui/marvok_application.h"
 #include "platform/qt_platform_info.h"
 #include "support/fakes.h"
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
 
 namespace marvok {
 
@@ -72,6 +77,17 @@ private:
 public:
     // A menu item of the running window chosen, as a click on it chooses it.
     void Click(const std::string& key);
+
+    // The operator's keys on the palettes. A character off the keyboard (a
+    // line's Japanese name) comes as the input method hands it over, as text
+    // alone.
+    static void Keys(QWidget* box, const QString& text);
+    // Picks an item of a list with the keys, as the operator may.
+    static void Choose(QComboBox* list, int index);
+    static void Type(QLineEdit* box, const QString& text);
+    // A coordinate row of the numerical input palette.
+    void Type(int row, const QString& x, const QString& y = QString());
+    void Operation(int16_t operation);
 };
 
 }  // namespace testing
