@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
     marvok::Marvok_Application marvok;
     QObject::connect(&marvok, &marvok::Marvok_Application::Start_Up_Finished,
                      [&close_requests](QWidget* window) { close_requests.Set_Window(window); });
+    // An end asked for by a signal must not wait on a box nobody sees.
+    QObject::connect(&close_requests, &marvok::Close_Request_Relay::Close_Requested,
+                     [&marvok] { marvok.D().End_Requested_By_Signal = true; });
     marvok.Start();
     return QApplication::exec();
 }

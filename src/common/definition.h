@@ -376,6 +376,10 @@ struct Definition {
     // The main window's resize handler may work: from the splash until the
     // end process.
     bool Resize_Enabled_Flag = true;
+    // The end was asked for by a signal (SIGTERM, SIGINT, SIGHUP): nobody may
+    // be at the screen, so a warning of the end goes to the operation log and
+    // standard error instead of a box that would hold the end up.
+    bool End_Requested_By_Signal = false;
     // Guard of the cool bar's height handler.
     bool CoolBar_HeightChanged_Flag = false;
     std::string Program_Version_MajorMinor = Program_Version_MajorMinor_Text();

@@ -60,16 +60,18 @@ void Read_Key(Definition& d, Services& s, const Setting_Key& row, const char* la
 
 }  // namespace
 
-void Reg_SaveSetting(Definition& d, Services& s) {
+void Reg_SaveSetting(Definition& d, Services& s, std::ostream& err) {
     Trace_Scope trace(d, s, Save_Label);
     if (!s.Settings || !s.Parent_Object || !s.Numerical_Input) return;
     for (const Setting_Key& row : Setting_Keys()) {
         if (row.Written_At_Exit) s.Settings->Write(row.Section, row.Name, Setting_Text(row.Get(d, s)));
     }
-    if (!s.Settings->Sync()) {
-        Some_Error_Message(d, s, std::string(Save_Label) + " (01)",
-                           "設定ﾌｧｲﾙ " + s.Settings->Location() + " に設定を記録できませんでした。");
-    }
+    if (s.Settings->Sync()) return;
+    const std::string place = std::string(Save_Label) + " (01)";
+    const std::string description = "設定ﾌｧｲﾙ " + s.Settings->Location() + " に設定を記録できませんでした。";
+    // Nobody answers a box at the end of a session: the end must go on.
+    if (d.End_Requested_By_Signal) Some_Error_Note(d, s, place, description, err);
+    else Some_Error_Message(d, s, place, description);
 }
 
 void Reg_GetSetting(Definition& d, Services& s) {

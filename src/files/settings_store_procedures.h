@@ -4,6 +4,7 @@
 // the option dialogs change memory only in between.
 #pragma once
 
+#include <iostream>
 #include <ostream>
 #include <string_view>
 
@@ -18,8 +19,10 @@ inline constexpr const char* Refused_Setting_Title = "設定値の誤り";
 // Writes every key but the abnormal-end marker, whatever the group switches
 // say, and the toolbar layout, then has the store write its file. When the
 // file cannot be written the operator is warned once, naming the file, and
-// the end of the run goes on (the file keeps what it held).
-void Reg_SaveSetting(Definition& d, Services& s);
+// the end of the run goes on (the file keeps what it held). In an end asked
+// for by a signal the warning goes to the operation log and to err instead
+// of a box.
+void Reg_SaveSetting(Definition& d, Services& s, std::ostream& err = std::cerr);
 
 // Reads the group switches it owns, then each group while its switch is on
 // (a group switched off takes its built-in defaults without being read),

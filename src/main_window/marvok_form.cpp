@@ -163,7 +163,7 @@ void Marvok_Form::Marvok_End_Process() {
     if (d_.Data_Read_Flag) PutBack_Setting_Renewed_by_File_Read(d_, s_, "終了");
 
     // 4. The settings, unless this run must not record them.
-    if (!d_.Debug_Mode_Flag && d_.Quit_Reg_Save) Reg_SaveSetting(d_, s_);
+    if (!d_.Debug_Mode_Flag && d_.Quit_Reg_Save) Reg_SaveSetting(d_, s_, err_);
 
     // 5-6. The owned windows are released, then unloaded.
     for (const Released_Window& w : Released_Windows) {

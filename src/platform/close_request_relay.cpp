@@ -63,6 +63,7 @@ void Close_Request_Relay::Signal_Received() {
 
 void Close_Request_Relay::Pass_On() {
     waiting_ = false;
+    emit Close_Requested();
     // Asked from the event loop, not from inside whatever runs now.
     QTimer::singleShot(0, window_, [w = window_] {
         if (w) w->close();

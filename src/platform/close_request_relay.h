@@ -24,6 +24,11 @@ public:
     void Set_Window(QWidget* window);
     bool Request_Waiting() const { return waiting_; }
 
+signals:
+    // A signal's request is being passed on to the window, just before it
+    // is asked to close.
+    void Close_Requested();
+
 private slots:
     void Signal_Received();
 

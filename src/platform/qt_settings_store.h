@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QString>
 
+#include <map>
+
 #include "common/ports/settings_store.h"
 
 namespace marvok {
@@ -20,12 +22,16 @@ public:
     std::optional<std::string> Read(const std::string& section, const std::string& key) override;
     void Write(const std::string& section, const std::string& key, const std::string& text) override;
     // QSettings writes through a temporary file that replaces the old one
-    // only when complete.
+    // only when complete. Its status keeps a format fault of the read for
+    // good, so after one the write is judged by what the file now holds:
+    // every value written reads back as written.
     bool Sync() override;
     std::string Location() const override;
 
 private:
     QSettings settings_;
+    // Every value written through this store, by key path.
+    std::map<QString, QString> written_;
 };
 
 }  // namespace marvok

@@ -166,6 +166,29 @@ TEST(Reg_SaveSetting, AFailedWriteOfTheFileWarnsOnceNamingItAndTheEndGoesOn) {
     EXPECT_EQ(env.Settings.Writes.size(), 308u);
 }
 
+// An end asked for by a signal has nobody to answer a box: the warning goes
+// to the operation log and standard error, once, and the end goes on.
+TEST(Reg_SaveSetting, AFailedWriteInAnEndBySignalIsLoggedAndPrintedInsteadOfShown) {
+    Settings_Env env;
+    env.Settings.Fail_Sync = true;
+    env.d().End_Requested_By_Signal = true;
+    env.d().Parent_Object_Set_Flag = true;
+    env.Parent.LogFileWrite = true;
+    std::ostringstream err;
+
+    Reg_SaveSetting(env.d(), env.S, err);
+
+    EXPECT_TRUE(env.Messages.Shown.empty());
+    const std::string expected = "設定ﾌｧｲﾙ " + env.Settings.Location() + " に設定を記録できませんでした。";
+    EXPECT_EQ(err.str(), "Marvok: 警告: " + expected + " (Marvok:Reg_SaveSetting (01))\n");
+    const auto& lines = env.Operation_Log.Lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("その他ｴﾗｰ(警告)"), std::string::npos);
+    EXPECT_NE(lines[1].find("ｴﾗｰ内容  " + expected), std::string::npos);
+    EXPECT_NE(lines[2].find("発生場所 Marvok:Reg_SaveSetting (01)"), std::string::npos);
+    EXPECT_EQ(env.Settings.Writes.size(), 308u);
+}
+
 // ---- Reading at start-up -----------------------------------------------------------------------
 
 TEST(Reg_GetSetting, AnEmptyStoreGivesEveryDefault) {
@@ -387,6 +410,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Values that convert but that their receivers cannot take.
         Bad_Case{"GridRateZero", "GridRate", "0"}, Bad_Case{"GridRateOther", "GridRate", "0.3"},
         Bad_Case{"WorkSizeNegative", "WorkSize_mm", "-1"}, Bad_Case{"CoolBarLeft", "Toolbar_Align", "3"},
+        // An origin a job file cannot carry: every save would be refused.
+        Bad_Case{"OriginXAboveJobFile", "Origin_mm_X", "40000"},
+        Bad_Case{"OriginXBelowJobFile", "Origin_mm_X", "-32768.5"},
+        Bad_Case{"OriginYAboveJobFile", "Origin_mm_Y", "32767.01"},
+        Bad_Case{"OriginYBelowJobFile", "Origin_mm_Y", "-1e30"},
         Bad_Case{"StatusBarNone", "Statusbar_Align", "0"}, Bad_Case{"HScrollbarLeft", "HScrollbar_Align", "3"},
         Bad_Case{"VScrollbarBottom", "VScrollbar_Align", "2"},
         Bad_Case{"GraphDisplay", "Details_Option_Graph_Display", "3"},

@@ -1,5 +1,6 @@
 #include "common/logs/error_message.h"
 
+#include <ostream>
 #include <vector>
 
 #include "common/edit_codes_hold.h"
@@ -283,6 +284,22 @@ void Data_OnWork_Error_Message(Definition& d, Services& s, const std::string& po
     if (Operation_Log_On(d, s)) Write_Head_Line(s, "加工領域の大きさを超えた値を設定した");
 }
 
+void Unsavable_Character_Error_Message(Definition& d, Services& s, const std::string& position_string,
+                                       char character) {
+    const std::string shown(1, character);
+    Message_Trace trace(d, s, "Error_Message:Unsavable_Character_Error_Message",
+                        "<*><*><*> 保存できない文字の設定ｴﾗｰ(警告)の発生 <*><*><*>",
+                        "position_string = " + position_string + ", character = " + shown);
+    const std::string description = "文字(" + shown + ")はﾚｰｻﾞｰ加工機用ﾃﾞｰﾀのﾌｧｲﾙに保存できません";
+    Show_Box(s, "文字設定 ｴﾗｰ",
+             Join_Lines({"保存できない文字があります。", "確認して再度、設定して下さい。", "", "内容  " + description,
+                         "場所  " + position_string}),
+             Message_Icon::Warning);
+    Button_Sound(d, s);
+    if (Operation_Log_On(d, s))
+        Write_Head_Line(s, "保存できない文字を設定した (" + description + " : " + position_string + ")");
+}
+
 void Max_Data_Error_Message(Definition& d, Services& s) {
     Message_Trace trace(d, s, "Error_Message:Max_Data_Error_Message",
                         "<*><*><*> これ以上ﾃﾞｰﾀがｾｯﾄできないｴﾗｰ(警告)の発生 <*><*><*>", "");
@@ -353,6 +370,19 @@ void Some_Error_Message(Definition& d, Services& s, const std::string& procedure
         Write_Detail_Line(s, "ｴﾗｰ内容  " + error_description_string);
         Write_Detail_Line(s, "発生場所 " + procedure_name);
     }
+}
+
+void Some_Error_Note(Definition& d, Services& s, const std::string& procedure_name,
+                     const std::string& error_description_string, std::ostream& err) {
+    Message_Trace trace(d, s, "Error_Message:Some_Error_Note", "<*><*><*> その他ｴﾗｰ(警告)の発生 <*><*><*>",
+                        "procedure_name = " + procedure_name +
+                            ", error_description_string = " + error_description_string);
+    if (Operation_Log_On(d, s)) {
+        Write_Head_Line(s, "その他ｴﾗｰ(警告)");
+        Write_Detail_Line(s, "ｴﾗｰ内容  " + error_description_string);
+        Write_Detail_Line(s, "発生場所 " + procedure_name);
+    }
+    err << "Marvok: 警告: " << error_description_string << " (" << procedure_name << ")\n";
 }
 
 void MakeSure_Close_Marvok_Message(Definition& d, Services& s) {

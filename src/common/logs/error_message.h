@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 #include "common/definition.h"
@@ -27,6 +28,10 @@ void Numerical_Error_Message(Definition& d, Services& s, const std::string& posi
                              int16_t error_description_No);
 void Data_OnWork_Error_Message(Definition& d, Services& s, const std::string& position_string,
                                float coordinates_X_mm, float coordinates_Y_mm);
+// A text typed into a box holds a character that the job file cannot carry
+// (the field delimiters "," "[" "]"): the box and the character are named.
+void Unsavable_Character_Error_Message(Definition& d, Services& s, const std::string& position_string,
+                                       char character);
 void Max_Data_Error_Message(Definition& d, Services& s);
 // The line number is 32-bit: a job file of 3000 steps runs to about 100 000 lines.
 void Marvok_Data_File_Error_Message(Definition& d, Services& s, const std::string& error_file_name,
@@ -35,6 +40,11 @@ void Marvok_Data_Convert_into_NCData_Error_Message(Definition& d, Services& s, i
 void Donot_Set_data_Error_Message(Definition& d, Services& s);
 void Some_Error_Message(Definition& d, Services& s, const std::string& procedure_name,
                         const std::string& error_description_string);
+// The warning of Some_Error_Message where nobody can answer a box (an end
+// asked for by a signal): the same operation-log entry and trace lines, and
+// one line on err instead of the box.
+void Some_Error_Note(Definition& d, Services& s, const std::string& procedure_name,
+                     const std::string& error_description_string, std::ostream& err);
 void MakeSure_Close_Marvok_Message(Definition& d, Services& s);
 void Debug_Message(Definition& d, Services& s, const std::string& place, const std::string& message);
 

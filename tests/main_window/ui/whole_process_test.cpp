@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -83,6 +85,67 @@ TEST(Whole_Process, EndsInOrderOnSigtermAndStartsAgainOnItsOwnStore) {
     Expect_An_Orderly_End(home.path());
     // The second start finds its version and settings stored: still no question.
     Expect_An_Orderly_End(home.path());
+}
+
+void Write_Store(const QString& home, const QByteArray& bytes) {
+    QFile file(home + "/Marvok.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A store the reader could not parse is no write failure: the end rewrites
+// it whole, without a box that nobody would answer.
+struct Damaged_Store {
+    const char* Name;
+    QByteArray Bytes;
+};
+
+class Whole_Process_Damaged_Store : public ::testing::TestWithParam<Damaged_Store> {};
+
+TEST_P(Whole_Process_Damaged_Store, EndsInOrderOnSigtermAndRewritesTheStore) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    Write_Store(home.path(), GetParam().Bytes);
+    {
+        // Sections are parsed when a key of them is first asked for.
+        QSettings read(home.path() + "/Marvok.ini", QSettings::IniFormat);
+        read.allKeys();
+        ASSERT_EQ(read.status(), QSettings::FormatError);
+    }
+    Expect_An_Orderly_End(home.path());
+}
+
+QByteArray Random_Bytes() {
+    QByteArray bytes;
+    uint32_t x = 38;
+    for (int i = 0; i < 600; ++i) {
+        x = x * 1664525u + 1013904223u;
+        bytes.append(static_cast<char>(x >> 24));
+    }
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, Whole_Process_Damaged_Store,
+                         ::testing::Values(Damaged_Store{"SectionHeadUnclosed", "[Startup\n"},
+                                           Damaged_Store{"RandomBytes", Random_Bytes()},
+                                           Damaged_Store{"LineWithoutEquals", "[Startup]\nGridRate\n"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A store that cannot be written: the end warns once, on standard error (an
+// end by a signal shows no box), and still ends in order. The store's path is
+// a folder, which no user can write as a file, root included.
+TEST(Whole_Process, AStoreThatCannotBeWrittenWarnsOnceAndTheEndGoesOn) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkdir("Marvok.ini"));
+    const Run_Result run = Run_Once(home.path());
+    ASSERT_TRUE(run.Started);
+    EXPECT_TRUE(run.Locked) << run.Output.toStdString();
+    ASSERT_TRUE(run.Finished) << "the program did not end: it may be asking something\n" << run.Output.toStdString();
+    EXPECT_EQ(run.Status, QProcess::NormalExit) << run.Output.toStdString();
+    EXPECT_EQ(run.Exit_Code, 0) << run.Output.toStdString();
+    EXPECT_EQ(run.Output.count("に設定を記録できませんでした。"), 1) << run.Output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/Marvok.lock"));
 }
 
 }  // namespace

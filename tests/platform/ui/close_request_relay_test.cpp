@@ -32,12 +32,20 @@ void Process_Events_For(int ms) {
 TEST(Close_Request_Relay, ASignalDuringStartUpWaitsThenClosesTheWindow) {
     Counting_Window window;
     Close_Request_Relay relay;
+    // The end it asks for is marked as a signal's before the window hears of it.
+    int requests = 0;
+    QObject::connect(&relay, &Close_Request_Relay::Close_Requested, [&] {
+        EXPECT_EQ(window.Closes, 0);
+        ++requests;
+    });
     std::raise(SIGTERM);
     Process_Events_For(200);
     EXPECT_TRUE(relay.Request_Waiting());
     EXPECT_EQ(window.Closes, 0);
+    EXPECT_EQ(requests, 0);
     relay.Set_Window(&window);
     Process_Events_For(200);
+    EXPECT_EQ(requests, 1);
     EXPECT_EQ(window.Closes, 1);
     EXPECT_FALSE(relay.Request_Waiting());
 }

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
+
+#include <random>
 
 #include "files/settings_keys.h"
 #include "files/settings_store_procedures.h"
@@ -183,6 +186,72 @@ TEST_F(Qt_Settings_Store_Test, AFileThatCannotBeWrittenFailsTheSyncAndTheExitWar
     ASSERT_EQ(env.Messages.Shown.size(), 1u);
     EXPECT_NE(env.Messages.Shown[0].Text.find("blocker/Marvok/Marvok.ini"), std::string::npos);
     EXPECT_EQ(Read_File(dir_.filePath("blocker")), "a file, not a folder");
+}
+
+// A file the reader could not parse is rewritten whole at the end: that is a
+// success, whatever the read found, and no warning is shown.
+struct Malformed_Case {
+    const char* name;
+    std::string bytes;
+};
+
+std::string Random_Bytes(std::size_t count) {
+    std::mt19937 random(38);
+    std::string bytes(count, '\0');
+    for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+class Malformed_Ini : public Qt_Settings_Store_Test, public ::testing::WithParamInterface<Malformed_Case> {};
+
+TEST_P(Malformed_Ini, IsRewrittenWholeAtTheEndWithoutAWarning) {
+    Write_File(File(), GetParam().bytes);
+    {
+        // Sections are parsed when a key of them is first asked for.
+        QSettings read(File(), QSettings::IniFormat);
+        read.allKeys();
+        ASSERT_EQ(read.status(), QSettings::FormatError);
+    }
+    {
+        Ini_Env env(File());
+        env.Read_Everything();
+        Reg_SaveSetting(env.d(), env.S);
+        EXPECT_TRUE(env.Messages.Shown.empty());
+        env.Store.Write("Startup", "Marvok_Terminate_Value", "0");
+        EXPECT_TRUE(env.Store.Sync());
+    }
+    const QSettings stored(File(), QSettings::IniFormat);
+    for (const Setting_Key& row : Setting_Keys()) {
+        EXPECT_TRUE(stored.contains(QString::fromStdString(std::string(row.Section) + "/" + row.Name))) << row.Name;
+    }
+    EXPECT_EQ(stored.value("Startup/Marvok_Terminate_Value").toString(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Malformed_Ini,
+                         ::testing::Values(Malformed_Case{"SectionHeadUnclosed", "[Startup\n"},
+                                           Malformed_Case{"RandomBytes", Random_Bytes(600)},
+                                           Malformed_Case{"LineWithoutEquals", "[Startup]\nGridRate\nMajor=1\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A format fault of the read must not hide a write that failed: the values
+// are not in the file, so the sync fails and the end warns once.
+TEST_F(Qt_Settings_Store_Test, AMalformedFileThatCannotBeReplacedStillFailsTheSync) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("store"));
+    const QString file = dir_.filePath("store/Marvok.ini");
+    Write_File(file, "[Startup\n");
+    Ini_Env env(file);
+    env.Read_Everything();
+    // The folder gives way to a plain file (a root user can write into any
+    // folder, whatever its mode): the file cannot be written now.
+    ASSERT_TRUE(QDir(dir_.filePath("store")).removeRecursively());
+    Write_File(dir_.filePath("store"), "a file, not a folder");
+    env.Messages.Expect("警告");
+
+    Reg_SaveSetting(env.d(), env.S);
+
+    ASSERT_EQ(env.Messages.Shown.size(), 1u);
+    EXPECT_NE(env.Messages.Shown[0].Text.find("store/Marvok.ini"), std::string::npos);
+    EXPECT_FALSE(env.Store.Sync());
 }
 
 TEST_F(Qt_Settings_Store_Test, EverySettingComesBackEqualThroughTheFile) {
