@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "common/program_version.h"
+#include "engine/edits/file_value_range.h"
 #include "engine/nc/code_table_catalogue.h"
 
 namespace marvok {
@@ -159,6 +160,11 @@ Check One_Of(std::initializer_list<float> allowed) {
     return [values = std::vector<float>(allowed)](const Setting_Value& v, const Definition&, Services&) {
         return std::find(values.begin(), values.end(), std::get<float>(v)) != values.end();
     };
+}
+
+// A value a job file can carry: the origin is saved with every job.
+Check Job_File_Value() {
+    return [](const Setting_Value& v, const Definition&, Services&) { return In_File_Range(std::get<float>(v)); };
 }
 
 Check Not_Below(float low) {
@@ -436,9 +442,11 @@ std::vector<Setting_Key> Build_Table() {
     t.Single("GridRate", 1, Global(&Definition::GridRate), One_Of({1.0f, 0.5f, 0.25f, 0.125f}));
     t.Group(Reg_Switch::OriginCoordinates);
     t.Single("Origin_mm_X", 30, {[](const Definition& d, Services&) { return Setting_Value(d.Origin_mm.X); },
-                                 [](Definition& d, Services&, const Setting_Value& v) { d.Origin_mm.X = std::get<float>(v); }});
+                                 [](Definition& d, Services&, const Setting_Value& v) { d.Origin_mm.X = std::get<float>(v); }},
+             Job_File_Value());
     t.Single("Origin_mm_Y", 20, {[](const Definition& d, Services&) { return Setting_Value(d.Origin_mm.Y); },
-                                 [](Definition& d, Services&, const Setting_Value& v) { d.Origin_mm.Y = std::get<float>(v); }});
+                                 [](Definition& d, Services&, const Setting_Value& v) { d.Origin_mm.Y = std::get<float>(v); }},
+             Job_File_Value());
 
     // ---- Material: the Process menu's metal check, plastic the opposite ---------------
     t.Group(Reg_Switch::ProcessMetal);
