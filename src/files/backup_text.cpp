@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/numbers/number_format.h"
+#include "engine/edits/file_value_range.h"
 #include "engine/inserts/group_search.h"
 
 namespace marvok {
@@ -231,6 +232,10 @@ float BackUp_Reader::Float(const Name& what) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         Fault(what() + "が数値として保存されていない");
+    // Every position and radius of a job is one a job file can carry: a
+    // backup read must leave a job that can be saved.
+    if (!In_File_Range(value))
+        Fault(what() + "の値(" + std::string(text) + ")が保存できる範囲(-32768～32767)の外にある");
     return value;
 }
 
@@ -242,7 +247,7 @@ int16_t BackUp_Reader::Integer(const Name& what, int lowest, int highest) {
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < INT16_MIN ||
         value > INT16_MAX)
         Fault(what() + "が整数値として保存されていない");
-    if (value < lowest || value > highest) Fault(what() + "が正しく保存されていない");
+    if (value < lowest || value > highest) Fault(what() + "が正しく保存されていない(" + std::string(text) + ")");
     return static_cast<int16_t>(value);
 }
 
@@ -297,7 +302,8 @@ void BackUp_Reader::Record(int16_t number, Laser_Data_Type& r) {
         indexes(target.Center2);
     };
     base(r.Base_Index);
-    r.ForwardingSpeed = Integer(next());
+    // A negative feed speed never reaches a job file.
+    r.ForwardingSpeed = Integer(next(), 0, INT16_MAX);
     Sub_Operation_Type& sub = r.Sub_Operation;
     sub.Sub_Operation_Code = Integer(next(), 0, Operation_Count - 1);
     for (int16_t& code : sub.Sub_Option_Code.Option_Code) code = Integer(next());

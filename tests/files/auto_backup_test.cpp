@@ -346,6 +346,60 @@ TEST_F(Auto_Backup, ABrokenBackupIsToldTwiceThenNewAsksAndTheJobIsUntouchedTillT
     EXPECT_TRUE(parent().BackUpTimer_Enabled());
 }
 
+// A backup holding a value that a job file cannot carry is refused as a
+// broken one, naming the file, the line and the value; the job stays.
+struct Uncarried_Value {
+    const char* Name;
+    int Record;  // -1: the reference lines' head
+    int Field;   // of the record, or the line of the head (0-based)
+    const char* Text;
+    const char* Told;
+};
+
+class Auto_Backup_Uncarried : public Auto_Backup, public ::testing::WithParamInterface<Uncarried_Value> {};
+
+TEST_P(Auto_Backup_Uncarried, RefusesTheBackupNamingFileLineAndValue) {
+    Job(6);
+    std::string text = Make_BackUp_Text(d());
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    // Four positions and two counters, then each auxiliary line and its mark.
+    const int head = 6 + 2 * (d().BasicLineX_Counter - 1) + 2 * (d().BasicLineY_Counter - 1);
+    const int line =
+        GetParam().Record < 0 ? GetParam().Field + 1 : head + GetParam().Record * 44 + GetParam().Field + 1;
+    lines[static_cast<std::size_t>(line - 1)] = GetParam().Text;
+    text.clear();
+    for (const std::string& l : lines) text += l + "\r\n";
+    Write_All(d().BackUp_File_Path, text);
+    const Job_State before(d(), parent());
+    parent().On_File_Operation = [](int16_t) {};
+    env_.Messages.Expect("自動ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを読み込む", Message_Answer::Yes);
+    env_.Messages.Expect("自動ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙの読み込み");
+    env_.Messages.Expect("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ読み取り失敗");
+
+    BackUp_Read(d(), env_.S);
+
+    EXPECT_TRUE(env_.Messages.All_Expected_Shown());
+    const std::string told = env_.Messages.Shown.at(1).Text;
+    EXPECT_NE(told.find("(" + d().BackUp_File_Path + ")"), std::string::npos) << told;
+    EXPECT_NE(told.find(std::to_string(line) + "行目 " + GetParam().Told), std::string::npos) << told;
+    EXPECT_EQ(Job_State(d(), parent()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Auto_Backup_Uncarried,
+    ::testing::Values(
+        Uncarried_Value{"StartX", 2, 8, "40000", "ﾃﾞｰﾀ番号2のStart_mm.Xの値(40000)が保存できる範囲(-32768～32767)の外にある"},
+        Uncarried_Value{"EndY", 3, 11, "-1e30", "ﾃﾞｰﾀ番号3のEnd_mm.Yの値(-1e30)が保存できる範囲"},
+        Uncarried_Value{"Radius", 1, 14, "3e38", "ﾃﾞｰﾀ番号1のRadius_mmの値(3e38)が保存できる範囲"},
+        Uncarried_Value{"FeedSpeed", 4, 25, "-7", "ﾃﾞｰﾀ番号4のForwardingSpeedが正しく保存されていない(-7)"},
+        Uncarried_Value{"CentreLine", -1, 2, "1e30", "中心線(X)の値(1e30)が保存できる範囲"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(Auto_Backup, AStepWhoseGroupLiesOutsideIsReadAloneAndNoted) {
     Job(4);
     d().Laser_Data[4].Group = 3;

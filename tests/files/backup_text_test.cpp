@@ -34,10 +34,11 @@ const std::string Tricky_Texts[] = {
 };
 
 // Floats whose shortest text is unusual: signed zero, seven significant
-// digits, the extremes of the type.
+// digits, the smallest of the type, and the ends of what a job holds (a job
+// file carries -32768..32767).
 const float Tricky_Floats[] = {
-    -0.0f, 0.0f, 1234567.0f, -7654321.0f, 0.1f, 12.345678f, 1e-7f, -3.4028235e38f, 1.17549435e-38f,
-    1.4e-45f, 32767.999f, -32768.0f, 500.0f, 0.001f, 100.0f / 3.0f,
+    -0.0f, 0.0f, 0.1f, 12.345678f, 1e-7f, 1.17549435e-38f, 1.4e-45f, 32767.0f, 32766.998f, -32768.0f,
+    -32767.998f, 500.0f, 0.001f, 100.0f / 3.0f, 1234.567f,
 };
 
 struct Random_Job {
@@ -48,7 +49,7 @@ struct Random_Job {
         if (Pick(3) == 0) return Tricky_Floats[Pick(static_cast<int>(std::size(Tricky_Floats)))];
         for (;;) {
             const float f = std::bit_cast<float>(static_cast<uint32_t>(random()));
-            if (std::isfinite(f)) return f;
+            if (std::isfinite(f) && f >= -32768.0f && f <= 32767.0f) return f;
         }
     }
     std::string Any_Text() { return Tricky_Texts[Pick(static_cast<int>(std::size(Tricky_Texts)))]; }
@@ -83,7 +84,7 @@ struct Random_Job {
             r.Center_mm = {Any_Float(), Any_Float()};
             r.Radius_mm = Any_Float();
             r.Base_Index = Bases(d);
-            r.ForwardingSpeed = Any_Int16();
+            r.ForwardingSpeed = static_cast<int16_t>(Pick(32768));
             r.Sub_Operation.Sub_Operation_Code = static_cast<int16_t>(Pick(Operation_Count));
             for (int16_t& c : r.Sub_Operation.Sub_Option_Code.Option_Code) c = Any_Int16();
             r.Sub_Operation.Displacement_Pointer =
@@ -314,7 +315,20 @@ INSTANTIATE_TEST_SUITE_P(
         Fault_Case{"BlankLineAtTheEnd", [](auto& l) { l.push_back(""); }, Record_Line(3, 0), "CodeDirectInput"},
         Fault_Case{"TextThatIsNotUtf8", [](auto& l) { l[Record_Line(2, 1) - 1] = "\xff\xfe"; }, Record_Line(2, 1),
                    "CodeDirectStrings"},
-        Fault_Case{"EmptyFile", [](auto& l) { l.clear(); }, 1, "途中で終わっている"}),
+        Fault_Case{"EmptyFile", [](auto& l) { l.clear(); }, 1, "途中で終わっている"},
+        // Values a job file cannot carry: the job read would refuse every save.
+        Fault_Case{"StartXBeyondAJobFile", [](auto& l) { l[Record_Line(1, 8) - 1] = "40000"; }, Record_Line(1, 8),
+                   "Start_mm.Xの値(40000)が保存できる範囲(-32768～32767)の外にある"},
+        Fault_Case{"EndYFarBelow", [](auto& l) { l[Record_Line(2, 11) - 1] = "-1e30"; }, Record_Line(2, 11),
+                   "End_mm.Yの値(-1e30)が保存できる範囲"},
+        Fault_Case{"RadiusNearTheFloatsEnd", [](auto& l) { l[Record_Line(1, 14) - 1] = " 3e38 "; },
+                   Record_Line(1, 14), "Radius_mmの値(3e38)が保存できる範囲"},
+        Fault_Case{"CentreJustBeyond", [](auto& l) { l[Record_Line(2, 12) - 1] = "32767.5"; }, Record_Line(2, 12),
+                   "Center_mm.Xの値(32767.5)"},
+        Fault_Case{"NegativeFeedSpeed", [](auto& l) { l[Record_Line(1, 25) - 1] = "-7"; }, Record_Line(1, 25),
+                   "ForwardingSpeedが正しく保存されていない(-7)"},
+        Fault_Case{"ReferenceLineFarAway", [](auto& l) { l[5] = "1e30"; }, 6, "補助線(X)1の値(1e30)が保存できる範囲"},
+        Fault_Case{"CentreLineFarAway", [](auto& l) { l[3] = "-40000"; }, 4, "中心線(Y)の値(-40000)"}),
     [](const ::testing::TestParamInfo<Fault_Case>& info) { return info.param.Name; });
 
 TEST(Backup_Reader, MoreThan3001RecordsIsAFault) {
