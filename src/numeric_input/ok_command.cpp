@@ -28,6 +28,8 @@ namespace {
 
 constexpr const char* OK_Label = "numerical_input_form:cmdOK_Click";
 constexpr const char* Feed_Speed_Position = "切削送り速度";
+// The job file's field delimiters, which no stored text may hold.
+constexpr const char* Unsavable_Text_Characters = ",[]";
 
 const char* Axis_Text(Reference_Axis axis) { return axis == Reference_Axis::X ? "X" : "Y"; }
 
@@ -76,6 +78,19 @@ bool Numerical_Input_Form::Rows_Pass_Checks() {
         }
         if (!checked) continue;
         if (!Box_Text_Passes(Reference_Axis::X, row) || !Box_Text_Passes(Reference_Axis::Y, row)) return false;
+    }
+
+    // A typed code or reference text is stored as it stands: a character
+    // that the job file uses to delimit its fields would make every later
+    // save of the job fail, so it is refused here, where it can be mended.
+    if (typed_text && kind == Edit_Insert) {
+        const std::string text = Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index);
+        const std::size_t bad = text.find_first_of(Unsavable_Text_Characters);
+        if (bad != std::string::npos) {
+            Unsavable_Character_Error_Message(d_, s_, Frame_Name(NifCodeReferenceDirect_Index), text[bad]);
+            Request_Focus(Reference_Axis::X, NifCodeReferenceDirect_Index);
+            return false;
+        }
     }
 
     // Diameter and radius above 0.

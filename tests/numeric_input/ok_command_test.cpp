@@ -119,6 +119,14 @@ void Arc(OK_Env& env, const char* ex, const char* ey, const char* radius) {
     env.Options_Of(Op_Arc_CCW, {{0, 0, -1}});
 }
 
+// A typed code or reference text at the start (10, 10).
+void Typed(OK_Env& env, int16_t operation, const char* text) {
+    env.Operation(operation);
+    env.X(NifStart_Index, "10");
+    env.Y(NifStart_Index, "10");
+    env.X(NifCodeReferenceDirect_Index, text);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     OK, Checks,
     ::testing::Values(
@@ -172,6 +180,18 @@ INSTANTIATE_TEST_SUITE_P(
                        e.X(NifCodeReferenceDirect_Index, "M99 ;  text");
                    },
                    "", {}, ""},
+        // Texts the job file could not carry are refused with the box and the character named.
+        Check_Case{"AReferenceTextWithACommaIsRefused",
+                   [](OK_Env& e) { Typed(e, Op_Reference, "PART A, REV 2"); }, "文字設定 ｴﾗｰ",
+                   {"場所  ﾘﾌｧﾚﾝｽ", "内容  文字(,)はﾚｰｻﾞｰ加工機用ﾃﾞｰﾀのﾌｧｲﾙに保存できません"}, "X(8)"},
+        Check_Case{"AReferenceTextInBracketsIsRefused", [](OK_Env& e) { Typed(e, Op_Reference, "[NOTE]"); },
+                   "文字設定 ｴﾗｰ", {"場所  ﾘﾌｧﾚﾝｽ", "文字([)"}, "X(8)"},
+        Check_Case{"TypedCodeWithACommaIsRefused", [](OK_Env& e) { Typed(e, Op_Code_Direct, "M98P1001,L2"); },
+                   "文字設定 ｴﾗｰ", {"場所  ｺｰﾄﾞ", "文字(,)"}, "X(8)"},
+        Check_Case{"TypedCodeWithAClosingBracketIsRefused", [](OK_Env& e) { Typed(e, Op_Code_Direct, "M99]"); },
+                   "文字設定 ｴﾗｰ", {"場所  ｺｰﾄﾞ", "文字(])"}, "X(8)"},
+        Check_Case{"AReferenceTextWithOtherSignsPasses",
+                   [](OK_Env& e) { Typed(e, Op_Reference, "PART A; REV (2) \"x\""); }, "", {}, ""},
         Check_Case{"AMoveOfTypedCodeChecksItsDisplacement",
                    [](OK_Env& e) {
                        e.Select(1);

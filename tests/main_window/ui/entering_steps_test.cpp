@@ -180,5 +180,53 @@ TEST_F(Entering_Steps, FiveShapesTypedAndEnteredMakeTheJobAndItsNCProgram) {
     Palettes->Palette_Widget(Palette_Form::Operation_Arrangements)->grab().save(dir + "/arrangements.png");
 }
 
+// A reference text or typed code holding a character the job file uses to
+// delimit its fields is refused at OK, naming the box and the character; the
+// job stays as it was, the focus goes to the text, and once mended the text
+// is entered and the job saves.
+TEST_F(Entering_Steps, ATextTheJobFileCannotCarryIsRefusedAtOK) {
+    ASSERT_NE(Numerical, nullptr);
+    Operation(Op_Straight_Move);
+    Type(NifEnd_Index, "20", "10");
+    Enter();
+    const int16_t steps = d().Laser_Data_Counter;
+
+    struct Refused {
+        int16_t Operation;
+        const char* Text;
+        const char* Place;
+        const char* Character;
+    };
+    for (const Refused& r : {Refused{Op_Reference, "PART A, REV 2", "場所  ﾘﾌｧﾚﾝｽ", "文字(,)"},
+                             Refused{Op_Reference, "[NOTE]", "場所  ﾘﾌｧﾚﾝｽ", "文字([)"},
+                             Refused{Op_Code_Direct, "M98P1001,L2", "場所  ｺｰﾄﾞ", "文字(,)"}}) {
+        SCOPED_TRACE(r.Text);
+        Operation(r.Operation);
+        Type(NifCodeReferenceDirect_Index, QString::fromUtf8(r.Text));
+        Messages.Expect("文字設定 ｴﾗｰ");
+        QTest::mouseClick(Numerical->cmdOK(), Qt::LeftButton);
+        ASSERT_TRUE(Messages.All_Expected_Shown());
+        const std::string told = Messages.Shown.back().Text;
+        EXPECT_NE(told.find(r.Place), std::string::npos) << told;
+        EXPECT_NE(told.find(r.Character), std::string::npos) << told;
+        EXPECT_EQ(d().Laser_Data_Counter, steps);
+        // The palette's focus is in the text's box (the palette need not be
+        // the active window here).
+        QComboBox* box = Numerical->X(NifCodeReferenceDirect_Index);
+        EXPECT_TRUE(Numerical->focusWidget() == box || Numerical->focusWidget() == box->lineEdit());
+        Messages.Shown.clear();
+    }
+
+    Operation(Op_Reference);
+    Type(NifCodeReferenceDirect_Index, "PART A REV 2");
+    Enter();
+    ASSERT_EQ(d().Laser_Data_Counter, steps + 1);
+    EXPECT_EQ(d().Laser_Data[static_cast<std::size_t>(steps + 1)].ReferenceDirectStrings, "PART A REV 2");
+    Window->Data_File_Path = Home.filePath("job.mk3").toStdString();
+    File_Write_Marvok_Data(d(), App->S());
+    EXPECT_TRUE(Messages.Shown.empty());
+    EXPECT_TRUE(d().Saved_Flag);
+}
+
 }  // namespace
 }  // namespace marvok
