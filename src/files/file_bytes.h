@@ -1,7 +1,7 @@
 // Whole-file reading, and writing several files so that none is replaced
-// unless all of them were written: each goes to a temporary file first
-// (QSaveFile) and the temporaries are committed only when every write
-// succeeded. A failed write leaves the old files whole.
+// unless all of them were written: each goes to a temporary file first and
+// the temporaries replace the files only when every write succeeded. A
+// failed write leaves the old files whole.
 #pragma once
 
 #include <cstdint>
@@ -33,14 +33,19 @@ struct File_Write_Failure {
     std::string Error;  // why, for the operator
 };
 
-// Writes every file through a temporary, flushed to the disk, and commits
-// them in order once all are written, so that only the renames lie between
-// the first commit and the last. Nothing is replaced when a write fails. Only
-// a failure of a later commit, after an earlier one succeeded, can leave the
-// first file new and the later one old; it is reported all the same.
+// Writes every file to a temporary of its own in its folder, flushed and
+// synced to the disk, and only when all are complete renames them over their
+// files one right after the other, with nothing but the renames between them;
+// then the folders are synced. A failure before the renames replaces nothing
+// and leaves no temporary behind. Only a failed later rename, after an earlier
+// one succeeded, can leave the first file new and a later one old; it is
+// reported all the same.
 // before_commits, when given, runs once every temporary is complete and
-// before the first commit.
+// before the first rename; between_renames (tests only: it widens the one
+// moment at which a program stopped leaves the files mixed) runs after each
+// rename but the last.
 std::optional<File_Write_Failure> Write_Files_Safely(const std::vector<File_To_Write>& files,
-                                                     const std::function<void()>& before_commits = {});
+                                                     const std::function<void()>& before_commits = {},
+                                                     const std::function<void()>& between_renames = {});
 
 }  // namespace marvok
