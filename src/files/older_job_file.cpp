@@ -69,6 +69,15 @@ int Unencodable_Line(const std::string& text) {
     }
 }
 
+// The warning for a step the older form has no line for: which step, and
+// that neither file was written.
+std::string Not_Carried_Text(int16_t step, const Laser_Data_Type& r) {
+    const bool known = r.Operation >= 0 && r.Operation < Operation_Count;
+    const std::string kind = known ? Operation_Names[static_cast<std::size_t>(r.Operation)] : "";
+    return General_Number(step) + "個目のﾃﾞｰﾀ(" + kind +
+           ")は旧形式のﾃﾞｰﾀﾌｧｲﾙ(*.mkr)に書き込めないため保存を中止する(ﾌｧｲﾙは何も書き込んでいない)";
+}
+
 }  // namespace
 
 std::optional<Older_Job_Refusal> Check_Marvok_Data_Ver02x(const Definition& d) {
@@ -94,7 +103,7 @@ std::optional<Older_Job_Refusal> Check_Marvok_Data_Ver02x(const Definition& d) {
                     return Older_Job_Refusal{step, "(03)",
                                              "Laser_Data(i).Option.Option_Code(OofArcShort_Index)の設定"};
                 break;
-            default: return Older_Job_Refusal{step, "(04)", "Laser_Data(i).Operationの設定"};
+            default: return Older_Job_Refusal{step, "(04)", "Laser_Data(i).Operationの設定", true};
         }
     }
     return std::nullopt;
@@ -171,7 +180,13 @@ bool File_Write_Marvok_Data_Ver02x(Definition& d, Services& s, const std::string
 
     bool written = false;
     if (auto refusal = Check_Marvok_Data_Ver02x(d)) {
-        Programming_Error_Message(d, s, std::string(Label) + " " + refusal->Checkpoint, "", refusal->Description);
+        if (refusal->Not_Carried) {
+            Some_Error_Message(d, s, std::string(Label) + " " + refusal->Checkpoint,
+                               Not_Carried_Text(refusal->Step, d.Laser_Data[static_cast<std::size_t>(refusal->Step)]));
+        } else {
+            Programming_Error_Message(d, s, std::string(Label) + " " + refusal->Checkpoint, "",
+                                      refusal->Description);
+        }
     } else {
         const Older_Job_Texts texts = Make_Marvok_Data_Ver02x_Texts(d, p.Menu_Checked(Menu_Item::Process_Metal));
         const auto job_bytes = Encode_Shift_JIS(texts.Job);

@@ -16,11 +16,15 @@
 namespace marvok {
 
 // A step the older form cannot carry: its number, the checkpoint of the
-// report and the report's description.
+// report and the report's description. A kind of step the form has no line
+// for (long hole, circle cut, typed code, reference text) is the operator's
+// choice, not a fault of the program: Not_Carried marks it, and the writer
+// warns instead of reporting a programming error.
 struct Older_Job_Refusal {
     int16_t Step = 0;
     const char* Checkpoint = "";
     const char* Description = "";
+    bool Not_Carried = false;
 };
 std::optional<Older_Job_Refusal> Check_Marvok_Data_Ver02x(const Definition& d);
 

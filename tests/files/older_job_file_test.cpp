@@ -126,15 +126,58 @@ struct Refused_Step {
     const char* Description;
 };
 
-class Older_Job_File_Refusals : public Older_Job_File, public ::testing::WithParamInterface<Refused_Step> {};
+// Both files as they were before the refused save.
+class Older_Job_File_Refused : public Older_Job_File {
+protected:
+    void Old_Files() {
+        Write_All(Path("job.mkr"), "old job");
+        Write_All(Path("job.NC"), "old program");
+        d().Saved_Flag = false;
+    }
+    void Expect_Old_Files() {
+        EXPECT_EQ(Read_All(Path("job.mkr")), "old job");
+        EXPECT_EQ(Read_All(Path("job.NC")), "old program");
+        EXPECT_FALSE(d().Saved_Flag);
+    }
+};
 
-// A step the older form cannot carry is reported before either file is
-// touched; the job's state is not changed.
-TEST_P(Older_Job_File_Refusals, TouchNoFile) {
+class Older_Job_File_Not_Carried : public Older_Job_File_Refused,
+                                   public ::testing::WithParamInterface<Refused_Step> {};
+
+// A kind of step the older form has no line for is the operator's choice:
+// one warning names the step's number and kind and says that nothing was
+// written; no programming error, no question whether to end.
+TEST_P(Older_Job_File_Not_Carried, OneWarningNamesTheStepAndTouchesNoFile) {
     Steps({Line(Op_Straight_Cut, {1, 0}), GetParam().Step, Line(Op_Straight_Cut, {2, 0})});
-    Write_All(Path("job.mkr"), "old job");
-    Write_All(Path("job.NC"), "old program");
-    d().Saved_Flag = false;
+    Old_Files();
+    env_.Messages.Expect("警告");
+    EXPECT_FALSE(File_Write_Marvok_Data_Ver02x(d(), env_.S, Path("job.mkr")));
+    EXPECT_TRUE(env_.Messages.All_Expected_Shown());
+    ASSERT_EQ(env_.Messages.Shown.size(), 1u);
+    EXPECT_EQ(env_.Messages.Shown[0].Text,
+              std::string("ｴﾗｰ内容  2個目のﾃﾞｰﾀ(") + GetParam().Description +
+                  ")は旧形式のﾃﾞｰﾀﾌｧｲﾙ(*.mkr)に書き込めないため保存を中止する(ﾌｧｲﾙは何も書き込んでいない)\r\n"
+                  "発生場所 Marvok:File_Write_Marvok_Data_Ver02x " +
+                  GetParam().Checkpoint);
+    Expect_Old_Files();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, Older_Job_File_Not_Carried,
+    ::testing::Values(Refused_Step{"LongHole", Line(Op_Long_Hole, {1, 1}), "(04)", "長穴加工"},
+                      Refused_Step{"CircleCut", Line(Op_Circle_Cut, {1, 1}), "(04)", "円切削加工"},
+                      Refused_Step{"TypedCode", testing::Typed_Code("M08;"), "(04)", "ｺｰﾄﾞ直接入力"},
+                      Refused_Step{"ReferenceText", testing::Reference_Text("(A)"), "(04)", "ﾘﾌｧﾚﾝｽ入力"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+class Older_Job_File_Bad_Options : public Older_Job_File_Refused,
+                                   public ::testing::WithParamInterface<Refused_Step> {};
+
+// An option code no input gives is the program's own fault: the
+// programming error, before either file is touched.
+TEST_P(Older_Job_File_Bad_Options, AreAProgrammingErrorAndTouchNoFile) {
+    Steps({Line(Op_Straight_Cut, {1, 0}), GetParam().Step, Line(Op_Straight_Cut, {2, 0})});
+    Old_Files();
     env_.Messages.Expect("ﾌﾟﾛｸﾞﾗﾐﾝｸﾞ上のｴﾗｰの発生");
     env_.Messages.Expect("強制終了", Message_Answer::No);
     EXPECT_FALSE(File_Write_Marvok_Data_Ver02x(d(), env_.S, Path("job.mkr")));
@@ -144,24 +187,17 @@ TEST_P(Older_Job_File_Refusals, TouchNoFile) {
               std::string::npos)
         << text;
     EXPECT_NE(text.find(GetParam().Description), std::string::npos) << text;
-    EXPECT_EQ(Read_All(Path("job.mkr")), "old job");
-    EXPECT_EQ(Read_All(Path("job.NC")), "old program");
-    EXPECT_FALSE(d().Saved_Flag);
+    Expect_Old_Files();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Steps, Older_Job_File_Refusals,
-    ::testing::Values(
-        Refused_Step{"LongHole", Line(Op_Long_Hole, {1, 1}), "(04)", "Laser_Data(i).Operationの設定"},
-        Refused_Step{"CircleCut", Line(Op_Circle_Cut, {1, 1}), "(04)", "Laser_Data(i).Operationの設定"},
-        Refused_Step{"TypedCode", testing::Typed_Code("M08;"), "(04)", "Laser_Data(i).Operationの設定"},
-        Refused_Step{"ReferenceText", testing::Reference_Text("(A)"), "(04)", "Laser_Data(i).Operationの設定"},
-        Refused_Step{"CircleTurn", Circle(1, 2, 0, 0), "(01)",
-                     "Laser_Data(i).Option.Option_Code(OofCircleTurn_Index)の設定"},
-        Refused_Step{"CircleStartSide", Circle(1, 0, 4, 0), "(02)",
-                     "Laser_Data(i).Option.Option_Code(OofCircleStart_Index)の設定"},
-        Refused_Step{"ArcShortOrLong", Arc(Op_Arc_CW, {1, 1}, 1, -1, 0), "(03)",
-                     "Laser_Data(i).Option.Option_Code(OofArcShort_Index)の設定"}),
+    Steps, Older_Job_File_Bad_Options,
+    ::testing::Values(Refused_Step{"CircleTurn", Circle(1, 2, 0, 0), "(01)",
+                                   "Laser_Data(i).Option.Option_Code(OofCircleTurn_Index)の設定"},
+                      Refused_Step{"CircleStartSide", Circle(1, 0, 4, 0), "(02)",
+                                   "Laser_Data(i).Option.Option_Code(OofCircleStart_Index)の設定"},
+                      Refused_Step{"ArcShortOrLong", Arc(Op_Arc_CW, {1, 1}, 1, -1, 0), "(03)",
+                                   "Laser_Data(i).Option.Option_Code(OofArcShort_Index)の設定"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Older_Job_File, ATextShiftJISCannotCarryIsRefusedBeforeAnyFile) {

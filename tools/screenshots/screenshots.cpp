@@ -13,6 +13,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -43,6 +48,7 @@
 #include "numeric_input/ui/qt_basic_line_questions.h"
 #include "options/ui/qt_option_dialogs.h"
 #include "options/ui/settings_dialog_window.h"
+#include "platform/qt_file_chooser.h"
 #include "platform/qt_platform_info.h"
 #include "support/fakes.h"
 #include "support/job_generator.h"
@@ -443,6 +449,51 @@ void Customise_Dialog_Window(Program& p) {
     if (!shown) Missing("the toolbar customise dialog");
 }
 
+// The real file dialog, shown on a folder of job files, grabbed once its
+// list has been read, then cancelled.
+class Grabbing_Chooser : public Qt_File_Chooser {
+public:
+    explicit Grabbing_Chooser(QString folder) : folder_(std::move(folder)) {}
+    QString Name;
+
+protected:
+    bool Run(QFileDialog& dialog) override {
+        dialog.setDirectory(folder_);
+        dialog.show();
+        // The list is read in the background: wait for it, a little.
+        QElapsedTimer waited;
+        waited.start();
+        auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        while (waited.elapsed() < 3000 &&
+               (view == nullptr || view->model() == nullptr ||
+                view->model()->rowCount(view->rootIndex()) == 0)) {
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+            view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        }
+        QApplication::processEvents();
+        Save(dialog, Name);
+        return false;
+    }
+
+private:
+    QString folder_;
+};
+
+void File_Dialogs(Program& p) {
+    const QString folder = p.Home.filePath(QStringLiteral("jobs"));
+    QDir().mkpath(folder);
+    for (const char* name : {"部品A_2026年12月.mk3", "部品A_2026年12月.NC", "bracket-left.mk3", "bracket-left.NC"}) {
+        QFile file(folder + QStringLiteral("/") + QString::fromUtf8(name));
+        if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(12345, 'x'));
+    }
+    Grabbing_Chooser chooser(folder);
+    chooser.Name = QStringLiteral("file_dialog_open");
+    chooser.Open_File("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  ﾃﾞｰﾀﾌｧｲﾙを開く", "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙ (*.mk3)|*.mk3|NCﾃﾞｰﾀﾌｧｲﾙ (*.NC)|*.NC");
+    chooser.Name = QStringLiteral("file_dialog_save");
+    chooser.Save_File("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  ﾃﾞｰﾀﾌｧｲﾙを保存する", "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙ (*.mk3)|*.mk3",
+                      (folder + QStringLiteral("/bracket-left")).toStdString());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -503,6 +554,7 @@ int main(int argc, char** argv) {
         Customise_Dialog_Window(p);
         Option_Dialogs(p);
         File_Questions(p, boxes);
+        File_Dialogs(p);
     } catch (const marvok::testing::Program_Ended& e) {
         std::fprintf(stderr, "screenshots: the program ended (%d)\n", e.Exit_Code);
         ++Failures;

@@ -117,6 +117,9 @@ void Numerical_Input_Window::Build_Controls() {
     cmd_ok_->setToolTip(Q(design::OK_Tool_Tip));
     stacked(cmd_cancel_, design::Cancel_Left, design::Button_Width, design::Button_Height);
     stacked(cmd_ok_, design::OK_Left, design::Button_Width, design::Button_Height);
+    // Enter on OK when it has the focus presses it, as Space does; a button
+    // outside a dialog does not do that by itself.
+    cmd_ok_->setAutoDefault(true);
     connect(cmd_ok_, &QPushButton::clicked, this, [this] { model_.cmdOK_Click(); });
     connect(cmd_cancel_, &QPushButton::clicked, this, [this] { model_.cmdCancel_Click(); });
 
@@ -140,6 +143,9 @@ QComboBox* Numerical_Input_Window::Make_Box(QGroupBox* frame, Reference_Axis axi
     auto* box = new QComboBox(frame);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // No completion from the list: the box shows exactly what was typed,
+    // which is what the palette holds and OK checks.
+    box->setCompleter(nullptr);
     box->setToolTip(frame->toolTip());
     Use_Palette_Box_Font(*box);
     Set_Twip_Geometry(box, axis == Reference_Axis::X ? design::X_Left : design::Y_Left, design::Box_Top,

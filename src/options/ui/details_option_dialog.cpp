@@ -40,6 +40,14 @@ void Add_Options(Option_Button_Array& array, std::initializer_list<int> indexes,
     for (int i : indexes) frame->layout()->addWidget(array.Add(i, caption(i), QString(), frame));
 }
 
+// Spreads the items of a frame's column evenly over its height: a tab
+// smaller than the largest one fills its page instead of leaving the lower
+// part of it empty.
+void Spread(QGroupBox* frame) {
+    auto* column = static_cast<QVBoxLayout*>(frame->layout());
+    for (int i = column->count(); i >= 0; --i) column->insertStretch(i, 1);
+}
+
 void Show_Selection(Option_Button_Array& array, std::initializer_list<int> indexes, int selected) {
     for (int i : indexes) array.Show_Selected(i, i == selected);
 }
@@ -94,7 +102,6 @@ public:
         auto* outer = new QVBoxLayout(this);
         auto* display = Make_Frame(QString(), QStringLiteral("frameDisplay"), this, new QHBoxLayout);
         outer->addWidget(display);
-        outer->addStretch(1);
         dialog.toolbar_frame_ = Bar_Frame(display, Text("ｸｰﾙﾊﾞｰ"), QStringLiteral("Toolbar"), Text("ｸｰﾙﾊﾞｰ"),
                                           *dialog.toolbar_paste_, *dialog.toolbar_align_);
         dialog.statusbar_frame_ = Bar_Frame(display, Text("ｽﾃｰﾀｽﾊﾞｰ"), QStringLiteral("Statusbar"),
@@ -104,9 +111,10 @@ public:
         Add_Options(*dialog.h_align_, {1, 2}, [](int i) { return Text(Align_Captions[i]); }, h);
         auto* v = Make_Frame(Text("垂直ｽｸﾛｰﾙﾊﾞｰ"), QStringLiteral("frameVScrollbar"), scroll, new QVBoxLayout);
         Add_Options(*dialog.v_align_, {3, 4}, [](int i) { return Text(Align_Captions[i]); }, v);
-        scroll->layout()->addWidget(h);
-        scroll->layout()->addWidget(v);
-        static_cast<QVBoxLayout*>(scroll->layout())->addStretch(1);
+        Spread(h);
+        Spread(v);
+        static_cast<QVBoxLayout*>(scroll->layout())->addWidget(h, 1);
+        static_cast<QVBoxLayout*>(scroll->layout())->addWidget(v, 1);
         display->layout()->addWidget(scroll);
     }
 
@@ -129,8 +137,8 @@ private:
                     frame);
         auto* docking = Make_Frame(Text("貼り付け位置"), "frame" + word + "Paste", frame, new QVBoxLayout);
         Add_Options(align, {1, 2, 3, 4}, [](int i) { return Text(Align_Captions[i]); }, docking);
-        frame->layout()->addWidget(docking);
-        static_cast<QVBoxLayout*>(frame->layout())->addStretch(1);
+        Spread(docking);
+        static_cast<QVBoxLayout*>(frame->layout())->addWidget(docking, 1);
         display->layout()->addWidget(frame);
         return docking;
     }
@@ -282,7 +290,6 @@ public:
         auto* outer = new QVBoxLayout(this);
         auto* trace = Make_Frame(QString(), QStringLiteral("frameTrace"), this, new QVBoxLayout);
         outer->addWidget(trace);
-        outer->addStretch(1);
         const auto captions = [](int i) { return Text(Trace_Captions[static_cast<std::size_t>(i)]); };
         auto* play = Make_Frame(Text("ﾄﾚｰｽ"), QStringLiteral("frameTracePlay"), trace, new QVBoxLayout);
         Add_Options(*dialog.trace_group_, {0, 1}, captions, play);
@@ -311,6 +318,7 @@ public:
         auto* ahead = Make_Frame(Text("1つ進める"), QStringLiteral("frameTraceAhead"), trace, new QVBoxLayout);
         Add_Options(*dialog.trace_ahead_, {0, 1}, captions, ahead);
         trace->layout()->addWidget(ahead);
+        Spread(trace);
     }
 
     void Show_Model() override {

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include <algorithm>
+
 #include "options/ui/dialog_widgets.h"
 
 namespace marvok {
@@ -15,6 +17,16 @@ namespace {
 
 constexpr int Client_Width = 9480, Client_Height = 11685;
 constexpr int Row_Height = 240;
+constexpr int Frame_Height = 8775, First_Row_Top = 240;
+
+// The step from one check box to the next: the given one, or more when
+// that leaves the lower part of the frame empty, so that a short column
+// fills its frame as a long one does.
+int Row_Step(int step, std::size_t rows) {
+    if (rows < 2) return step;
+    const int filling = (Frame_Height - 2 * First_Row_Top - Row_Height) / static_cast<int>(rows - 1);
+    return std::max(step, filling);
+}
 
 QString Display_Text(const std::string& text) {
     QString shown = QString::fromStdString(text);
@@ -25,7 +37,8 @@ QString Display_Text(const std::string& text) {
 }  // namespace
 
 // One tab: a frame holding a column of check boxes at Left 120, the first at
-// Top 240 and each `step` twips below the one before.
+// Top 240 and each at least `step` twips below the one before, spread down
+// to the frame's foot.
 class Marvok_Setting_Dialog::Page : public Settings_Page_Widget {
 public:
     Page(Marvok_Setting_Dialog& dialog, const std::vector<Check_Box_Row>& rows, int step, const char* frame_name,
@@ -33,10 +46,11 @@ public:
         : dialog_(dialog), basic_(basic), boxes_(boxes) {
         auto* frame = new QGroupBox(this);
         frame->setObjectName(QString::fromUtf8(frame_name));
-        Frame_Dialog::Place(frame, 60, 60, 9015, 8775);
+        Frame_Dialog::Place(frame, 60, 60, 9015, Frame_Height);
+        const int row_step = Row_Step(step, rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             QCheckBox* box = Make_Check_Box(rows[i], frame);
-            Frame_Dialog::Place(box, 120, 240 + step * static_cast<int>(i), 8775, Row_Height);
+            Frame_Dialog::Place(box, 120, First_Row_Top + row_step * static_cast<int>(i), 8775, Row_Height);
             const int row = static_cast<int>(i);
             connect(box, &QCheckBox::clicked, this, [this, row](bool ticked) {
                 if (basic_) dialog_.model_.Set_Basic_Value(row, ticked);

@@ -19,16 +19,19 @@ Settings_Dialog_Window::Settings_Dialog_Window(Definition& d, Services& s, Setti
     cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setToolTip(QStringLiteral("設定を確定"));
+    // OK is the default button; Enter on a button that has the focus presses
+    // that one instead, so that Cancel and "既定値" from the keyboard do what
+    // they say.
     cmdOK_->setDefault(true);
     cmdCancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->setToolTip(QStringLiteral("設定をｷｬﾝｾﾙ"));
-    cmdCancel_->setAutoDefault(false);
+    cmdCancel_->setAutoDefault(true);
     if (model.Has_Defaults()) {
         cmdFixed_ = new QPushButton(QStringLiteral("既定値"), this);
         cmdFixed_->setObjectName(QStringLiteral("cmdFixed"));
         cmdFixed_->setToolTip(QStringLiteral("設定を規定値にする"));
-        cmdFixed_->setAutoDefault(false);
+        cmdFixed_->setAutoDefault(true);
         connect(cmdFixed_, &QPushButton::clicked, this, [this] { Fixed_Clicked(); });
     }
     connect(cmdOK_, &QPushButton::clicked, this, [this] { OK_Clicked(); });

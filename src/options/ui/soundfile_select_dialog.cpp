@@ -8,6 +8,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -42,7 +45,66 @@ constexpr Toolbar_Button_Row Toolbar_Rows[Sound_Preview::Button_Count]{
     {"停止＆巻き戻し", ":/marvok/sound_preview/Wave_Stop.png"},
 };
 
+// The item delegate, asked where it draws a row's tick box (it decides
+// from the same option when a press toggles the tick).
+class Tick_Delegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QRect Tick_Rect(QStyleOptionViewItem option, const QModelIndex& index, const QWidget* widget) const {
+        initStyleOption(&option, index);
+        return widget->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, widget);
+    }
+};
+
 }  // namespace
+
+QRect Sound_Event_List::Tick_Rect(int row) const {
+    const QListWidgetItem* it = item(row);
+    const auto* delegate = dynamic_cast<const Tick_Delegate*>(itemDelegate());
+    if (it == nullptr || delegate == nullptr) return {};
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualItemRect(it);
+    return delegate->Tick_Rect(option, indexFromItem(it), this);
+}
+
+int Sound_Event_List::On_Tick(const QMouseEvent& event) const {
+    if (event.button() != Qt::LeftButton) return -1;
+    const QPoint at = event.position().toPoint();
+    const int row = indexAt(at).row();
+    const QListWidgetItem* it = item(row);
+    if (it == nullptr || !(it->flags() & Qt::ItemIsUserCheckable) || !(it->flags() & Qt::ItemIsEnabled)) return -1;
+    return Tick_Rect(row).contains(at) ? row : -1;
+}
+
+void Sound_Event_List::mousePressEvent(QMouseEvent* event) {
+    pressed_tick_ = On_Tick(*event);
+    if (pressed_tick_ < 0) return QListWidget::mousePressEvent(event);
+    event->accept();
+}
+
+void Sound_Event_List::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click on a tick box is one more press.
+    pressed_tick_ = On_Tick(*event);
+    if (pressed_tick_ < 0) return QListWidget::mouseDoubleClickEvent(event);
+    event->accept();
+}
+
+void Sound_Event_List::mouseMoveEvent(QMouseEvent* event) {
+    // A drag from a tick box selects nothing.
+    if (pressed_tick_ >= 0) return event->accept();
+    QListWidget::mouseMoveEvent(event);
+}
+
+void Sound_Event_List::mouseReleaseEvent(QMouseEvent* event) {
+    const int pressed = pressed_tick_;
+    pressed_tick_ = -1;
+    if (pressed < 0) return QListWidget::mouseReleaseEvent(event);
+    event->accept();
+    if (On_Tick(*event) != pressed) return;
+    QListWidgetItem* it = item(pressed);
+    it->setCheckState(it->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
 
 // Every control of the dialog but the three buttons at the bottom.
 class SoundFile_Select_Dialog::Page : public Settings_Page_Widget {
@@ -69,7 +131,8 @@ SoundFile_Select_Dialog::SoundFile_Select_Dialog(Definition& d, Services& s, Sou
     // A line of the font above the list, clear of its top edge.
     Place(labSound_, 120, 60, 6855, 255);
 
-    list_ = new QListWidget(page_);
+    list_ = new Sound_Event_List(page_);
+    list_->setItemDelegate(new Tick_Delegate(list_));
     list_->setObjectName(QStringLiteral("ListViewSound"));
     list_->setToolTip(QString::fromUtf8(Events_Tip));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -5,6 +5,8 @@
 // and "ｷｬﾝｾﾙ" at the bottom.
 #pragma once
 
+#include <QListWidget>
+
 #include "options/soundfile_select.h"
 #include "options/ui/settings_dialog_window.h"
 
@@ -12,12 +14,33 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QSlider;
 class QTimer;
 class QToolBar;
 
 namespace marvok {
+
+// The list of events. A press on a row's tick box changes only the tick:
+// the selection stays where it is, and follows a click elsewhere on a row or
+// the keys.
+class Sound_Event_List : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    // Where the tick box of the row is drawn, in the viewport's coordinates;
+    // empty for a row that does not exist.
+    QRect Tick_Rect(int row) const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The row under a left button press on its tick box, else -1.
+    int On_Tick(const QMouseEvent& event) const;
+    int pressed_tick_ = -1;
+};
 
 class SoundFile_Select_Dialog : public Settings_Dialog_Window {
     Q_OBJECT
@@ -26,7 +49,7 @@ public:
     SoundFile_Select_Dialog(Definition& d, Services& s, SoundFile_Select_Model& model, QWidget* main_window);
 
     QLabel* labSound() const { return labSound_; }
-    QListWidget* ListViewSound() const { return list_; }
+    Sound_Event_List* ListViewSound() const { return list_; }
     QGroupBox* frameSoundFileName() const { return frame_; }
     QLineEdit* textSoundFileName() const { return text_; }
     QPushButton* cmdFile() const { return cmdFile_; }
@@ -54,7 +77,7 @@ private:
     SoundFile_Select_Model& model_;
     Page* page_;
     QLabel* labSound_;
-    QListWidget* list_;
+    Sound_Event_List* list_;
     QGroupBox* frame_;
     QLabel* labSoundFileName_;
     QLineEdit* text_;

@@ -99,6 +99,44 @@ TEST(File_Menu, NewOpenAndSaveAsKeepTheJobUntilItWasSavedOrLetGo) {
     EXPECT_TRUE(env.Chooser.All_Expected_Shown());
 }
 
+// Save As with the older extension, on a job holding a step that form has
+// no line for: one warning names the step, nothing is written, and the job
+// stays as it was; no question whether to end the program.
+TEST(File_Menu, SaveAsAnOlderJobFileWarnsOfAStepItCannotCarryAndWritesNothing) {
+    File_Menu_Env env;
+    ASSERT_NE(env.Window, nullptr);
+    Marvok& window = *env.Window;
+    env.Changed_Job(20, 3);
+    int16_t first = 0;
+    for (int16_t i = 1; i <= env.d().Laser_Data_Counter && first == 0; ++i)
+        if (env.d().Laser_Data[static_cast<std::size_t>(i)].Operation >= Op_Long_Hole) first = i;
+    ASSERT_GT(first, 0) << "the generated job holds no such step";
+    const std::string kind =
+        Operation_Names[static_cast<std::size_t>(env.d().Laser_Data[static_cast<std::size_t>(first)].Operation)];
+
+    env.Messages.Expect("加工対象となる材料の確認", Message_Answer::Yes);
+    env.Chooser.Expect_Save(env.Path("old.mkr"));
+    env.Messages.Expect("警告");
+    env.File_Item(3);
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    EXPECT_TRUE(env.Chooser.All_Expected_Shown());
+    ASSERT_FALSE(env.Messages.Shown.empty());
+    EXPECT_EQ(env.Messages.Shown.back().Text.rfind("ｴﾗｰ内容  " + std::to_string(first) + "個目のﾃﾞｰﾀ(" + kind +
+                                                       ")は旧形式のﾃﾞｰﾀﾌｧｲﾙ(*.mkr)に書き込めないため保存を中止する"
+                                                       "(ﾌｧｲﾙは何も書き込んでいない)",
+                                                   0),
+              0u)
+        << env.Messages.Shown.back().Text;
+    EXPECT_FALSE(QFileInfo::exists(env.File("old.mkr")));
+    EXPECT_FALSE(QFileInfo::exists(env.File("old.NC")));
+    EXPECT_EQ(env.d().Laser_Data_Counter, 20);
+    EXPECT_FALSE(env.d().Saved_Flag);
+    EXPECT_EQ(window.windowTitle(), env.Caption("新規作成"));
+
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::No);
+    EXPECT_THROW(window.Close_Request(), Program_Ended);
+}
+
 TEST(File_Menu, TheBackupTimerWritesTheBackupAndToolsReadsItBack) {
     File_Menu_Env env;
     ASSERT_NE(env.Window, nullptr);

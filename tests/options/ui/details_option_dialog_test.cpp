@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -75,6 +76,29 @@ TEST_F(Details_Window, OpensOnTheTabAskedShowingTheSettings) {
     EXPECT_EQ(env.d().GraphBackColor, 16776960);
     EXPECT_TRUE(env.Parent.Menu_Checked(Menu_Item::Display_Toolbar));
     EXPECT_TRUE(env.d().Setting_Changed_Flag);
+}
+
+// The tabs smaller than the colour tab fill their page: each one's frame
+// reaches down to the page's foot, and its last control lies in the lower
+// part of the frame.
+TEST_F(Details_Window, TheDisplayAndTraceTabsFillTheirPage) {
+    Open(0, [](Details_Option_Dialog& w) {
+        w.show();
+        for (const int tab : {0, 2}) {
+            w.Tabs()->setCurrentIndex(tab);
+            QApplication::processEvents();
+            QWidget* page = w.Tabs()->widget(tab);
+            auto* frame = page->findChild<QGroupBox*>(tab == 0 ? QStringLiteral("frameDisplay")
+                                                               : QStringLiteral("frameTrace"));
+            ASSERT_NE(frame, nullptr) << tab;
+            EXPECT_GE(frame->geometry().bottom(), page->height() - 20) << tab;
+            int lowest = 0;
+            for (QRadioButton* button : frame->findChildren<QRadioButton*>())
+                lowest = std::max(lowest, button->mapTo(frame, QPoint(0, button->height())).y());
+            EXPECT_GE(lowest, frame->height() * 3 / 4) << tab;
+        }
+        w.cmdCancel()->click();
+    });
 }
 
 TEST_F(Details_Window, ADuplicateKeyKeepsTheDialogOpenOnTheTabShown) {

@@ -221,6 +221,26 @@ TEST_F(Option_Dialogs, TheEditAdjustmentWindowOpensOnTheMenusTabAndCopiesWhileTi
     EXPECT_EQ(env.d().EditGroup_code[3], 0);
 }
 
+// Both tabs of the behaviour dialog fill their frame: the short column of
+// the first is spread down to the frame's foot, the long one of the second
+// keeps its close rows.
+TEST_F(Option_Dialogs, TheBehaviourTabsFillTheirFrames) {
+    dialogs.Runner = [&](Frame_Dialog& frame) {
+        auto& dialog = dynamic_cast<Marvok_Setting_Dialog&>(frame);
+        const auto frame_of = [](QWidget* box) { return box->parentWidget(); };
+        QCheckBox* first = dialog.Basic_Check(0);
+        QCheckBox* last = dialog.Basic_Check(Marvok_Setting_Model::Basic_Row_Count - 1);
+        EXPECT_EQ(first->y(), 16);  // 240 twips
+        EXPECT_GE(last->geometry().bottom(), frame_of(last)->height() * 9 / 10);
+        EXPECT_LE(last->geometry().bottom(), frame_of(last)->height());
+        QCheckBox* reg_last = dialog.Reg_Check(Marvok_Setting_Model::Reg_Row_Count - 1);
+        EXPECT_EQ(dialog.Reg_Check(1)->y() - dialog.Reg_Check(0)->y(), 16);  // 240 twips
+        EXPECT_LE(reg_last->geometry().bottom(), frame_of(reg_last)->height());
+        dialog.cmdCancel()->click();
+    };
+    dialogs.Show_Marvok_Setting();
+}
+
 TEST_F(Option_Dialogs, TheBehaviourWindowLocksTheLargestSizeAndEmptiesHintsOnOK) {
     env.d().Laser_Data_Counter = 2;
     env.Parent.ShowHint_Support = true;

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -97,6 +99,36 @@ TEST(Qt_File_Chooser, SaveDialogOffersThePresetNameAndAddsNoExtension) {
 
     chooser.Operator = [](QFileDialog&) { return false; };
     EXPECT_EQ(chooser.Save_File("t", "a|*.mk3", ""), std::nullopt);
+}
+
+// Both dialogs open wide enough to read a file's size, type and date: the
+// name takes what the other columns leave.
+TEST(Qt_File_Chooser, ItsListShowsEveryColumnWhole) {
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        Scripted_Chooser chooser;
+        bool seen = false;
+        chooser.Operator = [&](QFileDialog& dialog) {
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.show();
+            auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (view == nullptr) return false;
+            seen = true;
+            EXPECT_GE(dialog.width(), 760);
+            QHeaderView* header = view->header();
+            EXPECT_EQ(header->sectionResizeMode(0), QHeaderView::Stretch);
+            EXPECT_FALSE(header->stretchLastSection());
+            for (int column = 1; column < header->count(); ++column) {
+                EXPECT_EQ(header->sectionResizeMode(column), QHeaderView::ResizeToContents) << column;
+                EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+            }
+            dialog.hide();
+            return false;
+        };
+        if (save) chooser.Save_File("t", "a|*.mk3", "");
+        else chooser.Open_File("t", "a|*.mk3");
+        EXPECT_TRUE(seen);
+    }
 }
 
 }  // namespace
