@@ -98,8 +98,10 @@ void Marvok::Build_Work_Area_Behaviour() {
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, int32_t, int32_t) {
                 if (button == Qt::LeftButton) pointer_.PicPicture_Click();
             });
-    // A click on the window's own client area, where no control lies.
+    // A click on the window's own client area, where no control lies; the
+    // side panel's controls stand on that area too.
     client_->installEventFilter(this);
+    side_panel_->installEventFilter(this);
 
     // ---- The side panel's lists --------------------------------------------------------
     const auto user_choice = [this](const char* name, std::function<void(int)> handler) {
@@ -262,11 +264,12 @@ void Marvok::Send_Tab() {
 }
 
 bool Marvok::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == client_) {
+    if (watched == client_ || watched == side_panel_) {
+        auto* area = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint at = mouse->position().toPoint();
-            if (mouse->button() == Qt::LeftButton && client_->rect().contains(at) && client_->childAt(at) == nullptr)
+            if (mouse->button() == Qt::LeftButton && area->rect().contains(at) && area->childAt(at) == nullptr)
                 pointer_.Form_Click();
         }
         return QWidget::eventFilter(watched, event);

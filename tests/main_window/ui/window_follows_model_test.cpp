@@ -30,6 +30,7 @@
 #include "common/ui/keyed_status_bar.h"
 #include "common/ui/work_area_view.h"
 #include "main_window/commands/menu_catalogue.h"
+#include "main_window/commands/shortcut_hint.h"
 #include "main_window/ui/marvok_application.h"
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/menu_command_binding.h"
@@ -51,6 +52,31 @@ void Grab(QWidget& window, const char* name) {
     QApplication::processEvents();
     window.grab().save(folder + "/" + name + ".png");
 }
+
+// The trace log's lines while it lives, in memory.
+struct Trace_Capture {
+    explicit Trace_Capture(testing::Running_Program& p)
+        : p_(p), kept_(p.App->Log().Trace_Log), tracing_(p.d().ManagementLogFile),
+          open_(p.d().ManagementLogFile_Open_Flag) {
+        p.App->Log().Trace_Log = &Sink;
+        p.d().ManagementLogFile = p.d().ManagementLogFile_Open_Flag = true;
+    }
+    ~Trace_Capture() {
+        p_.d().ManagementLogFile = tracing_;
+        p_.d().ManagementLogFile_Open_Flag = open_;
+        p_.App->Log().Trace_Log = kept_;
+    }
+    long Count(const std::string& text) const {
+        return std::count_if(Sink.Lines.begin(), Sink.Lines.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+    Memory_Line_Sink Sink;
+
+private:
+    testing::Running_Program& p_;
+    Line_Sink* kept_;
+    bool tracing_, open_;
+};
 
 struct Window_Follows_Model : ::testing::Test, testing::Running_Program {
     Window_Follows_Model() {
@@ -290,33 +316,20 @@ INSTANTIATE_TEST_SUITE_P(Both, Bar_Details,
 
 TEST_F(Window_Follows_Model, ADoubleClickOnTheToolbarWritesItsTraceLinesAndDoesNothingElse) {
     ASSERT_NE(Window, nullptr);
-    Memory_Line_Sink trace;
-    Line_Sink* kept = App->Log().Trace_Log;
-    App->Log().Trace_Log = &trace;
-    const bool tracing = d().ManagementLogFile, open = d().ManagementLogFile_Open_Flag;
-    d().ManagementLogFile = d().ManagementLogFile_Open_Flag = true;
     const std::vector<int32_t> masks = [&] {
         std::vector<int32_t> m;
         for (ToolBar_Group g : All_Mask_Groups) m.push_back(Window->ToolBar_Mask(g));
         return m;
     }();
-    trace.Lines.clear();
+    Trace_Capture trace(*this);
     // On the bar itself, beside its buttons.
     QToolBar* bar = Window->MarvokToolbar();
     const QPointF at(bar->width() - 1, bar->height() / 2);
     QMouseEvent double_click(QEvent::MouseButtonDblClick, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                              Qt::NoModifier);
     QApplication::sendEvent(bar, &double_click);
-    d().ManagementLogFile = tracing;
-    d().ManagementLogFile_Open_Flag = open;
-    App->Log().Trace_Log = kept;
-    const auto label_lines = std::count_if(trace.Lines.begin(), trace.Lines.end(), [](const std::string& line) {
-        return line.find("[Marvok:MarvokToolbar_DblClick]") != std::string::npos;
-    });
-    EXPECT_EQ(label_lines, 2);
-    EXPECT_TRUE(std::any_of(trace.Lines.begin(), trace.Lines.end(), [](const std::string& line) {
-        return line.find("[Marvok:MarvokToolbar_DblClick] End Sub") != std::string::npos;
-    }));
+    EXPECT_EQ(trace.Count("[Marvok:MarvokToolbar_DblClick]"), 2);
+    EXPECT_EQ(trace.Count("[Marvok:MarvokToolbar_DblClick] End Sub"), 1);
     std::vector<int32_t> after;
     for (ToolBar_Group g : All_Mask_Groups) after.push_back(Window->ToolBar_Mask(g));
     EXPECT_EQ(after, masks);
@@ -327,12 +340,7 @@ TEST_F(Window_Follows_Model, ADoubleClickOnTheToolbarWritesItsTraceLinesAndDoesN
 
 TEST_F(Window_Follows_Model, AFailedBackupReadRunsTheFileMenusNewWithItsHint) {
     ASSERT_NE(Window, nullptr);
-    // The File menu's New, for the hint it shows.
-    Click(Menu_Array_Key("mnu_File_C_Item", 0));
-    const std::string new_hint = Comment();
-    ASSERT_FALSE(new_hint.empty());
-    Window->Set_Comment("", "");
-
+    Window->ShowHint_Support = true;
     Two_Steps();
     d().Saved_Flag = true;
     QFile broken(QString::fromStdString(d().BackUp_File_Path));
@@ -342,30 +350,44 @@ TEST_F(Window_Follows_Model, AFailedBackupReadRunsTheFileMenusNewWithItsHint) {
     Messages.Expect("自動ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを読み込む", Message_Answer::Yes);
     Messages.Expect("自動ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙの読み込み");
     Messages.Expect("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ読み取り失敗");
+    Trace_Capture trace(*this);
     Click("mnu_Tools_BackUp_Read_Item");
     EXPECT_TRUE(Messages.All_Expected_Shown());
-    EXPECT_EQ(Comment(), new_hint);
+    // New as the File menu runs it: its hint (which the new job's own start
+    // clears again), then the new, empty job.
+    EXPECT_EQ(trace.Count("[Marvok:mnu_File_C_Item_Click]"), 2);
+    const auto& file_names = Window->Commands().Names().ToolBar_Button_Name[static_cast<std::size_t>(Button_Group::File)];
+    EXPECT_EQ(trace.Count("HintString = " + Shortcut_Hint_Text(file_names[0], 'N')), 1);
+    EXPECT_EQ(trace.Count("[Marvok:File_Operation]"), 2);
     EXPECT_EQ(d().Laser_Data_Counter, 0);
 }
 
 // ---- A click on the window ---------------------------------------------------------------
 
+// A place of the area where no control lies, or (-1, -1).
+QPoint Blank_Place(QWidget* area) {
+    for (int y = area->height() - 2; y > 0; y -= 3)
+        for (int x = area->width() - 2; x > 0; x -= 3)
+            if (area->childAt(x, y) == nullptr) return {x, y};
+    return {-1, -1};
+}
+
 TEST_F(Window_Follows_Model, AClickOnTheWindowsClientAreaShowsTheFocusKeyHint) {
     ASSERT_NE(Window, nullptr);
+    Window->ShowHint_Support = true;
     d().ShortCutKeyFocus[0] = 'F';
-    QWidget* client = Window->Client();
-    // A place of the client area where no control lies.
-    QPoint blank(-1, -1);
-    for (int y = client->height() - 1; y >= 0 && blank.x() < 0; y -= 3)
-        for (int x = client->width() - 1; x >= 0; x -= 3)
-            if (client->childAt(x, y) == nullptr) {
-                blank = QPoint(x, y);
-                break;
-            }
-    ASSERT_GE(blank.x(), 0) << "the client area has no place without a control";
-    Window->Set_Comment("", "");
-    QTest::mouseClick(client, Qt::LeftButton, {}, blank);
-    EXPECT_EQ(Comment(), "(ﾂｰﾙﾊﾞｰ/ﾒﾆｭｰにﾌｫｰｶｽを移す)  Ctrl+Fでもﾌｫｰｶｽを移すことができます");
+    const std::string hint = "(ﾂｰﾙﾊﾞｰ/ﾒﾆｭｰにﾌｫｰｶｽを移す)  Ctrl+Fでもﾌｫｰｶｽを移すことができます";
+    // Below the side panel's frames, and wherever the layout leaves the client area bare.
+    int clicked = 0;
+    for (QWidget* area : {static_cast<QWidget*>(Window->SidePanel()), Window->Client()}) {
+        const QPoint blank = Blank_Place(area);
+        if (blank.x() < 0) continue;
+        ++clicked;
+        Window->Set_Comment("", "");
+        QTest::mouseClick(area, Qt::LeftButton, {}, blank);
+        EXPECT_EQ(Comment(), hint) << area->objectName().toStdString();
+    }
+    ASSERT_GT(clicked, 0) << "no place of the client area without a control";
     // A click on a control is the control's own.
     Window->Set_Comment("", "");
     QTest::mouseClick(Window->SidePanel()->labelSelectMethod_Edit(), Qt::LeftButton);
@@ -373,7 +395,7 @@ TEST_F(Window_Follows_Model, AClickOnTheWindowsClientAreaShowsTheFocusKeyHint) {
     // In the drawing view the hint is not shown.
     Click("mnu_Mode_Draft");
     Window->Set_Comment("", "");
-    QTest::mouseClick(client, Qt::LeftButton, {}, blank);
+    QTest::mouseClick(Window->SidePanel(), Qt::LeftButton, {}, Blank_Place(Window->SidePanel()));
     EXPECT_EQ(Comment(), "");
     Click("mnu_Mode_Design");
 }
@@ -395,6 +417,8 @@ TEST_F(Window_Follows_Model, TheEndProcessReleasesAndClosesBothViewers) {
     ASSERT_TRUE(d().Program_Debug_Flag);
 
     d().Saved_Flag = true;
+    // Without kept window positions a closed viewer is given up at once.
+    Window->SaveFormDisplayPosition = false;
     Exit();
     // Closed as their own close closes them: released, given up, unchecked.
     EXPECT_FALSE(d().NC_Data_Indication_Flag);
