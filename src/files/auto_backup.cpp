@@ -234,7 +234,7 @@ void BackUp_Read(Definition& d, Services& s) {
             "ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ読み取りに失敗しました。\r\n\r\nﾚｰｻﾞｰ加工機用ﾃﾞｰﾀを新規作成します。",
             Message_Icon::Information, Message_Buttons::OK, Message_Answer::OK);
         File_Button_Sound(d, s);
-        p.File_Operation(0);
+        p.mnu_File_C_Item_Click(0);
     }
     p.Set_BackUpTimer_Enabled(p.AutoBackUp);
 }

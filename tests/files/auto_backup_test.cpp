@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <algorithm>
 #include <csignal>
 
 #include "common/logs/error_message.h"
@@ -332,6 +333,8 @@ TEST_F(Auto_Backup, ABrokenBackupIsToldTwiceThenNewAsksAndTheJobIsUntouchedTillT
 
     EXPECT_TRUE(env_.Messages.All_Expected_Shown());
     EXPECT_TRUE(job_untouched_at_new);
+    // New as the File menu runs it, with its hint.
+    EXPECT_EQ(std::count(parent().Calls.begin(), parent().Calls.end(), "mnu_File_C_Item_Click(0)"), 1);
     const auto& shown = env_.Messages.Shown;
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[1].Text.substr(0, shown[1].Text.find("\r\n\r\n(")),

@@ -44,6 +44,11 @@ void Fake_Parent_Object::Trace_Operation(int16_t index) {
     Calls.push_back("Trace_Operation(" + std::to_string(index) + ")");
 }
 
+void Fake_Parent_Object::mnu_File_C_Item_Click(int16_t index) {
+    Calls.push_back("mnu_File_C_Item_Click(" + std::to_string(index) + ")");
+    File_Operation(index);
+}
+
 void Fake_Parent_Object::File_Operation(int16_t index) {
     Calls.push_back("File_Operation(" + std::to_string(index) + ")");
     if (On_File_Operation) On_File_Operation(index);

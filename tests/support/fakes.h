@@ -93,6 +93,8 @@ public:
     bool Trace_Search_Selected() override;
     void Trace_Operation(int16_t index) override;
     void File_Operation(int16_t index) override;
+    // Recorded, then File_Operation as the window's item runs it.
+    void mnu_File_C_Item_Click(int16_t index) override;
     void Form_Resize() override { Calls.push_back("Form_Resize"); }
     void mnu_Edit_C_Item_Click(int16_t index) override;
     void mnu_Edit_Select_C_Item_Click(int16_t index) override;

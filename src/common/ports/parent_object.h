@@ -101,6 +101,9 @@ public:
     virtual bool Trace_Search_Selected() = 0;
     virtual void Trace_Operation(int16_t index) = 0;
     virtual void File_Operation(int16_t index) = 0;
+    // The File menu's item (0 New, 1 Open, 2 Save, 3 Save As) as a click
+    // runs it: the item's Ctrl-key hint, then File_Operation.
+    virtual void mnu_File_C_Item_Click(int16_t index) = 0;
     virtual void Form_Resize() = 0;
     virtual void mnu_Edit_C_Item_Click(int16_t index) = 0;
     virtual void mnu_Edit_Select_C_Item_Click(int16_t index) = 0;

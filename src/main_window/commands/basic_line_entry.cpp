@@ -79,7 +79,9 @@ void Basic_Line_Entry::TextBasicLine_LostFocus(Reference_Axis axis) {
         } release{d_.BasicLine_Edit_Flag};
         const int16_t chosen = parent->ComboBasicLine_ListIndex(axis);
         if (chosen >= 0 && Cut_Space(parent->TextBasicLine_Text(axis)) != Chosen_Line_Text(axis)) {
-            // Until the question's window exists the typed text simply stays.
+            // The operator adds the typed position as a new line, moves the
+            // chosen line there, or takes the text back; without an answer the
+            // box keeps the text and the focus.
             const std::string answer = s_.Basic_Line_Addition_Edit_Question
                                            ? s_.Basic_Line_Addition_Edit_Question->Ask(Axis_Text(axis), chosen)
                                            : std::string();

@@ -123,11 +123,12 @@ void Window_Commands::popupmnu_Toolbar_Customize_Item_Click() {
     if (commands_.State().AllowCustomize()) host_.Customize_MarvokToolbar();
 }
 
-// Both details items open the drawing colour tab, as the Option menu's
-// drawing-colour item does.
+// Both details items run the Option menu's drawing-colour item, with what
+// it does after the dialog: the side panel's grid list, the redraw after a
+// change and the menus' Ctrl keys.
 void Window_Commands::popupmnu_Toolbar_Details_Item_Click() {
     Trace_Scope trace(d_, s_, "Marvok:popupmnu_Toolbar_Details_Item_Click");
-    if (s_.Option_Dialogs) s_.Option_Dialogs->Show_Details_Option(1);
+    host_.Run_Menu_Command(Menu_Array_Key("mnu_Option_DetailsSet_C_Item", 1));
 }
 
 void Window_Commands::popupmnu_Statusbar_Display_Item_Click() {
@@ -138,7 +139,7 @@ void Window_Commands::popupmnu_Statusbar_Display_Item_Click() {
 
 void Window_Commands::popupmnu_Statusbar_Details_Item_Click() {
     Trace_Scope trace(d_, s_, "Marvok:popupmnu_Statusbar_Details_Item_Click");
-    if (s_.Option_Dialogs) s_.Option_Dialogs->Show_Details_Option(1);
+    host_.Run_Menu_Command(Menu_Array_Key("mnu_Option_DetailsSet_C_Item", 1));
 }
 
 void Window_Commands::MarvokCoolbar_MouseDown(int16_t button) {
@@ -153,6 +154,11 @@ void Window_Commands::MarvokStatusBar_MouseDown(int16_t button) {
     Trace_Scope trace(d_, s_, "Marvok:MarvokStatusBar_MouseDown");
     if (button == Mouse_Button_Right && commands_.State().Enabled(Control_Kind::Menu_Item, "mnu_Display"))
         host_.Open_Popup_Menu("popupmnu_Statusbar");
+}
+
+void Window_Commands::MarvokToolbar_DblClick() {
+    // A double-click on the toolbar does nothing beyond its trace lines.
+    Trace_Scope trace(d_, s_, "Marvok:MarvokToolbar_DblClick");
 }
 
 void Window_Commands::MarvokCoolBar_HeightChanged() {

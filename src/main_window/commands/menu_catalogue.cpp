@@ -80,12 +80,14 @@ std::vector<Menu_Entry> Build_Catalogue() {
     t.push_back(Line("mnu_Display_dividedline2_Item", "mnu_Display"));
     t.push_back(Item("mnu_Display_Resize_Item", "ｸﾞﾗﾌ再描画(&R)", "mnu_Display"));
 
-    // ---- Work size: shrink and enlarge ------------------------------------------------------
+    // ---- Work size: shrink and enlarge, and its dialog ---------------------------------------
     for (int i = 0; i < 2; ++i) {
         Menu_Entry e = Item("", i == 0 ? "加工領域の縮小(&D)" : "加工領域の拡大(&U)", "mnu_WorkSize");
         e.Key = Menu_Array_Key("mnu_WorkSize_UpDown_C_Item", i);
         t.push_back(e);
     }
+    t.push_back(Line("mnu_WorkSize_dividedline1_Item", "mnu_WorkSize"));
+    t.push_back(Item("mnu_WorkSize_Setting_Item", "加工領域の設定(&S)", "mnu_WorkSize"));
 
     // ---- Edit: undo, the selection, the edit kinds, deleting the last step ----------------
     Mask_Items(t, "mnu_Undo_C_Item", "mnu_Edit", {"元に戻す(&U)", "やり直し(&R)"});

@@ -92,6 +92,7 @@ public:
     void popupmnu_Statusbar_Details_Item_Click();
     void MarvokCoolbar_MouseDown(int16_t button);
     void MarvokStatusBar_MouseDown(int16_t button);
+    void MarvokToolbar_DblClick();
     void MarvokCoolBar_HeightChanged();
 
     // The chain values the last fitting of the drawing view gave.

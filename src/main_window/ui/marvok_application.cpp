@@ -121,6 +121,7 @@ void Marvok_Application::Create_Main_Window() {
     option_dialogs_->Set_Main_Window(main_window_);
     tool_tip_->Set_Window([this]() -> ToolTip* { return main_window_ ? main_window_->Tool_Tip() : nullptr; });
     basic_line_addition_edit_question_->Set_Main_Window(main_window_);
+    main_window_->Set_Splash_Window(splash_);
     main_window_->Set_Unload_Splash([this] {
         messages_->Set_Parent(main_window_);
         if (splash_) {

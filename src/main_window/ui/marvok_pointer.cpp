@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolBar>
 
@@ -97,6 +98,10 @@ void Marvok::Build_Work_Area_Behaviour() {
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, int32_t, int32_t) {
                 if (button == Qt::LeftButton) pointer_.PicPicture_Click();
             });
+    // A click on the window's own client area, where no control lies; the
+    // side panel's controls stand on that area too.
+    client_->installEventFilter(this);
+    side_panel_->installEventFilter(this);
 
     // ---- The side panel's lists --------------------------------------------------------
     const auto user_choice = [this](const char* name, std::function<void(int)> handler) {
@@ -152,17 +157,14 @@ void Marvok::Build_Popup_Menu() {
     popup_->actions().front()->setEnabled(false);  // Select, until a step is under the pointer
     Set_Menu_Command("popupmnu_Graph_BasicLine_Item", [this] { pointer_.popupmnu_Graph_BasicLine_Item_Click(); });
     Set_Menu_Command("popupmnu_Graph_ClipboardCopy_Item", [this] { popupmnu_Graph_ClipboardCopy_Item_Click(); });
-    // The selection items follow the EditSelect group, the last two the mode.
+    // The selection items follow the EditSelect group, the last two the
+    // mode: they take the command state's items as they stand now, and every
+    // later change reaches them as it is made.
     for (const Popup_Entry& e : Popup_Entries) {
-        const Control_State& state = marvok_commands_.State().State(Control_Kind::Popup_Item, e.Key);
-        QAction* action = actions_[e.Key];
-        if (std::string(e.Key).find("Edit_Select") != std::string::npos) {
-            action->setEnabled(state.Enabled);
-            action->setChecked(state.Pressed);
-        }
-        if (std::string(e.Key).find("dividedline4") != std::string::npos ||
-            std::string(e.Key).find("ClipboardCopy") != std::string::npos)
-            action->setVisible(state.Visible);
+        const std::string key = e.Key;
+        if (key.find("Edit_Select") != std::string::npos || key.find("dividedline4") != std::string::npos ||
+            key.find("ClipboardCopy") != std::string::npos)
+            Apply_Control(Control_Kind::Popup_Item, key, marvok_commands_.State().State(Control_Kind::Popup_Item, key));
     }
 }
 
@@ -228,6 +230,13 @@ void Marvok::Set_ComboSelectMethod_ListIndex(int16_t index) {
     side_model_.ComboSelectMethod_Click(index);
 }
 
+// The caption of the edit kind: hidden in the drawing view, which always inserts.
+bool Marvok::labelSelectMethod_Edit_Visible() const { return !side_panel_->labelSelectMethod_Edit()->isHidden(); }
+
+void Marvok::Set_labelSelectMethod_Edit_Visible(bool visible) {
+    side_panel_->labelSelectMethod_Edit()->setVisible(visible);
+}
+
 // ---- Pointer_Status_Bar and the boxes' host ----------------------------------------------------
 
 std::string Marvok::Status_Panel_Text(const std::string& panel_key) const {
@@ -255,6 +264,16 @@ void Marvok::Send_Tab() {
 }
 
 bool Marvok::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ || watched == side_panel_) {
+        auto* area = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint at = mouse->position().toPoint();
+            if (mouse->button() == Qt::LeftButton && area->rect().contains(at) && area->childAt(at) == nullptr)
+                pointer_.Form_Click();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box == nullptr || (box != side_panel_->TextBasicLineX() && box != side_panel_->TextBasicLineY())) {
         // The lists: Enter moves on while the switch says so.

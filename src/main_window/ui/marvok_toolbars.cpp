@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -91,6 +92,18 @@ void Marvok::Arrange_MarvokToolbar() {
     }
 }
 
+QAction* Marvok::Popup_Action(const std::string& key) const {
+    // The work area's popup keeps its items with the menu items; the bars'
+    // popups are searched by name.
+    if (key.rfind("popupmnu_Graph", 0) == 0) return Menu_Action(key);
+    const QString name = QString::fromStdString(key);
+    for (const auto& [popup_key, menu] : popups_) {
+        for (QAction* action : menu->actions())
+            if (action->objectName() == name) return action;
+    }
+    return nullptr;
+}
+
 QAction* Marvok::Toolbar_Action(const std::string& key) const {
     const auto it = button_actions_.find(key);
     return it == button_actions_.end() ? nullptr : it->second;
@@ -127,7 +140,11 @@ void Marvok::Apply_Control(Control_Kind kind, const std::string& key, const Cont
         }
         break;
     case Control_Kind::Popup_Item:
-        // Kept in the command state for the work area's popup menu.
+        if (QAction* action = Popup_Action(key)) {
+            if (action->isCheckable()) action->setChecked(state.Pressed);
+            action->setEnabled(state.Enabled);
+            action->setVisible(state.Visible);
+        }
         break;
     case Control_Kind::Side_Control:
         if (QWidget* control = side_panel_->findChild<QWidget*>(QString::fromStdString(key))) {

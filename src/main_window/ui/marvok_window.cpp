@@ -415,7 +415,28 @@ void Marvok::Show_Bars() {
 
 void Marvok::Set_Caption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
+void Marvok::Own_Splash() {
+    // The splash stays above the window, where it was, while the start-up runs.
+    if (!splash_window_) return;
+    const bool visible = splash_window_->isVisible();
+    const QPoint place = splash_window_->pos();
+    splash_window_->setParent(this, splash_window_->windowFlags() | Qt::Tool);
+    splash_window_->move(place);
+    if (visible) splash_window_->show();
+    splash_window_->raise();
+}
+
+void Marvok::Set_Window_Enabled(bool enabled) {
+    setEnabled(enabled);
+    // An owned window keeps taking input while its owner is disabled: the
+    // splash and the boxes over it stay usable during the start-up.
+    if (splash_window_ && splash_window_->parentWidget() == this) splash_window_->setEnabled(true);
+}
+
 void Marvok::Unload_Splash() {
+    // Released by the window before it goes.
+    if (splash_window_ && splash_window_->parentWidget() == this)
+        splash_window_->setParent(nullptr, splash_window_->windowFlags());
     if (unload_splash_) unload_splash_();
 }
 
@@ -434,17 +455,26 @@ void Marvok::Load_Window(Owned_Window window) {
     }
 }
 
+QWidget* Marvok::Viewer_Widget(Owned_Window window) const {
+    if (!menu_binding_) return nullptr;
+    if (window == Owned_Window::NC_Viewer) return menu_binding_->NC_Viewer_Window();
+    if (window == Owned_Window::Debug_Viewer) return menu_binding_->Debug_Viewer_Window();
+    return nullptr;
+}
+
 void Marvok::Unload_Window(Owned_Window window) {
     // No play step may refresh a palette that is going.
     Stop_Trace();
     Palette_Form form;
     if (Palette_Of(window, form)) palettes_.Unload_Palette(form);
     else if (window == Owned_Window::ToolTip) delete tool_tip_.data();
+    // A viewer closes as its close box closes it, which gives it up.
+    else if (QWidget* viewer = Viewer_Widget(window)) viewer->close();
 }
 
 bool Marvok::Window_Loaded(Owned_Window window) const {
     if (window == Owned_Window::ToolTip) return !tool_tip_.isNull();
-    return Owned_Widget(window) != nullptr;
+    return Owned_Widget(window) != nullptr || Viewer_Widget(window) != nullptr;
 }
 
 void Marvok::Set_Window_Owned(Owned_Window window, bool owned) {
@@ -453,6 +483,7 @@ void Marvok::Set_Window_Owned(Owned_Window window, bool owned) {
         return;
     }
     QWidget* widget = Owned_Widget(window);
+    if (!widget) widget = Viewer_Widget(window);
     if (!widget) return;
     const bool visible = widget->isVisible();
     const QPoint place = widget->pos();

@@ -72,6 +72,8 @@ public:
     void Start();
     // What unloading the splash does (the splash belongs to whoever made it).
     void Set_Unload_Splash(std::function<void()> unload) { unload_splash_ = std::move(unload); }
+    // The splash window, which the window owns while its start-up runs.
+    void Set_Splash_Window(QWidget* splash) { splash_window_ = splash; }
     // The window's close handler, as closing the window runs it: the close
     // itself never happens, File > Exit runs instead.
     void Close_Request() { form_.Form_Unload(); }
@@ -190,13 +192,13 @@ public:
 
     // ---- The file commands -------------------------------------------------------------
     // A File menu item (0 New, 1 Open, 2 Save, 3 Save As).
-    void mnu_File_C_Item_Click(int16_t index);
+    void mnu_File_C_Item_Click(int16_t index) override;
     File_Commands& File_Commands_Object() { return file_commands_; }
 
     // ---- Marvok_View ------------------------------------------------------------------
     void Set_Caption(const std::string& caption) override;
-    void Set_Window_Enabled(bool enabled) override { setEnabled(enabled); }
-    void Own_Splash() override {}
+    void Set_Window_Enabled(bool enabled) override;
+    void Own_Splash() override;
     void Unload_Splash() override;
     Drawing_Surface* Work_Area_Picture() override { return &picture_; }
     Work_Area_Window& Work_Area_Layout() override { return *work_area_window_; }
@@ -245,6 +247,8 @@ public:
     void Set_ComboDisplayBasicLineMethod_ListIndex(int16_t index) override;
     int16_t ComboSelectMethod_ListIndex() const override;
     void Set_ComboSelectMethod_ListIndex(int16_t index) override;
+    bool labelSelectMethod_Edit_Visible() const override;
+    void Set_labelSelectMethod_Edit_Visible(bool visible) override;
     // Pointer_Status_Bar (its setter is Command_Host's).
     std::string Status_Panel_Text(const std::string& panel_key) const override;
     // Basic_Line_Box_Host
@@ -281,6 +285,8 @@ private:
     QAction* Make_Button(const Toolbar_Button& button, QToolBar* toolbar);
     void Arrange_MarvokToolbar();
     void Apply_Control(Control_Kind kind, const std::string& key, const Control_State& state);
+    // An item of a popup menu by its key, once that popup is built.
+    QAction* Popup_Action(const std::string& key) const;
     void Build_Commands();
     void Build_Work_Area_Behaviour();
     void Build_Popup_Menu();
@@ -293,6 +299,8 @@ private:
     void Build_Bar_Popups();
     void Show_Bars();
     QWidget* Owned_Widget(Owned_Window window) const;
+    // The NC viewer's or the step debug viewer's window while it is loaded.
+    QWidget* Viewer_Widget(Owned_Window window) const;
     QComboBox* Combo(Reference_Axis axis) const;
 
     Definition& d_;
@@ -305,6 +313,7 @@ private:
     std::map<std::string, QMenu*> popups_;
     std::function<bool(QDialog&)> customise_runner_;
     std::function<void()> unload_splash_;
+    QPointer<QWidget> splash_window_;
     bool started_ = false;
 
     QMenuBar* menu_bar_;

@@ -18,14 +18,15 @@ namespace marvok {
 
 namespace {
 
-// Mouse presses on a bar and height changes of the cool bar, passed on
-// without being consumed.
+// Mouse presses and double-clicks on a bar and height changes of the cool
+// bar, passed on without being consumed.
 class Bar_Event_Filter : public QObject {
 public:
     Bar_Event_Filter(QObject* parent, std::function<void(QObject*, int16_t)> pressed,
-                     std::function<void()> height_changed, QObject* resized_object)
-        : QObject(parent), pressed_(std::move(pressed)), height_changed_(std::move(height_changed)),
-          resized_object_(resized_object) {}
+                     std::function<void(QObject*)> double_clicked, std::function<void()> height_changed,
+                     QObject* resized_object)
+        : QObject(parent), pressed_(std::move(pressed)), double_clicked_(std::move(double_clicked)),
+          height_changed_(std::move(height_changed)), resized_object_(resized_object) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonPress) {
@@ -34,6 +35,8 @@ public:
                                    : mouse->button() == Qt::RightButton ? Mouse_Button_Right
                                                                         : int16_t{4};
             pressed_(watched, button);
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            double_clicked_(watched);
         } else if (event->type() == QEvent::Resize && watched == resized_object_) {
             const auto* resize = static_cast<QResizeEvent*>(event);
             if (resize->oldSize().height() != resize->size().height()) height_changed_();
@@ -43,6 +46,7 @@ public:
 
 private:
     std::function<void(QObject*, int16_t)> pressed_;
+    std::function<void(QObject*)> double_clicked_;
     std::function<void()> height_changed_;
     QObject* resized_object_;
 };
@@ -97,6 +101,9 @@ void Marvok::Build_Window_Commands() {
         [this, &w](QObject* watched, int16_t button) {
             if (watched == status_bar_) w.MarvokStatusBar_MouseDown(button);
             else w.MarvokCoolbar_MouseDown(button);
+        },
+        [this, &w](QObject* watched) {
+            if (watched == toolbar_) w.MarvokToolbar_DblClick();
         },
         [&w] { w.MarvokCoolBar_HeightChanged(); }, cool_bar_);
     cool_bar_->installEventFilter(filter);

@@ -84,6 +84,16 @@ void Menu_Command_Binding::Open_NC_Viewer() { nc_viewer_->mnu_Tools_DisplayNCDat
 
 void Menu_Command_Binding::Open_Debug_Viewer() { debug_viewer_->mnu_Tools_DebugLaserData_Item_Click(); }
 
+QWidget* Menu_Command_Binding::NC_Viewer_Window() const {
+    NC_Data_Indication_Form* form = nc_viewer_->Form();
+    return form && !form->Released() ? form : nullptr;
+}
+
+QWidget* Menu_Command_Binding::Debug_Viewer_Window() const {
+    Program_Debug* form = debug_viewer_->Form();
+    return form && !form->Released() ? form : nullptr;
+}
+
 void Menu_Command_Binding::Show_Help_Page(const std::string& page) {
     if (!help_) help_ = new Help_Window(QString::fromStdString(d_.Help_Path));
     help_->Show_Page(QString::fromStdString(page));

@@ -41,6 +41,10 @@ public:
 
     // The end process closes the help window.
     void Close_Help_Viewer();
+    // The NC viewer's and the step debug viewer's windows while they are
+    // loaded, else nullptr.
+    QWidget* NC_Viewer_Window() const;
+    QWidget* Debug_Viewer_Window() const;
     Help_Window* Help() const { return help_; }
     // Shows a modal window and returns once it has closed; tests drive the
     // window in its place.

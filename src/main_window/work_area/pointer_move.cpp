@@ -144,6 +144,11 @@ void Work_Area_Pointer::PicPicture_Click() {
                               "でもﾌｫｰｶｽを移すことができます");
 }
 
+void Work_Area_Pointer::Form_Click() {
+    Trace_Scope trace(d_, s_, "Marvok:Form_Click");
+    PicPicture_Click();
+}
+
 void Work_Area_Pointer::popupmnu_Graph_BasicLine_Item_Click() {
     Trace_Scope trace(d_, s_, "Marvok:popupmnu_Graph_BasicLine_Item_Click");
     if (s_.Parent_Object == nullptr) return;

@@ -46,8 +46,10 @@ public:
     // no trace plays). The move handling runs again at the press first, so
     // the menu never acts on a state an undo or a key left behind.
     bool PicPicture_MouseDown(int16_t button, float x_twip, float y_twip, bool play_checked);
-    // A click on the picture or the window: the focus-shortcut hint.
+    // A click on the picture: the focus-shortcut hint.
     void PicPicture_Click();
+    // A click on the main window's own client area: the same hint.
+    void Form_Click();
     // The popup's reference-line item: that line becomes the chosen one.
     void popupmnu_Graph_BasicLine_Item_Click();
 

@@ -321,10 +321,23 @@ TEST_F(Window_Commands_Test, NoBarPopupOpensDuringPlaybackAndCustomisingFollowsT
     EXPECT_FALSE(env.Enabled(Control_Kind::Popup_Item, "popupmnu_Toolbar_Customize_Item"));
 }
 
-TEST_F(Window_Commands_Test, BothDetailsItemsOpenTheDrawingColourTab) {
+TEST_F(Window_Commands_Test, BothDetailsItemsRunTheOptionMenusDrawingColourItem) {
     env.Window.popupmnu_Toolbar_Details_Item_Click();
     env.Window.popupmnu_Statusbar_Details_Item_Click();
-    EXPECT_EQ(env.Option_Dialogs.Calls, std::vector<std::string>(2, "Show_Details_Option(1)"));
+    EXPECT_EQ(env.Window_Host.Calls,
+              std::vector<std::string>(2, "Run_Menu_Command(mnu_Option_DetailsSet_C_Item(1))"));
+}
+
+TEST_F(Window_Commands_Test, AToolbarDoubleClickOnlyWritesItsTraceLines) {
+    env.Trace_On();
+    env.Trace_Log.Lines.clear();
+    env.Window.MarvokToolbar_DblClick();
+    std::vector<std::string> lines;
+    for (const std::string& line : env.Trace_Log.Lines) lines.push_back(line.substr(line.find_first_not_of(' ')));
+    EXPECT_EQ(lines, (std::vector<std::string>{"[Marvok:MarvokToolbar_DblClick] ",
+                                               "[Marvok:MarvokToolbar_DblClick] End Sub"}));
+    EXPECT_TRUE(env.Window_Host.Calls.empty());
+    EXPECT_TRUE(env.P().Calls.empty());
 }
 
 TEST_F(Window_Commands_Test, TheFirstCoolBarHeightChangeDoesNotRedrawLaterOnesDo) {

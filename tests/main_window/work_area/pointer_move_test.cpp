@@ -229,5 +229,15 @@ TEST(Pointer, AClickShowsTheFocusHintUnlessTheKeyIsNone) {
     EXPECT_TRUE(env.Parent.Comment_Text.empty());
 }
 
+TEST(Pointer, AClickOnTheWindowShowsTheSameHintOnlyInTheDesignMode) {
+    Pointer_Env env;
+    env.Pointer.Form_Click();
+    EXPECT_EQ(env.Parent.Comment_Text, "(ﾂｰﾙﾊﾞｰ/ﾒﾆｭｰにﾌｫｰｶｽを移す)  Ctrl+Qでもﾌｫｰｶｽを移すことができます");
+    env.Parent.Comment_Text.clear();
+    env.Parent.Mode_Design = false;
+    env.Pointer.Form_Click();
+    EXPECT_TRUE(env.Parent.Comment_Text.empty());
+}
+
 }  // namespace
 }  // namespace marvok::testing
