@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace marvok {
@@ -55,13 +58,37 @@ Message_Answer Escape_Answer(Message_Buttons buttons) {
 
 }  // namespace
 
-Message_Answer Qt_Message_Box::Show(const Message_Box_Request& request) {
+int Title_Bar_Width_px(const QString& title, const QFont& font) {
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // The icon and the three buttons are each about a line high and wide,
+    // with a little space around each.
+    return metrics.horizontalAdvance(title) + 5 * metrics.height();
+}
+
+void Titled_Message_Box::showEvent(QShowEvent* event) {
+    // The box sizes itself to its text as it is shown; only then can it be widened.
+    QMessageBox::showEvent(event);
+    const int needed = Title_Bar_Width_px(windowTitle(), font());
+    if (width() >= needed) return;
+    QLayout* grid = layout();
+    const int height = grid != nullptr && grid->hasHeightForWidth() ? grid->totalHeightForWidth(needed) : this->height();
+    setFixedSize(needed, std::max(height, minimumSizeHint().height()));
+}
+
+std::unique_ptr<Titled_Message_Box> Make_Message_Box(const Message_Box_Request& request, QWidget* parent) {
     QString text = QString::fromStdString(request.Text);
     text.replace("\r\n", "\n");
-    QMessageBox box(Icon_Of(request.Icon), QString::fromStdString(request.Title), text,
-                    Buttons_Of(request.Buttons), parent_);
-    box.setDefaultButton(To_Qt(request.Default_Button));
-    switch (box.exec()) {
+    auto box = std::make_unique<Titled_Message_Box>(Icon_Of(request.Icon), QString::fromStdString(request.Title),
+                                                    text, Buttons_Of(request.Buttons), parent);
+    box->setDefaultButton(To_Qt(request.Default_Button));
+    return box;
+}
+
+Message_Answer Qt_Message_Box::Show(const Message_Box_Request& request) {
+    const std::unique_ptr<Titled_Message_Box> box = Make_Message_Box(request, parent_);
+    switch (box->exec()) {
     case QMessageBox::Ok: return Message_Answer::OK;
     case QMessageBox::Cancel: return Message_Answer::Cancel;
     case QMessageBox::Yes: return Message_Answer::Yes;
