@@ -131,7 +131,13 @@ class Start_Range : public ::testing::TestWithParam<Start_Range_Case> {};
 
 TEST_P(Start_Range, TheRangeListShowsTheStoredRangeOfInsert) {
     Start_Env env;
-    if (GetParam().Stored_Insert_Range) env.Settings.Set_Startup("EditGroup_code_Insert", GetParam().Stored_Insert_Range);
+    if (GetParam().Stored_Insert_Range) {
+        // A store this version wrote.
+        for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"Major", "0"}, {"Minor", "361"}, {"Revision", "156"}, {"Initial_Reg_Get", "True"}})
+            env.Settings.Set_Startup(key, value);
+        env.Settings.Set_Startup("EditGroup_code_Insert", GetParam().Stored_Insert_Range);
+    }
     env.Start();
     ASSERT_EQ(env.Numerical_Input.ComboEdit_ListIndex(), Edit_Insert);
     EXPECT_EQ(env.d().EditGroup_code[Edit_Insert], GetParam().Shown);

@@ -38,8 +38,11 @@ struct Started_Program : ::testing::Test, testing::Running_Program {
             Exit();
         }
     }
-    // Values put in the store before the program starts.
-    void Store(const std::map<std::string, std::string>& values) {
+    // Values put in the store before the program starts, in a store this
+    // version wrote.
+    void Store(std::map<std::string, std::string> values) {
+        if (values.empty()) return;
+        values.insert({{"Major", "0"}, {"Minor", "361"}, {"Revision", "156"}, {"Initial_Reg_Get", "True"}});
         QSettings store(File("Marvok.ini"), QSettings::IniFormat);
         for (const auto& [key, value] : values)
             store.setValue(QString::fromStdString("Startup/" + key), QString::fromStdString(value));
