@@ -19,12 +19,16 @@
 #include <vector>
 
 #include "common/ui/work_area_view.h"
+#include "engine/edits/undo_ring.h"
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/side_panel.h"
 #include "main_window/ui/splash_window.h"
 #include "main_window/ui/tool_tip.h"
 #include "numeric_input/ui/marvok_palettes.h"
+#include "numeric_input/ui/coordinates_window.h"
 #include "numeric_input/ui/numerical_input_window.h"
+#include "numeric_input/ui/operation_arrangements_window.h"
+#include "numeric_input/ui/operation_option_window.h"
 #include "support/fakes.h"
 #include "support/ui/running_program.h"
 
@@ -39,7 +43,7 @@ struct Started_Program : ::testing::Test, testing::Running_Program {
         }
     }
     // Values put in the store before the program starts, in a store this
-    // version wrote.
+    // version wrote; Restart then starts the program on them.
     void Store(std::map<std::string, std::string> values) {
         if (values.empty()) return;
         values.insert({{"Major", "0"}, {"Minor", "361"}, {"Revision", "156"}, {"Initial_Reg_Get", "True"}});
@@ -66,6 +70,8 @@ struct Started_Program : ::testing::Test, testing::Running_Program {
         }
         d().Laser_Data_Group_Counter = 1;
         d().Laser_Data_Counter = d().Laser_Data_Trace_Point = d().Laser_Data_Target_Point = 3;
+        // As an edit leaves them: an undo comes back to them.
+        Write_Undo_Data(d(), s());
         Window->Form_Resize();
         Window->Display_ToolBar();
     }
@@ -95,7 +101,7 @@ class Range_At_Start : public Started_Program, public ::testing::WithParamInterf
 
 TEST_P(Range_At_Start, ThePanelShowsTheRangeInsertWillUse) {
     Store(GetParam().Stored);
-    Start();
+    Restart();
     ASSERT_NE(Window, nullptr);
     EXPECT_EQ(Edit_Kind_Label(), "挿入");
     EXPECT_EQ(Range_List()->currentIndex(), GetParam().Shown);
@@ -110,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, Range_At_Start,
 
 TEST_F(Started_Program, EachEditKindChosenInThePaletteShowsItsRangeAndTheEditUsesIt) {
     Store({{"EditGroup_code_Delete", "0"}});
-    Start();
+    Restart();
     ASSERT_NE(Window, nullptr);
     One_Group_Of_Three_Cuts();
     // Insert works on whole groups: the pointer on the middle cut selects all three.
@@ -141,7 +147,7 @@ TEST_F(Started_Program, EachEditKindChosenInThePaletteShowsItsRangeAndTheEditUse
 
 // ---- The palettes over the main window ---------------------------------------------------------
 
-// Every tool window shown while the program starts, and whether it was shown
+// Every palette shown while the program starts, and whether it was shown
 // too early: while the splash was still up, before its owner was on the
 // screen, or without the main window as its owner.
 class Tool_Window_Shows : public QObject {
@@ -151,10 +157,12 @@ public:
     }
     ~Tool_Window_Shows() override { QApplication::instance()->removeEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = qobject_cast<QWidget*>(watched);
-        if (event->type() != QEvent::Show || window == nullptr || !window->isWindow() ||
-            (window->windowFlags() & Qt::WindowType_Mask) != Qt::Tool)
-            return false;
+        auto* window = dynamic_cast<QWidget*>(watched);
+        const bool palette = dynamic_cast<Numerical_Input_Window*>(watched) != nullptr ||
+                             dynamic_cast<Operation_Option_Window*>(watched) != nullptr ||
+                             dynamic_cast<Coordinates_Window*>(watched) != nullptr ||
+                             dynamic_cast<Operation_Arrangements_Window*>(watched) != nullptr;
+        if (event->type() != QEvent::Show || !palette) return false;
         Shown.push_back(window->windowTitle().toStdString());
         const Splash_Window* splash = program_.App->Splash();
         const QWidget* owner = program_.App->Main_Window();

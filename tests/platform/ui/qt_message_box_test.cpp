@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QLayout>
 #include <QMessageBox>
 
 #include <string>
