@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFontMetrics>
-#include <QLayout>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -62,32 +63,31 @@ int Title_Bar_Width_px(const QString& title, const QFont& font) {
     QFont bold = font;
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    // The icon and the three buttons are each about a line high and wide,
-    // with a little space around each.
-    return metrics.horizontalAdvance(title) + 5 * metrics.height();
+    // The bar's icon and its three buttons, each somewhat more than a line
+    // wide with the space around it, and the margins on either side of the
+    // title: a window manager's title font may also be larger than ours.
+    return metrics.horizontalAdvance(title) * 5 / 4 + 8 * metrics.height();
 }
 
-void Titled_Message_Box::showEvent(QShowEvent* event) {
-    // The box sizes itself to its text as it is shown; only then can it be widened.
-    QMessageBox::showEvent(event);
-    const int needed = Title_Bar_Width_px(windowTitle(), font());
-    if (width() >= needed) return;
-    QLayout* grid = layout();
-    const int height = grid != nullptr && grid->hasHeightForWidth() ? grid->totalHeightForWidth(needed) : this->height();
-    setFixedSize(needed, std::max(height, minimumSizeHint().height()));
-}
-
-std::unique_ptr<Titled_Message_Box> Make_Message_Box(const Message_Box_Request& request, QWidget* parent) {
+std::unique_ptr<QMessageBox> Make_Message_Box(const Message_Box_Request& request, QWidget* parent) {
     QString text = QString::fromStdString(request.Text);
     text.replace("\r\n", "\n");
-    auto box = std::make_unique<Titled_Message_Box>(Icon_Of(request.Icon), QString::fromStdString(request.Title),
-                                                    text, Buttons_Of(request.Buttons), parent);
+    auto box = std::make_unique<QMessageBox>(Icon_Of(request.Icon), QString::fromStdString(request.Title), text,
+                                             Buttons_Of(request.Buttons), parent);
     box->setDefaultButton(To_Qt(request.Default_Button));
+    // The box sizes itself to its layout whenever it lays itself out; a row
+    // as wide as the title needs makes every such size wide enough.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const QMargins margins = grid->contentsMargins();
+        const int width = Title_Bar_Width_px(box->windowTitle(), box->font()) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(std::max(width, 0), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     return box;
 }
 
 Message_Answer Qt_Message_Box::Show(const Message_Box_Request& request) {
-    const std::unique_ptr<Titled_Message_Box> box = Make_Message_Box(request, parent_);
+    const std::unique_ptr<QMessageBox> box = Make_Message_Box(request, parent_);
     switch (box->exec()) {
     case QMessageBox::Ok: return Message_Answer::OK;
     case QMessageBox::Cancel: return Message_Answer::Cancel;

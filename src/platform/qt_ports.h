@@ -18,19 +18,10 @@ namespace marvok {
 // bar's icon and its three buttons.
 int Title_Bar_Width_px(const QString& title, const QFont& font);
 
-// A message box as the port shows it. Qt sizes a box to its text, so a
+// The box of a request, not yet shown. Qt sizes a box to its text, so a
 // title longer than the text would be cut short by the window manager; this
-// one is at least as wide as its title needs.
-class Titled_Message_Box : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-};
-
-// The box of a request, not yet shown.
-std::unique_ptr<Titled_Message_Box> Make_Message_Box(const Message_Box_Request& request, QWidget* parent);
+// box is at least as wide as its title needs.
+std::unique_ptr<QMessageBox> Make_Message_Box(const Message_Box_Request& request, QWidget* parent);
 
 class Qt_Message_Box : public Message_Box_Port {
 public:

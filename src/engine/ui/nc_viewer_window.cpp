@@ -50,18 +50,16 @@ NC_Data_Indication_Form::NC_Data_Indication_Form(Definition& d, Services& s, QWi
 }
 
 void NC_Data_Indication_Form::Remember_Position() {
-    // The client area's place, as Form_Load gives it back.
-    const QPoint place = Client_Position(*this);
-    d_.NC_Data_Indication_form_Position_Top = Position_Twips(place.y());
-    d_.NC_Data_Indication_form_Position_Left = Position_Twips(place.x());
+    d_.NC_Data_Indication_form_Position_Top = Position_Twips(y());
+    d_.NC_Data_Indication_form_Position_Left = Position_Twips(x());
 }
 
 void NC_Data_Indication_Form::Form_Load() {
     Trace_Scope trace(d_, s_, "NC_Data_Indication_form:Form_Load");
     d_.NC_Data_Indication_Flag = true;
     Set_OnTop(true);
-    Move_Client_To(*this, {d_.NC_Data_Indication_form_Position_Left / Twips_Per_Pixel,
-                            d_.NC_Data_Indication_form_Position_Top / Twips_Per_Pixel});
+    move(d_.NC_Data_Indication_form_Position_Left / Twips_Per_Pixel,
+         d_.NC_Data_Indication_form_Position_Top / Twips_Per_Pixel);
     if (s_.Parent_Object) s_.Parent_Object->Set_Menu_Checked(Menu_Item::Tools_DisplayNCData, true);
 }
 

@@ -227,18 +227,15 @@ QLabel* Program_Debug::Value_Label(std::string_view name) const {
 }
 
 void Program_Debug::Remember_Position() {
-    // The client area's place, as Form_Load gives it back.
-    const QPoint place = Client_Position(*this);
-    d_.Program_Debug_Position_Top = Position_Twips(place.y());
-    d_.Program_Debug_Position_Left = Position_Twips(place.x());
+    d_.Program_Debug_Position_Top = Position_Twips(y());
+    d_.Program_Debug_Position_Left = Position_Twips(x());
 }
 
 void Program_Debug::Form_Load() {
     Trace_Scope trace(d_, s_, "Program_Debug:Form_Load");
     d_.Program_Debug_Flag = true;
     Set_OnTop(true);
-    Move_Client_To(*this, {d_.Program_Debug_Position_Left / Twips_Per_Pixel,
-                           d_.Program_Debug_Position_Top / Twips_Per_Pixel});
+    move(d_.Program_Debug_Position_Left / Twips_Per_Pixel, d_.Program_Debug_Position_Top / Twips_Per_Pixel);
     text_BasicLine_No_->setText(Q(Debug_Sign_Padded_Text(static_cast<int16_t>(0))));
     Debug_Laser_Data();
     if (s_.Parent_Object) s_.Parent_Object->Set_Menu_Checked(Menu_Item::Tools_DebugLaserData, true);

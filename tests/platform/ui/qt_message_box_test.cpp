@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMessageBox>
@@ -32,6 +33,8 @@ TEST_P(Message_Box_Width, TheBoxIsWideEnoughForItsWholeTitle) {
     const Titled_Box& c = GetParam();
     const auto box = Make_Message_Box({c.Title, c.Text, Message_Icon::Question, c.Buttons, Message_Answer::Yes}, nullptr);
     box->show();
+    // The box lays itself out again once the events of its showing are handled.
+    QApplication::processEvents();
     EXPECT_EQ(box->windowTitle().toStdString(), c.Title);
     EXPECT_GE(box->width(), Least_Width(box->windowTitle(), box->font()));
     // The text still fits: the box is never narrower than its own layout.
@@ -57,6 +60,7 @@ TEST(Message_Box_Width, ABoxWhoseTextIsWiderThanItsTitleKeepsTheWidthOfItsText) 
     QMessageBox plain(QMessageBox::Warning, "警告", QString::fromStdString(text + "\n" + text), QMessageBox::Ok);
     box->show();
     plain.show();
+    QApplication::processEvents();
     EXPECT_EQ(box->size(), plain.size());
     box->hide();
     plain.hide();
