@@ -14,6 +14,9 @@
 
 namespace marvok {
 
+// The cool bar's height once the window is built (the toolbar's band).
+inline constexpr int32_t MarvokCoolBar_Height_twip = 570;
+
 // The windows the main window owns while they are shown: the four palettes,
 // the tool-tip window and the two viewers.
 enum class Owned_Window {

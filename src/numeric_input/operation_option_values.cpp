@@ -121,7 +121,9 @@ void Operation_Option_Values::Set_OptionWithOperation(Definition& d, Services& s
         return trace.Exit();
     }
     if (window_) {
-        if (operation <= Op_Circle_Cut) {
+        // While the program starts, the palette is only prepared: it shows
+        // once start-up has released the splash and the main window owns it.
+        if (operation <= Op_Circle_Cut && d.Marvok_Initialized_Flag) {
             if (!display_item_) display_item_ = std::make_unique<Display_Menu_Check>(s, Menu_Item::Display_Operation_option);
             d.Tool_Window_Switch.Set_TargetMenuItem(d, s, display_item_.get());
             d.Tool_Window_Switch.Set_TargetForm(d, s, &window_->Tool());

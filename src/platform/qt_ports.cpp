@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace marvok {
@@ -55,13 +59,36 @@ Message_Answer Escape_Answer(Message_Buttons buttons) {
 
 }  // namespace
 
-Message_Answer Qt_Message_Box::Show(const Message_Box_Request& request) {
+int Title_Bar_Width_px(const QString& title, const QFont& font) {
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // The bar's icon and its three buttons, each somewhat more than a line
+    // wide with the space around it, and the margins on either side of the
+    // title: a window manager's title font may also be larger than ours.
+    return metrics.horizontalAdvance(title) * 5 / 4 + 8 * metrics.height();
+}
+
+std::unique_ptr<QMessageBox> Make_Message_Box(const Message_Box_Request& request, QWidget* parent) {
     QString text = QString::fromStdString(request.Text);
     text.replace("\r\n", "\n");
-    QMessageBox box(Icon_Of(request.Icon), QString::fromStdString(request.Title), text,
-                    Buttons_Of(request.Buttons), parent_);
-    box.setDefaultButton(To_Qt(request.Default_Button));
-    switch (box.exec()) {
+    auto box = std::make_unique<QMessageBox>(Icon_Of(request.Icon), QString::fromStdString(request.Title), text,
+                                             Buttons_Of(request.Buttons), parent);
+    box->setDefaultButton(To_Qt(request.Default_Button));
+    // The box sizes itself to its layout whenever it lays itself out; a row
+    // as wide as the title needs makes every such size wide enough.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const QMargins margins = grid->contentsMargins();
+        const int width = Title_Bar_Width_px(box->windowTitle(), box->font()) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(std::max(width, 0), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return box;
+}
+
+Message_Answer Qt_Message_Box::Show(const Message_Box_Request& request) {
+    const std::unique_ptr<QMessageBox> box = Make_Message_Box(request, parent_);
+    switch (box->exec()) {
     case QMessageBox::Ok: return Message_Answer::OK;
     case QMessageBox::Cancel: return Message_Answer::Cancel;
     case QMessageBox::Yes: return Message_Answer::Yes;

@@ -119,6 +119,37 @@ TEST(Marvok_Start, OnAnEmptyStoreOpensTheWindowOnAnEmptyJobWithoutAskingAnything
     EXPECT_TRUE(env.View.Wait_Timer_Armed);
 }
 
+// The side panel's range list shows the range of the edit kind the start
+// leaves chosen (insert), as the settings read have it.
+struct Start_Range_Case {
+    const char* Name;
+    const char* Stored_Insert_Range;  // null: not in the store
+    int16_t Shown;
+};
+
+class Start_Range : public ::testing::TestWithParam<Start_Range_Case> {};
+
+TEST_P(Start_Range, TheRangeListShowsTheStoredRangeOfInsert) {
+    Start_Env env;
+    if (GetParam().Stored_Insert_Range) {
+        // A store this version wrote.
+        for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"Major", "0"}, {"Minor", "361"}, {"Revision", "156"}, {"Initial_Reg_Get", "True"}})
+            env.Settings.Set_Startup(key, value);
+        env.Settings.Set_Startup("EditGroup_code_Insert", GetParam().Stored_Insert_Range);
+    }
+    env.Start();
+    ASSERT_EQ(env.Numerical_Input.ComboEdit_ListIndex(), Edit_Insert);
+    EXPECT_EQ(env.d().EditGroup_code[Edit_Insert], GetParam().Shown);
+    EXPECT_EQ(env.Parent.ComboSelectMethod_ListIndex(), GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, Start_Range,
+                         ::testing::Values(Start_Range_Case{"Empty", nullptr, 1},
+                                           Start_Range_Case{"WholeGroupStored", "1", 1},
+                                           Start_Range_Case{"SingleStepStored", "0", 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(Marvok_Start, TheFirstResizeFinishesTheStartUpExactlyOnce) {
     Start_Env env;
     env.Splash.Form_Initialize();

@@ -19,7 +19,11 @@ struct Option_Form : ::testing::Test {
     Operation_Option_Values values;
     Operation_Option_Form form{env.d(), env.S, values};
     Recording_View view;
-    Option_Form() { form.Set_View(&view); }
+    // The palette as the operator meets it: the program has started.
+    Option_Form() {
+        env.d().Marvok_Initialized_Flag = true;
+        form.Set_View(&view);
+    }
 };
 
 struct Frame_Case {

@@ -82,5 +82,23 @@ TEST(Option_Values, OptionWithOperationStoresEveryCodeAndShowsOnlyValidOnes) {
     EXPECT_EQ(window.Shown, (std::vector<int16_t>{5, 8}));
 }
 
+// The palette follows its Display item only once the program has started:
+// before that it would show over the splash, before the main window owns it.
+TEST(Option_Values, AnOperationChosenWhileTheProgramStartsShowsNoPalette) {
+    for (const bool started : {false, true}) {
+        Test_Env env;
+        env.d().Marvok_Initialized_Flag = started;
+        env.Parent.Checked[Menu_Item::Display_Operation_option] = true;
+        Operation_Option_Values v;
+        Recording_Option_Window window;
+        v.Set_Window(&window);
+        v.Set_OptionWithOperation(env.d(), env.S, Op_Straight_Cut);
+        EXPECT_EQ(window.Shown, (std::vector<int16_t>{Op_Straight_Cut})) << started;
+        const std::vector<std::string> switched =
+            started ? std::vector<std::string>{"shown", "top"} : std::vector<std::string>{};
+        EXPECT_EQ(window.Switched, switched) << started;
+    }
+}
+
 }  // namespace
 }  // namespace marvok

@@ -162,19 +162,29 @@ double Screen_Width_twip(const QWidget* window) { return Twips_Of_Pixels(Screen_
 double Screen_Height_twip(const QWidget* window) { return Twips_Of_Pixels(Screen_Size(window).height()); }
 
 void Set_Owner_Window(QWidget* window, QWidget* owner) {
-    const QPoint at = window->pos();
+    const QPoint at = Client_Position(*window);
     const bool visible = window->isVisible();
     window->setParent(owner, window->windowFlags() | Qt::Tool);
-    window->move(at);
+    Move_Client_To(*window, at);
     if (visible) window->show();
 }
 
 void Clear_Owner_Window(QWidget* window) {
-    const QPoint at = window->pos();
+    const QPoint at = Client_Position(*window);
     const bool visible = window->isVisible();
     window->setParent(nullptr, (window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
-    window->move(at);
+    Move_Client_To(*window, at);
     if (visible) window->show();
+}
+
+QPoint Client_Position(const QWidget& window) { return window.geometry().topLeft(); }
+
+void Move_Client_To(QWidget& window, QPoint at) {
+    // A window that was never given a size still takes its layout's size
+    // when it is shown.
+    const bool resized = window.testAttribute(Qt::WA_Resized);
+    window.setGeometry(QRect(at, window.size()));
+    window.setAttribute(Qt::WA_Resized, resized);
 }
 
 void Set_Window_On_Top(QWidget* window, bool on_top) {

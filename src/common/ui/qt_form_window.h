@@ -103,4 +103,12 @@ void Clear_Owner_Window(QWidget* window);
 // Top or bottom of the window order, without moving or resizing.
 void Set_Window_On_Top(QWidget* window, bool on_top);
 
+// A window's place as the program keeps it, in screen pixels: the top-left
+// corner of its client area. The frame is the window manager's, and it may
+// not be known yet when a place is given (before the window is first
+// shown), so the place given and the place read back are both the client
+// area's: a window put where it was read stays exactly there.
+QPoint Client_Position(const QWidget& window);
+void Move_Client_To(QWidget& window, QPoint at);
+
 }  // namespace marvok

@@ -37,6 +37,10 @@ protected:
         const QPoint p = Twips(event);
         emit view_->Picture_Mouse_Up(event->button(), event->modifiers(), p.x(), p.y());
     }
+    void leaveEvent(QEvent* event) override {
+        QWidget::leaveEvent(event);
+        emit view_->Picture_Mouse_Leave();
+    }
 
 private:
     QPoint Twips(const QMouseEvent* event) const {

@@ -52,6 +52,8 @@ signals:
                             int32_t y_twip);
     void Picture_Mouse_Up(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int32_t x_twip,
                           int32_t y_twip);
+    // The pointer left the picture.
+    void Picture_Mouse_Leave();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

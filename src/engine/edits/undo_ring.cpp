@@ -60,6 +60,13 @@ private:
     Definition& d_;
 };
 
+// Every edit ends in a snapshot, and an undo or redo puts one back: either
+// may change or remove the step or line the tool tip names, so the tool tip
+// goes until the pointer finds something again.
+void Hide_Tool_Tip(Services& s) {
+    if (s.Tool_Tip != nullptr && !s.Tool_Tip->ShowToolTip().empty()) s.Tool_Tip->Set_ShowToolTip("");
+}
+
 }  // namespace
 
 void Write_Undo_Data_with_Point(Definition& d, Services& s) {
@@ -73,6 +80,7 @@ void Write_Undo_Data_with_Point(Definition& d, Services& s) {
 
 void Write_Undo_Data(Definition& d, Services& s) {
     Trace_Scope trace(d, s, "Operate_Laser_Data:Write_Undo_Data");
+    Hide_Tool_Tip(s);
     if (!d.Undo_Enabled_Flag) {
         trace.Exit();
         return;
@@ -129,6 +137,7 @@ void Undo(Definition& d, Services& s, int16_t Index) {
 
     Undo_Suspended suspended(d);
     if (s.Data_Files) s.Data_Files->Wait_AutoBackUp();
+    Hide_Tool_Tip(s);
 
     int16_t& position = d.Undo_Data_Alocation_Table_Counter;
     position = static_cast<int16_t>(Index == 0 ? position - 1 : position + 1);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "common/ui/qt_form_window.h"
 #include "engine/ui/make_sure_dialog.h"
 
 namespace marvok {
@@ -23,11 +24,12 @@ void Centre(QWidget& window, QWidget* owner) {
 Make_Sure_Answer Qt_Make_Sure_Port::Show(const Make_Sure_Layout& layout, bool keep_position) {
     Make_Sure_Dialog dialog(owner_);
     dialog.Apply_Layout(layout);
-    if (kept_position_) dialog.move(*kept_position_);
+    // The kept place is the client area's, read and given the same way.
+    if (kept_position_) Move_Client_To(dialog, *kept_position_);
     else Centre(dialog, owner_);
     if (Runner) Runner(dialog);
     else dialog.exec();
-    if (keep_position) kept_position_ = dialog.pos();
+    if (keep_position) kept_position_ = Client_Position(dialog);
     else kept_position_.reset();
     return dialog.Answer();
 }

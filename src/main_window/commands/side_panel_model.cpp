@@ -34,7 +34,11 @@ int16_t Side_Panel_Model::Edit_Kind() const {
 
 void Side_Panel_Model::labelSelectMethod_Edit_Change() {
     Trace_Scope trace(d_, s_, "Marvok:labelSelectMethod_Edit_Change");
-    Set_ComboSelectMethod_ListIndex(d_.EditGroup_code[static_cast<std::size_t>(Edit_Kind())]);
+    // The list must show the range the next edit uses, not only hold it.
+    const int16_t code = d_.EditGroup_code[static_cast<std::size_t>(Edit_Kind())];
+    const auto range = static_cast<int16_t>(std::clamp<int>(code, 0, 1));
+    if (show_range_) show_range_(range);
+    Set_ComboSelectMethod_ListIndex(range);
     if (s_.Numerical_Input) s_.Numerical_Input->NumericalInputForm_SetAlwaysFocus();
 }
 

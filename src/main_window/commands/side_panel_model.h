@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "common/definition.h"
 #include "common/ports/parent_object.h"
@@ -28,6 +30,8 @@ public:
     // The caption of labelSelectMethod_Edit changed: the range list shows
     // (and so sets) the range of the edit kind now chosen.
     void labelSelectMethod_Edit_Change();
+    // How the window's range list comes to show an index that code set.
+    void Set_Range_List_Shows(std::function<void(int16_t)> show) { show_range_ = std::move(show); }
     void ComboSelectMethod_Click(int16_t list_index);
     void ComboDisplayGraphMethod_Click(int16_t list_index);
     void ComboDisplayBasicLineMethod_Click(int16_t list_index);
@@ -47,6 +51,7 @@ private:
     Services& s_;
     Marvok_Commands& commands_;
     int16_t select_method_ = 0;
+    std::function<void(int16_t)> show_range_;
 };
 
 }  // namespace marvok

@@ -516,7 +516,7 @@ void Marvok_Form::Finish_Start_Up() {
     // 5-6. The numerical input palette gets the focus shortly; the cool bar its height.
     view_.Arm_Wait_Timer(50);
     Debug_Box(Initialize2_Place, "数値入力ﾌｫｰﾑ表示待ち - 完了");
-    view_.Set_CoolBar_Height_twip(570);
+    view_.Set_CoolBar_Height_twip(MarvokCoolBar_Height_twip);
     Debug_Box(Initialize2_Place, "ｸｰﾙﾊﾞｰの高さの変更 - 完了");
 
     // 7. The window takes input.
@@ -525,6 +525,15 @@ void Marvok_Form::Finish_Start_Up() {
 
     // 8. The numerical input palette is set to insert a straight cut.
     if (s_.Numerical_Input) Preset_Numerical_Input_At_Startup(*s_.Numerical_Input);
+    // The side panel's range list was filled before the first edit kind was
+    // chosen and may have been set before the settings were read: it shows
+    // the range of the edit kind now chosen, as every later change of kind
+    // makes it do.
+    if (s_.Parent_Object && s_.Numerical_Input) {
+        const int16_t kind = s_.Numerical_Input->ComboEdit_ListIndex();
+        if (kind >= 0 && kind < Edit_Kind_Count)
+            s_.Parent_Object->Set_ComboSelectMethod_ListIndex(d_.EditGroup_code[static_cast<std::size_t>(kind)]);
+    }
     Debug_Box(Initialize2_Place, "numerical_input_form.DisplayFramesﾌﾟﾛﾊﾟﾃｨの初期化 - 完了");
     Debug_Box(Initialize2_Place, "Exit Sub");
     view_.Start_Up_Finished();

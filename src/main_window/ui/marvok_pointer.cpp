@@ -87,6 +87,7 @@ void Marvok::Build_Work_Area_Behaviour() {
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, int32_t x, int32_t y) {
                 pointer_.PicPicture_MouseMove(static_cast<float>(x), static_cast<float>(y));
             });
+    connect(work_area_, &Work_Area_View::Picture_Mouse_Leave, this, [this] { pointer_.PicPicture_MouseLeave(); });
     connect(work_area_, &Work_Area_View::Picture_Mouse_Down, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, int32_t x, int32_t y) {
                 const int16_t code = button == Qt::RightButton ? 2 : button == Qt::LeftButton ? 1 : 4;
@@ -119,7 +120,9 @@ void Marvok::Build_Work_Area_Behaviour() {
     user_choice("ComboBasicLineX", [this](int) { side_model_.ComboBasicLine_Click(Reference_Axis::X); });
     user_choice("ComboBasicLineY", [this](int) { side_model_.ComboBasicLine_Click(Reference_Axis::Y); });
     // The range list follows the edit kind whose name the label shows: a
-    // new caption runs the label's change handler.
+    // new caption runs the label's change handler, which puts the range on
+    // the list.
+    side_model_.Set_Range_List_Shows([this](int16_t range) { Show_Side_List_Index("ComboSelectMethod", range); });
     marvok_commands_.State().Set_Listener(
         [this, shown = std::string()](Control_Kind kind, const std::string& key, const Control_State& state) mutable {
             Apply_Control(kind, key, state);

@@ -21,6 +21,7 @@
 #include "common/numbers/number_format.h"
 #include "common/ports/palette_services.h"
 #include "common/ui/keyed_status_bar.h"
+#include "common/ui/qt_form_window.h"
 #include "common/ui/shortcut_event_filter.h"
 #include "common/ui/tool_window_adapters.h"
 #include "common/ui/work_area_view.h"
@@ -77,6 +78,10 @@ Marvok::Marvok(Definition& d, Services& s, Palette_Windows& palettes, Splash_For
     cool_bar_->setObjectName("MarvokCoolBar");
     auto* cool_layout = new QHBoxLayout(cool_bar_);
     cool_layout->setContentsMargins(2, 2, 2, 2);
+    // The bar has its full height from the start, so that the first layout,
+    // which runs before the start-up sets that height, leaves the whole
+    // toolbar clear of the side panel and the work area.
+    cool_bar_->setMinimumHeight(MarvokCoolBar_Height_twip / Twips_Per_Pixel);
     toolbar_ = new QToolBar(cool_bar_);
     toolbar_->setObjectName("MarvokToolbar");
     toolbar_->setIconSize(QSize(16, 16));
@@ -144,10 +149,14 @@ Marvok::~Marvok() {
 
 void Marvok::Start() {
     form_.Form_Initialize();
-    started_ = true;
     resize(Opening_Size(this));
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    // The window goes on the screen before its first resize finishes the
+    // start-up and shows the palettes: a window manager keeps an owned
+    // window above its owner only when the owner was there first.
     show();
+    started_ = true;
+    form_.Form_Resize();
 }
 
 // ---- Menus -------------------------------------------------------------------------------------
@@ -486,9 +495,9 @@ void Marvok::Set_Window_Owned(Owned_Window window, bool owned) {
     if (!widget) widget = Viewer_Widget(window);
     if (!widget) return;
     const bool visible = widget->isVisible();
-    const QPoint place = widget->pos();
+    const QPoint place = Client_Position(*widget);
     widget->setParent(owned ? this : nullptr, widget->windowFlags() | Qt::Tool);
-    widget->move(place);
+    Move_Client_To(*widget, place);
     if (visible) widget->show();
 }
 
@@ -527,7 +536,8 @@ void Marvok::Set_CoolBar_Height_twip(int32_t height) {
 
 void Marvok::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The first resize comes inside show(), after the creation handler.
+    // The resize inside show() comes before the window is on the screen;
+    // Start runs the first one itself once it is.
     if (started_) form_.Form_Resize();
 }
 

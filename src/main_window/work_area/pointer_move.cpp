@@ -135,6 +135,8 @@ bool Work_Area_Pointer::PicPicture_MouseDown(int16_t button, float x_twip, float
     return true;
 }
 
+void Work_Area_Pointer::PicPicture_MouseLeave() { Show_Tool_Tip(""); }
+
 void Work_Area_Pointer::PicPicture_Click() {
     const int16_t key = d_.ShortCutKeyFocus[0];
     if (key == ShortCutKey_None || key <= 32 || key >= 127) return;

@@ -46,6 +46,9 @@ public:
     // no trace plays). The move handling runs again at the press first, so
     // the menu never acts on a state an undo or a key left behind.
     bool PicPicture_MouseDown(int16_t button, float x_twip, float y_twip, bool play_checked);
+    // The pointer left the picture: nothing lies under it any more, so the
+    // tool tip goes.
+    void PicPicture_MouseLeave();
     // A click on the picture: the focus-shortcut hint.
     void PicPicture_Click();
     // A click on the main window's own client area: the same hint.

@@ -255,9 +255,11 @@ void Numerical_Input_Window::mousePressEvent(QMouseEvent* event) {
 
 float Numerical_Input_Window::Measure_twip(Form_Measure measure) const {
     const QRect frame = frameGeometry();
+    // The place as it is given back at the next start: the client area's.
+    const QPoint place = Client_Position(*this);
     switch (measure) {
-    case Form_Measure::Top: return static_cast<float>(Twips_Of_Pixels(frame.top()));
-    case Form_Measure::Left: return static_cast<float>(Twips_Of_Pixels(frame.left()));
+    case Form_Measure::Top: return static_cast<float>(Twips_Of_Pixels(place.y()));
+    case Form_Measure::Left: return static_cast<float>(Twips_Of_Pixels(place.x()));
     case Form_Measure::Height: return static_cast<float>(Twips_Of_Pixels(frame.height()));
     case Form_Measure::Width: break;
     }

@@ -30,13 +30,14 @@ int Pixels_Of(float twips) {
 
 float Palette_Measure_twip(const QWidget& window, Form_Measure measure, int non_client_width_twip,
                            int non_client_height_twip) {
-    const QRect frame = window.frameGeometry();
-    // The size is the inner size plus the palette's own border, whatever
-    // frame the window manager draws, so that a size read back and given
-    // again at the next start stays the same.
+    // The place is the client area's and the size the inner size plus the
+    // palette's own border, whatever frame the window manager draws, so
+    // that a place or size read back and given again at the next start
+    // stays the same.
+    const QPoint place = Client_Position(window);
     switch (measure) {
-    case Form_Measure::Top: return static_cast<float>(Twips_Of_Pixels(frame.top()));
-    case Form_Measure::Left: return static_cast<float>(Twips_Of_Pixels(frame.left()));
+    case Form_Measure::Top: return static_cast<float>(Twips_Of_Pixels(place.y()));
+    case Form_Measure::Left: return static_cast<float>(Twips_Of_Pixels(place.x()));
     case Form_Measure::Height: return static_cast<float>(Twips_Of_Pixels(window.height()) + non_client_height_twip);
     case Form_Measure::Width: break;
     }
@@ -45,8 +46,9 @@ float Palette_Measure_twip(const QWidget& window, Form_Measure measure, int non_
 
 void Set_Palette_Position_twip(QWidget& window, Form_Measure measure, float twips) {
     const int pixels = Pixels_Of(twips);
-    if (measure == Form_Measure::Top) window.move(window.pos().x(), pixels);
-    if (measure == Form_Measure::Left) window.move(pixels, window.pos().y());
+    const QPoint place = Client_Position(window);
+    if (measure == Form_Measure::Top) Move_Client_To(window, {place.x(), pixels});
+    if (measure == Form_Measure::Left) Move_Client_To(window, {pixels, place.y()});
 }
 
 void Set_Palette_Size_twip(QWidget& window, Form_Measure measure, float twips, int non_client_width_twip,

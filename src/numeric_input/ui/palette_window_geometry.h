@@ -1,6 +1,8 @@
-// A palette window's outer position and size in twips, as the settings keep
-// them. The outer size is the inner size plus the border the palette's
-// frame is designed with, so that what is read back is what was given.
+// A palette window's place and size in twips, as the settings keep them.
+// The place is its client area's top-left corner, read and given the same
+// way whatever frame the window manager draws; the outer size is the inner
+// size plus the border the palette's frame is designed with, so that what
+// is read back is what was given.
 #pragma once
 
 #include <QWidget>

@@ -20,13 +20,19 @@ void Run_Dialog(const Dialog_Runner& runner, Frame_Dialog& dialog) {
 
 // ---- The frame's view of the window ------------------------------------------
 
-void Qt_Dialog_Form::Set_Top_twip(int32_t top) { window_->move(window_->pos().x(), Pixels_Of_Twips(top)); }
+// A dialog that reopens where it was closed is put back where it was read:
+// both are the client area's place.
+void Qt_Dialog_Form::Set_Top_twip(int32_t top) {
+    Move_Client_To(*window_, {Client_Position(*window_).x(), Pixels_Of_Twips(top)});
+}
 
-void Qt_Dialog_Form::Set_Left_twip(int32_t left) { window_->move(Pixels_Of_Twips(left), window_->pos().y()); }
+void Qt_Dialog_Form::Set_Left_twip(int32_t left) {
+    Move_Client_To(*window_, {Pixels_Of_Twips(left), Client_Position(*window_).y()});
+}
 
-int32_t Qt_Dialog_Form::Top_twip() const { return Twips_Of_Pixels(window_->pos().y()); }
+int32_t Qt_Dialog_Form::Top_twip() const { return Twips_Of_Pixels(Client_Position(*window_).y()); }
 
-int32_t Qt_Dialog_Form::Left_twip() const { return Twips_Of_Pixels(window_->pos().x()); }
+int32_t Qt_Dialog_Form::Left_twip() const { return Twips_Of_Pixels(Client_Position(*window_).x()); }
 
 void Qt_Dialog_Form::Set_Owner(bool owned_by_main_window) {
     // A dialog is made with the main window as its parent, which keeps it

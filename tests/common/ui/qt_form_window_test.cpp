@@ -50,6 +50,35 @@ TEST(Owner_Windows, AnOwnedWindowIsAToolWindowOfItsOwner) {
     EXPECT_TRUE(viewer.isWindow());
 }
 
+// A place read back and given again, before the window is shown, while it
+// is shown and after it was hidden, is where the window stays: no frame is
+// ever added on the way.
+TEST(Window_Places, APlaceReadBackAndGivenAgainLeavesTheWindowWhereItWas) {
+    QMainWindow main;
+    QWidget palette(&main, Qt::Tool);
+    palette.resize(120, 80);
+    Move_Client_To(palette, {40, 150});
+    EXPECT_EQ(Client_Position(palette), QPoint(40, 150));
+    palette.show();
+    EXPECT_EQ(Client_Position(palette), QPoint(40, 150));
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        Move_Client_To(palette, Client_Position(palette));
+        palette.hide();
+        Move_Client_To(palette, Client_Position(palette));
+        palette.show();
+    }
+    EXPECT_EQ(Client_Position(palette), QPoint(40, 150));
+    EXPECT_EQ(palette.geometry().topLeft(), QPoint(40, 150));
+    Set_Owner_Window(&palette, nullptr);
+    EXPECT_EQ(Client_Position(palette), QPoint(40, 150));
+}
+
+TEST(Window_Places, AWindowNeverSizedTakesItsLayoutsSizeWhenShown) {
+    QDialog dialog;
+    Move_Client_To(dialog, {30, 20});
+    EXPECT_FALSE(dialog.testAttribute(Qt::WA_Resized));
+}
+
 TEST(Main_Window_Sizes, AreTwipsOfPixels) {
     QMainWindow main;
     main.resize(640, 480);

@@ -130,6 +130,26 @@ TEST(Side_Panel, ARangeChangeReMarksTheSelectionOfTheChosenEditKind) {
     EXPECT_FALSE(env.d().Laser_Data[1].Selected);
 }
 
+// A new edit kind in the palette: the range list shows, and so sets, the
+// range stored for that kind, never the one it showed before.
+TEST(Side_Panel, ANewEditKindPutsItsOwnRangeOnTheList) {
+    Panel_Env env;
+    Side_Panel_Model& panel = env.Window.Panel();
+    std::vector<int16_t> shown;
+    panel.Set_Range_List_Shows([&](int16_t range) { shown.push_back(range); });
+    env.d().EditGroup_code = {0, 1, 1, 1, 0};
+    for (int16_t kind : {Edit_Insert, Edit_Delete, Edit_Move, Edit_File_Insert}) {
+        env.Palette.Set_ComboEdit_ListIndex(kind);
+        panel.labelSelectMethod_Edit_Change();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), env.d().EditGroup_code[static_cast<std::size_t>(kind)]) << kind;
+        EXPECT_EQ(panel.ComboSelectMethod_ListIndex(), shown.back()) << kind;
+    }
+    EXPECT_EQ(shown, (std::vector<int16_t>{1, 0, 1, 0}));
+    // Showing a kind's range leaves every kind's setting as it was.
+    EXPECT_EQ(env.d().EditGroup_code, (std::array<int16_t, 5>{0, 1, 1, 1, 0}));
+}
+
 // ---- The box's keys -------------------------------------------------------------
 
 TEST(Line_Box, TheFirstKeyReplacesEscRestoresAndTheNextKeyReplacesAgain) {
