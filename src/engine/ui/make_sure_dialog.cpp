@@ -46,8 +46,6 @@ QLabel* Make_Label(QWidget* parent, const QString& text, const QString& tooltip)
 
 }  // namespace
 
-int Make_Sure_Dialog::Pixels(int twips) { return Layout_Pixels(twips); }
-
 Make_Sure_Dialog::Make_Sure_Dialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
@@ -129,7 +127,7 @@ void Make_Sure_Dialog::Apply_Layout(const Make_Sure_Layout& layout) {
     Set_Twip_Geometry(CheckNotDisplay_, Check_Left, layout.Buttons_Top, Check_Width, Check_Height);
     Set_Twip_Geometry(cmdOK_, OK_Left, layout.Buttons_Top, Button_Width, design::Button_Height);
     Set_Twip_Geometry(cmdCancel_, Cancel_Left, layout.Buttons_Top, Button_Width, design::Button_Height);
-    setFixedSize(Pixels(design::Client_Width), Pixels(layout.Window_Height - Non_Client_Height_twip));
+    setFixedSize(Layout_Pixels(design::Client_Width), Layout_Pixels(layout.Window_Height - Non_Client_Height_twip));
 }
 
 Make_Sure_Answer Make_Sure_Dialog::Answer() const { return {choice_, CheckNotDisplay_->isChecked()}; }

@@ -29,7 +29,6 @@ public:
     // sizes the client area, so that part is taken off.
     static constexpr int Non_Client_Height_twip = 375;
     static constexpr int Twips_Per_Pixel = 15;
-    static int Pixels(int twips);
 
     QGroupBox* frame_sure_message() const { return frame_sure_message_; }
     QLabel* GroupSureMessageMark() const { return target_.Mark; }

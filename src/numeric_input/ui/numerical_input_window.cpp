@@ -49,8 +49,6 @@ QLabel* Make_Label(QGroupBox* frame, const char* caption, int left, const QStrin
 
 }  // namespace
 
-int Numerical_Input_Window::Pixels(int twips) { return Layout_Pixels(twips); }
-
 Numerical_Input_Window::Numerical_Input_Window(Definition& d, Services& s, Numerical_Input_Form& model,
                                                QWidget* main_window)
     : QWidget(main_window, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -212,7 +210,7 @@ void Numerical_Input_Window::Show_Model() {
 
     Place_Stacked(cmd_cancel_, layout.cmdCancel, design::Cancel_Left, design::Button_Width, design::Button_Height);
     Place_Stacked(cmd_ok_, layout.cmdOK, design::OK_Left, design::Button_Width, design::Button_Height);
-    setFixedSize(Pixels(design::Client_Width), Pixels(layout.Height - design::Non_Client_Height));
+    setFixedSize(Layout_Pixels(design::Client_Width), Layout_Pixels(layout.Height - design::Non_Client_Height));
 }
 
 // ---- Focus and stacking ---------------------------------------------------------------------

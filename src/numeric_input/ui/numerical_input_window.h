@@ -59,7 +59,6 @@ public:
     QPushButton* cmdCancel() const { return cmd_cancel_; }
     QPushButton* cmdOK() const { return cmd_ok_; }
 
-    static int Pixels(int twips);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -59,7 +59,7 @@ void Show_Selection(Option_Button_Array& array, std::initializer_list<int> index
 Sample_Picture::Sample_Picture(Image_Surface& surface, Details_Option_Model& model, QWidget* parent)
     : QWidget(parent), surface_(surface), model_(model) {
     setObjectName(QStringLiteral("picture_TestBox"));
-    setFixedSize(Frame_Dialog::Pixels(Sample_Width_twip), Frame_Dialog::Pixels(Sample_Height_twip));
+    setFixedSize(Layout_Pixels(Sample_Width_twip), Layout_Pixels(Sample_Height_twip));
     setMouseTracking(true);
     surface_.Set_Changed_Handler([this] { update(); });
 }
@@ -257,7 +257,7 @@ private:
             auto* bar = new QScrollBar(Qt::Horizontal, frame);
             bar->setObjectName("scroll_" + key + "_Color_" + word);
             bar->setRange(0, 255);
-            bar->setMinimumWidth(Frame_Dialog::Pixels(1500));
+            bar->setMinimumWidth(Layout_Pixels(1500));
             auto* value = new QLabel(QStringLiteral("00"), frame);
             value->setObjectName("lab_" + key + "_Color_" + word + "_Value");
             value->setToolTip(tip);

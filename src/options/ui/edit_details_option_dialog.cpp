@@ -95,7 +95,7 @@ public:
 private:
     static void Add_Option(Option_Button_Array& array, int index, const QString& caption, const QString& tool_tip,
                            QGroupBox* frame) {
-        const QString wrapped = Wrapped_Caption(caption, frame->font(), Frame_Dialog::Pixels(Caption_Width));
+        const QString wrapped = Wrapped_Caption(caption, frame->font(), Layout_Pixels(Caption_Width));
         frame->layout()->addWidget(array.Add(index, wrapped, tool_tip, frame));
     }
 

@@ -69,13 +69,11 @@ Frame_Dialog::Frame_Dialog(Definition& d, Services& s, Dialog_Kind kind, QWidget
     if (!Dialog_Row(kind).Title_Before) setWindowTitle(QString::fromUtf8(Dialog_Row(kind).Caption));
 }
 
-int Frame_Dialog::Pixels(int twips) { return Layout_Pixels(twips); }
-
 void Frame_Dialog::Place(QWidget* widget, int left, int top, int width, int height) {
     Set_Twip_Geometry(widget, left, top, width, height);
 }
 
-void Frame_Dialog::Set_Client_Size(int width, int height) { setFixedSize(Pixels(width), Pixels(height)); }
+void Frame_Dialog::Set_Client_Size(int width, int height) { setFixedSize(Layout_Pixels(width), Layout_Pixels(height)); }
 
 void Frame_Dialog::reject() {
     if (!Dialog_Row(kind_).Close_Box) return;

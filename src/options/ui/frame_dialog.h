@@ -57,7 +57,6 @@ public:
     Dialog_Form& Form() { return form_; }
 
     // Geometry in twips of a control inside its container.
-    static int Pixels(int twips);
     static void Place(QWidget* widget, int left, int top, int width, int height);
     // The inner size of the dialog, in twips; the dialog keeps it.
     void Set_Client_Size(int width, int height);

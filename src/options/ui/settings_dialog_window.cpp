@@ -67,7 +67,7 @@ QHBoxLayout* Settings_Dialog_Window::Button_Row() {
     row->addStretch(1);
     for (QPushButton* b : {cmdFixed_, cmdOK_, cmdCancel_}) {
         if (b == nullptr) continue;
-        b->setFixedSize(Pixels(Button_Width), Pixels(Button_Height));
+        b->setFixedSize(Layout_Pixels(Button_Width), Layout_Pixels(Button_Height));
         row->addWidget(b);
     }
     return row;

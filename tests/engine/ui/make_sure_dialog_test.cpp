@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/ui/qt_form_window.h"
 #include "engine/edits/make_sure_form.h"
 #include "engine/ui/make_sure_dialog.h"
 #include "engine/make_sure_test_env.h"
@@ -18,7 +19,7 @@ namespace marvok {
 namespace {
 
 // Twips to pixels at 15 twips a pixel.
-int Px(int twips) { return Make_Sure_Dialog::Pixels(twips); }
+int Px(int twips) { return Layout_Pixels(twips); }
 
 // The job of the confirmation tests, confirmed through the real window.
 struct Make_Sure_Window : ::testing::Test, testing::Make_Sure_Test_Env {

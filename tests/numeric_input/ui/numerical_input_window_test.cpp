@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "common/ui/qt_form_window.h"
 #include "numeric_input/palette_test_env.h"
 #include "numeric_input/ui/numerical_input_window.h"
 
@@ -74,7 +75,7 @@ TEST_F(Window, ThePixelsFollowTheLayoutWord) {
         const auto check = [&](QWidget* w, const Stacked_Place& place, const char* name) {
             EXPECT_EQ(w->isHidden(), !place.Visible) << name << " " << std::hex << code;
             if (place.Visible) {
-                EXPECT_EQ(w->y(), Numerical_Input_Window::Pixels(place.Top)) << name << " " << std::hex << code;
+                EXPECT_EQ(w->y(), Layout_Pixels(place.Top)) << name << " " << std::hex << code;
             }
         };
         check(window->FrameEdit(), layout.FrameEdit, "FrameEdit");
