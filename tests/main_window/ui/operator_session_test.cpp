@@ -103,11 +103,6 @@ struct Operator_Session : ::testing::Test, testing::Running_Program {
         ASSERT_TRUE(action->isEnabled()) << key;
         action->trigger();
     }
-    // A point of the job in twips of the work area's picture.
-    QPoint Picture_Twips(float x_mm, float y_mm) {
-        return {static_cast<int>((d().Origin_mm.X + x_mm) * d().Twip_per_mm),
-                static_cast<int>(Window->Picture_Height_twip() - (d().Origin_mm.Y + y_mm) * d().Twip_per_mm)};
-    }
 
     std::vector<Laser_Data_Type> Job() {
         return {d().Laser_Data.begin() + 1, d().Laser_Data.begin() + 1 + d().Laser_Data_Counter};

@@ -54,11 +54,6 @@ struct Started_Program : ::testing::Test, testing::Running_Program {
     }
     QComboBox* Range_List() { return Window->SidePanel()->List("ComboSelectMethod"); }
     std::string Edit_Kind_Label() { return Window->SidePanel()->labelSelectMethod_Edit()->text().toStdString(); }
-    // A point of the job in twips of the work area's picture.
-    QPoint Picture_Twips(float x_mm, float y_mm) {
-        return {static_cast<int>((d().Origin_mm.X + x_mm) * d().Twip_per_mm),
-                static_cast<int>(Window->Picture_Height_twip() - (d().Origin_mm.Y + y_mm) * d().Twip_per_mm)};
-    }
     // Three cuts along Y = 10 drawn as one group: (0,10)-(20,10)-(40,10)-(60,10).
     void One_Group_Of_Three_Cuts() {
         for (int i = 1; i <= 3; ++i) {

@@ -92,24 +92,6 @@ struct Window_Follows_Model : ::testing::Test, testing::Running_Program {
             Exit();
         }
     }
-    // A move from the origin and a cut along Y = 10, both drawn.
-    void Two_Steps() {
-        Laser_Data_Type& move = d().Laser_Data[1];
-        move.Operation = move.Sub_Operation.Sub_Operation_Code = Op_Straight_Move;
-        move.Start_mm = {0, 0};
-        move.End_mm = {20, 10};
-        Laser_Data_Type& cut = d().Laser_Data[2];
-        cut.Operation = cut.Sub_Operation.Sub_Operation_Code = Op_Straight_Cut;
-        cut.Start_mm = {20, 10};
-        cut.End_mm = {70, 10};
-        d().Laser_Data_Counter = d().Laser_Data_Trace_Point = d().Laser_Data_Target_Point = 2;
-        Window->Form_Resize();
-        Window->Display_ToolBar();
-    }
-    QPoint Picture_Twips(float x_mm, float y_mm) {
-        return {static_cast<int>((d().Origin_mm.X + x_mm) * d().Twip_per_mm),
-                static_cast<int>(Window->Picture_Height_twip() - (d().Origin_mm.Y + y_mm) * d().Twip_per_mm)};
-    }
     QAction* Popup_Item(const std::string& key) {
         for (QAction* action : Window->popupmnu_Graph()->actions())
             if (action->objectName().toStdString() == key) return action;

@@ -116,4 +116,23 @@ void Running_Program::Type(int row, const QString& x, const QString& y) {
 
 void Running_Program::Operation(int16_t operation) { Choose(Numerical()->ComboOperation(), operation); }
 
+QPoint Running_Program::Picture_Twips(float x_mm, float y_mm) {
+    return {static_cast<int>((d().Origin_mm.X + x_mm) * d().Twip_per_mm),
+            static_cast<int>(Window->Picture_Height_twip() - (d().Origin_mm.Y + y_mm) * d().Twip_per_mm)};
+}
+
+void Running_Program::Two_Steps() {
+    Laser_Data_Type& move = d().Laser_Data[1];
+    move.Operation = move.Sub_Operation.Sub_Operation_Code = Op_Straight_Move;
+    move.Start_mm = {0, 0};
+    move.End_mm = {20, 10};
+    Laser_Data_Type& cut = d().Laser_Data[2];
+    cut.Operation = cut.Sub_Operation.Sub_Operation_Code = Op_Straight_Cut;
+    cut.Start_mm = {20, 10};
+    cut.End_mm = {70, 10};
+    d().Laser_Data_Counter = d().Laser_Data_Trace_Point = d().Laser_Data_Target_Point = 2;
+    Window->Form_Resize();
+    Window->Display_ToolBar();
+}
+
 }  // namespace marvok::testing

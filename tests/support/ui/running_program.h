@@ -4,6 +4,7 @@
 // so that each starts it the same way as the program does.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -88,6 +89,11 @@ public:
     // A coordinate row of the numerical input palette.
     void Type(int row, const QString& x, const QString& y = QString());
     void Operation(int16_t operation);
+
+    // A point of the job in twips of the work area's picture.
+    QPoint Picture_Twips(float x_mm, float y_mm);
+    // A move from the origin and a cut along Y = 10, both drawn.
+    void Two_Steps();
 };
 
 }  // namespace testing
