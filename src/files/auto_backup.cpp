@@ -148,7 +148,7 @@ void BakuUp_Write(Definition& d, Services& s, const BackUp_Write_Seam& seam) {
         d.BackUp_Failure_Reported = false;
     } else if (!d.BackUp_Failure_Reported) {
         d.BackUp_Failure_Reported = true;
-        Some_Error_Message(d, s, std::string(Write_Label) + " (01)",
+        Some_Error_Message(d, s, Checkpoint_Label(Write_Label, 1),
                            "自動ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ " + d.BackUp_File_Path + " に書き込めない(" + *failure +
                                ")。以前のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙはそのまま残っている");
     }
@@ -194,7 +194,7 @@ void BackUp_Read(Definition& d, Services& s) {
                 "ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを読み込んだ場合は、現在作成中のﾃﾞｰﾀは失われます。",
             Message_Icon::Question, Message_Buttons::Yes_No, Message_Answer::No);
     if (answer != Message_Answer::Yes && answer != Message_Answer::No) {
-        Programming_Error_Message(d, s, std::string(Read_Label) + " (01)", "", "MsgBoxの戻り値");
+        Programming_Error_Message(d, s, Checkpoint_Label(Read_Label, 1), "", "MsgBoxの戻り値");
         trace.Exit();
         return;
     }

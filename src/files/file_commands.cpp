@@ -77,7 +77,7 @@ NC_Read Ask_And_Read_NC(Definition& d, Services& s) {
             "読み込むNCﾃﾞｰﾀのうち Marvok の内部形式に変換可能なﾃﾞｰﾀは変換しますか？",
             Message_Icon::Information, Message_Buttons::Yes_No_Cancel, Message_Answer::Yes);
     if (answer != Message_Answer::Yes && answer != Message_Answer::No && answer != Message_Answer::Cancel) {
-        Programming_Error_Message(d, s, "Marvok:File_Read_Data (01)", "", "MsgBoxの戻り値");
+        Programming_Error_Message(d, s, Checkpoint_Label("Marvok:File_Read_Data", 1), "", "MsgBoxの戻り値");
         return NC_Read::Error;
     }
     File_Button_Sound(d, s);
@@ -115,7 +115,7 @@ std::string MakeSure_Fileave(Definition& d, Services& s) {
         case Message_Answer::No: File_Button_Sound(d, s); return "No_Save";
         case Message_Answer::Cancel: File_Button_Sound(d, s); return "Cancel";
         default:
-            Programming_Error_Message(d, s, "Marvok:MakeSure_Fileave (01)", "", "MsgBoxの戻り値");
+            Programming_Error_Message(d, s, Checkpoint_Label("Marvok:MakeSure_Fileave", 1), "", "MsgBoxの戻り値");
             return "";
     }
 }
@@ -168,7 +168,7 @@ void File_New(Definition& d, Services& s) {
     Trace_Scope trace(d, s, "Marvok:File_New");
     Parent_Object_Type& p = *s.Parent_Object;
     Wait_AutoBackUp(d, s);
-    switch (Save_Changes_Step(d, s, "Marvok:File_New (01)")) {
+    switch (Save_Changes_Step(d, s, Checkpoint_Label("Marvok:File_New", 1))) {
         case Save_Changes_Result::Go_On: break;
         case Save_Changes_Result::Stop:
             Backup_Timer_As_Set(s);
@@ -292,7 +292,7 @@ bool File_Read_Data(Definition& d, Services& s) {
 void File_Open(Definition& d, Services& s) {
     Trace_Scope trace(d, s, "Marvok:File_Open");
     Parent_Object_Type& p = *s.Parent_Object;
-    if (Save_Changes_Step(d, s, "Marvok:File_Open (01)") != Save_Changes_Result::Go_On) {
+    if (Save_Changes_Step(d, s, Checkpoint_Label("Marvok:File_Open", 1)) != Save_Changes_Result::Go_On) {
         trace.Exit();
         return;
     }
@@ -328,7 +328,7 @@ std::string File_Save(Definition& d, Services& s) {
             std::string(metal ? "金属" : "ﾌﾟﾗｽﾁｯｸ") + "加工となっています。\r\n\r\nよろしいですか？",
             Message_Icon::Question, Message_Buttons::Yes_No, Message_Answer::Yes);
     if (material != Message_Answer::Yes && material != Message_Answer::No) {
-        Programming_Error_Message(d, s, "Marvok:File_Save (01)", "", "MsgBoxの戻り値");
+        Programming_Error_Message(d, s, Checkpoint_Label("Marvok:File_Save", 1), "", "MsgBoxの戻り値");
         trace.Exit("Exit Function");
         return "";
     }

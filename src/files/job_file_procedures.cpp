@@ -58,8 +58,8 @@ bool Save_Job_And_NC(Definition& d, Services& s, Parent_Object_Type& p, std::str
                      File_Progress& progress) {
     const std::string job_path = p.Data_File_Path;
     const std::string nc_path = NC_File_Name_For(d, s, job_path);
-    const std::string place_refused = std::string(Write_Label) + " (02)";
-    const std::string place_failed = std::string(Write_Label) + " (03)";
+    const std::string place_refused = Checkpoint_Label(Write_Label, 2);
+    const std::string place_failed = Checkpoint_Label(Write_Label, 3);
 
     if (auto refusal = Check_Job_Can_Be_Saved(d)) {
         Some_Error_Message(d, s, place_refused, refusal->Description + "ため保存を中止する");
@@ -136,7 +136,7 @@ bool File_Write_Marvok_Data(Definition& d, Services& s) {
                               "保存を中止します。", Message_Icon::Warning, Message_Buttons::OK_Cancel,
                               Message_Answer::OK});
         Event_Sound(d, s, d.Button_Wave_SoundOn, d.Button_Wave_FileName);
-        Some_Error_Message(d, s, std::string(Write_Label) + " (01)", "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀをNCﾃﾞｰﾀに変換できない");
+        Some_Error_Message(d, s, Checkpoint_Label(Write_Label, 1), "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀをNCﾃﾞｰﾀに変換できない");
     } else {
         saved = Save_Job_And_NC(d, s, p, std::move(nc.Text), progress);
     }

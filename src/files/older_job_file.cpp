@@ -91,19 +91,19 @@ std::optional<Older_Job_Refusal> Check_Marvok_Data_Ver02x(const Definition& d) {
             case Op_Straight_Cut: break;
             case Op_Circle:
                 if (option[Circle_Turn] != 0 && option[Circle_Turn] != 1)
-                    return Older_Job_Refusal{step, "(01)",
+                    return Older_Job_Refusal{step, 1,
                                              "Laser_Data(i).Option.Option_Code(OofCircleTurn_Index)の設定"};
                 if (option[Circle_Start] < 0 || option[Circle_Start] > 3)
-                    return Older_Job_Refusal{step, "(02)",
+                    return Older_Job_Refusal{step, 2,
                                              "Laser_Data(i).Option.Option_Code(OofCircleStart_Index)の設定"};
                 break;
             case Op_Arc_CCW:
             case Op_Arc_CW:
                 if (option[Arc_Short] != 0 && option[Arc_Short] != 1)
-                    return Older_Job_Refusal{step, "(03)",
+                    return Older_Job_Refusal{step, 3,
                                              "Laser_Data(i).Option.Option_Code(OofArcShort_Index)の設定"};
                 break;
-            default: return Older_Job_Refusal{step, "(04)", "Laser_Data(i).Operationの設定", true};
+            default: return Older_Job_Refusal{step, 4, "Laser_Data(i).Operationの設定", true};
         }
     }
     return std::nullopt;
@@ -181,10 +181,10 @@ bool File_Write_Marvok_Data_Ver02x(Definition& d, Services& s, const std::string
     bool written = false;
     if (auto refusal = Check_Marvok_Data_Ver02x(d)) {
         if (refusal->Not_Carried) {
-            Some_Error_Message(d, s, std::string(Label) + " " + refusal->Checkpoint,
+            Some_Error_Message(d, s, Checkpoint_Label(Label, refusal->Checkpoint),
                                Not_Carried_Text(refusal->Step, d.Laser_Data[static_cast<std::size_t>(refusal->Step)]));
         } else {
-            Programming_Error_Message(d, s, std::string(Label) + " " + refusal->Checkpoint, "",
+            Programming_Error_Message(d, s, Checkpoint_Label(Label, refusal->Checkpoint), "",
                                       refusal->Description);
         }
     } else {
@@ -194,15 +194,15 @@ bool File_Write_Marvok_Data_Ver02x(Definition& d, Services& s, const std::string
         const std::string nc_path = NC_File_Name_For(d, s, path);
         if (!job_bytes || !nc_bytes) {
             const int line = Unencodable_Line(job_bytes ? texts.NC : texts.Job);
-            Some_Error_Message(d, s, std::string(Label) + " (05)",
+            Some_Error_Message(d, s, Checkpoint_Label(Label, 5),
                                (job_bytes ? "NCﾃﾞｰﾀの" : "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの") +
                                    General_Number(static_cast<int32_t>(line)) +
                                    "行目にShift-JISで保存できない文字があるため保存を中止する");
         } else if (nc_path == path) {
-            Some_Error_Message(d, s, std::string(Label) + " (05)",
+            Some_Error_Message(d, s, Checkpoint_Label(Label, 5),
                                "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙとNCﾃﾞｰﾀﾌｧｲﾙが同じ名前(" + path + ")になるため保存を中止する");
         } else if (auto failure = Write_Files_Safely({{path, *job_bytes}, {nc_path, *nc_bytes}})) {
-            Some_Error_Message(d, s, std::string(Label) + " (06)",
+            Some_Error_Message(d, s, Checkpoint_Label(Label, 6),
                                "ﾌｧｲﾙ " + failure->Path + " に書き込めないため保存を中止する(" + failure->Error + ")");
         } else {
             written = true;

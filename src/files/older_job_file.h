@@ -22,7 +22,7 @@ namespace marvok {
 // warns instead of reporting a programming error.
 struct Older_Job_Refusal {
     int16_t Step = 0;
-    const char* Checkpoint = "";
+    int Checkpoint = 0;
     const char* Description = "";
     bool Not_Carried = false;
 };

@@ -50,7 +50,7 @@ void Read_Key(Definition& d, Services& s, const Setting_Key& row, const char* la
     const std::optional<Setting_Value> value = Parse_Setting_Text(row.Kind, *text);
     if (!value || (row.Accepts && !row.Accepts(*value, d, s))) {
         Refused_Setting_Note note{row.Name, *text};
-        Write_ManagementLog_Note(d, s, std::string(label) + " (01)", std::string(Refused_Setting_Title) + ": " + Note_Text(note));
+        Write_ManagementLog_Note(d, s, Checkpoint_Label(label, 1), std::string(Refused_Setting_Title) + ": " + Note_Text(note));
         d.Refused_Settings.push_back(std::move(note));
         Apply_Default(d, s, row);
         return;
@@ -67,7 +67,7 @@ void Reg_SaveSetting(Definition& d, Services& s, std::ostream& err) {
         if (row.Written_At_Exit) s.Settings->Write(row.Section, row.Name, Setting_Text(row.Get(d, s)));
     }
     if (s.Settings->Sync()) return;
-    const std::string place = std::string(Save_Label) + " (01)";
+    const std::string place = Checkpoint_Label(Save_Label, 1);
     const std::string description = "設定ﾌｧｲﾙ " + s.Settings->Location() + " に設定を記録できませんでした。";
     // Nobody answers a box at the end of a session: the end must go on.
     if (d.End_Requested_By_Signal) Some_Error_Note(d, s, place, description, err);

@@ -131,7 +131,8 @@ void Marvok_Form::mnu_File_End_Item_Click() {
     if (draft) Load_DesignMode_Variable();
     // The job is dropped only once it was saved as its job data file, or
     // the operator chose not to save it.
-    if (Save_Changes_Step(d_, s_, "Marvok:mnu_File_End_Item_Click (01)") != Save_Changes_Result::Go_On) {
+    if (Save_Changes_Step(d_, s_, Checkpoint_Label("Marvok:mnu_File_End_Item_Click", 1)) !=
+        Save_Changes_Result::Go_On) {
         // Cancelled in the drawing view: the view stays, so the design
         // values are kept again and the view is drawn as it was entered.
         if (draft) {

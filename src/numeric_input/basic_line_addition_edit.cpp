@@ -45,7 +45,7 @@ void BasicLine_AdditionEdit_Model::Form_Set(const std::string& x_y, int16_t basi
     edit_caption_ = BasicLine_Operation_Name[1];
     edit_enabled_ = basic_line_list_index != 0;
     if (x_y != "X" && x_y != "Y") {
-        Programming_Error_Message(d_, s_, "BasicLine_AdditionEdit:Form_Set (01)", "", "x_yの値");
+        Programming_Error_Message(d_, s_, Checkpoint_Label("BasicLine_AdditionEdit:Form_Set", 1), "", "x_yの値");
         return trace.Exit();
     }
     // The combo boxes list every line under its own name, so the chosen

@@ -102,7 +102,7 @@ void Numerical_Input_Form::ComboEdit_Click() {
         Request_Focus(Reference_Axis::X, NifCoordinates_Index);
         break;
     default:
-        Programming_Error_Message(d_, s_, "numerical_input_form:ComboEdit_Click (01)", "",
+        Programming_Error_Message(d_, s_, Checkpoint_Label("numerical_input_form:ComboEdit_Click", 1), "",
                                   "ComboEdit.ListIndexの設定");
         return trace.Exit();
     }
@@ -126,7 +126,7 @@ void Numerical_Input_Form::ComboOperation_Click() {
                             As_Mask((operation_mask & Upper_Half) + Pressed_Bit(op, Operation_Count)));
 
     if (op < 0 || op >= Operation_Count) {
-        Programming_Error_Message(d_, s_, "numerical_input_form:ComboOperation_Click (01)", "",
+        Programming_Error_Message(d_, s_, Checkpoint_Label("numerical_input_form:ComboOperation_Click", 1), "",
                                   "ComboOperation.ListIndexの設定");
         return trace.Exit();
     }

@@ -156,7 +156,7 @@ void Numerical_Input_Form::cmdOK_Click() {
     d_.Dialog_Result_Flag = false;
 
     const int16_t kind = combo_edit_index_;
-    const auto checkpoint = [](const char* number) { return std::string(OK_Label) + " (" + number + ")"; };
+    const auto checkpoint = [](int number) { return Checkpoint_Label(OK_Label, number); };
     bool done = false;
     switch (kind) {
     case Edit_Delete:
@@ -172,7 +172,7 @@ void Numerical_Input_Form::cmdOK_Click() {
         break;
     case Edit_File_Insert: done = FileInsert_one_Laser_Data(d_, s_); break;
     default:
-        Programming_Error_Message(d_, s_, checkpoint("05"), "", "編集種類(ComboEdit.ListIndex)の設定");
+        Programming_Error_Message(d_, s_, checkpoint(5), "", "編集種類(ComboEdit.ListIndex)の設定");
         return trace.Exit();
     }
     // Whether the engine made the edit, as it said right after it: a
@@ -185,19 +185,19 @@ void Numerical_Input_Form::cmdOK_Click() {
         if (done)
             Play(d_, s_, d_.Delete_Wave_SoundOn, d_.Delete_Wave_FileName);
         else
-            Programming_Error_Message(d_, s_, checkpoint("01"), "", "ﾃﾞｰﾀが削除できない(Delete_one_Laser_Data=False)");
+            Programming_Error_Message(d_, s_, checkpoint(1), "", "ﾃﾞｰﾀが削除できない(Delete_one_Laser_Data=False)");
         break;
     case Edit_Move:
         if (done)
             Play(d_, s_, d_.Move_Wave_SoundOn, d_.Move_Wave_FileName);
         else
-            Programming_Error_Message(d_, s_, checkpoint("02"), "", "ﾃﾞｰﾀが移動できない(Move_one_Laser_Data=False)");
+            Programming_Error_Message(d_, s_, checkpoint(2), "", "ﾃﾞｰﾀが移動できない(Move_one_Laser_Data=False)");
         break;
     case Edit_Modify:
         if (done)
             Play(d_, s_, d_.Edit_Wave_SoundOn, d_.Edit_Wave_FileName);
         else
-            Programming_Error_Message(d_, s_, checkpoint("03"), "", "ﾃﾞｰﾀが変形できない(Modify_one_Laser_Data=False)");
+            Programming_Error_Message(d_, s_, checkpoint(3), "", "ﾃﾞｰﾀが変形できない(Modify_one_Laser_Data=False)");
         break;
     case Edit_Insert:
         if (done)
@@ -209,7 +209,7 @@ void Numerical_Input_Form::cmdOK_Click() {
         if (done)
             Play(d_, s_, d_.Insert_Wave_SoundOn, d_.Insert_Wave_FileName);
         else
-            Programming_Error_Message(d_, s_, checkpoint("04"), "",
+            Programming_Error_Message(d_, s_, checkpoint(4), "",
                                       "ﾌｧｲﾙが挿入できない(FileInsert_one_Laser_Data=False)");
         break;
     }

@@ -116,7 +116,7 @@ void Operation_Option_Values::Set_OptionWithOperation(Definition& d, Services& s
                       [&] { return "SetOperation = " + General_Number(operation); });
     option_with_operation_code_ = operation;
     if (operation < 0 || operation >= Operation_Count) {
-        Programming_Error_Message(d, s, "operation_option_form:OptionWithOperation (01)", "",
+        Programming_Error_Message(d, s, Checkpoint_Label("operation_option_form:OptionWithOperation", 1), "",
                                   "option_with_operation_codeの設定");
         return trace.Exit();
     }

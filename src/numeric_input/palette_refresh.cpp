@@ -25,8 +25,8 @@ constexpr const char* Start_Side_Description =
 // ComboOption(3 * long hole + 1): where the long hole's cut starts.
 constexpr int16_t Long_Hole_Start_Side_Row = 3 * Op_Long_Hole + 1;
 
-void Refresh_Error(Definition& d, Services& s, const char* checkpoint, const std::string& description) {
-    Programming_Error_Message(d, s, std::string(Refresh_Label) + " " + checkpoint, "", description);
+void Refresh_Error(Definition& d, Services& s, int checkpoint, const std::string& description) {
+    Programming_Error_Message(d, s, Checkpoint_Label(Refresh_Label, checkpoint), "", description);
 }
 
 bool Valid_Step(int index) { return index >= 0 && index <= Max_Laser_Data; }
@@ -75,7 +75,7 @@ void Numerical_Input_Form::Propose_Next_Step(int16_t t) {
 
 bool Numerical_Input_Form::Rebase_Plain_Numbers(const std::string& called_by) {
     if (called_by != "X" && called_by != "Y") {
-        Refresh_Error(d_, s_, "(01)", "called_by_ComboBasicLineX_Clickの設定 (" + called_by + ")");
+        Refresh_Error(d_, s_, 1, "called_by_ComboBasicLineX_Clickの設定 (" + called_by + ")");
         return false;
     }
     const Reference_Axis axis = called_by == "X" ? Reference_Axis::X : Reference_Axis::Y;
@@ -125,7 +125,7 @@ bool Numerical_Input_Form::Refill(int16_t t, int16_t kind) {
 
     int16_t op = combo_operation_index_;
     if (op < 0 || op >= Operation_Count) {
-        Refresh_Error(d_, s_, "(02)", Operation_Description);
+        Refresh_Error(d_, s_, 2, Operation_Description);
         return false;
     }
     if (op <= Op_Circle_Cut) {
@@ -139,7 +139,7 @@ bool Numerical_Input_Form::Refill(int16_t t, int16_t kind) {
     }
     op = combo_operation_index_;
     if (op < 0 || op >= Operation_Count) {
-        Refresh_Error(d_, s_, "(06)", Operation_Description);
+        Refresh_Error(d_, s_, 6, Operation_Description);
         return false;
     }
     const bool written = Write_Operation_Rows(t, g, kind);
@@ -186,7 +186,7 @@ bool Numerical_Input_Form::Write_Operation_Rows(int16_t t, int16_t g, int16_t ki
 
 bool Numerical_Input_Form::Write_Long_Hole_Rows(int16_t g, int16_t kind) {
     if (d_.EditGroup_code[static_cast<std::size_t>(kind)] != 1) {
-        Refresh_Error(d_, s_, "(05)", "Operation_code_OP_Long_CircleがEditTraceGroup_code_Oneで選択されている");
+        Refresh_Error(d_, s_, 5, "Operation_code_OP_Long_CircleがEditTraceGroup_code_Oneで選択されている");
         return false;
     }
     // The long hole's steps: g and g + 2 carry its centres, g - 1 or g its
@@ -215,7 +215,7 @@ bool Numerical_Input_Form::Write_Long_Hole_Rows(int16_t g, int16_t kind) {
 
     int16_t side = options_.ListIndex(Long_Hole_Start_Side_Row);
     if (side < 0 || side > 3) {
-        Refresh_Error(d_, s_, "(03)", Start_Side_Description);
+        Refresh_Error(d_, s_, 3, Start_Side_Description);
         return false;
     }
     const bool first_centre_at_g = side == 0 || side == 3;
@@ -224,7 +224,7 @@ bool Numerical_Input_Form::Write_Long_Hole_Rows(int16_t g, int16_t kind) {
 
     side = options_.ListIndex(Long_Hole_Start_Side_Row);
     if (side < 0 || side > 3) {
-        Refresh_Error(d_, s_, "(04)", Start_Side_Description);
+        Refresh_Error(d_, s_, 4, Start_Side_Description);
         return false;
     }
     const bool starts_at_g = side == 0 || side == 2;

@@ -253,7 +253,8 @@ void Marvok_Setting_Model::Defaults_Of_Tab(int tab) {
         Page(tab).Defaults();
         return;
     }
-    Programming_Error_Message(d_, s_, "Marvok_Setting:cmdFixed_Click (01)", "", "tab_Marvok_Setting.Tabの値");
+    Programming_Error_Message(d_, s_, Checkpoint_Label("Marvok_Setting:cmdFixed_Click", 1), "",
+                              "tab_Marvok_Setting.Tabの値");
 }
 
 void Marvok_Setting_Model::Basic_Page::Defaults() {

@@ -133,7 +133,8 @@ void Sound_Preview::ToolbarSoundFile_ButtonClick(const std::string& key) {
         Show_Position(0);
         Set_State(State::Ready);
     } else {
-        Programming_Error_Message(d_, s_, "SoundFile_Select:ToolbarSoundFile_ButtonClick (01)", "", "Button.Key の値");
+        Programming_Error_Message(d_, s_, Checkpoint_Label("SoundFile_Select:ToolbarSoundFile_ButtonClick", 1), "",
+                                  "Button.Key の値");
     }
 }
 

@@ -67,7 +67,8 @@ void SoundFile_Select_Model::Load() {
 void SoundFile_Select_Model::ListViewSound_ItemClick(int row) {
     Trace_Scope trace(d_, s_, "SoundFile_Select:ListViewSound_ItemClick");
     if (!In_Range(row)) {
-        Programming_Error_Message(d_, s_, "SoundFile_Select:ListViewSound_ItemClick (01)", "", "Item.Index - 1 の値");
+        Programming_Error_Message(d_, s_, Checkpoint_Label("SoundFile_Select:ListViewSound_ItemClick", 1), "",
+                                  "Item.Index - 1 の値");
         trace.Exit();
         return;
     }
@@ -96,7 +97,8 @@ void SoundFile_Select_Model::Set_textSoundFileName(const std::string& text) {
 void SoundFile_Select_Model::textSoundFileName_Change() {
     Trace_Scope trace(d_, s_, "SoundFile_Select:textSoundFileName_Change");
     if (!In_Range(selected_)) {
-        Programming_Error_Message(d_, s_, "SoundFile_Select:textSoundFileName_Change (01)", "", Selected_Index_Text);
+        Programming_Error_Message(d_, s_, Checkpoint_Label("SoundFile_Select:textSoundFileName_Change", 1), "",
+                                  Selected_Index_Text);
         trace.Exit();
         return;
     }
@@ -124,7 +126,8 @@ void SoundFile_Select_Model::cmdFile_Click() {
         File_notfound_Error_Message(d_, s_, *answer);
     }
     if (!In_Range(selected_)) {
-        Programming_Error_Message(d_, s_, "SoundFile_Select:cmdFile_Click (01)", "", Selected_Index_Text);
+        Programming_Error_Message(d_, s_, Checkpoint_Label("SoundFile_Select:cmdFile_Click", 1), "",
+                                  Selected_Index_Text);
         trace.Exit();
         return;
     }

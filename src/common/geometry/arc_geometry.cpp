@@ -26,7 +26,7 @@ constexpr const char* Size_Code_Description = "加工ｵﾌﾟｼｮﾝ(Operatio
 
 double Square(float v) { return static_cast<double>(v) * static_cast<double>(v); }
 
-std::string Checkpoint(const char* label, const char* number) { return std::string(label) + " (" + number + ")"; }
+std::string Checkpoint(const char* label, int number) { return Checkpoint_Label(label, number); }
 
 std::string Point_Text(const char* name, const Coordinates_Type& p) {
     return std::string(name) + ".X = " + General_Number(p.X) + ", " + name + ".Y = " + General_Number(p.Y);
@@ -133,7 +133,7 @@ bool Comput_Arc_Center(Definition& d, Services& s, int16_t target_Operation_code
     Coordinates_Type candidate1;
     Coordinates_Type candidate2;
     float disc = 0.0f;
-    const char* checkpoint = nullptr;
+    int checkpoint = 0;
     if (start.X == end.X) {
         const float y0 = round3((end.Y + start.Y) / 2.0f);
         disc = static_cast<float>(Square(a1) - 4.0 * (Square(y0) + static_cast<double>(y0 * b1) + c1));
@@ -142,7 +142,7 @@ bool Comput_Arc_Center(Definition& d, Services& s, int16_t target_Operation_code
             candidate1 = {round3((-a1 + root) / 2.0), y0};
             candidate2 = {round3((-a1 - root) / 2.0), y0};
         } else {
-            checkpoint = "01";
+            checkpoint = 1;
         }
     } else if (start.Y == end.Y) {
         const float x0 = round3((start.X + end.X) / 2.0f);
@@ -152,7 +152,7 @@ bool Comput_Arc_Center(Definition& d, Services& s, int16_t target_Operation_code
             candidate1 = {x0, round3((-b1 + root) / 2.0)};
             candidate2 = {x0, round3((-b1 - root) / 2.0)};
         } else {
-            checkpoint = "02";
+            checkpoint = 2;
         }
     } else {
         // p·x + q·y + t = 0 is the line through both intersections.
@@ -172,11 +172,11 @@ bool Comput_Arc_Center(Definition& d, Services& s, int16_t target_Operation_code
             candidate1 = {x1, round3(-(p / q) * x1 - t / q)};
             candidate2 = {x2, round3(-(p / q) * x2 - t / q)};
         } else {
-            checkpoint = "03";
+            checkpoint = 3;
         }
     }
 
-    if (checkpoint != nullptr) {
+    if (checkpoint != 0) {
         // Rounding can leave no discriminant for an arc whose chord is only
         // just shorter than its diameter; such an arc exists, so take its
         // centres from the chord itself. Only a chord truly longer than the
@@ -209,20 +209,20 @@ bool Comput_Arc_Center(Definition& d, Services& s, int16_t target_Operation_code
     }
 
     const float two_pi = 2.0f * d.PI;
-    const char* size_checkpoint = nullptr;
+    int size_checkpoint = 0;
     float sweep = 0.0f;
     if (target_Operation_code == Op_Arc_CCW) {
         float from = start_angle1;
         if (from > end_angle1) from = from - two_pi;
         sweep = end_angle1 - from;
-        size_checkpoint = "04";
+        size_checkpoint = 4;
     } else if (target_Operation_code == Op_Arc_CW) {
         float to = end_angle1;
         if (to > start_angle1) to = to - two_pi;
         sweep = start_angle1 - to;
-        size_checkpoint = "05";
+        size_checkpoint = 5;
     } else {
-        Programming_Error_Message(d, s, Checkpoint(Arc_Center_Label, "06"), "",
+        Programming_Error_Message(d, s, Checkpoint(Arc_Center_Label, 6), "",
                                   "加工種類(target_Operation_code)の設定");
         trace.Exit("Exit Function");
         return false;

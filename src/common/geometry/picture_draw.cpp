@@ -119,7 +119,7 @@ void PictureDraw::Draw(Definition& d, Services& s) {
     Trace_Scope trace(d, s, Draw_Label);
     const Figure figure = Figure_Of(op_code_);
     if (figure == Figure::Unknown) {
-        Programming_Error_Message(d, s, std::string(Draw_Label) + "(05)", "", "OPCodeﾌﾟﾛﾊﾟﾃｨの設定");
+        Programming_Error_Message(d, s, Checkpoint_Label(Draw_Label, 5), "", "OPCodeﾌﾟﾛﾊﾟﾃｨの設定");
         return;
     }
     // Nothing to draw on yet (the main window gives the picture at start-up).
@@ -133,7 +133,7 @@ void PictureDraw::Draw(Definition& d, Services& s) {
         // counter-clockwise from the end point back to the start point.
         a1 = reverse ? Angle_About_Center(d, s, x_start_, y_start_) : Angle_About_Center(d, s, x_end_, y_end_);
         if (a1 == -1.0f) {
-            Programming_Error_Message(d, s, std::string(Draw_Label) + (reverse ? "(01)" : "(03)"), "",
+            Programming_Error_Message(d, s, Checkpoint_Label(Draw_Label, reverse ? 1 : 3), "",
                                       reverse ? "円弧の角度(ﾗｼﾞｱﾝ)の計算(反時計回り:始点)"
                                               : "円弧の角度(ﾗｼﾞｱﾝ)の計算(時計回り:始点)");
             trace.Exit("Exit Sub");
@@ -141,7 +141,7 @@ void PictureDraw::Draw(Definition& d, Services& s) {
         }
         a2 = reverse ? Angle_About_Center(d, s, x_end_, y_end_) : Angle_About_Center(d, s, x_start_, y_start_);
         if (a2 == -1.0f) {
-            Programming_Error_Message(d, s, std::string(Draw_Label) + (reverse ? "(02)" : "(04)"), "",
+            Programming_Error_Message(d, s, Checkpoint_Label(Draw_Label, reverse ? 2 : 4), "",
                                       reverse ? "円弧の角度(ﾗｼﾞｱﾝ)の計算(反時計回り:終点)"
                                               : "円弧の角度(ﾗｼﾞｱﾝ)の計算(時計回り:終点)");
             trace.Exit("Exit Sub");

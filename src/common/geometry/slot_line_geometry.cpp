@@ -22,7 +22,7 @@ std::string Point_Text(const char* name, const Coordinates_Type& p) {
     return std::string(name) + ".X = " + General_Number(p.X) + ", " + name + ".Y = " + General_Number(p.Y);
 }
 
-std::string Checkpoint(const char* number) { return std::string(Slot_Label) + " (" + number + ")"; }
+std::string Checkpoint(int number) { return Checkpoint_Label(Slot_Label, number); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ bool Comput_LongCircle_4Coordinates(Definition& d, Services& s, int16_t draw_tur
             b = draw_center1;
             break;
         default:
-            Programming_Error_Message(d, s, Checkpoint("01"), "", "draw_start_point_codeの設定");
+            Programming_Error_Message(d, s, Checkpoint(1), "", "draw_start_point_codeの設定");
             return false;
     }
     draw_center1 = a;
@@ -69,7 +69,7 @@ bool Comput_LongCircle_4Coordinates(Definition& d, Services& s, int16_t draw_tur
     const float length = static_cast<float>(
         std::sqrt(static_cast<double>(gap_x) * gap_x + static_cast<double>(gap_y) * gap_y));
     if (length == 0.0f) {
-        Programming_Error_Message(d, s, Checkpoint("02"), "", "length_center = 0");
+        Programming_Error_Message(d, s, Checkpoint(2), "", "length_center = 0");
         return false;
     }
 
@@ -96,7 +96,7 @@ bool Comput_LongCircle_4Coordinates(Definition& d, Services& s, int16_t draw_tur
             t4 = {b.X + oy, b.Y - ox};
             break;
         default:
-            Programming_Error_Message(d, s, Checkpoint("03"), "", "draw_turn_codeの設定");
+            Programming_Error_Message(d, s, Checkpoint(3), "", "draw_turn_codeの設定");
             return false;
     }
 

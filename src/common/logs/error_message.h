@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/definition.h"
+#include "common/logs/checkpoint_label.h"
 #include "common/ports/services.h"
 
 namespace marvok {

@@ -35,7 +35,7 @@ bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
         },
         "End Function");
     if (d.Laser_Data_Target_Point == 0) {
-        Programming_Error_Message(d, s, std::string(Delete_Label) + "(01)", "",
+        Programming_Error_Message(d, s, Checkpoint_Label(Delete_Label, 1), "",
                                   "ﾃﾞｰﾀが先頭にある為に削除できない(Laser_Data_Target_Point = 0)");
         trace.Exit("Exit Function");
         return false;
@@ -70,7 +70,7 @@ bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
         if (step_follows) joined = Compensate_Start_Adjust(d, s, d.EditStartPointAdjust_code[Edit_Delete]);
         break;
     default:
-        Programming_Error_Message(d, s, std::string(Delete_Label) + "(02)", "", "始点と終点の処理ﾓｰﾄﾞの設定");
+        Programming_Error_Message(d, s, Checkpoint_Label(Delete_Label, 2), "", "始点と終点の処理ﾓｰﾄﾞの設定");
         trace.Exit("Exit Function");
         return false;
     }
@@ -86,7 +86,7 @@ void Laser_Data_DeleteBack(Definition& d, Services& s) {
     Trace_Scope trace(d, s, DeleteBack_Label);
     Parent_Object_Type& parent = *s.Parent_Object;
     if (!parent.Menu_Enabled(Menu_Item::DeleteBack_0)) {
-        Programming_Error_Message(d, s, std::string(DeleteBack_Label) + "(01)", "", "削除不可能");
+        Programming_Error_Message(d, s, Checkpoint_Label(DeleteBack_Label, 1), "", "削除不可能");
         trace.Exit();
         return;
     }
@@ -99,7 +99,7 @@ void Laser_Data_DeleteBack(Definition& d, Services& s) {
         Make_Sure_Hold no_question(d, s);
         d.Laser_Data_Target_Point = d.Laser_Data_Trace_Point;
         if (!Delete_one_Laser_Data(d, s, d.EditGroup_code[Edit_Delete], d.EditDeleteAdjust_code[Edit_Delete]))
-            Programming_Error_Message(d, s, std::string(DeleteBack_Label) + "(02)", "", "ﾃﾞｰﾀが削除できない");
+            Programming_Error_Message(d, s, Checkpoint_Label(DeleteBack_Label, 2), "", "ﾃﾞｰﾀが削除できない");
     }
 
     // A selection shown before the deleted group stays where it was.

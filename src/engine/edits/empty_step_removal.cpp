@@ -52,7 +52,7 @@ void Check_Delete_Same_Start_End(Definition& d, Services& s, int16_t target_poin
         Make_Sure_Hold no_question(d, s);
         d.Laser_Data_Target_Point = target_point;
         if (!Delete_one_Laser_Data(d, s, d.EditGroup_code[Edit_Delete], d.EditDeleteAdjust_code[Edit_Delete]))
-            Programming_Error_Message(d, s, std::string(Check_Label) + "(01)", "", "ﾃﾞｰﾀが削除できない");
+            Programming_Error_Message(d, s, Checkpoint_Label(Check_Label, 1), "", "ﾃﾞｰﾀが削除できない");
     }
 
     // The remembered step keeps being the target. Before the removed block

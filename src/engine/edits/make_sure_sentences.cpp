@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/logs/checkpoint_label.h"
+
 namespace marvok {
 
 namespace {
@@ -72,8 +74,9 @@ private:
         return d_.Laser_Data[static_cast<std::size_t>(std::clamp(index, 0, Max_Laser_Data))];
     }
 
-    void Fault(const char* procedure_and_checkpoint, std::string description) {
-        c_.Faults.push_back({std::string("Make_Sure_Form:") + procedure_and_checkpoint, std::move(description)});
+    void Fault(const char* procedure, int checkpoint, std::string description) {
+        c_.Faults.push_back(
+            {Checkpoint_Label(std::string("Make_Sure_Form:") + procedure, checkpoint), std::move(description)});
     }
 
     void Place(Make_Sure_Pair_Layout& pair, int16_t message_height, std::string text) {
@@ -122,11 +125,11 @@ private:
         case Junction::Move: move_end_to_operationstart(); return;
         case Junction::Connect: connect_end_operationstart_with_NOPLine(); return;
         case Junction::Bad_Operation:
-            Fault(code == 1 ? "method_of_managing_end (02)" : "method_of_managing_end (03)",
+            Fault("method_of_managing_end", code == 1 ? 2 : 3,
                   "加工種類(Laser_Data(end_point).Operation)の設定");
             return;
         case Junction::Bad_Code:
-            Fault("method_of_managing_end (04)",
+            Fault("method_of_managing_end", 4,
                   "終点と始点の補完方法(EditEndPointAdjust_code(numerical_input_form.ComboEdit.ListIndex))の設定");
             return;
         }
@@ -140,11 +143,11 @@ private:
         case Junction::Move: move_start_to_operationend(); return;
         case Junction::Connect: connect_start_operationend_with_NOPLine(); return;
         case Junction::Bad_Operation:
-            Fault(code == 1 ? "method_of_managing_start (01)" : "method_of_managing_start (02)",
+            Fault("method_of_managing_start", code == 1 ? 1 : 2,
                   "加工種類(Laser_Data(start_point).Operation)の設定");
             return;
         case Junction::Bad_Code:
-            Fault("method_of_managing_start (03)",
+            Fault("method_of_managing_start", 3,
                   "終点と始点の補完方法(EditStartPointAdjust_code(numerical_input_form.ComboEdit.ListIndex))の設定");
             return;
         }
@@ -161,7 +164,7 @@ private:
             else if (after.Operation == Op_Straight_Move) move_start_to_origin();
             else if (Known_Operation(after.Operation)) connect_start_origin_with_NOPLine();
             else {
-                Fault("Display_SureMessage (03)", "加工種類(Laser_Data(group_end_point + 1).Operation)の設定");
+                Fault("Display_SureMessage", 3, "加工種類(Laser_Data(group_end_point + 1).Operation)の設定");
                 return false;
             }
             return true;
@@ -175,7 +178,7 @@ private:
             if (mode == 0) move_end_to_start();
             else if (mode == 1) move_start_to_end();
             else {
-                Fault("Display_SureMessage (04)", "始点と終点の処理ﾓｰﾄﾞの設定");
+                Fault("Display_SureMessage", 4, "始点と終点の処理ﾓｰﾄﾞの設定");
                 return false;
             }
         } else if (before_moves) {
@@ -205,14 +208,14 @@ private:
             else if (k_ == Edit_Insert || k_ == Edit_File_Insert)
                 target = "選択表示されている単一の加工" + std::string(Quote) + n + Quote + "の後に" + w;
             else {
-                Fault("Display_SureMessage (01)", Edit_Kind_Description);
+                Fault("Display_SureMessage", 1, Edit_Kind_Description);
                 return;
             }
         } else if (e > s) {
             if (k_ >= Edit_Delete && k_ <= Edit_Modify) target = "複数の加工に対して" + w;
             else if (k_ == Edit_Insert || k_ == Edit_File_Insert) target = "選択表示されてい複数の加工の後に" + w;
             else {
-                Fault("Display_SureMessage (02)", Edit_Kind_Description);
+                Fault("Display_SureMessage", 2, Edit_Kind_Description);
                 return;
             }
         }
@@ -249,7 +252,7 @@ private:
             if (k_ == Edit_File_Insert) General("挿入するﾌｧｲﾙの加工原点を、設定されている座標に合わせて挿入します。");
             break;
         default:
-            Fault("Display_SureMessage (05)", Edit_Kind_Description);
+            Fault("Display_SureMessage", 5, Edit_Kind_Description);
             return;
         }
 

@@ -28,8 +28,8 @@ namespace {
 
 constexpr const char* Modify_Label = "Operate_Laser_Data:Modify_one_Laser_Data";
 
-void Programming_Error(Definition& d, Services& s, const char* checkpoint, const char* description) {
-    Programming_Error_Message(d, s, std::string(Modify_Label) + checkpoint, "", description);
+void Programming_Error(Definition& d, Services& s, int checkpoint, const char* description) {
+    Programming_Error_Message(d, s, Checkpoint_Label(Modify_Label, checkpoint), "", description);
 }
 
 constexpr const char* Pierce_Option_Fault =
@@ -55,14 +55,14 @@ Modify_Block_Ends Circle_Ends(Definition& d, Services& s) {
     // The outward direction of the start side, and the checkpoint of a bad
     // piercing option for that side.
     float ox = 0.0f, oy = 0.0f;
-    const char* checkpoint = nullptr;
+    int checkpoint = 0;
     switch (Option(s, 3 * Op_Circle + 1)) {
-    case 0: ends.End = {c.X, c.Y - r}; oy = -1.0f; checkpoint = "(01)"; break;
-    case 1: ends.End = {c.X + r, c.Y}; ox = 1.0f; checkpoint = "(02)"; break;
-    case 2: ends.End = {c.X, c.Y + r}; oy = 1.0f; checkpoint = "(03)"; break;
-    case 3: ends.End = {c.X - r, c.Y}; ox = -1.0f; checkpoint = "(04)"; break;
+    case 0: ends.End = {c.X, c.Y - r}; oy = -1.0f; checkpoint = 1; break;
+    case 1: ends.End = {c.X + r, c.Y}; ox = 1.0f; checkpoint = 2; break;
+    case 2: ends.End = {c.X, c.Y + r}; oy = 1.0f; checkpoint = 3; break;
+    case 3: ends.End = {c.X - r, c.Y}; ox = -1.0f; checkpoint = 4; break;
     default:
-        Programming_Error(d, s, "(05)", "加工ｵﾌﾟｼｮﾝ(operation_option_form.ComboOption(加工開始点).ListIndex)の設定");
+        Programming_Error(d, s, 5, "加工ｵﾌﾟｼｮﾝ(operation_option_form.ComboOption(加工開始点).ListIndex)の設定");
         ends.Result = Outcome::Fault;
         return ends;
     }
@@ -109,7 +109,7 @@ Modify_Block_Ends Long_Hole_Ends(Definition& d, Services& s) {
     const float dy = p[0].Y - c1.Y;
     const float distance = std::sqrt(dx * dx + dy * dy);
     if (distance == 0.0f) {
-        Programming_Error(d, s, "(06)", "modify_long_circle_pierce_length = 0");
+        Programming_Error(d, s, 6, "modify_long_circle_pierce_length = 0");
         ends.Result = Outcome::Fault;
         return ends;
     }
@@ -121,7 +121,7 @@ Modify_Block_Ends Long_Hole_Ends(Definition& d, Services& s) {
     case 1: sign = 0.0f; break;
     case 2: sign = 1.0f; break;
     default:
-        Programming_Error(d, s, "(07)", Pierce_Option_Fault);
+        Programming_Error(d, s, 7, Pierce_Option_Fault);
         ends.Result = Outcome::Fault;
         return ends;
     }
@@ -169,7 +169,7 @@ Modify_Block_Ends Modify_New_Block_Ends(Definition& d, Services& s, int16_t oper
         ends.Start = ends.End = Row_Point(d, s, NifStart_Index);
         return ends;
     default:
-        Programming_Error(d, s, "(08)", "加工種類(numerical_input_form.ComboOperation.ListIndex)の設定");
+        Programming_Error(d, s, 8, "加工種類(numerical_input_form.ComboOperation.ListIndex)の設定");
         ends.Result = Outcome::Fault;
         return ends;
     }
@@ -299,7 +299,7 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
     // The processing origin is no step: removing it would take the origin
     // of the whole job away.
     if (d.Laser_Data_Target_Point == 0) {
-        Programming_Error(d, s, "(09)", "ﾃﾞｰﾀが先頭にある為に変形できない(Laser_Data_Target_Point = 0)");
+        Programming_Error(d, s, 9, "ﾃﾞｰﾀが先頭にある為に変形できない(Laser_Data_Target_Point = 0)");
         trace.Exit("Exit Function");
         return false;
     }

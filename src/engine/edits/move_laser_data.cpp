@@ -32,7 +32,7 @@ bool Move_Normal_End(Definition& d, Services& s) {
 bool Move_one_Laser_Data(Definition& d, Services& s) {
     Trace_Scope trace(d, s, Move_Label, "End Function");
     if (d.Laser_Data_Target_Point == 0) {
-        Programming_Error_Message(d, s, std::string(Move_Label) + "(01)", "",
+        Programming_Error_Message(d, s, Checkpoint_Label(Move_Label, 1), "",
                                   "ﾃﾞｰﾀが先頭にある為に移動できない(Laser_Data_Target_Point = 0)");
         trace.Exit("Exit Function");
         return false;

@@ -117,18 +117,18 @@ void Initialize_Undo_Data(Definition& d, Services& s) {
 void Undo(Definition& d, Services& s, int16_t Index) {
     Trace_Scope trace(d, s, "Operate_Laser_Data:Undo", [&] { return "Index = " + General_Number(Index); });
     if (Index != 0 && Index != 1) {
-        Programming_Error_Message(d, s, "Operate_Laser_Data:Undo (03)", "", "Indexの設定");
+        Programming_Error_Message(d, s, Checkpoint_Label("Operate_Laser_Data:Undo", 3), "", "Indexの設定");
         trace.Exit();
         return;
     }
     if (Index == 0 && d.Undo_Data_Alocation_Table_Counter <= 1) {
-        Programming_Error_Message(d, s, "Operate_Laser_Data:Undo (01)", "",
+        Programming_Error_Message(d, s, Checkpoint_Label("Operate_Laser_Data:Undo", 1), "",
                                   "Undo_alocation_tableの違法なｱｸｾｽ(Undo_Data_Alocation_Table_Counter < 1)");
         trace.Exit();
         return;
     }
     if (Index == 1 && d.Undo_Data_Alocation_Table_Counter >= d.Undo_Data_Alocation_Table_Last_No) {
-        Programming_Error_Message(d, s, "Operate_Laser_Data:Undo (02)", "",
+        Programming_Error_Message(d, s, Checkpoint_Label("Operate_Laser_Data:Undo", 2), "",
                                   "Undo_alocation_tableの違法なｱｸｾｽ\r\n"
                                   "         (Undo_Data_Alocation_Table_Counter > Undo_Data_Alocation_Table_Last_No)");
         trace.Exit();

@@ -70,7 +70,7 @@ Insert_Branch_Outcome Insert_Circle_Branch(Insert_Frame& frame) {
     // towards the centre for an inside pierce, away from it for an outside one.
     const int16_t side = frame.Option_ListIndex(Start_Side_Slot);
     if (side < 0 || side > 3) {
-        frame.Report_Programming_Error("05", Start_Side_Description);
+        frame.Report_Programming_Error(5, Start_Side_Description);
         return Insert_Branch_Outcome::Failed;
     }
     Coordinates_Type start = centre;
@@ -103,8 +103,7 @@ Insert_Branch_Outcome Insert_Circle_Branch(Insert_Frame& frame) {
     case Pierce_On: pierce = start; break;
     case Pierce_Outside: pierce = outside; break;
     default: {
-        const char checkpoint[] = {'0', static_cast<char>('1' + side), '\0'};
-        frame.Report_Programming_Error(checkpoint, Piercing_Description);
+        frame.Report_Programming_Error(1 + side, Piercing_Description);
         return Insert_Branch_Outcome::Failed;
     }
     }
@@ -114,7 +113,7 @@ Insert_Branch_Outcome Insert_Circle_Branch(Insert_Frame& frame) {
 
     const int16_t piercing = frame.Option_ListIndex(Piercing_Slot);
     if (piercing != Pierce_Inside && piercing != Pierce_On && piercing != Pierce_Outside) {
-        frame.Report_Programming_Error("06", Piercing_Description);
+        frame.Report_Programming_Error(6, Piercing_Description);
         return Insert_Branch_Outcome::Failed;
     }
     int16_t group = 0;

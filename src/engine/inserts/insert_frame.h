@@ -86,7 +86,7 @@ public:
 
     // ---- Shared by the branches ---------------------------------------------------------
     // A programming error of the insertion at `checkpoint` ("01" ..).
-    void Report_Programming_Error(const char* checkpoint, const std::string& description);
+    void Report_Programming_Error(int checkpoint, const std::string& description);
     // The button sound, when the main window's sounds and the button sound are on.
     void Button_Sound();
     // A new group number for the steps of one input; it becomes Group_No.

@@ -53,7 +53,7 @@ Insert_Branch_Outcome Run_Branch(Insert_Frame& frame) {
     case Op_Reference: return Insert_Reference_Branch(frame);
     default: break;
     }
-    frame.Report_Programming_Error("13", "加工種類(numerical_input_form.ComboOperation.ListIndex)の設定");
+    frame.Report_Programming_Error(13, "加工種類(numerical_input_form.ComboOperation.ListIndex)の設定");
     return Insert_Branch_Outcome::Failed;
 }
 
@@ -159,8 +159,8 @@ bool Insert_Frame::Store(const Laser_Data_Type& step) {
     return true;
 }
 
-void Insert_Frame::Report_Programming_Error(const char* checkpoint, const std::string& description) {
-    Programming_Error_Message(D, S, std::string(Insert_Label) + "(" + checkpoint + ")", "", description);
+void Insert_Frame::Report_Programming_Error(int checkpoint, const std::string& description) {
+    Programming_Error_Message(D, S, Checkpoint_Label(Insert_Label, checkpoint), "", description);
 }
 
 void Insert_Frame::Button_Sound() {

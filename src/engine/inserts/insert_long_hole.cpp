@@ -102,7 +102,7 @@ Insert_Branch_Outcome Insert_Long_Hole_Branch(Insert_Frame& frame) {
     const float dx = a.X - t1.X;
     const float distance = static_cast<float>(std::sqrt(static_cast<double>(dy) * dy + static_cast<double>(dx) * dx));
     if (distance == 0.0f) {
-        frame.Report_Programming_Error("07", "long_circle_pierce_length = 0");
+        frame.Report_Programming_Error(7, "long_circle_pierce_length = 0");
         return Insert_Branch_Outcome::Failed;
     }
     const double scale = static_cast<double>(length) / distance;
@@ -117,7 +117,7 @@ Insert_Branch_Outcome Insert_Long_Hole_Branch(Insert_Frame& frame) {
     case Pierce_Outside:
         pierce = {Change_Single_To_Single(d, s, t1.X + off_x), Change_Single_To_Single(d, s, t1.Y + off_y)};
         break;
-    default: frame.Report_Programming_Error("08", Piercing_Description); return Insert_Branch_Outcome::Failed;
+    default: frame.Report_Programming_Error(8, Piercing_Description); return Insert_Branch_Outcome::Failed;
     }
 
     // The new data run from the pierce point round the contour back to t1.
@@ -133,7 +133,7 @@ Insert_Branch_Outcome Insert_Long_Hole_Branch(Insert_Frame& frame) {
         case 2: to_defining = 1; break;
         case 1:
         case 3: to_defining = 2; break;
-        default: frame.Report_Programming_Error("09", Start_Description); return Insert_Branch_Outcome::Failed;
+        default: frame.Report_Programming_Error(9, Start_Description); return Insert_Branch_Outcome::Failed;
         }
         Laser_Data_Type approach = Slot_Part(frame, slot, Op_Straight_Cut, pierce, t1, a, to_defining);
         approach.Hide_DraftMode = true;
@@ -141,14 +141,14 @@ Insert_Branch_Outcome Insert_Long_Hole_Branch(Insert_Frame& frame) {
         break;
     }
     case Pierce_On: break;
-    default: frame.Report_Programming_Error("10", Piercing_Description); return Insert_Branch_Outcome::Failed;
+    default: frame.Report_Programming_Error(10, Piercing_Description); return Insert_Branch_Outcome::Failed;
     }
 
     int16_t arc = 0;
     switch (frame.Option_ListIndex(Turn_Slot)) {
     case 0: arc = Op_Arc_CCW; break;
     case 1: arc = Op_Arc_CW; break;
-    default: frame.Report_Programming_Error("11", Turn_Description); return Insert_Branch_Outcome::Failed;
+    default: frame.Report_Programming_Error(11, Turn_Description); return Insert_Branch_Outcome::Failed;
     }
 
     struct Contour_Step {
@@ -180,7 +180,7 @@ Insert_Branch_Outcome Insert_Long_Hole_Branch(Insert_Frame& frame) {
                 return Insert_Branch_Outcome::Failed;
         break;
     }
-    default: frame.Report_Programming_Error("12", Start_Description); return Insert_Branch_Outcome::Failed;
+    default: frame.Report_Programming_Error(12, Start_Description); return Insert_Branch_Outcome::Failed;
     }
     return Insert_Branch_Outcome::Stored;
 }

@@ -60,11 +60,11 @@ bool Report_Seam_Fault(Definition& d, Services& s, Seam_Closing closing, bool se
     switch (closing) {
     case Seam_Closing::Bad_Kind_Code_1:
     case Seam_Closing::Bad_Kind_Code_2:
-        Programming_Error_Message(d, s, label + (closing == Seam_Closing::Bad_Kind_Code_1 ? "(01)" : "(02)"), "",
+        Programming_Error_Message(d, s, Checkpoint_Label(label, closing == Seam_Closing::Bad_Kind_Code_1 ? 1 : 2), "",
                                   "加工種類(Laser_Data(Laser_Data_Target_Point).Sub_Operation.Sub_Operation_Code)の設定");
         return true;
     case Seam_Closing::Bad_Code:
-        Programming_Error_Message(d, s, label + "(03)", "",
+        Programming_Error_Message(d, s, Checkpoint_Label(label, 3), "",
                                   seam_before ? "終点と始点の補完方法(details_EndStart_mode)の設定"
                                               : "終点と始点の補完方法(Details_Option_EndStart)の設定");
         return true;

@@ -108,7 +108,7 @@ bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_s
         return false;
     }
     if (new_step.Operation < 0 || new_step.Operation >= Operation_Count || new_step.Operation == Op_Long_Hole) {
-        Programming_Error_Message(d, s, "Operate_Laser_Data:Set_one_Laser_Data (01)", "",
+        Programming_Error_Message(d, s, Checkpoint_Label("Operate_Laser_Data:Set_one_Laser_Data", 1), "",
                                   "加工種類(target_Operation_code)の設定");
         trace.Exit("Exit Function");
         return false;

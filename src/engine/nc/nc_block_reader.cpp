@@ -167,14 +167,14 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     else if (motion == g02) operation = Op_Arc_CW;
     else if (motion == g03) operation = Op_Arc_CCW;
     else {
-        Programming_Error_Message(d, s, std::string(Procedure) + " (01)", "", "Agroup_Gcodeの値");
+        Programming_Error_Message(d, s, Checkpoint_Label(Procedure, 1), "", "Agroup_Gcodeの値");
         convert_error_flag = true;
         trace.Exit("Exit Function");
         return Record_At(start_work);
     }
 
     if (block.empty()) {
-        Some_Error_Message(d, s, std::string(Procedure) + " (01)", "GCode_to_convert_intoが空欄である(長さ0)");
+        Some_Error_Message(d, s, Checkpoint_Label(Procedure, 1), "GCode_to_convert_intoが空欄である(長さ0)");
         convert_error_flag = true;
         trace.Exit("Exit Function");
         return Record_At(start_work);

@@ -13,8 +13,8 @@ namespace {
 
 constexpr const char* Procedure = "Operate_Laser_Data:Convert_for_Laser_Data_into_A_GCode";
 
-void Report(Definition& d, Services& s, const char* checkpoint, const char* description) {
-    Programming_Error_Message(d, s, std::string(Procedure) + " (" + checkpoint + ")", "", description);
+void Report(Definition& d, Services& s, int checkpoint, const char* description) {
+    Programming_Error_Message(d, s, Checkpoint_Label(Procedure, checkpoint), "", description);
 }
 
 // The cutter compensation words of straight moves and cuts.
@@ -114,7 +114,7 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
                 if (turn == 0 || turn == 1) {
                     block += Code_Word(g, turn == 0 ? d.G03_Index : d.G02_Index);
                 } else {
-                    Report(d, s, "01",
+                    Report(d, s, 1,
                            "Laser_Data(Laser_Data_convert_target_point).Option.Option_Code(OofCircleTurn_Index)の設定");
                 }
                 const float r = step.Radius_mm;
@@ -124,7 +124,7 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
                     case 2: block += 'J'; Append_NC_Number(block, -r); break;
                     case 3: block += 'I'; Append_NC_Number(block, r); break;
                     default:
-                        Report(d, s, "02",
+                        Report(d, s, 2,
                                "Laser_Data(Laser_Data_convert_target_point).Option.Option_Code(OofCircleStart_Index)の設定");
                 }
                 Append_Feed(step, block);
@@ -140,7 +140,7 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
                     block += 'R';
                     Append_NC_Number(block, size == 0 ? step.Radius_mm : -step.Radius_mm);
                 } else {
-                    Report(d, s, "03",
+                    Report(d, s, 3,
                            "Laser_Data(Laser_Data_convert_target_point).Option.Option_Code(OofArcShort_Index)の設定");
                 }
                 Append_Feed(step, block);
@@ -151,7 +151,7 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
                 if (turn == 0 || turn == 1) {
                     block += Code_Word(g, turn == 0 ? d.G13_Index : d.G12_Index);
                 } else {
-                    Report(d, s, "04", "Laser_Data(i).Option.Option_Code(OofCircleTurn_Index)の設定");
+                    Report(d, s, 4, "Laser_Data(i).Option.Option_Code(OofCircleTurn_Index)の設定");
                 }
                 block += 'I';
                 Append_NC_Number(block, step.Radius_mm);
@@ -164,7 +164,7 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
             case Op_Reference:
                 break;
             default:
-                Report(d, s, "05", "Laser_Data(Laser_Data_convert_target_point).Operationの設定");
+                Report(d, s, 5, "Laser_Data(Laser_Data_convert_target_point).Operationの設定");
                 converted_GCode.clear();
                 trace.Exit("Exit Function");
                 return false;

@@ -41,8 +41,8 @@ void Addition_BasicLine(Definition& d, Services& s, Reference_Axis x_y, float ba
     int16_t& counter = x_axis ? d.BasicLineX_Counter : d.BasicLineY_Counter;
     if (counter >= Max_BasicLine) {
         Some_Error_Message(d, s,
-                           x_axis ? "Operate_Laser_Data:Addition_BasicLine (01)"
-                                  : "Operate_Laser_Data:Addition_BasicLine (02)",
+                           x_axis ? Checkpoint_Label("Operate_Laser_Data:Addition_BasicLine", 1)
+                                  : Checkpoint_Label("Operate_Laser_Data:Addition_BasicLine", 2),
                            x_axis ? "BasicLineX_Counter >= BasicLine_Counter_Max"
                                   : "BasicLineY_Counter >= BasicLine_Counter_Max");
         trace.Exit();

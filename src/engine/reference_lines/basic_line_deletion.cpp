@@ -59,7 +59,7 @@ std::optional<bool> Line_In_Use(Definition& d, Services& s, Reference_Axis axis,
         if (Of(step.Base_Index.Base, axis) == line) {
             const auto plain = Has_Plain_Point(step.Base_Index, axis, step.Operation, false);
             if (!plain) {
-                Programming_Error_Message(d, s, std::string(Delete_Label) + (x_axis ? " (02)" : " (05)"), "",
+                Programming_Error_Message(d, s, Checkpoint_Label(Delete_Label, x_axis ? 2 : 5), "",
                                           ".Operationの値");
                 return std::nullopt;
             }
@@ -70,7 +70,7 @@ std::optional<bool> Line_In_Use(Definition& d, Services& s, Reference_Axis axis,
         if (Of(sub.Sub_Base_Index.Base, axis) == line) {
             const auto plain = Has_Plain_Point(sub.Sub_Base_Index, axis, sub.Sub_Operation_Code, true);
             if (!plain) {
-                Programming_Error_Message(d, s, std::string(Delete_Label) + (x_axis ? " (03)" : " (06)"), "",
+                Programming_Error_Message(d, s, Checkpoint_Label(Delete_Label, x_axis ? 3 : 6), "",
                                           ".Sub_Operation.Sub_Operation_Codeの値");
                 return std::nullopt;
             }
@@ -140,7 +140,7 @@ void Delete_BasicLine(Definition& d, Services& s, Reference_Axis x_y) {
     int16_t& selected = x_axis ? d.BasicLineX_Index : d.BasicLineY_Index;
     const int16_t line = selected;
     if (line == 0 || line == 1) {
-        Programming_Error_Message(d, s, std::string(Delete_Label) + (x_axis ? " (01)" : " (04)"), "",
+        Programming_Error_Message(d, s, Checkpoint_Label(Delete_Label, x_axis ? 1 : 4), "",
                                   "加工原点/中心線を削除しようとした");
         return trace.Exit();
     }

@@ -84,8 +84,8 @@ void DrawBasicLine(Definition& d, Services& s, Reference_Axis x_y, int16_t draw_
         Shown(d, x_y, index) = false;
     } else {
         Programming_Error_Message(d, s,
-                                  x_axis ? "Operate_Laser_Data:DrawBasicLine (01)"
-                                         : "Operate_Laser_Data:DrawBasicLine (02)",
+                                  x_axis ? Checkpoint_Label("Operate_Laser_Data:DrawBasicLine", 1)
+                                         : Checkpoint_Label("Operate_Laser_Data:DrawBasicLine", 2),
                                   "", "Draw_Eraseの値");
     }
 }

@@ -88,8 +88,8 @@ void Ask(Definition& d, Services& s, Reference_Axis axis, int16_t index) {
     if (answer == "AllMove" || answer == "AllNoMove") return trace.Exit();
     if (index == 0) {
         Programming_Error_Message(d, s,
-                                  x_axis ? "Operate_Laser_Data:Display_Make_Sure_BasicLine_Edit_X (01)"
-                                         : "Operate_Laser_Data:Display_Make_Sure_BasicLine_Edit_Y (01)",
+                                  x_axis ? Checkpoint_Label("Operate_Laser_Data:Display_Make_Sure_BasicLine_Edit_X", 1)
+                                         : Checkpoint_Label("Operate_Laser_Data:Display_Make_Sure_BasicLine_Edit_Y", 1),
                                   "", "move_target_basicline_Index = BasicLine_code_Origin");
         return trace.Exit();
     }
@@ -141,7 +141,7 @@ bool Check_Make_Sure_Move_BasicLine_Include_Arc(Definition& d, Services& s, Refe
         case Op_Arc_CCW:
         case Op_Arc_CW: break;
         default:
-            Programming_Error_Message(d, s, std::string(Arc_Label) + (x_axis ? " (01)" : " (02)"), "",
+            Programming_Error_Message(d, s, Checkpoint_Label(Arc_Label, x_axis ? 1 : 2), "",
                                       "Laser_Data(i).Sub_Operation.Sub_Operation_Codeの値");
             trace.Exit("Exit Function");
             return false;
@@ -191,7 +191,7 @@ void Move_Coordinates_by_Edit_BasicLine(Definition& d, Services& s, Reference_Ax
     const std::string axis_text = Axis_Text(x_y);
     const auto rows = Rows_Of(s.Numerical_Input->ComboOperation_ListIndex());
     if (!rows) {
-        Programming_Error_Message(d, s, std::string(Group_Label) + " (01)", "",
+        Programming_Error_Message(d, s, Checkpoint_Label(Group_Label, 1), "",
                                   "numerical_input_form.ComboOperation.ListIndexの値");
         return trace.Exit();
     }
@@ -253,7 +253,7 @@ void Move_Coordinates_by_Edit_BasicLine(Definition& d, Services& s, Reference_Ax
         }
         s.Numerical_Input->cmdOK_Click();
     } else {
-        Programming_Error_Message(d, s, std::string(Group_Label) + " (02)", "",
+        Programming_Error_Message(d, s, Checkpoint_Label(Group_Label, 2), "",
                                   "Make_Sure_BasicLine_Edit_Return_codeの値");
         return trace.Exit();
     }
@@ -271,7 +271,7 @@ void Edit_BasicLine(Definition& d, Services& s, Reference_Axis x_y, int16_t move
     // Only an existing line can move: any other index would reach outside
     // the table.
     if (line < 0 || line > counter || line > Max_BasicLine) {
-        Programming_Error_Message(d, s, std::string(Edit_Label) + " (01)", "", "move_target_basicline_Indexの値");
+        Programming_Error_Message(d, s, Checkpoint_Label(Edit_Label, 1), "", "move_target_basicline_Indexの値");
         return trace.Exit();
     }
     Parent_Object_Type& parent = *s.Parent_Object;

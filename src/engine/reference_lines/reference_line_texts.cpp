@@ -22,9 +22,9 @@ constexpr const char* Index_Label = "Operate_Laser_Data:Index_NumericalInputForm
 constexpr const char* Change_Label = "Operate_Laser_Data:Change_NumericalInputFormTextBasicLine_To_Single";
 constexpr const char* Comput_Label = "Operate_Laser_Data:Comput_NumericalInputFormTextBasicLine_To_AddSingle";
 
-void Programming_Error(Definition& d, Services& s, const char* label, const char* checkpoint,
+void Programming_Error(Definition& d, Services& s, const char* label, int checkpoint,
                        const std::string& description) {
-    Programming_Error_Message(d, s, std::string(label) + checkpoint, "", description);
+    Programming_Error_Message(d, s, Checkpoint_Label(label, checkpoint), "", description);
 }
 
 std::optional<Reference_Axis> Axis_Of(const std::string& x_y) {
@@ -121,9 +121,9 @@ std::optional<int16_t> Auxiliary_Line_Index(Definition& d, Services& s, const ch
     const double line = std::nearbyint(n + 1.0);
     if (line >= 0.0 && line <= static_cast<double>(Line_Counter(d, axis))) return static_cast<int16_t>(line);
     if (axis == Reference_Axis::X)
-        Programming_Error(d, s, label, "(01)", "補助線の番号 > BasicLineX_Counter");
+        Programming_Error(d, s, label, 1, "補助線の番号 > BasicLineX_Counter");
     else
-        Programming_Error(d, s, label, "(02)", "補助線の番号 > BasicLineY_Counter");
+        Programming_Error(d, s, label, 2, "補助線の番号 > BasicLineY_Counter");
     return std::nullopt;
 }
 
@@ -160,7 +160,7 @@ bool Check_NumericalInputFormTextBasicLine(Definition& d, Services& s, const std
         "End Function");
     const auto axis = Axis_Of(x_y);
     if (!axis) {
-        Programming_Error(d, s, Check_Label, "(01)", "x_yの値");
+        Programming_Error(d, s, Check_Label, 1, "x_yの値");
         return false;
     }
     const std::string text = Box_Text(s, *axis, Nif_index);
@@ -185,7 +185,7 @@ int16_t Index_NumericalInputFormTextBasicLine(Definition& d, Services& s, const 
     Trace_Scope trace(d, s, Index_Label, Box_Args(x_y, Nif_index), "End Function");
     const auto axis = Axis_Of(x_y);
     if (!axis) {
-        Programming_Error(d, s, Index_Label, "(03)", "x_yの値");
+        Programming_Error(d, s, Index_Label, 3, "x_yの値");
         return -1;
     }
     const Line_Name name = Read_Line_Name(Box_Text(s, *axis, Nif_index));
@@ -203,7 +203,7 @@ float Change_NumericalInputFormTextBasicLine_To_Single(Definition& d, Services& 
     Trace_Scope trace(d, s, Change_Label, Box_Args(x_y, Nif_index), "End Function");
     const auto axis = Axis_Of(x_y);
     if (!axis) {
-        Programming_Error(d, s, Change_Label, "(03)", "x_yの値");
+        Programming_Error(d, s, Change_Label, 3, "x_yの値");
         return 0.0f;
     }
     const std::string text = Box_Text(s, *axis, Nif_index);
@@ -256,8 +256,7 @@ float Comput_NumericalInputFormTextBasicLine_To_AddSingle(Definition& d, Service
         checkpoint = base + 2;
         what = "(最初の符号が+-ではない)";
     }
-    const std::string checkpoint_text = "(0" + std::to_string(checkpoint) + ")";
-    Programming_Error(d, s, Comput_Label, checkpoint_text.c_str(),
+    Programming_Error(d, s, Comput_Label, checkpoint,
                       std::string(head) + "に加算/減算する値の設定" + what);
     return 0.0f;
 }

@@ -13,8 +13,8 @@ namespace {
 constexpr const char* Change_Label = "Operate_Laser_Data:Change_Select_Data";
 constexpr const char* Move_Label = "Operate_Laser_Data:Move_Display_Selected_Laser_Data";
 
-void Refuse(Definition& d, Services& s, const char* label, const char* checkpoint, const std::string& description) {
-    Programming_Error_Message(d, s, std::string(label) + checkpoint, "", description);
+void Refuse(Definition& d, Services& s, const char* label, int checkpoint, const std::string& description) {
+    Programming_Error_Message(d, s, Checkpoint_Label(label, checkpoint), "", description);
 }
 
 // The group mode of the edit kind shown in the palette. The palette always
@@ -54,12 +54,12 @@ bool Move_Display_Selected_Laser_Data(Definition& d, Services& s, const std::str
     const bool back = direction == "back";
     const bool ahead = direction == "ahead";
     if (!this_group && !back && !ahead) {
-        Refuse(d, s, Move_Label, "(01)", "違法なdirection");
+        Refuse(d, s, Move_Label, 1, "違法なdirection");
         trace.Exit("Exit Function");
         return false;
     }
     if (d.Laser_Data_Counter == 0) {
-        Refuse(d, s, Move_Label, "(02)", "選択できない(ﾃﾞｰﾀがない)(Laser_Data_Counter = 0)");
+        Refuse(d, s, Move_Label, 2, "選択できない(ﾃﾞｰﾀがない)(Laser_Data_Counter = 0)");
         trace.Exit("Exit Function");
         return false;
     }
@@ -72,19 +72,19 @@ bool Move_Display_Selected_Laser_Data(Definition& d, Services& s, const std::str
     const int16_t trace_point = d.Laser_Data_Trace_Point;
 
     if (t > trace_point) {
-        Refuse(d, s, Move_Label, "(03)",
+        Refuse(d, s, Move_Label, 3,
                "表示されている以上には先に進めない(Laser_Data_Target_Point > Laser_Data_Trace_Point)");
         trace.Exit("Exit Function");
         return false;
     }
     if (t == trace_point) {
         if (t <= 0) {
-            Refuse(d, s, Move_Label, "(04)", "選択できない(加工原点を選択)(Laser_Data_Target_Point <= 0)");
+            Refuse(d, s, Move_Label, 4, "選択できない(加工原点を選択)(Laser_Data_Target_Point <= 0)");
             trace.Exit("Exit Function");
         return false;
         }
         if (ahead) {
-            Refuse(d, s, Move_Label, "(05)", "描画されている以上には選択できない(direction = ahead)");
+            Refuse(d, s, Move_Label, 5, "描画されている以上には選択できない(direction = ahead)");
             trace.Exit("Exit Function");
         return false;
         }
@@ -92,7 +92,7 @@ bool Move_Display_Selected_Laser_Data(Definition& d, Services& s, const std::str
     } else if (d.Selected_Flag) {
         if (back) {
             if (t <= 0) {
-                Refuse(d, s, Move_Label, "(07)", "選択できない(加工原点を選択)(Laser_Data_Target_Point <= 0)");
+                Refuse(d, s, Move_Label, 7, "選択できない(加工原点を選択)(Laser_Data_Target_Point <= 0)");
                 trace.Exit("Exit Function");
         return false;
             }
@@ -102,13 +102,13 @@ bool Move_Display_Selected_Laser_Data(Definition& d, Services& s, const std::str
         }
     } else {
         if (this_group) {
-            Refuse(d, s, Move_Label, "(10)",
+            Refuse(d, s, Move_Label, 10,
                    "Laser_Data_Target_Point < Laser_Data_Trace_Point And Selected_Flag=False And direction=this");
             trace.Exit("Exit Function");
         return false;
         }
         if (ahead) {
-            Refuse(d, s, Move_Label, "(11)",
+            Refuse(d, s, Move_Label, 11,
                    "Laser_Data_Target_Point < Laser_Data_Trace_Point And Selected_Flag=False And direction=ahead");
             trace.Exit("Exit Function");
         return false;
@@ -158,7 +158,7 @@ void Change_Select_Data(Definition& d, Services& s, int16_t Index) {
         Event_Sound(d, s, d.Select_Wave_SoundOn, d.Select_Wave_FileName);
         break;
     default:
-        Refuse(d, s, Change_Label, "(01)", "違法なIndex");
+        Refuse(d, s, Change_Label, 1, "違法なIndex");
         return trace.Exit();
     }
     s.Undo_Snapshot->Write_Undo_Data_with_Point();

@@ -43,7 +43,7 @@ int16_t Twip_Length(Definition& d, Services& s, float mm) {
 void Draw_Laser_Data(Definition& d, Services& s, int16_t target_point) {
     Trace_Scope trace(d, s, Draw_Label, [target_point] { return "target_point = " + General_Number(target_point); });
     if (target_point < 0 || target_point > Max_Laser_Data) {
-        Programming_Error_Message(d, s, std::string(Draw_Label) + "(02)", "",
+        Programming_Error_Message(d, s, Checkpoint_Label(Draw_Label, 2), "",
                                   "target_pointの値(" + General_Number(target_point) + ")");
         trace.Exit("Exit Sub");
         return;
@@ -87,7 +87,7 @@ void Draw_Laser_Data(Definition& d, Services& s, int16_t target_point) {
             return;
         default:
             // A long hole is stored as arcs and cuts, never as operation 5.
-            Programming_Error_Message(d, s, std::string(Draw_Label) + "(01)", "",
+            Programming_Error_Message(d, s, Checkpoint_Label(Draw_Label, 1), "",
                                       "加工種類(Laser_Data(target_point).Operation)の設定");
             trace.Exit("Exit Sub");
             return;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* Hit_Label = "Operate_Laser_Data:Check_Search_Operation_on_MousePointer";
 
-std::string Checkpoint(const char* number) { return std::string(Hit_Label) + number; }
+std::string Checkpoint(int number) { return Checkpoint_Label(Hit_Label, number); }
 
 bool Between(float low, float value, float high) { return low <= value && value <= high; }
 
@@ -54,12 +54,12 @@ Arc_Result On_Arc(Definition& d, Services& s, const Laser_Data_Type& step, const
     if (!On_Ring(step, mouse.X, mouse.Y, t)) return Arc_Result::Miss;
     float start = Comput_Radian(d, s, step.Start_mm, step.Center_mm);
     if (start == -1.0f) {
-        Programming_Error_Message(d, s, Checkpoint("(02)"), "", "始点の角度(ﾗｼﾞｱﾝ)が計算できない");
+        Programming_Error_Message(d, s, Checkpoint(2), "", "始点の角度(ﾗｼﾞｱﾝ)が計算できない");
         return Arc_Result::Error;
     }
     float end = Comput_Radian(d, s, step.End_mm, step.Center_mm);
     if (end == -1.0f) {
-        Programming_Error_Message(d, s, Checkpoint("(03)"), "", "終点の角度(ﾗｼﾞｱﾝ)が計算できない");
+        Programming_Error_Message(d, s, Checkpoint(3), "", "終点の角度(ﾗｼﾞｱﾝ)が計算できない");
         return Arc_Result::Error;
     }
     const float m = Comput_Radian(d, s, mouse, step.Center_mm);
@@ -97,11 +97,11 @@ bool Check_Search_Operation_on_MousePointer(Definition& d, Services& s, const Co
     };
 
     if (target_point <= 0) {
-        Programming_Error_Message(d, s, Checkpoint("(01)"), "", "target_point <= 0");
+        Programming_Error_Message(d, s, Checkpoint(1), "", "target_point <= 0");
         return refuse();
     }
     if (target_point > Max_Laser_Data) {
-        Programming_Error_Message(d, s, Checkpoint("(01)"), "", "target_point > 3000");
+        Programming_Error_Message(d, s, Checkpoint(1), "", "target_point > 3000");
         return refuse();
     }
     const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(target_point)];
@@ -133,7 +133,7 @@ bool Check_Search_Operation_on_MousePointer(Definition& d, Services& s, const Co
                   Between(step.Start_mm.Y - t, my, step.Start_mm.Y + t);
             break;
         default:
-            Programming_Error_Message(d, s, Checkpoint("(06)"), "",
+            Programming_Error_Message(d, s, Checkpoint(6), "",
                                       "加工種類(Laser_Data(target_point).Operation = " +
                                           General_Number(step.Operation) + ")の設定");
             return refuse();
@@ -149,14 +149,14 @@ bool Check_Search_Operation_on_MousePointer(Definition& d, Services& s, const Co
         return true;
     }
     if (group_code != 1) {
-        Programming_Error_Message(d, s, Checkpoint("(07)"), "",
+        Programming_Error_Message(d, s, Checkpoint(7), "",
                                   "EditGroup_code(numerical_input_form.ComboEdit.ListIndex)の値");
         return refuse();
     }
     // The group's defining step holds the operation the group was entered as.
     const int defining = target_point + step.Sub_Operation.Displacement_Pointer;
     if (!Valid_Step_Index(defining)) {
-        Programming_Error_Message(d, s, Checkpoint("(08)"), "",
+        Programming_Error_Message(d, s, Checkpoint(8), "",
                                   "Laser_Data(target_point).Sub_Operation.Displacement_Pointerの値");
         return refuse();
     }

@@ -18,7 +18,7 @@ auto Mode_Args(const int16_t& group_mode) {
 bool Back_Laser_Data_sub(Definition& d, Services& s, int16_t group_mode) {
     Trace_Scope trace(d, s, "Operate_Laser_Data:Back_Laser_Data_sub", Mode_Args(group_mode));
     if (d.Laser_Data_Trace_Point <= 0) {
-        Programming_Error_Message(d, s, "Operate_Laser_Data:Back_Laser_Data_sub(01)", "",
+        Programming_Error_Message(d, s, Checkpoint_Label("Operate_Laser_Data:Back_Laser_Data_sub", 1), "",
                                   "描画を戻すことができない(Laser_Data_Trace_Point = 0)");
         trace.Exit();
         return false;
@@ -35,7 +35,7 @@ bool Back_Laser_Data_sub(Definition& d, Services& s, int16_t group_mode) {
 bool Ahead_Laser_Data_sub(Definition& d, Services& s, int16_t group_mode) {
     Trace_Scope trace(d, s, "Operate_Laser_Data:Ahead_Laser_Data_sub", Mode_Args(group_mode));
     if (d.Laser_Data_Trace_Point >= d.Laser_Data_Counter) {
-        Programming_Error_Message(d, s, "Operate_Laser_Data:Ahead_Laser_Data_sub(01)", "",
+        Programming_Error_Message(d, s, Checkpoint_Label("Operate_Laser_Data:Ahead_Laser_Data_sub", 1), "",
                                   "描画を進めることができない(Laser_Data_Trace_Point = Laser_Data_Counter)");
         trace.Exit();
         return false;

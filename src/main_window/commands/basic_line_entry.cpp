@@ -134,7 +134,8 @@ bool Basic_Line_Entry::BasicLine_Process(Reference_Axis axis, const std::string&
         Delete_BasicLine(d_, s_, axis);
         commands_.State().Set_Pressed(Control_Kind::Button, Operation_Key(axis, 2), false);
     } else {
-        Programming_Error_Message(d_, s_, x ? "Marvok:BasicLineX_Process (01)" : "Marvok:BasicLineY_Process (01)", "",
+        Programming_Error_Message(d_, s_,
+                                  Checkpoint_Label(x ? "Marvok:BasicLineX_Process" : "Marvok:BasicLineY_Process", 1), "",
                                   "Button_Keyの設定");
         return false;
     }

@@ -92,7 +92,8 @@ void Window_Commands::mnu_GridRate_C_Item_Click(int16_t index) {
 void Window_Commands::mnu_WorkSize_UpDown_C_Item_Click(int16_t index) {
     Trace_Scope trace(d_, s_, "Marvok:mnu_WorkSize_UpDown_C_Item_Click");
     if (index != 0 && index != 1) {
-        Programming_Error_Message(d_, s_, "Marvok:mnu_WorkSize_UpDown_C_Item_Click (01)", "", "Indexの設定");
+        Programming_Error_Message(d_, s_, Checkpoint_Label("Marvok:mnu_WorkSize_UpDown_C_Item_Click", 1), "",
+                                  "Indexの設定");
         return;
     }
     d_.WorkSize_mm = WorkSize_After_Step(d_.WorkSize_mm, index);

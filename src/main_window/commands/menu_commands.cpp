@@ -137,7 +137,7 @@ void mnu_Process_Operation_C_Item_Click(Definition& d, Services& s, Menu_Command
 void mnu_Coordinates_C_Item_Click(Definition& d, Services& s, int16_t index) {
     Trace_Scope trace(d, s, "Marvok:mnu_Coordinates_C_Item_Click");
     if (index != 0) {
-        Programming_Error_Message(d, s, "Marvok:mnu_Coordinates_C_Item_Click (01)", "", "Indexの値");
+        Programming_Error_Message(d, s, Checkpoint_Label("Marvok:mnu_Coordinates_C_Item_Click", 1), "", "Indexの値");
         return;
     }
     if (s.Option_Dialogs == nullptr) return;

@@ -46,7 +46,7 @@ void Window_Commands::File_Operation(int16_t index) {
         break;
     default:
         Write_BackUp(d_, s_);
-        Programming_Error_Message(d_, s_, "Marvok:File_Operation (01)", "", "Indexの設定");
+        Programming_Error_Message(d_, s_, Checkpoint_Label("Marvok:File_Operation", 1), "", "Indexの設定");
         return;
     }
     // No File button stays pressed; which of them may be used is kept.

@@ -388,7 +388,7 @@ void Marvok_Form::Stage_Arrangements() {
         put(Parse_Arrangements(*text, [&] { Splash("", "step 1"); }));
     } else {
         // The palette shows no explanations rather than garbled ones.
-        Some_Error_Message(d_, s_, "Marvok:Form_Initialize (20)",
+        Some_Error_Message(d_, s_, Checkpoint_Label("Marvok:Form_Initialize", 20),
                            "ﾌｧｲﾙ " + d_.Arrangements_File_Path + " はShift-JISのﾃｷｽﾄとして読めません。");
     }
     Debug_Box(Initialize_Place, "操作手順ﾌｧｲﾙをｸﾛｰｽﾞ - 完了");

@@ -32,7 +32,7 @@ void Close_Log(Services& s) {
     if (s.Log_Files) s.Log_Files->Close_Operation_Log();
 }
 
-void Cannot_Open(Definition& d, Services& s, const char* place) {
+void Cannot_Open(Definition& d, Services& s, const std::string& place) {
     Some_Error_Message(d, s, place, "ﾛｸﾞﾌｧｲﾙ " + d.LogFile_Path + " を開くことができませんでした。");
 }
 
@@ -57,7 +57,7 @@ void mnu_Tools_WriteLogFile_Item_Click(Definition& d, Services& s) {
     if (on) {
         if (!Open_Log(d, s, false)) {
             Set_Recording(s, false);
-            Cannot_Open(d, s, "Marvok:mnu_Tools_WriteLogFile_Item_Click (01)");
+            Cannot_Open(d, s, Checkpoint_Label("Marvok:mnu_Tools_WriteLogFile_Item_Click", 1));
             return;
         }
         Set_Recording(s, true);
@@ -98,7 +98,7 @@ void mnu_Tools_ClearLogFile_Item_Click(Definition& d, Services& s) {
     if (!Open_Log(d, s, true)) {
         // The old log may still be there; recording cannot go on without a file.
         if (recording) Set_Recording(s, false);
-        Cannot_Open(d, s, "Marvok:mnu_Tools_ClearLogFile_Item_Click (01)");
+        Cannot_Open(d, s, Checkpoint_Label("Marvok:mnu_Tools_ClearLogFile_Item_Click", 1));
         return;
     }
     Write_Line(s, "");

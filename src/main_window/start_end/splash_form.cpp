@@ -220,7 +220,7 @@ void Splash_Form::Set_SplashProgressBar(const std::string& text, const std::stri
                       [&] { return "text = " + text + ", step = " + step; });
     view_.Set_Wait_Cursor();
     if (d_.Marvok_Initialized_Flag) {
-        Programming_Error_Message(d_, s_, "Splash:Set_SplashProgressBar (01)", "",
+        Programming_Error_Message(d_, s_, Checkpoint_Label("Splash:Set_SplashProgressBar", 1), "",
                                   "Marvok_Initialized_Flag = True (起動処理の終了後に呼び出された)");
         return;
     }

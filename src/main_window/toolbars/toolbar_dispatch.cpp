@@ -31,7 +31,8 @@ void Window_Commands::MarvokToolbar_ButtonClick(const std::string& key) {
         }
     }
     if (!found) {
-        Programming_Error_Message(d_, s_, "Marvok:MarvokToolbar_ButtonClick (01)", "", "MarvokToolbar_Button.Keyの設定");
+        Programming_Error_Message(d_, s_, Checkpoint_Label("Marvok:MarvokToolbar_ButtonClick", 1), "",
+                                  "MarvokToolbar_Button.Keyの設定");
         return;
     }
 

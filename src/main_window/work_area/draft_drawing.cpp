@@ -107,7 +107,7 @@ void Draw_Draft(Definition& d, Services& s, int32_t free_height_twip, Draft_Chai
     switch (result.Outcome) {
     case Draft_Fit_Outcome::Unchanged: return;
     case Draft_Fit_Outcome::Bad_Operation:
-        Programming_Error_Message(d, s, "Marvok:Draw_Draft (01)", "", "Laser_Data(i).Operationの値");
+        Programming_Error_Message(d, s, Checkpoint_Label("Marvok:Draw_Draft", 1), "", "Laser_Data(i).Operationの値");
         return;
     case Draft_Fit_Outcome::Fitted: break;
     }

@@ -129,7 +129,7 @@ void Graph_Draw(Definition& d, Services& s, Drawing_Surface& picture) {
             Draw_Grid(d, s, picture, d.Details_Option_Graph_Display == 2);
             break;
         default:
-            Programming_Error_Message(d, s, "Marvok:Graph_Draw (02)", "",
+            Programming_Error_Message(d, s, Checkpoint_Label("Marvok:Graph_Draw", 2), "",
                                       "ｸﾞﾗﾌ表示方法(Details_Option_Graph_Display)の設定");
             trace.Exit();
             return;
@@ -257,7 +257,7 @@ void Form_Resize(Definition& d, Services& s, Work_Area_Window& w, Work_Area_Layo
             break;
         default:
             // The status panel keeps "描画中"; the pointer comes back.
-            Programming_Error_Message(d, s, std::string(Label) + " (01)", "", "ﾌﾟﾛﾊﾟﾃｨDisplayBasicLineの値");
+            Programming_Error_Message(d, s, Checkpoint_Label(Label, 1), "", "ﾌﾟﾛﾊﾟﾃｨDisplayBasicLineの値");
             trace.Exit();
             return;
     }

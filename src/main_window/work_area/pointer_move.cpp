@@ -159,7 +159,7 @@ void Work_Area_Pointer::popupmnu_Graph_BasicLine_Item_Click() {
     } else if (Target_Point_on_BasicLine == "Y") {
         s_.Parent_Object->Set_ComboBasicLine_ListIndex(Reference_Axis::Y, BasicLine_Index_on_MousePointer.Y);
     } else {
-        Programming_Error_Message(d_, s_, "Marvok:popupmnu_Graph_BasicLine_Item_Click (01)", "",
+        Programming_Error_Message(d_, s_, Checkpoint_Label("Marvok:popupmnu_Graph_BasicLine_Item_Click", 1), "",
                                   "Target_Point_on_BasicLineの設定");
     }
 }

@@ -37,7 +37,8 @@ int16_t Trace_Playback::Trace_Search_Selected_Point(const std::string& direction
             if (d_.Laser_Data[static_cast<std::size_t>(i)].Selected) return static_cast<int16_t>(i);
         return d_.Laser_Data_Trace_Point;
     }
-    Programming_Error_Message(d_, s_, "Marvok:Trace_Search_Selected_Point (01)", "", "検索方向(direction)の設定");
+    Programming_Error_Message(d_, s_, Checkpoint_Label("Marvok:Trace_Search_Selected_Point", 1), "",
+                              "検索方向(direction)の設定");
     return 0;
 }
 

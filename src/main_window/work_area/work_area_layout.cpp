@@ -58,11 +58,11 @@ Docked_Layout Lay_Out_Docked(const Client_Area_twip& client, const Docked_Bar_In
     free.FreeArea_Height = Round_To_Even(client.Height);
     free.FreeArea_Width = Round_To_Even(client.Width);
     if (cool_bar.Shown && !Dock(free, cool_bar, layout.CoolBar)) {
-        layout.Fault = Layout_Fault{"(01)", "MarvokCoolbar.Alignの設定"};
+        layout.Fault = Layout_Fault{1, "MarvokCoolbar.Alignの設定"};
         return layout;
     }
     if (status_bar.Shown && !Dock(free, status_bar, layout.StatusBar)) {
-        layout.Fault = Layout_Fault{"(02)", "MarvokStatusBar.Alignの設定"};
+        layout.Fault = Layout_Fault{2, "MarvokStatusBar.Alignの設定"};
         return layout;
     }
     // The side panel would otherwise lie over the picture: it takes a column
@@ -80,20 +80,20 @@ Docking_Check Check_Docking(bool toolbar_checked, int16_t cool_bar_align, bool s
     Docking_Check check;
     check.CoolBar_Visible = toolbar_checked;
     if (cool_bar_align == 3 || cool_bar_align == 4) {
-        check.Fault = Layout_Fault{"(01)", "MarvokCoolBar.Alignの設定(左右)"};
+        check.Fault = Layout_Fault{1, "MarvokCoolBar.Alignの設定(左右)"};
         return check;
     }
     if (cool_bar_align != 1 && cool_bar_align != 2) {
-        check.Fault = Layout_Fault{"(02)", "MarvokCoolBar.Alignの設定"};
+        check.Fault = Layout_Fault{2, "MarvokCoolBar.Alignの設定"};
         return check;
     }
     check.StatusBar_Visible = statusbar_checked;
     if (status_bar_align == 1 || status_bar_align == 2) {
         check.StatusBar_Height_Set = true;
     } else if (status_bar_align == 3 || status_bar_align == 4) {
-        check.Fault = Layout_Fault{"(03)", "MarvokStatusBar.Alignの設定(左右)"};
+        check.Fault = Layout_Fault{3, "MarvokStatusBar.Alignの設定(左右)"};
     } else {
-        check.Fault = Layout_Fault{"(04)", "MarvokStatusBar.Alignの設定"};
+        check.Fault = Layout_Fault{4, "MarvokStatusBar.Alignの設定"};
     }
     return check;
 }
@@ -113,7 +113,7 @@ void Insert_HScrollbar(Graph_Layout& g, int32_t hbar_height, int16_t align) {
             g.HScrollbar.Rect.Top = g.Viewport.Top + g.Viewport.Height;
             break;
         default:
-            g.Faults.push_back({"(01)", "HScrollbar_Alignの設定"});
+            g.Faults.push_back({1, "HScrollbar_Alignの設定"});
             return;
     }
     g.HScrollbar.Placed = true;
@@ -130,7 +130,7 @@ void Insert_VScrollbar(Graph_Layout& g, int32_t vbar_width, int16_t align) {
             g.VScrollbar.Rect.Left = g.Viewport.Left + g.Viewport.Width;
             break;
         default:
-            g.Faults.push_back({"(01)", "VScrollbar_Alignの設定"});
+            g.Faults.push_back({1, "VScrollbar_Alignの設定"});
             return;
     }
     g.VScrollbar.Placed = true;

@@ -28,9 +28,9 @@ struct Twip_Rect {
 };
 
 // A setting that the layout cannot follow: the checkpoint of the step that
-// found it ("(01)") and the description the report gives.
+// found it (1 for "(01)") and the description the report gives.
 struct Layout_Fault {
-    std::string Checkpoint;
+    int Checkpoint = 0;
     std::string Text;
     bool operator==(const Layout_Fault&) const = default;
 };

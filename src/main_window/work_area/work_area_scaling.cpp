@@ -33,7 +33,7 @@ std::string Job_Identity(const Services& s) {
 }
 
 void Report(Definition& d, Services& s, const char* label, const Layout_Fault& fault) {
-    Programming_Error_Message(d, s, std::string(label) + " " + fault.Checkpoint, "", fault.Text);
+    Programming_Error_Message(d, s, Checkpoint_Label(label, fault.Checkpoint), "", fault.Text);
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void Comput_Max_Min_WorkSize(Definition& d, Services& s) {
                 case Op_Reference:
                     break;
                 default:
-                    Programming_Error_Message(d, s, std::string(Label) + " (01)", "", "Laser_Data(i).Operationの値");
+                    Programming_Error_Message(d, s, Checkpoint_Label(Label, 1), "", "Laser_Data(i).Operationの値");
                     trace.Exit();
                     return;
             }
@@ -96,7 +96,7 @@ void Comput_Max_Min_WorkSize(Definition& d, Services& s) {
     if (!d.WorkSize_Overflow_Reported || d.WorkSize_Overflow_Job != job) {
         d.WorkSize_Overflow_Reported = true;
         d.WorkSize_Overflow_Job = job;
-        Some_Error_Message(d, s, std::string(Label) + " (02)",
+        Some_Error_Message(d, s, Checkpoint_Label(Label, 2),
                            "加工領域のｻｲｽﾞが正しく計算できません。(Min_WorkSize_mm > Max_WorkSize_mm)");
     }
     d.WorkSize_mm = d.Max_WorkSize_mm;

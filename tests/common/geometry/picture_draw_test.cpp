@@ -149,10 +149,10 @@ TEST_F(PictureDraw_Test, AnArcEndOnItsCentreIsAProgrammingErrorAndLeavesThePen) 
         const char* description;
     };
     const Case cases[] = {
-        {"ArcReverse", true, "PictureDraw:Draw(01)", "円弧の角度(ﾗｼﾞｱﾝ)の計算(反時計回り:始点)"},
-        {"ArcReverse", false, "PictureDraw:Draw(02)", "円弧の角度(ﾗｼﾞｱﾝ)の計算(反時計回り:終点)"},
-        {"ArcForward", false, "PictureDraw:Draw(03)", "円弧の角度(ﾗｼﾞｱﾝ)の計算(時計回り:始点)"},
-        {"ArcForward", true, "PictureDraw:Draw(04)", "円弧の角度(ﾗｼﾞｱﾝ)の計算(時計回り:終点)"},
+        {"ArcReverse", true, "PictureDraw:Draw (01)", "円弧の角度(ﾗｼﾞｱﾝ)の計算(反時計回り:始点)"},
+        {"ArcReverse", false, "PictureDraw:Draw (02)", "円弧の角度(ﾗｼﾞｱﾝ)の計算(反時計回り:終点)"},
+        {"ArcForward", false, "PictureDraw:Draw (03)", "円弧の角度(ﾗｼﾞｱﾝ)の計算(時計回り:始点)"},
+        {"ArcForward", true, "PictureDraw:Draw (04)", "円弧の角度(ﾗｼﾞｱﾝ)の計算(時計回り:終点)"},
     };
     for (const Case& c : cases) {
         env.Messages.Shown.clear();
@@ -202,7 +202,7 @@ TEST_F(PictureDraw_Test, CodesAreCaseSensitive) {
         ASSERT_TRUE(env.Messages.All_Expected_Shown()) << code;
         const std::string& text = env.Messages.Shown[0].Text;
         EXPECT_NE(text.find("ｴﾗｰ内容  OPCodeﾌﾟﾛﾊﾟﾃｨの設定"), std::string::npos) << text;
-        EXPECT_NE(text.find("発生場所 PictureDraw:Draw(05)"), std::string::npos) << text;
+        EXPECT_NE(text.find("発生場所 PictureDraw:Draw (05)"), std::string::npos) << text;
         EXPECT_TRUE(env.Surface.Figures.empty());
         Expect_Odd_Pen_Untouched();
     }

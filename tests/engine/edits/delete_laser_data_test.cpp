@@ -152,7 +152,7 @@ TEST_F(Delete, TheProcessingOriginIsRefused) {
 
     EXPECT_NE(env.Programming_Error_Text().find("ﾃﾞｰﾀが先頭にある為に削除できない(Laser_Data_Target_Point = 0)"),
               std::string::npos);
-    EXPECT_NE(env.Programming_Error_Text().find("Operate_Laser_Data:Delete_one_Laser_Data(01)"), std::string::npos);
+    EXPECT_NE(env.Programming_Error_Text().find("Operate_Laser_Data:Delete_one_Laser_Data (01)"), std::string::npos);
     EXPECT_EQ(env.Tags(), (Steps{1, 2, 3}));
     EXPECT_FALSE(d.Dialog_Result_Flag);
 }

@@ -259,7 +259,7 @@ TEST_F(Empty_Step_Removal, AFailedRemovalIsReportedAndTheItemKeepsItsCheck) {
     Check(3);
 
     EXPECT_NE(env.Programming_Error_Text().find("ﾃﾞｰﾀが削除できない"), std::string::npos);
-    EXPECT_NE(env.Programming_Error_Text().find("Check_Delete_Same_Start_End(01)"), std::string::npos);
+    EXPECT_NE(env.Programming_Error_Text().find("Check_Delete_Same_Start_End (01)"), std::string::npos);
     EXPECT_TRUE(env.Make_Sure_Item());
 }
 

@@ -123,7 +123,7 @@ TEST_F(Modify, TheProcessingOriginIsRefusedAndNothingChanges) {
 
     EXPECT_FALSE(Run());
 
-    EXPECT_NE(env.Programming_Error_Text().find("Operate_Laser_Data:Modify_one_Laser_Data(09)"), std::string::npos);
+    EXPECT_NE(env.Programming_Error_Text().find("Operate_Laser_Data:Modify_one_Laser_Data (09)"), std::string::npos);
     EXPECT_NE(env.Programming_Error_Text().find("ﾃﾞｰﾀが先頭にある為に変形できない(Laser_Data_Target_Point = 0)"),
               std::string::npos);
     EXPECT_EQ(Job_State::Of(d), before);

@@ -209,7 +209,7 @@ TEST_F(Insert_Circles, BadStartSideOrPiercingCodesAreProgrammingErrorsBeforeAnyt
         env.Expect_Programming_Error();
         EXPECT_FALSE(env.Insert());
         const std::string text = env.Programming_Error_Text();
-        EXPECT_NE(text.find(std::string("Operate_Laser_Data:Insert_one_Laser_Data") + c.Checkpoint), std::string::npos)
+        EXPECT_NE(text.find(std::string("Operate_Laser_Data:Insert_one_Laser_Data ") + c.Checkpoint), std::string::npos)
             << text;
         EXPECT_NE(text.find(c.Description), std::string::npos) << text;
         EXPECT_TRUE(d.Laser_Data == before->Laser_Data);

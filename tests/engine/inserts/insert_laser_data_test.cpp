@@ -256,7 +256,7 @@ TEST_F(Insert, AnUnknownOperationIsAProgrammingError) {
         env.Expect_Programming_Error();
         EXPECT_FALSE(env.Insert());
         const std::string text = env.Programming_Error_Text();
-        EXPECT_NE(text.find("Operate_Laser_Data:Insert_one_Laser_Data(13)"), std::string::npos) << text;
+        EXPECT_NE(text.find("Operate_Laser_Data:Insert_one_Laser_Data (13)"), std::string::npos) << text;
         EXPECT_NE(text.find("加工種類(numerical_input_form.ComboOperation.ListIndex)の設定"), std::string::npos);
         Expect_Unchanged(*before);
     }
@@ -397,12 +397,12 @@ TEST_P(Insert_Bad_Code, IsReportedBeforeTheGroupIsBrokenOrAnythingAsked) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, Insert_Bad_Code,
     ::testing::Values(
-        Bad_Code_Case{"BeforeCode3", 3, 1, Op_Straight_Cut, 0, "Compensate_End_Adjust(03)"},
-        Bad_Code_Case{"AfterCode5", 1, 5, Op_Straight_Cut, 0, "Compensate_Start_Adjust(03)"},
-        Bad_Code_Case{"AfterCodeMinus2", 0, -2, Op_Straight_Cut, 1, "Compensate_Start_Adjust(03)"},
+        Bad_Code_Case{"BeforeCode3", 3, 1, Op_Straight_Cut, 0, "Compensate_End_Adjust (03)"},
+        Bad_Code_Case{"AfterCode5", 1, 5, Op_Straight_Cut, 0, "Compensate_Start_Adjust (03)"},
+        Bad_Code_Case{"AfterCodeMinus2", 0, -2, Op_Straight_Cut, 1, "Compensate_Start_Adjust (03)"},
         // A kind no step is entered as, while the group is kept.
-        Bad_Code_Case{"BeforeKind9Code1", 1, 0, 9, 1, "Compensate_End_Adjust(01)"},
-        Bad_Code_Case{"AfterKind9Code2", 0, 2, 9, 1, "Compensate_Start_Adjust(02)"}),
+        Bad_Code_Case{"BeforeKind9Code1", 1, 0, 9, 1, "Compensate_End_Adjust (01)"},
+        Bad_Code_Case{"AfterKind9Code2", 0, 2, 9, 1, "Compensate_Start_Adjust (02)"}),
     [](const ::testing::TestParamInfo<Bad_Code_Case>& info) { return std::string(info.param.Name); });
 
 TEST_F(Insert, ABrokenGroupsStepsAreJudgedAsTheirOwnOperation) {

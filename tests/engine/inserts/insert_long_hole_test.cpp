@@ -207,7 +207,7 @@ TEST_F(Insert_Slot, ATinyRadiusLeavesNoPierceLength) {
     env.Expect_Programming_Error();
     EXPECT_FALSE(env.Insert());
     const std::string text = env.Programming_Error_Text();
-    EXPECT_NE(text.find("Operate_Laser_Data:Insert_one_Laser_Data(07)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Operate_Laser_Data:Insert_one_Laser_Data (07)"), std::string::npos) << text;
     EXPECT_NE(text.find("long_circle_pierce_length = 0"), std::string::npos) << text;
     Expect_Only_The_Number_Used(*before);
 }
@@ -218,7 +218,7 @@ TEST_F(Insert_Slot, ABadPiercingCodeIsFoundBeforeTheJoining) {
     const auto before = Snapshot();
     env.Expect_Programming_Error();
     EXPECT_FALSE(env.Insert(0, 0));
-    EXPECT_NE(env.Programming_Error_Text().find("Insert_one_Laser_Data(08)"), std::string::npos);
+    EXPECT_NE(env.Programming_Error_Text().find("Insert_one_Laser_Data (08)"), std::string::npos);
     Expect_Only_The_Number_Used(*before);
 }
 

@@ -231,7 +231,7 @@ TEST_F(Insert_Typed, ABadAdjustCodeForTheSeamAfterIsFoundBeforeAnythingIsAsked) 
         env.Messages.Shown.clear();
         env.Expect_Programming_Error();
         EXPECT_FALSE(env.Insert(1, 7));
-        EXPECT_NE(env.Programming_Error_Text().find("Compensate_Start_Adjust(03)"), std::string::npos);
+        EXPECT_NE(env.Programming_Error_Text().find("Compensate_Start_Adjust (03)"), std::string::npos);
         EXPECT_EQ(env.Messages.Shown.size(), 2u);
         Expect_Unchanged(*before);
     }

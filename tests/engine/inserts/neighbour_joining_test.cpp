@@ -290,17 +290,17 @@ constexpr const char* Kind_Text = "加工種類(Laser_Data(Laser_Data_Target_Poi
 INSTANTIATE_TEST_SUITE_P(
     Codes, Bad_Seam,
     ::testing::Values(
-        Bad_Seam_Case{"BeforeCode3", true, 3, 0, "Operate_Laser_Data:Compensate_End_Adjust(03)",
+        Bad_Seam_Case{"BeforeCode3", true, 3, 0, "Operate_Laser_Data:Compensate_End_Adjust (03)",
                       "終点と始点の補完方法(details_EndStart_mode)の設定"},
-        Bad_Seam_Case{"BeforeCodeMinus1", true, -1, 1, "Operate_Laser_Data:Compensate_End_Adjust(03)",
+        Bad_Seam_Case{"BeforeCodeMinus1", true, -1, 1, "Operate_Laser_Data:Compensate_End_Adjust (03)",
                       "終点と始点の補完方法(details_EndStart_mode)の設定"},
-        Bad_Seam_Case{"BeforeKind9Code1", true, 1, 9, "Operate_Laser_Data:Compensate_End_Adjust(01)", Kind_Text},
-        Bad_Seam_Case{"BeforeKind7Code2", true, 2, 7, "Operate_Laser_Data:Compensate_End_Adjust(02)", Kind_Text},
-        Bad_Seam_Case{"AfterCode3", false, 3, 0, "Operate_Laser_Data:Compensate_Start_Adjust(03)",
+        Bad_Seam_Case{"BeforeKind9Code1", true, 1, 9, "Operate_Laser_Data:Compensate_End_Adjust (01)", Kind_Text},
+        Bad_Seam_Case{"BeforeKind7Code2", true, 2, 7, "Operate_Laser_Data:Compensate_End_Adjust (02)", Kind_Text},
+        Bad_Seam_Case{"AfterCode3", false, 3, 0, "Operate_Laser_Data:Compensate_Start_Adjust (03)",
                       "終点と始点の補完方法(Details_Option_EndStart)の設定"},
-        Bad_Seam_Case{"AfterKindMinus1Code1", false, 1, -1, "Operate_Laser_Data:Compensate_Start_Adjust(01)",
+        Bad_Seam_Case{"AfterKindMinus1Code1", false, 1, -1, "Operate_Laser_Data:Compensate_Start_Adjust (01)",
                       Kind_Text},
-        Bad_Seam_Case{"AfterKind8Code2", false, 2, 8, "Operate_Laser_Data:Compensate_Start_Adjust(02)",
+        Bad_Seam_Case{"AfterKind8Code2", false, 2, 8, "Operate_Laser_Data:Compensate_Start_Adjust (02)",
                       Kind_Text}),
     [](const ::testing::TestParamInfo<Bad_Seam_Case>& info) { return std::string(info.param.Name); });
 

@@ -111,16 +111,16 @@ TEST_F(Reference_Texts, AnAxisOtherThanXOrYIsAProgrammingErrorInEachProcedure) {
     Expect_Programming_Error();
     EXPECT_FALSE(Check_NumericalInputFormTextBasicLine(env.d(), env.S, "Z", 0, code));
     EXPECT_EQ(code, 7);
-    EXPECT_NE(Last_Box_Text().find("Operate_Laser_Data:Check_NumericalInputFormTextBasicLine(01)"), std::string::npos);
+    EXPECT_NE(Last_Box_Text().find("Operate_Laser_Data:Check_NumericalInputFormTextBasicLine (01)"), std::string::npos);
     EXPECT_NE(Last_Box_Text().find("x_yの値"), std::string::npos);
 
     Expect_Programming_Error();
     EXPECT_EQ(Index_NumericalInputFormTextBasicLine(env.d(), env.S, "x", 0), -1);
-    EXPECT_NE(Last_Box_Text().find("Index_NumericalInputFormTextBasicLine(03)"), std::string::npos);
+    EXPECT_NE(Last_Box_Text().find("Index_NumericalInputFormTextBasicLine (03)"), std::string::npos);
 
     Expect_Programming_Error();
     EXPECT_EQ(Change_NumericalInputFormTextBasicLine_To_Single(env.d(), env.S, "", 0), 0.0f);
-    EXPECT_NE(Last_Box_Text().find("Change_NumericalInputFormTextBasicLine_To_Single(03)"), std::string::npos);
+    EXPECT_NE(Last_Box_Text().find("Change_NumericalInputFormTextBasicLine_To_Single (03)"), std::string::npos);
     EXPECT_TRUE(env.Messages.All_Expected_Shown());
 }
 
@@ -199,12 +199,12 @@ TEST_F(Reference_Texts, AnAuxiliaryLineBeyondTheCounterIsAProgrammingErrorPerAxi
         Box(c.X_Y, 0, c.Text);
         Expect_Programming_Error();
         EXPECT_EQ(Index_NumericalInputFormTextBasicLine(env.d(), env.S, c.X_Y, 0), 0) << c.Text;
-        EXPECT_NE(Last_Box_Text().find(std::string("Index_NumericalInputFormTextBasicLine") + c.Checkpoint),
+        EXPECT_NE(Last_Box_Text().find(std::string("Index_NumericalInputFormTextBasicLine ") + c.Checkpoint),
                   std::string::npos);
         EXPECT_NE(Last_Box_Text().find(c.Description), std::string::npos);
         Expect_Programming_Error();
         EXPECT_EQ(Change_NumericalInputFormTextBasicLine_To_Single(env.d(), env.S, c.X_Y, 0), 0.0f) << c.Text;
-        EXPECT_NE(Last_Box_Text().find(std::string("Change_NumericalInputFormTextBasicLine_To_Single") +
+        EXPECT_NE(Last_Box_Text().find(std::string("Change_NumericalInputFormTextBasicLine_To_Single ") +
                                        c.Checkpoint),
                   std::string::npos);
     }
@@ -242,7 +242,7 @@ TEST_F(Reference_Texts, AMalformedOffsetIsAProgrammingErrorWithItsCheckpoint) {
         Expect_Programming_Error();
         EXPECT_EQ(Comput_NumericalInputFormTextBasicLine_To_AddSingle(env.d(), env.S, c.Text), 0.0f) << c.Text;
         const std::string text = Last_Box_Text();
-        EXPECT_NE(text.find(std::string("Comput_NumericalInputFormTextBasicLine_To_AddSingle") + c.Checkpoint),
+        EXPECT_NE(text.find(std::string("Comput_NumericalInputFormTextBasicLine_To_AddSingle ") + c.Checkpoint),
                   std::string::npos)
             << c.Text;
         EXPECT_NE(text.find(c.Description), std::string::npos) << c.Text;

@@ -288,7 +288,7 @@ TEST_P(Refusals, ChangeNothingAndPlayNoSound) {
         EXPECT_FALSE(Move_Display_Selected_Laser_Data(d, env.S, direction));
 
     EXPECT_TRUE(env.Messages.All_Expected_Shown());
-    EXPECT_NE(Last_Error_Text().find(std::string("Operate_Laser_Data:Move_Display_Selected_Laser_Data") +
+    EXPECT_NE(Last_Error_Text().find(std::string("Operate_Laser_Data:Move_Display_Selected_Laser_Data ") +
                                      c.Checkpoint),
               std::string::npos);
     EXPECT_NE(Last_Error_Text().find(c.Description), std::string::npos);
@@ -325,7 +325,7 @@ TEST_F(Selection, AnUnknownSelectCommandIsRefused) {
     Job({0, 0});
     Expect_Programming_Error();
     Change_Select_Data(env.d(), env.S, 3);
-    EXPECT_NE(Last_Error_Text().find("Operate_Laser_Data:Change_Select_Data(01)"), std::string::npos);
+    EXPECT_NE(Last_Error_Text().find("Operate_Laser_Data:Change_Select_Data (01)"), std::string::npos);
     EXPECT_NE(Last_Error_Text().find("違法なIndex"), std::string::npos);
     EXPECT_FALSE(env.d().Selected_Flag);
     EXPECT_TRUE(env.Sound.Played.empty());
@@ -365,7 +365,7 @@ TEST_F(Selection, TraceStepsPastEitherEndAreRefused) {
     Job({0, 0});
     Expect_Programming_Error();
     EXPECT_FALSE(Ahead_Laser_Data_sub(env.d(), env.S, 0));
-    EXPECT_NE(Last_Error_Text().find("Operate_Laser_Data:Ahead_Laser_Data_sub(01)"), std::string::npos);
+    EXPECT_NE(Last_Error_Text().find("Operate_Laser_Data:Ahead_Laser_Data_sub (01)"), std::string::npos);
     EXPECT_NE(Last_Error_Text().find("描画を進めることができない(Laser_Data_Trace_Point = Laser_Data_Counter)"),
               std::string::npos);
     EXPECT_EQ(env.d().Laser_Data_Trace_Point, 2);
@@ -373,7 +373,7 @@ TEST_F(Selection, TraceStepsPastEitherEndAreRefused) {
     env.d().Laser_Data_Trace_Point = 0;
     Expect_Programming_Error();
     EXPECT_FALSE(Back_Laser_Data_sub(env.d(), env.S, 1));
-    EXPECT_NE(Last_Error_Text().find("Operate_Laser_Data:Back_Laser_Data_sub(01)"), std::string::npos);
+    EXPECT_NE(Last_Error_Text().find("Operate_Laser_Data:Back_Laser_Data_sub (01)"), std::string::npos);
     EXPECT_NE(Last_Error_Text().find("描画を戻すことができない(Laser_Data_Trace_Point = 0)"), std::string::npos);
     EXPECT_EQ(env.d().Laser_Data_Trace_Point, 0);
     EXPECT_TRUE(env.Step_Drawing.Drawn.empty());

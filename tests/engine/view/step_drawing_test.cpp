@@ -178,7 +178,7 @@ TEST_F(Step_Drawing_Test, AnOperationWithoutAFigureIsAProgrammingError) {
         Draw(1);
         ASSERT_TRUE(env.Messages.All_Expected_Shown());
         const std::string& text = env.Messages.Shown[0].Text;
-        EXPECT_NE(text.find("発生場所 Operate_Laser_Data:Draw_Laser_Data(01)"), std::string::npos) << text;
+        EXPECT_NE(text.find("発生場所 Operate_Laser_Data:Draw_Laser_Data (01)"), std::string::npos) << text;
         EXPECT_NE(text.find("ｴﾗｰ内容  加工種類(Laser_Data(target_point).Operation)の設定"), std::string::npos);
         EXPECT_TRUE(Figures().empty());
     }
@@ -188,7 +188,7 @@ TEST_F(Step_Drawing_Test, AnIndexOutsideTheListIsRefused) {
     Expect_Declined_Programming_Error();
     Draw(3001);
     ASSERT_TRUE(env.Messages.All_Expected_Shown());
-    EXPECT_NE(env.Messages.Shown[0].Text.find("Draw_Laser_Data(02)"), std::string::npos);
+    EXPECT_NE(env.Messages.Shown[0].Text.find("Draw_Laser_Data (02)"), std::string::npos);
     EXPECT_TRUE(Figures().empty());
 }
 

@@ -158,7 +158,7 @@ TEST_F(Hit_Test, AnArcEndOnItsCentreIsAProgrammingErrorNearTheArc) {
         EXPECT_TRUE(env.Messages.Shown.empty());
         Expect_Declined_Programming_Error();
         EXPECT_FALSE(Hit(1, {-10, 0}));
-        Expect_Error_Text(std::string("Operate_Laser_Data:Check_Search_Operation_on_MousePointer") + c.place,
+        Expect_Error_Text(std::string("Operate_Laser_Data:Check_Search_Operation_on_MousePointer ") + c.place,
                           c.description);
     }
 }
@@ -180,14 +180,14 @@ TEST_F(Hit_Test, StepZeroIsRefused) {
     EXPECT_FALSE(Check_Search_Operation_on_MousePointer(env.d(), env.S, {0, 0}, target, code));
     EXPECT_EQ(target, 0);
     EXPECT_EQ(code, -99);
-    Expect_Error_Text("Operate_Laser_Data:Check_Search_Operation_on_MousePointer(01)", "target_point <= 0");
+    Expect_Error_Text("Operate_Laser_Data:Check_Search_Operation_on_MousePointer (01)", "target_point <= 0");
 }
 
 TEST_F(Hit_Test, AnOperationWithoutAFigureIsAProgrammingError) {
     Set(1, Op_Long_Hole, {0, 0}, {10, 0});
     Expect_Declined_Programming_Error();
     EXPECT_FALSE(Hit(1, {5, 0}));
-    Expect_Error_Text("Operate_Laser_Data:Check_Search_Operation_on_MousePointer(06)",
+    Expect_Error_Text("Operate_Laser_Data:Check_Search_Operation_on_MousePointer (06)",
                       "加工種類(Laser_Data(target_point).Operation = 5)の設定");
 }
 
@@ -244,7 +244,7 @@ TEST_F(Long_Hole_Hit, AnUnknownGroupSettingIsAProgrammingError) {
     env.d().EditGroup_code[Edit_Move] = 2;
     Expect_Declined_Programming_Error();
     EXPECT_FALSE(Hit(4, {10, -5}));
-    Expect_Error_Text("Operate_Laser_Data:Check_Search_Operation_on_MousePointer(07)",
+    Expect_Error_Text("Operate_Laser_Data:Check_Search_Operation_on_MousePointer (07)",
                       "EditGroup_code(numerical_input_form.ComboEdit.ListIndex)の値");
 }
 
@@ -253,7 +253,7 @@ TEST_F(Long_Hole_Hit, ADefiningStepOutsideTheListIsRefused) {
     Step(4).Sub_Operation.Displacement_Pointer = -20;
     Expect_Declined_Programming_Error();
     EXPECT_FALSE(Hit(4, {10, -5}));
-    Expect_Error_Text("Operate_Laser_Data:Check_Search_Operation_on_MousePointer(08)",
+    Expect_Error_Text("Operate_Laser_Data:Check_Search_Operation_on_MousePointer (08)",
                       "Laser_Data(target_point).Sub_Operation.Displacement_Pointerの値");
 }
 

@@ -106,10 +106,10 @@ TEST(Docked_Layout, TheSidePanelIsAColumnLeftOfTheWorkAreaBetweenTheBars) {
 
 TEST(Docked_Layout, AnEdgeOutsideTheFourEndsTheComputationWhereItWasFound) {
     const Docked_Layout cool = Lay_Out_Docked(Client, Bar(true, 5, 600, 12000), Bar(true, 2, 300, 12000), 3000);
-    EXPECT_EQ(cool.Fault, (Layout_Fault{"(01)", "MarvokCoolbar.Alignの設定"}));
+    EXPECT_EQ(cool.Fault, (Layout_Fault{1, "MarvokCoolbar.Alignの設定"}));
     EXPECT_EQ(cool.Free, (Free_Area_Type{0, 0, 9000, 12000}));
     const Docked_Layout status = Lay_Out_Docked(Client, Bar(true, 1, 600, 12000), Bar(true, 0, 300, 12000), 3000);
-    EXPECT_EQ(status.Fault, (Layout_Fault{"(02)", "MarvokStatusBar.Alignの設定"}));
+    EXPECT_EQ(status.Fault, (Layout_Fault{2, "MarvokStatusBar.Alignの設定"}));
     EXPECT_EQ(status.Free, (Free_Area_Type{600, 0, 8400, 12000}));
     EXPECT_EQ(status.Side_Panel, Twip_Rect{});
     // A hidden bar's edge is not looked at.
@@ -123,7 +123,7 @@ struct Docking_Case {
     int16_t Cool_Align, Status_Align;
     bool Status_Reached;
     bool Height_Set;
-    const char* Checkpoint;  // "" for none
+    int Checkpoint;  // 0 for none
     const char* Text;
 };
 
@@ -138,7 +138,7 @@ TEST_P(Docking_Checks, BarsDockOnlyAtTheTopOrBottom) {
         EXPECT_FALSE(*check.StatusBar_Visible);
     }
     EXPECT_EQ(check.StatusBar_Height_Set, c.Height_Set);
-    if (std::string(c.Checkpoint).empty()) {
+    if (c.Checkpoint == 0) {
         EXPECT_FALSE(check.Fault);
     } else {
         EXPECT_EQ(check.Fault, (Layout_Fault{c.Checkpoint, c.Text}));
@@ -147,14 +147,14 @@ TEST_P(Docking_Checks, BarsDockOnlyAtTheTopOrBottom) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, Docking_Checks,
-    ::testing::Values(Docking_Case{"TopAndBottom", 1, 2, true, true, "", ""},
-                      Docking_Case{"BottomAndTop", 2, 1, true, true, "", ""},
-                      Docking_Case{"CoolBarLeft", 3, 2, false, false, "(01)", "MarvokCoolBar.Alignの設定(左右)"},
-                      Docking_Case{"CoolBarRight", 4, 2, false, false, "(01)", "MarvokCoolBar.Alignの設定(左右)"},
-                      Docking_Case{"CoolBarNone", 0, 2, false, false, "(02)", "MarvokCoolBar.Alignの設定"},
-                      Docking_Case{"StatusBarLeft", 1, 3, true, false, "(03)", "MarvokStatusBar.Alignの設定(左右)"},
-                      Docking_Case{"StatusBarRight", 1, 4, true, false, "(03)", "MarvokStatusBar.Alignの設定(左右)"},
-                      Docking_Case{"StatusBarNone", 1, 7, true, false, "(04)", "MarvokStatusBar.Alignの設定"}),
+    ::testing::Values(Docking_Case{"TopAndBottom", 1, 2, true, true, 0, ""},
+                      Docking_Case{"BottomAndTop", 2, 1, true, true, 0, ""},
+                      Docking_Case{"CoolBarLeft", 3, 2, false, false, 1, "MarvokCoolBar.Alignの設定(左右)"},
+                      Docking_Case{"CoolBarRight", 4, 2, false, false, 1, "MarvokCoolBar.Alignの設定(左右)"},
+                      Docking_Case{"CoolBarNone", 0, 2, false, false, 2, "MarvokCoolBar.Alignの設定"},
+                      Docking_Case{"StatusBarLeft", 1, 3, true, false, 3, "MarvokStatusBar.Alignの設定(左右)"},
+                      Docking_Case{"StatusBarRight", 1, 4, true, false, 3, "MarvokStatusBar.Alignの設定(左右)"},
+                      Docking_Case{"StatusBarNone", 1, 7, true, false, 4, "MarvokStatusBar.Alignの設定"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- Picture, viewport and scroll bars -----------------------------------------------------
@@ -224,8 +224,8 @@ TEST(Graph_Layout, ABarSideOutsideItsTwoValuesShowsTheBarUnplacedAndIsReported) 
     EXPECT_TRUE(g.HScrollbar.Visible);
     EXPECT_TRUE(g.VScrollbar.Visible);
     ASSERT_EQ(g.Faults.size(), 2u);
-    EXPECT_EQ(g.Faults[0], (Layout_Fault{"(01)", "HScrollbar_Alignの設定"}));
-    EXPECT_EQ(g.Faults[1], (Layout_Fault{"(01)", "VScrollbar_Alignの設定"}));
+    EXPECT_EQ(g.Faults[0], (Layout_Fault{1, "HScrollbar_Alignの設定"}));
+    EXPECT_EQ(g.Faults[1], (Layout_Fault{1, "VScrollbar_Alignの設定"}));
     EXPECT_EQ(g.Viewport, (Twip_Rect{600, 3000, 8000 - Bar_H, 9000 - Bar_W}));
 }
 
