@@ -5,6 +5,7 @@
 
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
+#include "engine/edits/file_value_range.h"
 #include "files/data_file_opening.h"
 #include "files/delimited_input.h"
 #include "files/nc_program_link.h"
@@ -41,6 +42,22 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
             result.What = NC_File_Read_Result::Failure::Block;
             result.Line = input.Field_Number();
             result.Block = *block;
+            return result;
+        }
+        // A step the job could never be saved with is refused here, where
+        // the file and the line can still be named: once read in, it would
+        // make every save of the job and every backup read fail.
+        const Laser_Data_Type& read = result.Records.back();
+        std::optional<std::string> fault;
+        if (const auto value = Find_Unsavable_Step_Value(read)) fault = "の" + value->Description();
+        else if (const auto character = Find_Unsavable_Step_Character(read))
+            fault = "に保存できない文字(" + std::string(1, *character) + ")がある";
+        if (fault) {
+            result.What = NC_File_Read_Result::Failure::Unsavable;
+            result.Line = input.Field_Number();
+            result.Block = *block;
+            result.Fault = *fault;
+            result.Records.pop_back();
             return result;
         }
         // The next block starts where this one ends.
@@ -81,6 +98,10 @@ bool File_Read_Marvok_Data_type_NC(Definition& d, Services& s, bool new_file_rea
                 // tells where.
                 Marvok_Data_File_Error_Message(d, s, open_file_name,
                                                "ﾌﾞﾛｯｸ(" + result.Block + ")をﾃﾞｰﾀに変換できない", result.Line);
+                break;
+            case Failure::Unsavable:
+                Marvok_Data_File_Error_Message(d, s, open_file_name, "ﾌﾞﾛｯｸ(" + result.Block + ")" + result.Fault,
+                                               result.Line);
                 break;
             case Failure::None: break;
         }

@@ -22,10 +22,12 @@ struct NC_File_Read_Result {
         Not_Shift_JIS,  // a line that is not Shift-JIS (Line tells which)
         Too_Many,       // more blocks than the job can hold (Line: the first one too many)
         Block,          // a block the block reader could not read (it has told the operator what)
+        Unsavable,      // a block whose step would hold a value or character no job file can carry
     };
     Failure What = Failure::None;
     int32_t Line = 0;
-    std::string Block;  // Block: the block that could not be read
+    std::string Block;  // Block, Unsavable: the block that could not be read
+    std::string Fault;  // Unsavable: the value or character, in the words of the job-file reader
     std::vector<Laser_Data_Type> Records;  // the blocks' steps, in order (steps 1..n)
     bool Ok() const { return What == Failure::None; }
 };

@@ -73,7 +73,10 @@ int Unencodable_Line(const std::string& text) {
 // that neither file was written.
 std::string Not_Carried_Text(int16_t step, const Laser_Data_Type& r) {
     const bool known = r.Operation >= 0 && r.Operation < Operation_Count;
-    const std::string kind = known ? Operation_Names[static_cast<std::size_t>(r.Operation)] : "";
+    std::string kind = known ? Operation_Names[static_cast<std::size_t>(r.Operation)] : "";
+    // A typed step keeps the operation in force; it is named for what it is.
+    if (r.CodeDirectInput) kind = Operation_Names[Op_Code_Direct];
+    else if (r.ReferenceDirectInput) kind = Operation_Names[Op_Reference];
     return General_Number(step) + "個目のﾃﾞｰﾀ(" + kind +
            ")は旧形式のﾃﾞｰﾀﾌｧｲﾙ(*.mkr)に書き込めないため保存を中止する(ﾌｧｲﾙは何も書き込んでいない)";
 }
@@ -86,6 +89,11 @@ std::optional<Older_Job_Refusal> Check_Marvok_Data_Ver02x(const Definition& d) {
         const Laser_Data_Type& r = d.Laser_Data[static_cast<std::size_t>(i)];
         const auto step = static_cast<int16_t>(i);
         const auto& option = r.Option.Option_Code;
+        // Typed code and reference texts have no motion line: written by
+        // their operation (the one in force, or none), they would become a
+        // move or a cut and their text would be lost.
+        if (r.CodeDirectInput || r.ReferenceDirectInput)
+            return Older_Job_Refusal{step, "(04)", "Laser_Data(i).Operationの設定", true};
         switch (r.Operation) {
             case Op_Straight_Move:
             case Op_Straight_Cut: break;

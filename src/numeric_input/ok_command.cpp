@@ -13,8 +13,10 @@
 #include "common/sound/wave_sound.h"
 #include "engine/edits/delete_laser_data.h"
 #include "engine/edits/empty_step_removal.h"
+#include "engine/edits/file_value_range.h"
 #include "engine/inserts/file_insert.h"
 #include "engine/inserts/insert_laser_data.h"
+#include "engine/inserts/insert_typed_code.h"
 #include "engine/edits/modify_laser_data.h"
 #include "engine/edits/move_laser_data.h"
 #include "engine/reference_lines/reference_line_texts.h"
@@ -28,8 +30,6 @@ namespace {
 
 constexpr const char* OK_Label = "numerical_input_form:cmdOK_Click";
 constexpr const char* Feed_Speed_Position = "切削送り速度";
-// The job file's field delimiters, which no stored text may hold.
-constexpr const char* Unsavable_Text_Characters = ",[]";
 
 const char* Axis_Text(Reference_Axis axis) { return axis == Reference_Axis::X ? "X" : "Y"; }
 
@@ -140,6 +140,20 @@ bool Numerical_Input_Form::Rows_Pass_Checks() {
         if (code != Numeric_OK && code != Numeric_No_Value) {
             Numerical_Error_Message(d_, s_, Feed_Speed_Position, code);
             if (Option_Palette_Window* window = options_.Window()) window->Focus_Feed_Speed(op);
+            return false;
+        }
+    }
+
+    // Typed code becomes a step where the tool stands at the start row, and
+    // that step must be one the job file can carry (its end, centre,
+    // radius and feed speed), whether it is converted or kept as typed.
+    if (op == Op_Code_Direct && kind == Edit_Insert) {
+        const Coordinates_Type at{Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "X", NifStart_Index),
+                                  Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "Y", NifStart_Index)};
+        const std::string text = Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index);
+        if (const auto fault = Typed_Code_Unsavable_Value(d_, s_, at, text)) {
+            Unsavable_Value_Error_Message(d_, s_, Frame_Name(NifCodeReferenceDirect_Index), fault->Description());
+            Request_Focus(Reference_Axis::X, NifCodeReferenceDirect_Index);
             return false;
         }
     }

@@ -383,6 +383,13 @@ struct Unread_Case {
     std::function<void(testing::Test_Env&)> Answers;
 };
 
+// The NC question answered, then the file refused and the read reported failed.
+void Expect_Unsavable_NC(testing::Test_Env& env, Message_Answer answer) {
+    env.Messages.Expect("NCﾃﾞｰﾀ･ﾌｧｲﾙの読み込み", answer);
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式");
+    env.Messages.Expect("ﾌｧｲﾙの読み込みｴﾗｰ");
+}
+
 class Open_Without_Success : public Open_Test, public ::testing::WithParamInterface<Unread_Case> {};
 
 // The previous job, its name, title and saved state stay as they were.
@@ -409,6 +416,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Unread_Case{"NCQuestionCancelled", "prog.NC", "G01X5.;\r\n",
                     [](testing::Test_Env& env) { env.Messages.Expect("NCﾃﾞｰﾀ･ﾌｧｲﾙの読み込み", Message_Answer::Cancel); }},
+        // A program holding a step no job file could carry is refused,
+        // whether its blocks were to be converted or kept as typed.
+        Unread_Case{"NCWithANegativeFeedSpeedToConvert", "prog.NC", "G00X1.;\r\nG01X10.Y10.F-5;\r\n",
+                    [](testing::Test_Env& env) { Expect_Unsavable_NC(env, Message_Answer::Yes); }},
+        Unread_Case{"NCWithAnEndOutsideTheRangeKeptAsTyped", "prog.NC", "G01X40000.Y10.F300;\r\n",
+                    [](testing::Test_Env& env) { Expect_Unsavable_NC(env, Message_Answer::No); }},
+        Unread_Case{"NCWithAMacroExpressionToConvert", "prog.NC", "G01X[#1];\r\n",
+                    [](testing::Test_Env& env) { Expect_Unsavable_NC(env, Message_Answer::Yes); }},
+        Unread_Case{"NCWithASkippedBlockInBracketsKeptAsTyped", "prog.NC", "/G01X5.[SKIP];\r\n",
+                    [](testing::Test_Env& env) { Expect_Unsavable_NC(env, Message_Answer::No); }},
         Unread_Case{"BrokenJobFile", "bad.mk3", "rubbish\r\n",
                     [](testing::Test_Env& env) { env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式"); }},
         Unread_Case{"RefusedExtension", "notes.txt", "text",

@@ -4,8 +4,11 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <random>
+#include <tuple>
 
+#include "engine/edits/file_value_range.h"
 #include "engine/nc/code_table_catalogue.h"
+#include "engine/unsavable_step_texts.h"
 #include "files/nc_program_reader.h"
 #include "files/shift_jis_text.h"
 #include "support/fakes.h"
@@ -184,6 +187,74 @@ TEST_F(NC_Program_Reader, AtMost3000Blocks) {
     EXPECT_NE(where.find("ｴﾗｰ内容  ﾌﾞﾛｯｸの数が設定可能なﾃﾞｰﾀの最大数(3000個)を超えている"), std::string::npos)
         << where;
 }
+
+// Only a number that leads a block is a sequence number: one further on
+// leaves the whole block, so no word before it is lost.
+TEST_F(NC_Program_Reader, ANumberWordInsideABlockLeavesTheBlockWhole) {
+    ASSERT_TRUE(Read("N0012G00X1.Y2.;\r\nN0013M08;\r\nM08N10;\r\nG00X5.N10M08;\r\nG01X7.N11;\r\n"));
+    ASSERT_EQ(counter_, 5);
+    const auto& r = d().Read_Laser_Data;
+    EXPECT_EQ(r[1].Operation, Op_Straight_Move);
+    EXPECT_EQ(r[1].CodeDirectStrings, "G00X1.Y2.;");
+    for (int i : {2, 3, 4}) EXPECT_TRUE(r[static_cast<std::size_t>(i)].CodeDirectInput) << i;
+    EXPECT_EQ(r[2].CodeDirectStrings, "M08;");
+    EXPECT_EQ(r[3].CodeDirectStrings, "M08N10;");
+    EXPECT_EQ(r[4].CodeDirectStrings, "G00X5.N10M08;");
+    // The typed move still takes the tool where its block does.
+    EXPECT_EQ(r[4].End_mm, (Coordinates_Type{5.0f, 2.0f}));
+    EXPECT_FALSE(r[5].CodeDirectInput);
+    EXPECT_EQ(r[5].Operation, Op_Straight_Cut);
+    EXPECT_EQ(r[5].Start_mm, (Coordinates_Type{5.0f, 2.0f}));
+    EXPECT_EQ(r[5].End_mm, (Coordinates_Type{7.0f, 2.0f}));
+}
+
+struct Unsavable_Read : NC_Program_Reader,
+                        ::testing::WithParamInterface<std::tuple<testing::Unsavable_Step_Text, bool>> {};
+
+// A block whose step no job file could carry refuses the whole file, new job
+// or insert, naming the file, the line, the block and the value or
+// character; nothing of the read is kept.
+TEST_P(Unsavable_Read, RefusesTheFileNamingTheLineAndTheValue) {
+    const auto& [text, new_read] = GetParam();
+    env_.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式");
+    env_.Messages.Expect("ﾌｧｲﾙの読み込みｴﾗｰ");
+    EXPECT_FALSE(Read("G00X1.Y1.;\r\n" + std::string(text.Text) + "\r\nG00X2.;\r\n", new_read));
+    EXPECT_TRUE(env_.Messages.All_Expected_Shown());
+    Expect_Nothing_Changed();
+    const std::string& where = env_.Messages.Shown.at(0).Text;
+    EXPECT_NE(where.find("ﾌｧｲﾙ名   " + dir_.path().toStdString() + "/in.NC"), std::string::npos) << where;
+    EXPECT_NE(where.find("発生場所 2行目"), std::string::npos) << where;
+    const std::string fault = text.Character != 0
+                                  ? "に保存できない文字(" + std::string(1, text.Character) + ")がある"
+                                  : "の" + std::string(text.Value);
+    EXPECT_NE(where.find("ｴﾗｰ内容  ﾌﾞﾛｯｸ(" + std::string(text.Text) + ")" + fault), std::string::npos) << where;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Unsavable_Read,
+                         ::testing::Combine(::testing::ValuesIn(testing::Unsavable_Step_Texts()), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) +
+                                    (std::get<1>(info.param) ? "_NewJob" : "_Insert");
+                         });
+
+struct Savable_Read : NC_Program_Reader,
+                      ::testing::WithParamInterface<std::tuple<testing::Unsavable_Step_Text, bool>> {};
+
+// The twin just inside the range is read, and its step can be saved.
+TEST_P(Savable_Read, TheTwinInsideTheRangeIsRead) {
+    const auto& [text, new_read] = GetParam();
+    ASSERT_TRUE(Read("G00X1.Y1.;\r\n" + std::string(text.Twin) + "\r\n", new_read));
+    ASSERT_EQ(counter_, 2);
+    EXPECT_FALSE(Find_Unsavable_Step_Value(d().Read_Laser_Data[2]).has_value());
+    EXPECT_FALSE(Find_Unsavable_Step_Character(d().Read_Laser_Data[2]).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Savable_Read,
+                         ::testing::Combine(::testing::ValuesIn(testing::Unsavable_Step_Values()), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) +
+                                    (std::get<1>(info.param) ? "_NewJob" : "_Insert");
+                         });
 
 TEST_F(NC_Program_Reader, AnyBytesNeverCrash) {
     // Whatever the block reader reports is answered with the default button,

@@ -119,6 +119,24 @@ TEST_F(Older_Job_File, TheJobFileNamesTheMaterialAndItsBeamCodes) {
               std::string::npos);
 }
 
+// Typed code as the editor stores it: the operation in force stays.
+Laser_Data_Type Typed_In_Force(int16_t operation, std::string code) {
+    Laser_Data_Type r = Line(operation, {150, 105});
+    r.Start_mm = r.End_mm;
+    r.CodeDirectInput = true;
+    r.CodeDirectStrings = std::move(code);
+    return r;
+}
+
+// A reference text as the editor stores it: operation 0, standing where the tool stands.
+Laser_Data_Type Reference_As_Stored(std::string text) {
+    Laser_Data_Type r = Line(Op_Straight_Move, {150, 105});
+    r.Start_mm = r.End_mm;
+    r.ReferenceDirectInput = true;
+    r.ReferenceDirectStrings = std::move(text);
+    return r;
+}
+
 struct Refused_Step {
     const char* Name;
     Laser_Data_Type Step;
@@ -167,7 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Refused_Step{"LongHole", Line(Op_Long_Hole, {1, 1}), "(04)", "長穴加工"},
                       Refused_Step{"CircleCut", Line(Op_Circle_Cut, {1, 1}), "(04)", "円切削加工"},
                       Refused_Step{"TypedCode", testing::Typed_Code("M08;"), "(04)", "ｺｰﾄﾞ直接入力"},
-                      Refused_Step{"ReferenceText", testing::Reference_Text("(A)"), "(04)", "ﾘﾌｧﾚﾝｽ入力"}),
+                      Refused_Step{"ReferenceText", testing::Reference_Text("(A)"), "(04)", "ﾘﾌｧﾚﾝｽ入力"},
+                      // As the editor stores them: typed code keeps the cut
+                      // in force, a reference text has no operation of its own.
+                      Refused_Step{"TypedCodeKeepingTheCutInForce", Typed_In_Force(Op_Straight_Cut, "M08"), "(04)",
+                                   "ｺｰﾄﾞ直接入力"},
+                      Refused_Step{"TypedCodeAfterAMove", Typed_In_Force(Op_Straight_Move, "M98P9101"), "(04)",
+                                   "ｺｰﾄﾞ直接入力"},
+                      Refused_Step{"ReferenceTextAsStored", Reference_As_Stored("(NOTE)"), "(04)", "ﾘﾌｧﾚﾝｽ入力"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 class Older_Job_File_Bad_Options : public Older_Job_File_Refused,

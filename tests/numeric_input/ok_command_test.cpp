@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/insert_test_env.h"
+#include "engine/unsavable_step_texts.h"
+#include "files/job_file_writer.h"
 #include "engine/edits/undo_ring.h"
 #include "numeric_input/palette_test_env.h"
 
@@ -201,6 +204,72 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "数値設定 ｴﾗｰ", {"場所  変位(X座標)"}, "X(6)"}),
     [](const ::testing::TestParamInfo<Check_Case>& info) { return std::string(info.param.Name); });
+
+// ---- Typed code whose step no job file could carry ------------------------------------
+
+struct Unsavable_Typed_Code : ::testing::TestWithParam<testing::Unsavable_Step_Text> {};
+
+// Refused at OK, before the conversion question: whether the operator would
+// convert the code or keep it as typed, the step holds the same end, centre,
+// radius and feed speed. The box and the value (or character) are named, the
+// focus goes to the text, and nothing of the job changes.
+TEST_P(Unsavable_Typed_Code, IsRefusedAtOKNamingTheBoxAndTheValue) {
+    const testing::Unsavable_Step_Text& text = GetParam();
+    OK_Env env;
+    Definition& d = env.d();
+    d.Saved_Flag = true;
+    const auto before = std::make_unique<Definition>(d);
+    const int16_t undo = d.Undo_Data_Alocation_Table_Counter;
+    Typed(env, Op_Code_Direct, text.Text);
+    env.View.Focus.clear();
+    // No other box: the conversion question would fail the test.
+    env.Messages.Expect(text.Character != 0 ? "文字設定 ｴﾗｰ" : "数値設定 ｴﾗｰ");
+    env.Press();
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    const std::string told = env.Last_Text();
+    EXPECT_NE(told.find("場所  ｺｰﾄﾞ"), std::string::npos) << told;
+    const std::string named = text.Character != 0 ? "文字(" + std::string(1, text.Character) + ")"
+                                                  : "内容  " + std::string(text.Value);
+    EXPECT_NE(told.find(named), std::string::npos) << told;
+    testing::Expect_Steps_Unchanged(d, *before);
+    EXPECT_TRUE(d.Saved_Flag);
+    EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, undo);
+    EXPECT_TRUE(env.Data_Files.Calls.empty());
+    EXPECT_EQ(env.View.Focus, (std::vector<std::string>{"X(8)"}));
+    EXPECT_EQ(env.X_Text(NifCodeReferenceDirect_Index), text.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Unsavable_Typed_Code, ::testing::ValuesIn(testing::Unsavable_Step_Texts()),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct Savable_Typed_Code : ::testing::TestWithParam<testing::Unsavable_Step_Text> {};
+
+// The twin just inside the range is asked about and, converted or kept as
+// typed, stored, unless its end leaves the work area, which the insert
+// refuses as it refuses any step there. The job can be saved either way.
+TEST_P(Savable_Typed_Code, TheTwinInsideTheRangeIsAskedAboutAndTheJobSaves) {
+    const testing::Unsavable_Step_Text& text = GetParam();
+    for (const Message_Answer answer : {Message_Answer::Yes, Message_Answer::No}) {
+        SCOPED_TRACE(answer == Message_Answer::Yes ? "converted" : "kept as typed");
+        OK_Env env;
+        Definition& d = env.d();
+        Typed(env, Op_Code_Direct, text.Twin);
+        env.Messages.Expect("ｺｰﾄﾞ直接入力", answer);
+        const bool refused = text.Twin_Off_Work;
+        if (refused) {
+            env.Messages.Expect("数値設定 ｴﾗｰ");
+            env.Messages.Expect("ﾃﾞｰﾀｾｯﾄ ｴﾗｰ");
+        }
+        env.Press();
+        EXPECT_TRUE(env.Messages.All_Expected_Shown()) << env.Last_Text();
+        ASSERT_EQ(d.Laser_Data_Counter, refused ? 1 : 2);
+        if (!refused) EXPECT_EQ(d.Laser_Data[2].CodeDirectInput, answer == Message_Answer::No);
+        EXPECT_FALSE(Check_Job_Can_Be_Saved(d).has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Savable_Typed_Code, ::testing::ValuesIn(testing::Unsavable_Step_Values()),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- The edit and what follows it --------------------------------------------------
 

@@ -300,6 +300,20 @@ void Unsavable_Character_Error_Message(Definition& d, Services& s, const std::st
         Write_Head_Line(s, "保存できない文字を設定した (" + description + " : " + position_string + ")");
 }
 
+void Unsavable_Value_Error_Message(Definition& d, Services& s, const std::string& position_string,
+                                   const std::string& value_description) {
+    Message_Trace trace(d, s, "Error_Message:Unsavable_Value_Error_Message",
+                        "<*><*><*> 保存できない値の設定ｴﾗｰ(警告)の発生 <*><*><*>",
+                        "position_string = " + position_string + ", value_description = " + value_description);
+    Show_Box(s, "数値設定 ｴﾗｰ",
+             Join_Lines({"ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀのﾌｧｲﾙに保存できない値になります。", "確認して再度、設定して下さい。", "",
+                         "内容  " + value_description, "場所  " + position_string}),
+             Message_Icon::Warning);
+    Button_Sound(d, s);
+    if (Operation_Log_On(d, s))
+        Write_Head_Line(s, "保存できない値を設定した (" + value_description + " : " + position_string + ")");
+}
+
 void Max_Data_Error_Message(Definition& d, Services& s) {
     Message_Trace trace(d, s, "Error_Message:Max_Data_Error_Message",
                         "<*><*><*> これ以上ﾃﾞｰﾀがｾｯﾄできないｴﾗｰ(警告)の発生 <*><*><*>", "");

@@ -33,6 +33,11 @@ void Data_OnWork_Error_Message(Definition& d, Services& s, const std::string& po
 // (the field delimiters "," "[" "]"): the box and the character are named.
 void Unsavable_Character_Error_Message(Definition& d, Services& s, const std::string& position_string,
                                        char character);
+// A text typed into a box would make a step hold a value that the job file
+// cannot carry: the box is named, and the value with why it cannot be
+// saved ("終点(X)の値(40000)が保存できる範囲(-32768～32767)の外にある").
+void Unsavable_Value_Error_Message(Definition& d, Services& s, const std::string& position_string,
+                                   const std::string& value_description);
 void Max_Data_Error_Message(Definition& d, Services& s);
 // The line number is 32-bit: a job file of 3000 steps runs to about 100 000 lines.
 void Marvok_Data_File_Error_Message(Definition& d, Services& s, const std::string& error_file_name,

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "common/logs/error_message.h"
+#include "common/numbers/number_format.h"
+#include "common/numbers/number_texts.h"
 #include "engine/reference_lines/basic_line_addition.h"
 
 namespace marvok {
@@ -38,6 +40,37 @@ std::optional<File_Range_Overrun> Find_Line_Shift_Overrun(const Definition& d, f
         const float y = d.BasicLine_mm[static_cast<std::size_t>(k)].Y + dy;
         if (!In_File_Range(y))
             return File_Range_Overrun{BasicLine_Name(static_cast<int16_t>(k)) + "(Y)", Coordinates_Type{0.0f, y}};
+    }
+    return std::nullopt;
+}
+
+std::string Step_Value_Fault::Description() const {
+    return Item + "の値(" + Value + ")" + (Negative ? "が負の数である" : "が保存できる範囲(-32768～32767)の外にある");
+}
+
+std::optional<Step_Value_Fault> Find_Unsavable_Step_Value(const Laser_Data_Type& step) {
+    const auto text = [](float value) { return Cut_Space(General_Number(value)); };
+    const std::pair<const char*, const Coordinates_Type*> ends[] = {{"始点", &step.Start_mm}, {"終点", &step.End_mm}};
+    const auto point_fault = [&](const char* name, const Coordinates_Type& point) -> std::optional<Step_Value_Fault> {
+        if (!In_File_Range(point.X)) return Step_Value_Fault{std::string(name) + "(X)", text(point.X)};
+        if (!In_File_Range(point.Y)) return Step_Value_Fault{std::string(name) + "(Y)", text(point.Y)};
+        return std::nullopt;
+    };
+    for (const auto& [name, point] : ends)
+        if (auto fault = point_fault(name, *point)) return fault;
+    // The radius before the centre: a centre far away comes from the radius
+    // the operator wrote.
+    if (!In_File_Range(step.Radius_mm)) return Step_Value_Fault{"半径", text(step.Radius_mm)};
+    if (auto fault = point_fault("中心", step.Center_mm)) return fault;
+    if (step.ForwardingSpeed < 0)
+        return Step_Value_Fault{"切削送り速度", std::to_string(step.ForwardingSpeed), true};
+    return std::nullopt;
+}
+
+std::optional<char> Find_Unsavable_Step_Character(const Laser_Data_Type& step) {
+    for (const std::string* text : {&step.CodeDirectStrings, &step.ReferenceDirectStrings}) {
+        const std::size_t bad = text->find_first_of(Unsavable_Text_Characters);
+        if (bad != std::string::npos) return (*text)[bad];
     }
     return std::nullopt;
 }

@@ -20,6 +20,9 @@ inline constexpr float File_Value_Highest = 32767.0f;
 // How an arc's centre is named to the operator.
 inline constexpr const char* Arc_Centre_Position = "円弧加工の中心";
 
+// The job file's field delimiters, which no stored text may hold.
+inline constexpr const char* Unsavable_Text_Characters = ",[]";
+
 // False also for a value that is no finite number.
 bool In_File_Range(float value);
 bool In_File_Range(const Coordinates_Type& point);
@@ -42,6 +45,24 @@ std::optional<File_Range_Overrun> Find_Step_Shift_Overrun(const Definition& d, i
 // and dy to the Y lines. The point shows the line's new position on its own
 // axis and 0 on the other.
 std::optional<File_Range_Overrun> Find_Line_Shift_Overrun(const Definition& d, float dx, float dy);
+
+// A value of one step that no job file can carry: a start, end or centre
+// coordinate or a radius outside the range, or a feed speed below 0.
+struct Step_Value_Fault {
+    std::string Item;   // as the operator knows it: "終点(X)", "半径", "切削送り速度"
+    std::string Value;  // the value as written
+    bool Negative = false;  // a feed speed below 0; otherwise a value outside the range
+    // "終点(X)の値(40000)が保存できる範囲(-32768～32767)の外にある", in the
+    // words of the job-file and backup readers' refusals.
+    std::string Description() const;
+};
+
+// The first such value of the step: start, end, radius, centre, feed speed.
+std::optional<Step_Value_Fault> Find_Unsavable_Step_Value(const Laser_Data_Type& step);
+
+// The first character of the step's typed code or reference text that the
+// job file cannot carry.
+std::optional<char> Find_Unsavable_Step_Character(const Laser_Data_Type& step);
 
 // Tells the operator of an overrun with the work-area message. True when
 // there was one to tell.

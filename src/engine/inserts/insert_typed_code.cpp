@@ -11,6 +11,7 @@
 #include "common/logs/error_message.h"
 #include "common/ports/palette_services.h"
 #include "engine/inserts/insert_frame.h"
+#include "engine/inserts/insert_typed_code.h"
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_modal_state.h"
 
@@ -105,6 +106,19 @@ void Insert_Frame::Shift_Group_Pointers(int16_t added_at) {
     added.Sub_Operation.Sub_Operation_Code = plan.Sub_Operation_Code;
     added.Sub_Operation.Sub_Option_Code = plan.Sub_Option_Code;
     added.Sub_Operation.Displacement_Pointer = static_cast<int16_t>(plan.Defining - added_at);
+}
+
+// ---- The look ahead at OK -------------------------------------------------------------------------
+
+std::optional<Step_Value_Fault> Typed_Code_Unsavable_Value(Definition& d, Services& s, const Coordinates_Type& at,
+                                                           const std::string& typed_text) {
+    NC_Modal_State state;
+    ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, d.Laser_Data_Target_Point, state);
+    bool convert_error_flag = false;
+    const Laser_Data_Type step = Convert_for_GCode_into_A_Laser_Data(d, s, convert_error_flag, at, Upper_Case(typed_text),
+                                                                     state, Block_Read_Errors::Silent);
+    if (convert_error_flag) return std::nullopt;
+    return Find_Unsavable_Step_Value(step);
 }
 
 // ---- The branches -------------------------------------------------------------------------------

@@ -143,8 +143,9 @@ void Show_Too_Many_Words(Services& s) {
 Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,
                                                     const Coordinates_Type& start_work,
                                                     std::string_view GCode_to_convert_into,
-                                                    NC_Modal_State& state) {
+                                                    NC_Modal_State& state, Block_Read_Errors errors) {
     const std::string_view block = GCode_to_convert_into;
+    const bool tell = errors == Block_Read_Errors::Told;
     Trace_Scope trace(
         d, s, Procedure,
         [&] {
@@ -167,14 +168,14 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     else if (motion == g02) operation = Op_Arc_CW;
     else if (motion == g03) operation = Op_Arc_CCW;
     else {
-        Programming_Error_Message(d, s, Checkpoint_Label(Procedure, 1), "", "Agroup_Gcodeの値");
+        if (tell) Programming_Error_Message(d, s, Checkpoint_Label(Procedure, 1), "", "Agroup_Gcodeの値");
         convert_error_flag = true;
         trace.Exit("Exit Function");
         return Record_At(start_work);
     }
 
     if (block.empty()) {
-        Some_Error_Message(d, s, Checkpoint_Label(Procedure, 1), "GCode_to_convert_intoが空欄である(長さ0)");
+        if (tell) Some_Error_Message(d, s, Checkpoint_Label(Procedure, 1), "GCode_to_convert_intoが空欄である(長さ0)");
         convert_error_flag = true;
         trace.Exit("Exit Function");
         return Record_At(start_work);
@@ -214,7 +215,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             }
             const int parts = after_number.empty() ? 1 : 2;
             if (word_count + parts > Max_Words_Per_Block) {
-                Show_Too_Many_Words(s);
+                if (tell) Show_Too_Many_Words(s);
                 convert_error_flag = true;
                 trace.Exit("Exit Function");
                 return Unreadable_Block(start_work, block);
@@ -254,13 +255,19 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         float value = 0.0f;
         int whole = 0;
         if (first == d.SequenceNoWord) {
-            // The block is kept without its number.
+            // A block that starts with its number is kept without it. A
+            // number word further on is no sequence number of the block:
+            // the block is kept whole, for taking off the first word there
+            // would drop a word the block needs (its M word, or the G00
+            // that turns the beam off before a move).
             const Normalized_Block unchanged(block);
             std::string_view rest = unchanged.View();
             const std::string_view first_word = Next_Word(rest);
-            if (Is_Sequence_Number(d, first_word) && Sequence_Number_Length(first_word) < first_word.size())
-                rest = unchanged.View().substr(Sequence_Number_Length(first_word));
-            record.CodeDirectStrings = std::string(rest);
+            if (Is_Sequence_Number(d, first_word)) {
+                if (Sequence_Number_Length(first_word) < first_word.size())
+                    rest = unchanged.View().substr(Sequence_Number_Length(first_word));
+                record.CodeDirectStrings = std::string(rest);
+            }
         } else if (first == "X" || first == "Y") {
             if (!Read_Decimal(n, value)) {
                 not_convertible = true;
@@ -450,7 +457,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             // Typed code is kept as typed whatever its arc: only an arc that
             // is to become a step must have a centre.
             if (!found && !not_convertible && !typed_only) {
-                Numerical_Error_Message(d, s, "NCｺｰﾄﾞ : " + std::string(block), Numeric_Arc_Center);
+                if (tell) Numerical_Error_Message(d, s, "NCｺｰﾄﾞ : " + std::string(block), Numeric_Arc_Center);
                 convert_error_flag = true;
                 trace.Exit("Exit Function");
                 return Unreadable_Block(start_work, block);

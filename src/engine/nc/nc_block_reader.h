@@ -23,10 +23,15 @@ namespace marvok {
 // S or T word makes the block typed code without ending its reading, and so
 // do the beam codes in force, which the program builder may put into a typed
 // block; a G word or other letter the reader does not know ends it.
+// A look ahead at the step a block would give reads it with
+// Block_Read_Errors::Silent: nothing is told, and the read that stores the
+// step tells the operator.
+enum class Block_Read_Errors { Told, Silent };
 Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,
                                                     const Coordinates_Type& start_work,
                                                     std::string_view GCode_to_convert_into,
-                                                    NC_Modal_State& state);
+                                                    NC_Modal_State& state,
+                                                    Block_Read_Errors errors = Block_Read_Errors::Told);
 
 // The most words a block may have to be read as a step. The beam codes that
 // the program builder puts into a typed block do not count.

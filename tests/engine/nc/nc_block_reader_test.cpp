@@ -207,6 +207,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The motion word acts on the words after it.
         Converts("motion_word", "G00X1.Y1.", Op_Straight_Move, {1, 1}),
         Typed("numbered_m_word", "N0013M08;", "M08;"),
+        // Only a number that leads the block is taken off; one further on
+        // leaves the block whole.
+        Typed("number_after_m_word", "M08N10;", "M08N10;"),
+        Typed("number_inside_move", "G00X5.N10M08;", "G00X5.N10M08;"),
+        Typed("number_inside_lower_case", "g00 x5. n10 m08;", "g00 x5. n10 m08;"),
+        With(Converts("number_after_the_end", "G01X5.N10;", Op_Straight_Cut, {5, 0}, {{-1, -1, 0}}),
+             [](Read_Case& c) { c.code_text = "G01X5.N10;"; }),
+        Typed("numbered_twice", "N0013M08N14;", "M08N14;"),
         // A numbered comment is not a reference step.
         Typed("numbered_comment", "N0003(cut)", "(CUT)"),
         // A mark straight after the number stays with the block.

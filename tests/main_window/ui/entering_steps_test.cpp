@@ -17,6 +17,7 @@
 #include <string>
 
 #include "files/job_file_procedures.h"
+#include "main_window/commands/menu_catalogue.h"
 #include "main_window/ui/marvok_application.h"
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/splash_window.h"
@@ -181,9 +182,10 @@ TEST_F(Entering_Steps, FiveShapesTypedAndEnteredMakeTheJobAndItsNCProgram) {
 }
 
 // A reference text or typed code holding a character the job file uses to
-// delimit its fields is refused at OK, naming the box and the character; the
-// job stays as it was, the focus goes to the text, and once mended the text
-// is entered and the job saves.
+// delimit its fields, or typed code whose step would hold a value the job
+// file cannot carry, is refused at OK, naming the box and the character or
+// value; the job stays as it was, the focus goes to the text, and once
+// mended the text is entered and the job saves.
 TEST_F(Entering_Steps, ATextTheJobFileCannotCarryIsRefusedAtOK) {
     ASSERT_NE(Numerical, nullptr);
     Operation(Op_Straight_Move);
@@ -196,14 +198,19 @@ TEST_F(Entering_Steps, ATextTheJobFileCannotCarryIsRefusedAtOK) {
         const char* Text;
         const char* Place;
         const char* Character;
+        const char* Title = "文字設定 ｴﾗｰ";
     };
-    for (const Refused& r : {Refused{Op_Reference, "PART A, REV 2", "場所  ﾘﾌｧﾚﾝｽ", "文字(,)"},
-                             Refused{Op_Reference, "[NOTE]", "場所  ﾘﾌｧﾚﾝｽ", "文字([)"},
-                             Refused{Op_Code_Direct, "M98P1001,L2", "場所  ｺｰﾄﾞ", "文字(,)"}}) {
+    for (const Refused& r :
+         {Refused{Op_Reference, "PART A, REV 2", "場所  ﾘﾌｧﾚﾝｽ", "文字(,)"},
+          Refused{Op_Reference, "[NOTE]", "場所  ﾘﾌｧﾚﾝｽ", "文字([)"},
+          Refused{Op_Code_Direct, "M98P1001,L2", "場所  ｺｰﾄﾞ", "文字(,)"},
+          Refused{Op_Code_Direct, "G01X10.Y10.F-5", "場所  ｺｰﾄﾞ", "切削送り速度の値(-5)が負の数である", "数値設定 ｴﾗｰ"},
+          Refused{Op_Code_Direct, "G01X40000.Y10.F300", "場所  ｺｰﾄﾞ",
+                  "終点(X)の値(40000)が保存できる範囲(-32768～32767)の外にある", "数値設定 ｴﾗｰ"}}) {
         SCOPED_TRACE(r.Text);
         Operation(r.Operation);
         Type(NifCodeReferenceDirect_Index, QString::fromUtf8(r.Text));
-        Messages.Expect("文字設定 ｴﾗｰ");
+        Messages.Expect(r.Title);
         QTest::mouseClick(Numerical->cmdOK(), Qt::LeftButton);
         ASSERT_TRUE(Messages.All_Expected_Shown());
         const std::string told = Messages.Shown.back().Text;
@@ -225,6 +232,114 @@ TEST_F(Entering_Steps, ATextTheJobFileCannotCarryIsRefusedAtOK) {
     Window->Data_File_Path = Home.filePath("job.mk3").toStdString();
     File_Write_Marvok_Data(d(), App->S());
     EXPECT_TRUE(Messages.Shown.empty());
+    EXPECT_TRUE(d().Saved_Flag);
+}
+
+// A job built through every way of entering steps: an NC program read in
+// (numbered blocks, number words inside blocks, typed code and references),
+// every operation of the palette, typed code kept and converted, a
+// reference text, and a job file inserted. It saves, and its backup reads
+// back to the same steps.
+TEST_F(Entering_Steps, AJobBuiltEveryWaySavesAndItsBackupReadsBack) {
+    ASSERT_NE(Numerical, nullptr);
+    const std::string program =
+        "N0001G00X10.Y10.;\r\nN0002M08;\r\nM08N10;\r\nG01X30.Y10.F500;\r\nG00X40.N10M08;\r\n(PART-1)\r\n"
+        "/G01X45.;\r\nG03X50.Y15.R5.;\r\n";
+    {
+        QFile f(Home.filePath("prog.NC"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(program.data(), static_cast<qint64>(program.size()));
+    }
+    Chooser.Expect(Path("prog.NC"));
+    Messages.Expect("NCﾃﾞｰﾀ･ﾌｧｲﾙの読み込み", Message_Answer::Yes);
+    Click(Menu_Array_Key("mnu_File_C_Item", 1));
+    ASSERT_TRUE(Messages.All_Expected_Shown());
+    ASSERT_EQ(d().Laser_Data_Counter, 8);
+    EXPECT_EQ(d().Laser_Data[3].CodeDirectStrings, "M08N10;");
+    EXPECT_EQ(d().Laser_Data[5].CodeDirectStrings, "G00X40.N10M08;");
+    Messages.Shown.clear();
+
+    Operation(Op_Straight_Move);
+    Type(NifEnd_Index, "60", "20");
+    Enter();
+    Operation(Op_Straight_Cut);
+    Type(NifEnd_Index, "80", "20");
+    Type(Options->TextForwardingSpeed(Op_Straight_Cut), "500");
+    Enter();
+    for (const int16_t arc : {Op_Arc_CCW, Op_Arc_CW}) {
+        Operation(arc);
+        Type(NifEnd_Index, "80", arc == Op_Arc_CCW ? "40" : "20");
+        Type(NifRadius_Index, "15");
+        Enter();
+    }
+    for (const int16_t circle : {Op_Circle, Op_Circle_Cut}) {
+        Operation(circle);
+        Type(NifCenter1_Index, circle == Op_Circle ? "120" : "150", "60");
+        Type(NifDiameter_Index, "20");
+        Enter();
+    }
+    Operation(Op_Long_Hole);
+    Type(NifCenter1_Index, "180", "60");
+    Type(NifCenter2_Index, "210", "60");
+    Type(NifRadius_Index, "5");
+    Enter();
+    Operation(Op_Code_Direct);
+    Type(NifCodeReferenceDirect_Index, "M08");
+    Enter();
+    Type(NifCodeReferenceDirect_Index, "G01X230.Y80.F300");
+    Messages.Expect("ｺｰﾄﾞ直接入力", Message_Answer::Yes);
+    QTest::mouseClick(Numerical->cmdOK(), Qt::LeftButton);
+    ASSERT_TRUE(Messages.All_Expected_Shown());
+    Messages.Shown.clear();
+    Operation(Op_Reference);
+    Type(NifCodeReferenceDirect_Index, "PART END");
+    Enter();
+
+    Window->Data_File_Path = Home.filePath("job.mk3").toStdString();
+    File_Write_Marvok_Data(d(), App->S());
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown.back().Text;
+    ASSERT_TRUE(d().Saved_Flag);
+    const int16_t saved_steps = d().Laser_Data_Counter;
+
+    // The saved job inserted after itself.
+    Choose(Numerical->ComboEdit(), Edit_File_Insert);
+    Chooser.Expect(Path("job.mk3"));
+    QTest::mouseClick(Numerical->cmdOK(), Qt::LeftButton);
+    EXPECT_TRUE(Chooser.All_Expected_Shown());
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown.back().Text;
+    ASSERT_GE(d().Laser_Data_Counter, 2 * saved_steps);
+    File_Write_Marvok_Data(d(), App->S());
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown.back().Text;
+    EXPECT_TRUE(d().Saved_Flag);
+
+    // Its backup, by the window's own timer, read back from the Tools menu
+    // after the job was let go.
+    const std::vector<Laser_Data_Type> job(d().Laser_Data.begin() + 1,
+                                           d().Laser_Data.begin() + d().Laser_Data_Counter + 1);
+    Window->AutoBackUp = true;
+    Window->AutoBackUpTimeCounter = 1;
+    ASSERT_TRUE(QMetaObject::invokeMethod(&Window->BackUpTimer(), "timeout"));
+    Click(Menu_Array_Key("mnu_File_C_Item", 0));
+    ASSERT_EQ(d().Laser_Data_Counter, 0);
+    Messages.Expect("自動ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを読み込む", Message_Answer::Yes);
+    Click("mnu_Tools_BackUp_Read_Item");
+    EXPECT_TRUE(Messages.All_Expected_Shown());
+    ASSERT_EQ(d().Laser_Data_Counter, static_cast<int16_t>(job.size()));
+    for (std::size_t i = 0; i < job.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        const Laser_Data_Type& step = d().Laser_Data[i + 1];
+        EXPECT_EQ(step.Operation, job[i].Operation);
+        EXPECT_EQ(step.End_mm, job[i].End_mm);
+        EXPECT_EQ(step.Radius_mm, job[i].Radius_mm);
+        EXPECT_EQ(step.ForwardingSpeed, job[i].ForwardingSpeed);
+        EXPECT_EQ(step.CodeDirectInput, job[i].CodeDirectInput);
+        EXPECT_EQ(step.CodeDirectStrings, job[i].CodeDirectStrings);
+        EXPECT_EQ(step.ReferenceDirectStrings, job[i].ReferenceDirectStrings);
+        EXPECT_EQ(step.Group, job[i].Group);
+    }
+    // Saved again, it leaves nothing to ask at the end.
+    Window->Data_File_Path = Home.filePath("again.mk3").toStdString();
+    File_Write_Marvok_Data(d(), App->S());
     EXPECT_TRUE(d().Saved_Flag);
 }
 

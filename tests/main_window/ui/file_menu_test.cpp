@@ -7,12 +7,19 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "main_window/commands/menu_catalogue.h"
 #include "main_window/ui/marvok_application.h"
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/splash_window.h"
+#include "numeric_input/ui/numerical_input_window.h"
 #include "support/fakes.h"
 #include "support/job_generator.h"
 #include "support/ui/running_program.h"
@@ -99,20 +106,40 @@ TEST(File_Menu, NewOpenAndSaveAsKeepTheJobUntilItWasSavedOrLetGo) {
     EXPECT_TRUE(env.Chooser.All_Expected_Shown());
 }
 
+// A job holding a step the older form has no line for, and that step's
+// number and the kind the warning names.
+struct Older_Save_Case {
+    const char* Name;
+    std::function<std::pair<int16_t, std::string>(File_Menu_Env&)> Job;
+};
+
+// A move to (150, 105) typed into the palette, then a text step entered
+// there: typed code keeps the cut in force, a reference text has none.
+std::pair<int16_t, std::string> Move_Then_Text(File_Menu_Env& env, int16_t operation, const char* text) {
+    env.Operation(Op_Straight_Move);
+    env.Type(NifEnd_Index, "150", "105");
+    QTest::mouseClick(env.Numerical()->cmdOK(), Qt::LeftButton);
+    env.Operation(operation);
+    env.Type(NifCodeReferenceDirect_Index, text);
+    QTest::mouseClick(env.Numerical()->cmdOK(), Qt::LeftButton);
+    EXPECT_TRUE(env.Messages.Shown.empty()) << env.Messages.Shown.back().Text;
+    EXPECT_EQ(env.d().Laser_Data_Counter, 2);
+    return {2, Operation_Names[static_cast<std::size_t>(operation)]};
+}
+
+struct Older_Save : ::testing::TestWithParam<Older_Save_Case> {};
+
 // Save As with the older extension, on a job holding a step that form has
 // no line for: one warning names the step, nothing is written, and the job
 // stays as it was; no question whether to end the program.
-TEST(File_Menu, SaveAsAnOlderJobFileWarnsOfAStepItCannotCarryAndWritesNothing) {
+TEST_P(Older_Save, SaveAsAnOlderJobFileWarnsOfAStepItCannotCarryAndWritesNothing) {
     File_Menu_Env env;
     ASSERT_NE(env.Window, nullptr);
     Marvok& window = *env.Window;
-    env.Changed_Job(20, 3);
-    int16_t first = 0;
-    for (int16_t i = 1; i <= env.d().Laser_Data_Counter && first == 0; ++i)
-        if (env.d().Laser_Data[static_cast<std::size_t>(i)].Operation >= Op_Long_Hole) first = i;
-    ASSERT_GT(first, 0) << "the generated job holds no such step";
-    const std::string kind =
-        Operation_Names[static_cast<std::size_t>(env.d().Laser_Data[static_cast<std::size_t>(first)].Operation)];
+    const auto [first, kind] = GetParam().Job(env);
+    ASSERT_GT(first, 0) << "the job holds no such step";
+    const int16_t steps = env.d().Laser_Data_Counter;
+    env.d().Saved_Flag = false;
 
     env.Messages.Expect("加工対象となる材料の確認", Message_Answer::Yes);
     env.Chooser.Expect_Save(env.Path("old.mkr"));
@@ -129,13 +156,32 @@ TEST(File_Menu, SaveAsAnOlderJobFileWarnsOfAStepItCannotCarryAndWritesNothing) {
         << env.Messages.Shown.back().Text;
     EXPECT_FALSE(QFileInfo::exists(env.File("old.mkr")));
     EXPECT_FALSE(QFileInfo::exists(env.File("old.NC")));
-    EXPECT_EQ(env.d().Laser_Data_Counter, 20);
+    EXPECT_EQ(env.d().Laser_Data_Counter, steps);
     EXPECT_FALSE(env.d().Saved_Flag);
     EXPECT_EQ(window.windowTitle(), env.Caption("新規作成"));
 
     env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::No);
     EXPECT_THROW(window.Close_Request(), Program_Ended);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, Older_Save,
+    ::testing::Values(
+        Older_Save_Case{"GeneratedJob",
+                        [](File_Menu_Env& env) -> std::pair<int16_t, std::string> {
+                            env.Changed_Job(20, 3);
+                            for (int16_t i = 1; i <= env.d().Laser_Data_Counter; ++i) {
+                                const Laser_Data_Type& step = env.d().Laser_Data[static_cast<std::size_t>(i)];
+                                if (step.Operation >= Op_Long_Hole)
+                                    return {i, Operation_Names[static_cast<std::size_t>(step.Operation)]};
+                            }
+                            return {0, ""};
+                        }},
+        Older_Save_Case{"TypedCodeEntered",
+                        [](File_Menu_Env& env) { return Move_Then_Text(env, Op_Code_Direct, "M08"); }},
+        Older_Save_Case{"ReferenceTextEntered",
+                        [](File_Menu_Env& env) { return Move_Then_Text(env, Op_Reference, "NOTE"); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(File_Menu, TheBackupTimerWritesTheBackupAndToolsReadsItBack) {
     File_Menu_Env env;
