@@ -1,5 +1,7 @@
 #include "engine/edits/move_laser_data.h"
 
+#include <optional>
+
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
 #include "engine/edits/block_edit_support.h"
@@ -18,6 +20,60 @@ constexpr const char* Move_Label = "Operate_Laser_Data:Move_one_Laser_Data";
 void Shift(Coordinates_Type& point, float dx, float dy) {
     point.X = point.X + dx;
     point.Y = point.Y + dy;
+}
+
+Coordinates_Type Shifted(Coordinates_Type point, float dx, float dy) {
+    Shift(point, dx, dy);
+    return point;
+}
+
+// How a seam of the moved block will be closed, judged as the joining will
+// judge it once a partly edited group is dissolved; nothing when it stays
+// closed.
+std::optional<Seam_Closing> Planned_Closing(const Definition& d, int16_t neighbour, int16_t mode,
+                                            bool neighbour_released, const Coordinates_Type& neighbour_point,
+                                            const Coordinates_Type& block_point) {
+    if (neighbour_point == block_point) return std::nullopt;
+    if (neighbour == 0) return Seam_Closing::Joining_Move;
+    const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(neighbour)];
+    return Decide_Seam_Closing(mode, step,
+                               neighbour_released ? step.Operation : step.Sub_Operation.Sub_Operation_Code);
+}
+
+// The joining after the shift must not leave the work area: a joining move
+// or a moved neighbour point off it refuses the move before anything moves,
+// with the work-area message the joining would show. True when the move may
+// go on.
+bool Seams_Stay_On_Work(Definition& d, Services& s, int16_t start_point, int16_t end_point, float dx, float dy) {
+    const int16_t target = d.Laser_Data_Target_Point;
+    const Laser_Data_Type& edited = d.Laser_Data[static_cast<std::size_t>(target)];
+    // As Dissolve_Partly_Edited_Group will do it: the target's whole group
+    // is released, and a neighbour is in it when it shares its number.
+    const bool dissolves = d.EditGroup_code[Edit_Move] == 0 && edited.Selected && target != d.Laser_Data_Counter;
+    auto released = [&](int16_t neighbour) {
+        return dissolves && edited.Group != 0 && d.Laser_Data[static_cast<std::size_t>(neighbour)].Group == edited.Group;
+    };
+    auto step = [&d](int i) -> const Laser_Data_Type& { return d.Laser_Data[static_cast<std::size_t>(i)]; };
+    auto on_work = [&](const std::optional<Seam_Closing>& closing, const Coordinates_Type& from,
+                       const Coordinates_Type& to, bool seam_before) {
+        return !closing || Seam_Closing_On_Work(d, s, *closing, from, to, seam_before);
+    };
+
+    // In the order the move closes them: the seam after the block first.
+    if (end_point < d.Laser_Data_Counter) {
+        const int16_t after = static_cast<int16_t>(end_point + 1);
+        const Coordinates_Type block_end = Shifted(step(end_point).End_mm, dx, dy);
+        const Coordinates_Type after_start = step(after).Start_mm;
+        const auto closing = Planned_Closing(d, after, d.EditStartPointAdjust_code[Edit_Move], released(after),
+                                             after_start, block_end);
+        if (!on_work(closing, block_end, after_start, false)) return false;
+    }
+    const int16_t before = static_cast<int16_t>(start_point - 1);
+    const Coordinates_Type block_start = Shifted(step(start_point).Start_mm, dx, dy);
+    const Coordinates_Type before_end = step(before).End_mm;
+    const auto closing = Planned_Closing(d, before, d.EditEndPointAdjust_code[Edit_Move],
+                                         before != 0 && released(before), before_end, block_start);
+    return on_work(closing, before_end, block_start, true);
 }
 
 // The normal end, also reached after a declined confirmation.
@@ -48,6 +104,10 @@ bool Move_one_Laser_Data(Definition& d, Services& s) {
     const float dx = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "X", NifDisplacement_Index);
     const float dy = Change_NumericalInputFormTextBasicLine_To_Single(d, s, "Y", NifDisplacement_Index);
     if (Report_File_Range_Overrun(d, s, Find_Step_Shift_Overrun(d, start_point, end_point, dx, dy))) {
+        trace.Exit("Exit Function");
+        return true;
+    }
+    if (!Seams_Stay_On_Work(d, s, start_point, end_point, dx, dy)) {
         trace.Exit("Exit Function");
         return true;
     }

@@ -2,18 +2,25 @@
 // read with the NC block reader where the tool stands at the insertion
 // point; when the reader understands it the operator may keep the step it
 // describes instead of the text. A reference text is stored as typed. Both
-// stand at the point P of the palette's start row, and neither joins the
-// step before it; when the new step lands inside a group it becomes one of
-// the group's steps, and the group's pointers to its defining step are kept
-// right.
+// stand at the point P of the palette's start row. The machine runs such a
+// block from wherever the tool is, so a text placed away from the tool has
+// its seam before closed like any other step's: the step after it then
+// starts where the machine really stands. When the new step lands inside a
+// group it becomes one of the group's steps, and the group's pointers to its
+// defining step are kept right.
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/logs/error_message.h"
 #include "common/ports/palette_services.h"
+#include "engine/edits/step_region_backup.h"
 #include "engine/inserts/insert_frame.h"
 #include "engine/inserts/insert_typed_code.h"
+#include "engine/inserts/neighbour_joining.h"
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_modal_state.h"
+#include "engine/nc/nc_words.h"
 
 namespace marvok {
 
@@ -51,12 +58,55 @@ bool Offer_Conversion(Insert_Frame& frame, const std::string& code) {
     return answer == Message_Answer::Yes;
 }
 
-// Stores the step and, once it stands, shifts the pointers of the group it
-// landed in.
-Insert_Branch_Outcome Store_Between(Insert_Frame& frame, const Laser_Data_Type& step) {
+// How the seam before a text placed at `at` will be closed, as
+// Compensate_End_Adjust closes it; nothing when the text stands where the
+// tool stands. A text is no member of a group the frame breaks, so the step
+// before is judged by the kind it was entered as.
+std::optional<Seam_Closing> Seam_Before(const Insert_Frame& frame, const Coordinates_Type& at) {
+    const int16_t t = frame.D.Laser_Data_Target_Point;
+    const Laser_Data_Type& before = frame.D.Laser_Data[static_cast<std::size_t>(t)];
+    if (before.End_mm == at) return std::nullopt;
+    if (t == 0) return Seam_Closing::Joining_Move;
+    return Decide_Seam_Closing(frame.Before_Mode, before, before.Sub_Operation.Sub_Operation_Code);
+}
+
+// The steps the seam before and the pointer shift may change: the insertion
+// point, the step after it and the group run around them.
+Step_Region_Backup Region_Around_Insertion_Point(const Definition& d) {
+    const int16_t t = d.Laser_Data_Target_Point;
+    int first = t;
+    int last = std::min<int>(t + 1, d.Laser_Data_Counter);
+    const int16_t group = d.Laser_Data[static_cast<std::size_t>(t)].Group;
+    if (t >= 1 && group != 0) {
+        auto group_of = [&d](int i) { return d.Laser_Data[static_cast<std::size_t>(i)].Group; };
+        while (first > 1 && group_of(first - 1) == group) --first;
+        while (last < d.Laser_Data_Counter && group_of(last + 1) == group) ++last;
+    }
+    return Step_Region_Backup(d, static_cast<int16_t>(first), static_cast<int16_t>(last));
+}
+
+// Closes the seam before the text (when it is open), stores the step and,
+// once each stands, shifts the pointers of the group it landed in. A step
+// that is refused takes the seam's closing back with it: the job is left
+// as it was.
+Insert_Branch_Outcome Store_Between(Insert_Frame& frame, const Coordinates_Type& at, const Laser_Data_Type& step,
+                                    bool seam_open) {
+    Definition& d = frame.D;
     frame.Plan_Pointer_Shift();
-    if (!frame.Store(step)) return Insert_Branch_Outcome::Failed;
-    if (frame.Pointer_Shift) frame.Shift_Group_Pointers(frame.D.Laser_Data_Target_Point);
+    std::optional<Step_Region_Backup> backup;
+    if (seam_open) {
+        backup.emplace(Region_Around_Insertion_Point(d));
+        const int16_t counter = d.Laser_Data_Counter;
+        if (!Compensate_End_Adjust(d, frame.S, at, frame.Before_Mode)) return Insert_Branch_Outcome::Failed;
+        // A joining move directly after a step of the group, before the rest of it.
+        if (frame.Pointer_Shift && d.Laser_Data_Counter > counter)
+            frame.Shift_Group_Pointers(d.Laser_Data_Target_Point);
+    }
+    if (!frame.Store(step)) {
+        if (backup) backup->Restore(d, frame.S);
+        return Insert_Branch_Outcome::Failed;
+    }
+    if (frame.Pointer_Shift) frame.Shift_Group_Pointers(d.Laser_Data_Target_Point);
     return Insert_Branch_Outcome::Stored;
 }
 
@@ -129,8 +179,16 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
     const Coordinates_Type at = frame.Row_Point(NifStart_Index);
     if (!frame.Confirm(at, at)) return Insert_Branch_Outcome::Declined;
 
+    // A bad adjust code for either seam is found before the text is read or
+    // anything is asked or changed.
+    const std::optional<Seam_Closing> seam_before = Seam_Before(frame, at);
+    if (seam_before && Report_Seam_Fault(d, s, *seam_before, true)) return Insert_Branch_Outcome::Failed;
+
     NC_Modal_State state;
     ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, d.Laser_Data_Target_Point, state);
+    // A joining move's block puts its motion word in force: a typed block
+    // without a motion word of its own moves the tool the way it does.
+    if (seam_before == Seam_Closing::Joining_Move) state.Agroup_Gcode = Code_Word(d.GCord_Table, d.G00_Index);
     const std::string code = Upper_Case(Typed_Text(frame));
     bool convert_error_flag = false;
     Laser_Data_Type step = Convert_for_GCode_into_A_Laser_Data(d, s, convert_error_flag, at, code, state);
@@ -138,8 +196,7 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
         Report_Conversion_Failed(frame);
         return Insert_Branch_Outcome::Failed;
     }
-    // The step after is joined to where the new step ends: a bad adjust code
-    // for that seam is found before anything is asked or changed.
+    // The step after is joined to where the new step ends.
     if (!frame.Check_Seams(false, at, step.End_mm)) return Insert_Branch_Outcome::Failed;
 
     // A block the reader cannot convert, or one it takes for a reference,
@@ -150,11 +207,13 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
     step.ReferenceDirectInput = false;
     step.ReferenceDirectStrings.clear();
     step.Selected = false;
-    return Store_Between(frame, step);
+    return Store_Between(frame, at, step, seam_before.has_value());
 }
 
 Insert_Branch_Outcome Insert_Reference_Branch(Insert_Frame& frame) {
     const Coordinates_Type at = frame.Row_Point(NifStart_Index);
+    const std::optional<Seam_Closing> seam_before = Seam_Before(frame, at);
+    if (seam_before && Report_Seam_Fault(frame.D, frame.S, *seam_before, true)) return Insert_Branch_Outcome::Failed;
     if (!frame.Check_Seams(false, at, at)) return Insert_Branch_Outcome::Failed;
     if (!frame.Confirm(at, at)) return Insert_Branch_Outcome::Declined;
     // Like a reference block read from an NC program: it stands where the
@@ -165,7 +224,7 @@ Insert_Branch_Outcome Insert_Reference_Branch(Insert_Frame& frame) {
     step.ReferenceDirectStrings = Typed_Text(frame);
     step.Start_mm = at;
     step.End_mm = at;
-    return Store_Between(frame, step);
+    return Store_Between(frame, at, step, seam_before.has_value());
 }
 
 }  // namespace marvok

@@ -75,6 +75,26 @@ bool Report_Seam_Fault(Definition& d, Services& s, Seam_Closing closing, bool se
     return false;
 }
 
+bool Seam_Closing_On_Work(Definition& d, Services& s, Seam_Closing closing, const Coordinates_Type& from,
+                          const Coordinates_Type& to, bool seam_before) {
+    // The names the work-area check of a straight step gives its two ends.
+    constexpr const char* Start_Name = "直線移動/直線加工の始点";
+    constexpr const char* End_Name = "直線移動/直線加工の終点";
+    auto on_work = [&](const char* name, const Coordinates_Type& point) {
+        if (Check_Data_On_Work(d, s, point.X, point.Y)) return true;
+        Data_OnWork_Error_Message(d, s, name, point.X, point.Y);
+        return false;
+    };
+    switch (closing) {
+    case Seam_Closing::Move_Point:
+        return seam_before ? on_work(End_Name, to) : on_work(Start_Name, from);
+    case Seam_Closing::Joining_Move:
+        return on_work(Start_Name, from) && on_work(End_Name, to);
+    default:
+        return true;
+    }
+}
+
 bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& Insert_draw_start,
                            int16_t details_EndStart_mode) {
     Trace_Scope trace(

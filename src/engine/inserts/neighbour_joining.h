@@ -37,6 +37,15 @@ Seam_Closing Decide_Seam_Closing(int16_t details_EndStart_mode, const Laser_Data
 // for a closing that is not bad. True when it reported.
 bool Report_Seam_Fault(Definition& d, Services& s, Seam_Closing closing, bool seam_before);
 
+// Whether closing a seam as `closing` says keeps the path on the work area:
+// for a joining move from `from` to `to`, both its ends, as storing it tests
+// them; for a moved point, the neighbour's new point (`to`, its end, for the
+// seam before the edited steps; `from`, its start, for the seam after them).
+// Tells the operator with the work-area message when it does not, and
+// changes nothing. A bad closing passes: the joining reports it.
+bool Seam_Closing_On_Work(Definition& d, Services& s, Seam_Closing closing, const Coordinates_Type& from,
+                          const Coordinates_Type& to, bool seam_before);
+
 // The seam before: makes step Laser_Data_Target_Point end at
 // Insert_draw_start, by moving its end point or by inserting a joining move
 // after it (which then becomes the target). After the processing origin a

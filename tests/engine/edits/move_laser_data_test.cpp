@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/edit_test_env.h"
 #include "engine/edits/move_laser_data.h"
+#include "engine/edits/undo_ring.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -142,6 +145,115 @@ TEST_F(Move, AJoinThatCannotBeStoredEndsTheMoveWithFalse) {
 
     EXPECT_EQ(env.At(10).Start_mm, P(9, 1));
     EXPECT_FALSE(d.Dialog_Result_Flag);
+}
+
+// ---- A move whose seams would leave the work area ---------------------------------
+
+// Two cuts (10, 10)-(50, 10)-(50, 50); one of them moved 45 mm down, its
+// group dissolved (group code 0) or not. The seam the move opens would be
+// closed off the work area, by a joining move or by moving the cut's point:
+// the move is refused before anything moves, with the work-area warning only.
+struct Off_Work_Case {
+    const char* Name;
+    int16_t Moved;        // the step moved
+    int16_t Group_Code;   // EditGroup_code of the move
+    int16_t Adjust_Code;  // both adjust codes of the move
+    const char* Place;    // what the warning names
+};
+
+std::ostream& operator<<(std::ostream& out, const Off_Work_Case& c) { return out << c.Name; }
+
+struct Move_Off_Work : ::testing::TestWithParam<Off_Work_Case> {
+    Edit_Env env;
+    Definition& d = env.d();
+
+    void Arrange(const Off_Work_Case& c) {
+        env.Job(2);
+        env.At(1).Start_mm = P(10, 10);
+        env.At(1).End_mm = env.At(2).Start_mm = P(50, 10);
+        env.At(2).End_mm = P(50, 50);
+        env.Picture.Redraw(d);
+        env.Edit_Kind(Edit_Move);
+        env.Select(c.Moved, c.Moved);
+        d.EditGroup_code[Edit_Move] = c.Group_Code;
+        d.EditEndPointAdjust_code[Edit_Move] = c.Adjust_Code;
+        d.EditStartPointAdjust_code[Edit_Move] = c.Adjust_Code;
+        env.X(NifDisplacement_Index, "0");
+        env.Y(NifDisplacement_Index, "-45");
+        env.Make_Sure_Item(true);  // the refusal comes before the question
+        Initialize_Undo_Data(d, env.S);
+        d.Saved_Flag = true;
+    }
+    void Expect_Refused(const Off_Work_Case& c, const Definition& before) {
+        EXPECT_TRUE(env.Messages.All_Expected_Shown());
+        ASSERT_EQ(env.Messages.Shown.size(), 1u);
+        const std::string& text = env.Messages.Shown[0].Text;
+        EXPECT_NE(text.find(std::string("場所  ") + c.Place + " ("), std::string::npos) << text;
+        EXPECT_NE(text.find("-35.000 ) [㎜]"), std::string::npos) << text;
+        EXPECT_TRUE(env.Make_Sure.Shown.empty());
+        EXPECT_TRUE(d.Laser_Data == before.Laser_Data);
+        EXPECT_EQ(d.Laser_Data_Counter, 2);
+        EXPECT_EQ(d.Laser_Data_Target_Point, before.Laser_Data_Target_Point);
+        EXPECT_FALSE(d.Dialog_Result_Flag);
+        EXPECT_TRUE(d.Saved_Flag);
+        EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, before.Undo_Data_Alocation_Table_Counter);
+        EXPECT_EQ(d.Undo_Data_Alocation_Table_Last_No, before.Undo_Data_Alocation_Table_Last_No);
+        env.Expect_Consistent();
+    }
+};
+
+TEST_P(Move_Off_Work, TheEngineRefusesBeforeAnythingMoves) {
+    const Off_Work_Case& c = GetParam();
+    Arrange(c);
+    const auto before = std::make_unique<Definition>(d);
+    d.Dialog_Result_Flag = false;
+    env.Messages.Expect("数値設定 ｴﾗｰ");
+    EXPECT_TRUE(Move_one_Laser_Data(d, env.S));
+    Expect_Refused(c, *before);
+}
+
+// Through the palette's OK: no programming error, no undo step, the job
+// still marked saved.
+TEST_P(Move_Off_Work, ThePalettesOKShowsTheWarningAlone) {
+    const Off_Work_Case& c = GetParam();
+    Arrange(c);
+    const auto before = std::make_unique<Definition>(d);
+    env.Messages.Expect("数値設定 ｴﾗｰ");
+    env.Palette_Model.cmdOK_Click();
+    Expect_Refused(c, *before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Move_Off_Work,
+    ::testing::Values(
+        // The seam before the moved step: a joining move to its new start,
+        // or the first cut's end moved there.
+        Off_Work_Case{"LastStepJoiningMoveGroupCode0", 2, 0, 0, "直線移動/直線加工の終点"},
+        Off_Work_Case{"LastStepJoiningMoveGroupCode1", 2, 1, 0, "直線移動/直線加工の終点"},
+        Off_Work_Case{"LastStepCutsEndMoved", 2, 0, 2, "直線移動/直線加工の終点"},
+        Off_Work_Case{"LastStepAdjustCode1JoinsTheCut", 2, 0, 1, "直線移動/直線加工の終点"},
+        // The seam after it: a joining move from its new end, or the second
+        // cut's start moved there.
+        Off_Work_Case{"FirstStepJoiningMove", 1, 0, 0, "直線移動/直線加工の始点"},
+        Off_Work_Case{"FirstStepCutsStartMoved", 1, 0, 2, "直線移動/直線加工の始点"}),
+    testing::Case_Names());
+
+// A move that keeps its seams on the work area goes on as before.
+TEST_F(Move, AMoveWhoseSeamsStayOnTheWorkAreaIsMade) {
+    env.Job(2);
+    env.At(1).Start_mm = P(10, 10);
+    env.At(1).End_mm = env.At(2).Start_mm = P(50, 10);
+    env.At(2).End_mm = P(50, 50);
+    env.Picture.Redraw(d);
+    env.Select(2, 2);
+    d.EditEndPointAdjust_code[Edit_Move] = 2;
+    Displacement("0", "-5");
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(env.At(1).End_mm, P(50, 5));
+    EXPECT_EQ(env.At(2).Start_mm, P(50, 5));
+    EXPECT_TRUE(env.Messages.Shown.empty());
+    EXPECT_TRUE(d.Dialog_Result_Flag);
+    env.Expect_Consistent();
 }
 
 }  // namespace

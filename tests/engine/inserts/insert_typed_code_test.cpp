@@ -191,20 +191,59 @@ TEST_F(Insert_Typed, AReferenceTextIsStoredAsTypedWhereItIsPlaced) {
     EXPECT_TRUE(env.Messages.Shown.empty());
 }
 
-TEST_F(Insert_Typed, NoJoiningBeforeTheNewStepButTheStepAfterIsJoinedToIt) {
+// The machine runs the text from wherever the tool is: placed away from the
+// tool, the text is joined by a move before it, and the step after it by a
+// move from it.
+TEST_F(Insert_Typed, ATextAwayFromTheToolIsJoinedOnBothSides) {
     for (const int16_t operation : {int16_t{Op_Code_Direct}, int16_t{Op_Reference}}) {
         env.Job({Step(Op_Straight_Cut, {0, 0}, {10, 0}), Step(Op_Straight_Cut, {10, 0}, {20, 0})});
         env.Select(1);
         env.Enter_Text(operation, {15, 5}, "M08");
         ASSERT_TRUE(env.Insert(0, 0));
-        ASSERT_EQ(d.Laser_Data_Counter, 4) << operation;
+        ASSERT_EQ(d.Laser_Data_Counter, 5) << operation;
         EXPECT_EQ(d.Laser_Data[1].End_mm, (Coordinates_Type{10, 0}));
-        EXPECT_EQ(d.Laser_Data[2].Start_mm, (Coordinates_Type{15, 5}));
-        EXPECT_EQ(d.Laser_Data[3].Operation, Op_Straight_Move);
+        EXPECT_EQ(d.Laser_Data[2].Operation, Op_Straight_Move);
+        EXPECT_EQ(d.Laser_Data[2].Start_mm, (Coordinates_Type{10, 0}));
+        EXPECT_EQ(d.Laser_Data[2].End_mm, (Coordinates_Type{15, 5}));
         EXPECT_EQ(d.Laser_Data[3].Start_mm, (Coordinates_Type{15, 5}));
-        EXPECT_EQ(d.Laser_Data[3].End_mm, (Coordinates_Type{10, 0}));
-        EXPECT_EQ(d.Laser_Data_Target_Point, 2);
+        EXPECT_EQ(d.Laser_Data[4].Operation, Op_Straight_Move);
+        EXPECT_EQ(d.Laser_Data[4].Start_mm, (Coordinates_Type{15, 5}));
+        EXPECT_EQ(d.Laser_Data[4].End_mm, (Coordinates_Type{10, 0}));
+        EXPECT_EQ(d.Laser_Data[5].Start_mm, (Coordinates_Type{10, 0}));
+        EXPECT_EQ(d.Laser_Data_Target_Point, 3);
     }
+}
+
+TEST_F(Insert_Typed, ABadAdjustCodeForTheSeamBeforeIsFoundBeforeAnythingChanges) {
+    for (const int16_t operation : {int16_t{Op_Code_Direct}, int16_t{Op_Reference}}) {
+        env.Job({Step(Op_Straight_Cut, {0, 0}, {10, 0}), Step(Op_Straight_Cut, {10, 0}, {20, 0})});
+        env.Select(1);
+        env.Enter_Text(operation, {15, 5}, "M08");
+        const auto before = Snapshot();
+        env.Messages.Shown.clear();
+        env.Expect_Programming_Error();
+        EXPECT_FALSE(env.Insert(7, 1));
+        EXPECT_NE(env.Programming_Error_Text().find("Compensate_End_Adjust(03)"), std::string::npos);
+        EXPECT_EQ(env.Messages.Shown.size(), 2u);
+        Expect_Unchanged(*before);
+    }
+}
+
+// The joining move is stored before the text; a text then refused takes it
+// back, and the group around it is as it was.
+TEST_F(Insert_Typed, ATextRefusedAfterItsJoiningMoveLeavesTheJobAsItWas) {
+    Grouped_Job({2, 1, 0, -1});
+    env.Select(2);
+    // Kept as typed code, the straight cut's end is off the work area.
+    env.Enter_Text(Op_Code_Direct, {25, 5}, "G01X9999");
+    const auto before = Snapshot();
+    env.Messages.Expect("ｺｰﾄﾞ直接入力", Message_Answer::No);
+    env.Messages.Expect("ﾃﾞｰﾀ作成");
+    EXPECT_FALSE(env.Insert(0, 0));
+    ASSERT_EQ(env.Messages.Shown.size(), 2u);
+    EXPECT_NE(env.Messages.Shown[1].Text.find("直線移動/直線加工の終点"), std::string::npos);
+    Expect_Unchanged(*before);
+    Expect_Group_Reaches(3);
 }
 
 TEST_F(Insert_Typed, TheConfirmationIsAskedFirstAndMayBeDeclined) {
@@ -323,22 +362,25 @@ TEST_F(Insert_Typed, StepsInsertedOneAfterAnotherInsideAGroupKeepItWhole) {
     Expect_Group_Reaches(1);
 }
 
-TEST_F(Insert_Typed, AJoiningMoveAfterTheNewStepIsCountedInTheShiftToo) {
+TEST_F(Insert_Typed, JoiningMovesOnBothSidesOfTheNewStepAreCountedInTheShiftToo) {
     struct Case {
         std::vector<int16_t> Pointers;
         int16_t Defining_After;
     };
-    for (const Case& c : {Case{{0, -1, -2, -3}, 1}, Case{{2, 1, 0, -1}, 5}}) {
+    for (const Case& c : {Case{{0, -1, -2, -3}, 1}, Case{{2, 1, 0, -1}, 6}}) {
         for (const int16_t operation : {int16_t{Op_Code_Direct}, int16_t{Op_Reference}}) {
             Grouped_Job(c.Pointers);
             env.Select(2);
-            // Off the path: the long hole's next part is joined by a move.
+            // Off the path: joined by a move from the long hole's second
+            // part, and its next part by a move back.
             env.Enter_Text(operation, {25, 5}, "M08");
             ASSERT_TRUE(env.Insert(1, 1));
-            ASSERT_EQ(d.Laser_Data_Counter, 7);
-            // The new step and the joining move both lie inside the group.
-            EXPECT_EQ(d.Laser_Data[4].Operation, Op_Straight_Move);
-            for (int i = 1; i <= 6; ++i) EXPECT_EQ(d.Laser_Data[static_cast<std::size_t>(i)].Group, 3) << i;
+            ASSERT_EQ(d.Laser_Data_Counter, 8);
+            // The new step and both joining moves lie inside the group.
+            EXPECT_EQ(d.Laser_Data[3].Operation, Op_Straight_Move);
+            EXPECT_EQ(d.Laser_Data[5].Operation, Op_Straight_Move);
+            for (int i = 1; i <= 7; ++i) EXPECT_EQ(d.Laser_Data[static_cast<std::size_t>(i)].Group, 3) << i;
+            EXPECT_EQ(d.Laser_Data[8].Group, 0);
             Expect_Group_Reaches(c.Defining_After);
         }
     }
