@@ -11,6 +11,7 @@
 #include "common/numbers/number_format.h"
 #include "engine/inserts/group_numbers.h"
 #include "engine/inserts/group_search.h"
+#include "engine/edits/empty_step_removal.h"
 #include "engine/edits/make_sure_form.h"
 #include "engine/nc/nc_block_regeneration.h"
 #include "engine/inserts/neighbour_joining.h"
@@ -139,6 +140,17 @@ void Copy_Read_Steps(Definition& d, int16_t n, int16_t g) {
     d.Laser_Data_Group_Counter = static_cast<int16_t>(d.Laser_Data_Group_Counter + g);
 }
 
+// A neighbour whose point was moved onto the inserted steps may now start
+// where it ends; a cut there would pierce the sheet at one point. The step
+// after the block is looked at first, so that the one before keeps its
+// index; the target (the block's last step) is kept by the removal.
+void Remove_Empty_Seam_Steps(Definition& d, Services& s, int16_t n) {
+    const int16_t last_inserted = d.Laser_Data_Target_Point;
+    if (last_inserted < d.Laser_Data_Counter)
+        Check_Delete_Same_Start_End(d, s, static_cast<int16_t>(last_inserted + 1));
+    Check_Delete_Same_Start_End(d, s, static_cast<int16_t>(d.Laser_Data_Target_Point - n));
+}
+
 }  // namespace
 
 bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
@@ -204,6 +216,8 @@ bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
     if (d.Laser_Data_Target_Point < d.Laser_Data_Counter &&
         !Compensate_Start_Adjust(d, s, d.EditStartPointAdjust_code[Edit_File_Insert]))
         return false;
+
+    Remove_Empty_Seam_Steps(d, s, n);
 
     // The blocks after the new steps depend on what now precedes them.
     Regenerate_NC_Blocks(d, s);

@@ -1,8 +1,9 @@
 // The file-insert edit: every step of a saved job file goes in after
 // Laser_Data_Target_Point, measured from a reference line on each axis
 // through the insertion point, with its groups numbered on above the job's,
-// joined to the steps before and after it, and every NC block of the job
-// generated anew.
+// joined to the steps before and after it (a straight neighbour that the
+// joining leaves starting where it ends is removed, as after every edit),
+// and every NC block of the job generated anew.
 #pragma once
 
 #include "common/definition.h"

@@ -54,6 +54,10 @@ void Addition_BasicLine(Definition& d, Services& s, Reference_Axis x_y, float ba
     if (s.Parent_Object) s.Parent_Object->ComboBasicLine_AddItem(x_y, name, k);
     Addition_BasicLine_for_numerical_input_form(d, s, x_y, name, k);
     (x_axis ? d.BasicLine_mm[k].X : d.BasicLine_mm[k].Y) = basic_line_mm;
+    // A new line is not on the work area yet. The slot may still carry the
+    // shown mark of a line that an undo took away, and a line taken for
+    // shown is never drawn.
+    (x_axis ? d.BasicLine_Attribute[k].X : d.BasicLine_Attribute[k].Y) = false;
     // The origin and the centre line come with every job and are not an
     // undoable step of their own.
     if (k >= 2) Write_Undo_Data(d, s);

@@ -46,6 +46,11 @@ std::optional<bool> Has_Plain_Point(const Base_Index_Type& b, Reference_Axis axi
     case Op_Long_Hole:
         if (!sub) return std::nullopt;
         return Of(b.Center1, axis) == -1 || Of(b.Center2, axis) == -1;
+    // Typed code and reference text stand where the tool stands: no point of
+    // theirs was measured from the base line, which falls back to the origin
+    // line like any other.
+    case Op_Code_Direct:
+    case Op_Reference: return false;
     default: return std::nullopt;
     }
 }
@@ -161,6 +166,8 @@ void Delete_BasicLine(Definition& d, Services& s, Reference_Axis x_y) {
         if (index > line) --index;
     });
 
+    const float deleted_position = x_axis ? d.BasicLine_mm[static_cast<std::size_t>(line)].X
+                                          : d.BasicLine_mm[static_cast<std::size_t>(line)].Y;
     DrawBasicLine(d, s, x_y, line, "Erase");
     if (s.Parent_Object) s.Parent_Object->ComboBasicLine_RemoveItem(x_y, line);
     Delete_BasicLine_for_numerical_input_form(d, s, x_y, line);
@@ -182,7 +189,17 @@ void Delete_BasicLine(Definition& d, Services& s, Reference_Axis x_y) {
     if (line == counter) --selected;
     --counter;
 
-    if (s.Parent_Object) s.Parent_Object->Set_ComboBasicLine_ListIndex(x_y, 0);
+    if (s.Parent_Object) {
+        // The palette's plain numbers were measured from the deleted line,
+        // and no slot of the table holds its position any more: the slot it
+        // had now holds the line above it (or, for the highest, nothing in
+        // use). With no line chosen, choosing the origin line re-bases the
+        // numbers from the deleted line's own position, and there is no
+        // chosen line left on the work area to erase.
+        (x_axis ? d.BasicLine_Base_mm.X : d.BasicLine_Base_mm.Y) = deleted_position;
+        selected = -1;
+        s.Parent_Object->Set_ComboBasicLine_ListIndex(x_y, 0);
+    }
     Write_Undo_Data(d, s);
 }
 

@@ -9,6 +9,7 @@
 #include "common/sound/wave_sound.h"
 #include "common/window_helpers.h"
 #include "engine/edits/delete_laser_data.h"
+#include "engine/nc/nc_block_regeneration.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/view/selection.h"
 #include "engine/edits/undo_ring.h"
@@ -235,6 +236,16 @@ void mnu_Option_ReturnAllSetting_to_Default_Item_Click(Definition& d, Services& 
         d.Max_WorkSize_Limit_mm = p->Max_WorkSize_2000mm_Support ? 2000.0f : 600.0f;
     }
     host.Renew_Shortcut_Texts();
+    // What is worked out from the code settings goes into the files: the
+    // beam codes into every NC program, each step's stored block into the
+    // job file. Left as they were, both would keep the old words until the
+    // next start.
+    Set_NCCode_of_BeamONOFF(d, s);
+    if (Regenerate_NC_Blocks(d, s)) {
+        d.Saved_Flag = false;
+        if (p != nullptr) p->TitleBar_Display();
+    }
+    if (d.NC_Data_Indication_Flag && s.Viewers != nullptr) s.Viewers->Make_NC_Data_Display();
     // Origin, work size, scale and colours changed under the drawn picture.
     if (p != nullptr) p->Form_Resize();
 }

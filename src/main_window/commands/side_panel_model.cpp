@@ -76,7 +76,11 @@ void Side_Panel_Model::ComboBasicLine_Click(Reference_Axis axis) {
     }
     int16_t& chosen = x ? d_.BasicLineX_Index : d_.BasicLineY_Index;
     if (parent->DisplayBasicLine == 1) DrawBasicLine(d_, s_, axis, chosen, "Erase");
-    Of(d_.BasicLine_Selected_mm, axis) = Of(d_.BasicLine_mm[static_cast<std::size_t>(Line_Slot(chosen))], axis);
+    // No line chosen (the chosen one was just deleted): the palette's numbers
+    // stay measured from where they were measured.
+    Of(d_.BasicLine_Selected_mm, axis) =
+        chosen < 0 ? Of(d_.BasicLine_Base_mm, axis)
+                   : Of(d_.BasicLine_mm[static_cast<std::size_t>(Line_Slot(chosen))], axis);
     chosen = Line_Slot(list_index);
 
     // The origin can be neither changed nor deleted, the centre line only changed.

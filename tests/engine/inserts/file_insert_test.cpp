@@ -11,6 +11,7 @@
 #include "engine/reference_lines/basic_line_addition.h"
 #include "engine/inserts/file_insert.h"
 #include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_program_builder.h"
 #include "files/job_file_procedures.h"
 #include "files/job_file_writer.h"
 #include "files/shift_jis_text.h"
@@ -228,6 +229,84 @@ INSTANTIATE_TEST_SUITE_P(Codes, File_Insert_After_Seam,
                                            After_Seam_Case{0, Op_Straight_Move, 14, true}),
     marvok::testing::Case_Names());
 
+// A neighbour whose point the joining moves onto the inserted steps can be
+// left starting where it ends. At 4 the file's steps go in after step 4,
+// (30, 0) to (40, 0). Before: the file runs from step 4's start (30, 0) to
+// step 5's start, so moving step 4's end empties it. After: the file runs
+// from step 4's end to step 5's end (50, 0), so moving step 5's start
+// empties it. An emptied step is removed; a joining move empties nothing.
+struct Empty_Seam_Case {
+    const char* Name;
+    bool Before;            // the seam before the file's steps, else after
+    int16_t Adjust_Code;    // the file insert's code for that seam
+    int16_t Neighbour_Kind; // how the neighbour at the seam was entered
+    bool Removed;           // else joined by a move
+};
+
+class File_Insert_Empty_Seam : public File_Insert, public ::testing::WithParamInterface<Empty_Seam_Case> {};
+
+TEST_P(File_Insert_Empty_Seam, LeavesNoStepThatStartsWhereItEnds) {
+    const Empty_Seam_Case c = GetParam();
+    Ten_Steps();
+    const int16_t neighbour = c.Before ? 4 : 5;
+    Laser_Data_Type& n = d.Laser_Data[static_cast<std::size_t>(neighbour)];
+    n = Step(c.Neighbour_Kind, n.Start_mm, n.End_mm, Empty_Option, c.Neighbour_Kind == Op_Straight_Cut ? 500 : 0);
+    Generate_Blocks();
+    env.Select(4);
+    d.EditEndPointAdjust_code[Edit_File_Insert] = c.Before ? c.Adjust_Code : int16_t{2};
+    d.EditStartPointAdjust_code[Edit_File_Insert] = c.Before ? int16_t{2} : c.Adjust_Code;
+    const Coordinates_Type first = c.Before ? Coordinates_Type{30, 0} : Coordinates_Type{40, 0};
+    const Coordinates_Type last = c.Before ? Coordinates_Type{40, 0} : Coordinates_Type{50, 0};
+    File_Holds({Step(Op_Straight_Cut, first, {35, 20}), Step(Op_Straight_Cut, {35, 20}, last)}, 0);
+    env.File_Chooser.Expect(File);
+
+    ASSERT_TRUE(Run());
+
+    EXPECT_TRUE(env.Messages.Shown.empty());
+    EXPECT_EQ(d.Laser_Data_Counter, c.Removed ? 11 : 13);
+    for (int i = 1; i <= d.Laser_Data_Counter; ++i) {
+        EXPECT_EQ(At(i).Start_mm, At(i - 1).End_mm) << "step " << i;
+        EXPECT_FALSE(At(i).Start_mm == At(i).End_mm) << "step " << i;
+    }
+    // The target is still the file's last step.
+    const Laser_Data_Type& target = At(d.Laser_Data_Target_Point);
+    EXPECT_EQ(target.Start_mm, (Coordinates_Type{35, 20}));
+    EXPECT_EQ(target.End_mm, last);
+    Expect_Order_Of_Points();
+    Expect_Blocks_Regenerated();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seams, File_Insert_Empty_Seam,
+    ::testing::Values(Empty_Seam_Case{"BeforeCode0JoinsByAMove", true, 0, Op_Straight_Cut, false},
+                      Empty_Seam_Case{"BeforeCode1RemovesAMove", true, 1, Op_Straight_Move, true},
+                      Empty_Seam_Case{"BeforeCode1JoinsACutByAMove", true, 1, Op_Straight_Cut, false},
+                      Empty_Seam_Case{"BeforeCode2RemovesACut", true, 2, Op_Straight_Cut, true},
+                      Empty_Seam_Case{"AfterCode0JoinsByAMove", false, 0, Op_Straight_Cut, false},
+                      Empty_Seam_Case{"AfterCode1RemovesAMove", false, 1, Op_Straight_Move, true},
+                      Empty_Seam_Case{"AfterCode1JoinsACutByAMove", false, 1, Op_Straight_Cut, false},
+                      Empty_Seam_Case{"AfterCode2RemovesACut", false, 2, Op_Straight_Cut, true}),
+    marvok::testing::Case_Names());
+
+// As the operator met it: a file starting at the job's first point, put in
+// after the first cut with its end moved. The program holds no cut of no
+// length between the beam codes.
+TEST_F(File_Insert, AFileStartingAtTheFirstPointLeavesNoCutOfNoLength) {
+    Ten_Steps();
+    env.Select(1);
+    d.EditEndPointAdjust_code[Edit_File_Insert] = 2;
+    File_Holds({Step(Op_Straight_Move, {0, 0}, {0, 20}), Step(Op_Straight_Cut, {0, 20}, {10, 0})}, 0);
+    env.File_Chooser.Expect(File);
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(d.Laser_Data_Counter, 11);
+    EXPECT_EQ(At(1).Operation, Op_Straight_Move);
+    EXPECT_EQ(At(1).End_mm, (Coordinates_Type{0, 20}));
+    EXPECT_EQ(d.Laser_Data_Target_Point, 2);
+    const NC_Program program = Build_NC_Program(d, env.S);
+    ASSERT_TRUE(program.Converted);
+    EXPECT_EQ(program.Text.find("G01X0.Y0."), std::string::npos) << program.Text;
+}
+
 TEST_F(File_Insert, AtTheEndOfTheJobNothingMovesAndNothingIsJoinedAfter) {
     Ten_Steps();
     File_Holds({Step(Op_Straight_Cut, {100, 0}, {100, 20}), Step(Op_Straight_Cut, {100, 20}, {80, 20})}, 0);
@@ -426,7 +505,9 @@ class File_Insert_Capacity : public File_Insert, public ::testing::WithParamInte
 
 TEST_P(File_Insert_Capacity, AFileThatWouldPassTheLastStepIsRefused) {
     const Capacity_Case c = GetParam();
-    env.Job(std::vector<Laser_Data_Type>(static_cast<std::size_t>(c.Counter), Step(Op_Straight_Cut, {0, 0}, {0, 0})));
+    // The step before the file's steps has a length: one without would be
+    // removed as the insert closes its seam.
+    env.Job(std::vector<Laser_Data_Type>(static_cast<std::size_t>(c.Counter), Step(Op_Straight_Cut, {1, 0}, {0, 0})));
     std::vector<Laser_Data_Type> file(static_cast<std::size_t>(c.Read_Count), Step(Op_Straight_Cut, {0, 0}, {0, 0}));
     File_Holds(file, 0);
     d.Dialog_Result_Flag = false;

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "common/numbers/number_format.h"
 #include "engine/basic_line_test_env.h"
+#include "engine/nc/nc_program_builder.h"
 #include "engine/reference_lines/basic_line_deletion.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -115,6 +118,110 @@ TEST_F(Line_Delete, TheOriginAndTheCentreLineAreRefused) {
         EXPECT_EQ(d.BasicLineX_Counter, 4);
     }
 }
+
+// ---- Typed code and reference text measured from the line ------------------------------
+
+// Job files and generated jobs carry typed steps whose base is a line. They
+// stand where the tool stands, no point of theirs is measured from it, and
+// they fall back to the origin line like any other step.
+struct Typed_Case {
+    const char* Name;
+    int16_t Operation;
+};
+
+class Line_Delete_Typed : public Line_Delete, public ::testing::WithParamInterface<Typed_Case> {};
+
+TEST_P(Line_Delete_Typed, TheStepFallsBackToTheOriginAndTheLineGoes) {
+    Laser_Data_Type step = Lined_Step(GetParam().Operation, P(20, 0), P(20, 0), -1, -1, 3);
+    step.CodeDirectInput = GetParam().Operation == Op_Code_Direct;
+    step.CodeDirectStrings = step.CodeDirectInput ? "M08;" : "";
+    step.ReferenceDirectInput = GetParam().Operation == Op_Reference;
+    step.ReferenceDirectStrings = step.ReferenceDirectInput ? "PART" : "";
+    env.Job({Lined_Step(Op_Straight_Move, P(0, 0), P(20, 0), -1, -1), step});
+    Choose(3);
+    Delete_BasicLine(d, env.S, Reference_Axis::X);  // no question, no programming error
+
+    EXPECT_TRUE(env.Messages.Shown.empty());
+    EXPECT_EQ(d.BasicLineX_Counter, 3);
+    EXPECT_EQ(d.BasicLine_mm[3].X, 30.0f);
+    EXPECT_EQ(env.At(2).Base_Index.Base.X, 0);
+    EXPECT_EQ(env.At(2).Sub_Operation.Sub_Base_Index.Base.X, 0);
+    EXPECT_EQ(env.At(2).Start_mm, P(20, 0));
+    EXPECT_EQ(d.BasicLineX_Index, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Line_Delete_Typed,
+                         ::testing::Values(Typed_Case{"TypedCode", Op_Code_Direct},
+                                           Typed_Case{"ReferenceText", Op_Reference}),
+                         testing::Case_Names());
+
+// ---- The palette after the chosen line is deleted ----------------------------------------
+
+// X lines 20 (line 2) and 60 (line 3) on an empty job. A cut is typed with
+// its end X measured from one line; then a line is chosen and deleted. The
+// palette's numbers are measured from the origin line afterwards, and its
+// start point is still where the job ends.
+struct Chosen_Case {
+    const char* Name;
+    int16_t Measured_From;  // the line chosen while the first cut is typed
+    const char* End_X;      // the first cut's end X as typed
+    float Job_End_X;        // where the first cut ends
+    int16_t Deleted;        // the line chosen and deleted
+    bool In_Use;            // the first cut is measured from it: asked
+};
+
+class Chosen_Line_Delete : public ::testing::TestWithParam<Chosen_Case> {
+protected:
+    Line_Env env;
+    Definition& d = env.d();
+
+    void Choose(int16_t line) { env.Window.Set_ComboBasicLine_ListIndex(Reference_Axis::X, line); }
+    void Cut_To(const char* x) {
+        env.X(NifEnd_Index, x);
+        env.Y(NifEnd_Index, "0");
+        env.Palette_Model.cmdOK_Click();
+    }
+};
+
+TEST_P(Chosen_Line_Delete, TheNextStepStartsWhereTheJobEnds) {
+    const Chosen_Case& c = GetParam();
+    env.X_Lines({20.0f, 60.0f});
+    env.Job({});
+    int16_t origin = 0;
+    env.Numerical_Input.CoordinatesSupport(origin, "");
+    Choose(c.Measured_From);
+    Cut_To(c.End_X);
+    ASSERT_EQ(d.Laser_Data_Counter, 1);
+    ASSERT_EQ(env.At(1).End_mm, P(c.Job_End_X, 0));
+
+    Choose(c.Deleted);
+    if (c.In_Use) env.Messages.Expect("補助線の削除", Message_Answer::Yes);
+    Delete_BasicLine(d, env.S, Reference_Axis::X);
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    EXPECT_EQ(d.BasicLineX_Counter, 2);
+    EXPECT_EQ(d.BasicLineX_Index, 0);
+    EXPECT_EQ(d.BasicLine_Base_mm.X, 0.0f);
+    EXPECT_EQ(env.X_Text(NifStart_Index), General_Number(c.Job_End_X));
+    EXPECT_EQ(env.Y_Text(NifStart_Index), "0");
+
+    Cut_To("80");
+    ASSERT_EQ(d.Laser_Data_Counter, 2);
+    EXPECT_EQ(env.At(2).Operation, Op_Straight_Cut);
+    EXPECT_EQ(env.At(2).Start_mm, env.At(1).End_mm);
+    EXPECT_EQ(env.At(2).End_mm, P(80, 0));
+    // The program cuts on from where the first cut ended: no move between.
+    const NC_Program program = Build_NC_Program(d, env.S);
+    ASSERT_TRUE(program.Converted);
+    EXPECT_EQ(program.Text.find("G00"), std::string::npos) << program.Text;
+    EXPECT_NE(program.Text.find("G01X" + General_Number(c.Job_End_X) + ".Y0.;\r\nG01X80.Y0.;"), std::string::npos)
+        << program.Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, Chosen_Line_Delete,
+                         ::testing::Values(Chosen_Case{"AMiddleLineInUse", 2, "10", 30.0f, 2, true},
+                                           Chosen_Case{"TheHighestLineInUse", 3, "10", 70.0f, 3, true},
+                                           Chosen_Case{"ALineNotInUse", 0, "30", 30.0f, 2, false}),
+                         testing::Case_Names());
 
 }  // namespace
 }  // namespace marvok

@@ -273,6 +273,30 @@ TEST(Line_Entry, ChangeWithTheLinesOwnPositionStillMovesItAndMarksTheJob) {
     EXPECT_EQ(env.Box.Calls.back(), "Select_All");
 }
 
+// The undo takes a drawn line away, but its slot keeps the mark of a shown
+// line (a redraw clears only the marks of the lines there are). The line
+// added next takes that slot and must still be drawn.
+TEST(Line_Entry, ALineAddedAfterAnUndoIsDrawn) {
+    Panel_Env env;
+    env.Job({});
+    env.Window.TextBasicLineX = "40";
+    ASSERT_TRUE(env.Entry.BasicLine_Process(Reference_Axis::X, "BasicLine_Addition_X"));
+    ASSERT_EQ(env.d().BasicLineX_Counter, 4);
+    ASSERT_TRUE(env.d().BasicLine_Attribute[4].X);
+    env.Window.Undo(0);
+    ASSERT_EQ(env.d().BasicLineX_Counter, 3);
+
+    env.Surface.Figures.clear();
+    env.Window.TextBasicLineX = "70";
+    ASSERT_TRUE(env.Entry.BasicLine_Process(Reference_Axis::X, "BasicLine_Addition_X"));
+    ASSERT_EQ(env.d().BasicLineX_Counter, 4);
+    EXPECT_EQ(env.d().BasicLine_mm[4].X, 70.0f);
+    EXPECT_TRUE(env.d().BasicLine_Attribute[4].X);
+    ASSERT_EQ(env.Surface.Figures.size(), 1u);
+    EXPECT_EQ(env.Surface.Figures[0].X1, 70 * env.d().Twip_per_mm);
+    EXPECT_EQ(env.Surface.Figures[0].Mode, Draw_Mode::Xor_Pen);
+}
+
 TEST(Line_Entry, AnUnknownKeyIsAProgrammingError) {
     Panel_Env env;
     env.Messages.Expect("ﾌﾟﾛｸﾞﾗﾐﾝｸﾞ上のｴﾗｰの発生");

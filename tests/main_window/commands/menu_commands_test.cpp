@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "engine/edits/undo_ring.h"
+#include "engine/nc/code_table_catalogue.h"
+#include "engine/nc/nc_block_regeneration.h"
+#include "engine/nc/nc_modal_state.h"
+#include "engine/nc/nc_program_builder.h"
+#include "engine/nc_test_env.h"
 #include "main_window/commands/menu_commands.h"
 #include "main_window/commands/shortcut_menu_texts.h"
 #include "support/fakes.h"
@@ -303,6 +308,59 @@ TEST(Menu_Reset, OnAnEmptyJobSetsThe600mmLimit) {
     EXPECT_FALSE(env.Parent.Max_WorkSize_2000mm_Support);
     EXPECT_EQ(env.d().Max_WorkSize_Limit_mm, 600.0f);
     EXPECT_TRUE(env.Called("Form_Resize"));
+}
+
+// What the reset must renew besides the settings: whatever is worked out
+// from them and written into a file. The beam codes go into every NC
+// program, each step's stored block into the job file; the role indexes
+// name fixed places of the tables and need nothing.
+TEST(Menu_Reset, TheNCProgramAndTheStoredBlocksTakeTheDefaultCodes) {
+    Reset_Env env;
+    Definition& d = env.d();
+    Load_Default_Code_Tables(d);
+    Set_Code_Role_Indexes(d);
+    env.Parent.Checked[Menu_Item::Process_Metal] = true;
+    d.MetalBeamON = "L9200";
+    d.MetalBeamOFF = "L9201";
+    d.GCord_Table[static_cast<std::size_t>(d.G01_Index)] = "G1";
+    Set_NCCode_of_BeamONOFF(d, env.S);
+    d.Laser_Data[1] = testing::Step(Op_Straight_Cut, {0, 0}, {10, 0});
+    d.Laser_Data_Counter = d.Laser_Data_Target_Point = d.Laser_Data_Trace_Point = 1;
+    ASSERT_TRUE(Regenerate_NC_Blocks(d, env.S));
+    ASSERT_EQ(d.Laser_Data[1].CodeDirectStrings, "G1X10.Y0.;");
+    d.Saved_Flag = true;
+    d.NC_Data_Indication_Flag = true;
+
+    env.Reset(Message_Answer::Yes);
+
+    EXPECT_EQ(d.MetalBeamON, "L9100");
+    EXPECT_EQ(d.BeamON_NC_Code, "G22L9100");
+    EXPECT_EQ(d.BeamOFF_NC_Code, "G22L9101");
+    const NC_Program program = Build_NC_Program(d, env.S);
+    ASSERT_TRUE(program.Converted);
+    EXPECT_NE(program.Text.find("G22L9100\r\nG01X10.Y0.;\r\nG22L9101"), std::string::npos) << program.Text;
+    EXPECT_EQ(program.Text.find("L920"), std::string::npos) << program.Text;
+    // The job file would hold the block as the default tables write it.
+    EXPECT_EQ(d.Laser_Data[1].CodeDirectStrings, "G01X10.Y0.;");
+    EXPECT_FALSE(d.Saved_Flag);
+    // The NC viewer shown is built again, before the redraw.
+    EXPECT_EQ(env.Viewers.Calls, std::vector<std::string>{"Make_NC_Data_Display"});
+    EXPECT_TRUE(env.Called("Form_Resize"));
+}
+
+TEST(Menu_Reset, BlocksThatStayTheSameLeaveTheJobSaved) {
+    Reset_Env env;
+    Definition& d = env.d();
+    Load_Default_Code_Tables(d);
+    Set_Code_Role_Indexes(d);
+    d.Laser_Data[1] = testing::Step(Op_Straight_Cut, {0, 0}, {10, 0});
+    d.Laser_Data_Counter = d.Laser_Data_Target_Point = d.Laser_Data_Trace_Point = 1;
+    Regenerate_NC_Blocks(d, env.S);
+    d.Saved_Flag = true;
+    env.Reset(Message_Answer::Yes);
+    EXPECT_TRUE(d.Saved_Flag);
+    // No viewer shown: none is built.
+    EXPECT_TRUE(env.Viewers.Calls.empty());
 }
 
 TEST(Menu_Reset, NoOnlyPlaysTheButtonSound) {
