@@ -244,7 +244,7 @@ TEST_F(Entering_Steps, AJobBuiltEveryWaySavesAndItsBackupReadsBack) {
     ASSERT_NE(Numerical, nullptr);
     const std::string program =
         "N0001G00X10.Y10.;\r\nN0002M08;\r\nM08N10;\r\nG01X30.Y10.F500;\r\nG00X40.N10M08;\r\n(PART-1)\r\n"
-        "/G01X45.;\r\nG03X50.Y15.R5.;\r\n";
+        "/G01X45.;\r\nG03X50.Y10.R5.;\r\n";
     {
         QFile f(Home.filePath("prog.NC"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -302,7 +302,8 @@ TEST_F(Entering_Steps, AJobBuiltEveryWaySavesAndItsBackupReadsBack) {
     const int16_t saved_steps = d().Laser_Data_Counter;
 
     // The saved job inserted after itself.
-    Choose(Numerical->ComboEdit(), Edit_File_Insert);
+    Numerical->ComboEdit()->setCurrentIndex(Edit_File_Insert);
+    emit Numerical->ComboEdit()->activated(Edit_File_Insert);
     Chooser.Expect(Path("job.mk3"));
     QTest::mouseClick(Numerical->cmdOK(), Qt::LeftButton);
     EXPECT_TRUE(Chooser.All_Expected_Shown());
@@ -319,6 +320,7 @@ TEST_F(Entering_Steps, AJobBuiltEveryWaySavesAndItsBackupReadsBack) {
     Window->AutoBackUp = true;
     Window->AutoBackUpTimeCounter = 1;
     ASSERT_TRUE(QMetaObject::invokeMethod(&Window->BackUpTimer(), "timeout"));
+    Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの新規作成", Message_Answer::No);
     Click(Menu_Array_Key("mnu_File_C_Item", 0));
     ASSERT_EQ(d().Laser_Data_Counter, 0);
     Messages.Expect("自動ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを読み込む", Message_Answer::Yes);
