@@ -93,7 +93,7 @@ std::optional<Older_Job_Refusal> Check_Marvok_Data_Ver02x(const Definition& d) {
         // their operation (the one in force, or none), they would become a
         // move or a cut and their text would be lost.
         if (r.CodeDirectInput || r.ReferenceDirectInput)
-            return Older_Job_Refusal{step, "(04)", "Laser_Data(i).Operationの設定", true};
+            return Older_Job_Refusal{step, 4, "Laser_Data(i).Operationの設定", true};
         switch (r.Operation) {
             case Op_Straight_Move:
             case Op_Straight_Cut: break;
