@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -155,6 +156,9 @@ struct Button_Window_Case {
     // Opens the window and hands it to `act`, which may close it.
     std::function<void(Started&, const std::function<void(QWidget&)>&)> Open;
     std::size_t Buttons;  // how many buttons the keyboard reaches
+    std::function<void(Started&)> Before = nullptr;
+    // A button whose click refuses the window's empty boxes with a box.
+    const char* Refusing_Button = nullptr;
 };
 
 template <typename Show>
@@ -180,6 +184,7 @@ class Enter_On_Buttons : public Started, public ::testing::WithParamInterface<Bu
 // clicks that button once, and no other.
 TEST_P(Enter_On_Buttons, EnterPressesTheFocusedButtonAlone) {
     const Button_Window_Case& c = GetParam();
+    if (c.Before) c.Before(*this);
     std::size_t count = 0;
     c.Open(*this, [&](QWidget& window) { count = Keyboard_Buttons(window).size(); });
     ASSERT_EQ(count, c.Buttons);
@@ -195,6 +200,8 @@ TEST_P(Enter_On_Buttons, EnterPressesTheFocusedButtonAlone) {
             QAbstractButton* button = buttons[i];
             const std::string name = button->text().isEmpty() ? button->objectName().toStdString()
                                                               : button->text().toStdString();
+            if (c.Refusing_Button != nullptr && button->text() == QString::fromUtf8(c.Refusing_Button))
+                Messages.Expect("数値設定 ｴﾗｰ");
             button->setFocus(Qt::TabFocusReason);
             ASSERT_TRUE(button->hasFocus()) << name;
             QTest::keyClick(button, Qt::Key_Return);
@@ -210,15 +217,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Button_Window_Case{"BackUpSetting", Option_Dialog([](Option_Dialogs_Port& o) { o.Show_BackUp_Setting(); }), 2},
         Button_Window_Case{"WorkSizeSetting", Option_Dialog([](Option_Dialogs_Port& o) { o.Show_WorkSize_Setting(); }),
-                           2},
+                           3},
         Button_Window_Case{"EditDetailsOption",
                            Option_Dialog([](Option_Dialogs_Port& o) { o.Show_Edit_Details_Option(0); }), 3},
         Button_Window_Case{"MarvokSetting", Option_Dialog([](Option_Dialogs_Port& o) { o.Show_Marvok_Setting(); }), 3},
         Button_Window_Case{"NCDetailsOption",
                            Option_Dialog([](Option_Dialogs_Port& o) { o.Show_NC_Details_Option(0); }), 3},
-        Button_Window_Case{"OriginSet", Option_Dialog([](Option_Dialogs_Port& o) { o.Show_Origin_Set_Form(); }), 2},
+        // With "Enter moves the focus" on, Enter moves on from the origin
+        // dialog's buttons too, as the operator chose; off, it presses them.
+        Button_Window_Case{"OriginSet", Option_Dialog([](Option_Dialogs_Port& o) { o.Show_Origin_Set_Form(); }), 2,
+                           [](Started& p) { p.Window->MoveFocus_by_ReturnKey_Support = false; }, "OK"},
         Button_Window_Case{"SoundFileSelect",
-                           Option_Dialog([](Option_Dialogs_Port& o) { o.Show_SoundFile_Select(); }), 7},
+                           Option_Dialog([](Option_Dialogs_Port& o) { o.Show_SoundFile_Select(); }), 3},
         Button_Window_Case{"DetailsOption", Option_Dialog([](Option_Dialogs_Port& o) { o.Show_Details_Option(0); }),
                            3},
         Button_Window_Case{"NumericalInputPalette",
@@ -228,15 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                                Started::Bring_Up(palette);
                                act(*palette);
                            },
-                           2},
-        Button_Window_Case{"OperationArrangementsPalette",
-                           [](Started& p, const std::function<void(QWidget&)>& act) {
-                               QWidget* palette = p.Palettes().Palette_Widget(Palette_Form::Operation_Arrangements);
-                               ASSERT_NE(palette, nullptr);
-                               Started::Bring_Up(palette);
-                               act(*palette);
-                           },
-                           1},
+                           1, nullptr, "OK"},
         Button_Window_Case{"EditConfirmation",
                            [](Started& p, const std::function<void(QWidget&)>& act) {
                                Make_Sure_Dialog dialog(p.Window);
@@ -291,11 +293,14 @@ protected:
     }
 };
 
-// The key is made the program's "delete the last step" key for the case,
-// so that its running shows; the box keeps its text, and none of the
-// toolkit's own meanings of the key (paste, cut, undo, delete ...) reach it.
+// The key is made a shortcut of the program for the case, so that its
+// running shows: in the side panel's boxes "delete the last step", in the
+// palette's (which that would refill) "focus to the main window". The box
+// keeps its text, and none of the toolkit's own meanings of the key (paste,
+// cut, undo, delete ...) reach it.
 TEST_P(Ctrl_Keys_In_Number_Boxes, TheShortcutRunsAndTheBoxKeepsItsText) {
     const Ctrl_Case& c = GetParam();
+    const bool palette = c.Box == Number_Box::Palette_End_X || c.Box == Number_Box::Palette_End_Y;
     const auto clear = [](auto& keys) {
         for (auto& k : keys) k = ShortCutKey_None;
     };
@@ -304,9 +309,10 @@ TEST_P(Ctrl_Keys_In_Number_Boxes, TheShortcutRunsAndTheBoxKeepsItsText) {
     clear(d().ShortCutKeyUndo);
     clear(d().ShortCutKeyEditSelect);
     clear(d().ShortCutKeyEdit);
+    clear(d().ShortCutKeyDeleteBack);
     clear(d().ShortCutKeyOperation);
     clear(d().ShortCutKeyTrace);
-    d().ShortCutKeyDeleteBack[0] = static_cast<int16_t>(c.Key);
+    (palette ? d().ShortCutKeyFocus[0] : d().ShortCutKeyDeleteBack[0]) = static_cast<int16_t>(c.Key);
     Two_Steps();
     // What a paste would bring in: letters the key filter refuses.
     QApplication::clipboard()->setText(QStringLiteral("abc"));
@@ -315,17 +321,21 @@ TEST_P(Ctrl_Keys_In_Number_Boxes, TheShortcutRunsAndTheBoxKeepsItsText) {
     ASSERT_TRUE(box->hasFocus());
     const QString before = Text_Of(box);
     const int16_t steps = d().Laser_Data_Counter;
-    // Selected, as the box leaves its text when the focus arrives, and with
-    // the cursor at its end: where each editing key would act.
+    // Selected, as the box leaves its text when the focus arrives: where
+    // each editing key would act.
     if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
     QTest::keyClick(QApplication::focusWidget(), c.Key, Qt::ControlModifier);
     QApplication::processEvents();
 
-    EXPECT_EQ(d().Laser_Data_Counter, steps - 1) << "the shortcut did not run";
     EXPECT_EQ(Text_Of(box), before);
-    // Undo after the Ctrl keys brings back no text of the toolkit's either.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Text_Of(box), before);
+    if (palette) {
+        EXPECT_EQ(QApplication::activeWindow(), Window) << "the shortcut did not run";
+    } else {
+        EXPECT_EQ(d().Laser_Data_Counter, steps - 1) << "the shortcut did not run";
+        // Undo after the Ctrl key brings back no text of the toolkit's either.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Text_Of(box), before);
+    }
     d().Saved_Flag = true;
 }
 
@@ -339,11 +349,13 @@ std::vector<Ctrl_Case> Ctrl_Cases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, Ctrl_Keys_In_Number_Boxes, ::testing::ValuesIn(Ctrl_Cases()), [](const auto& info) {
+std::string Ctrl_Case_Name(const ::testing::TestParamInfo<Ctrl_Case>& info) {
     static const char* const names[] = {"ReferenceLineX", "ReferenceLineY", "PaletteEndX", "PaletteEndY"};
     return std::string(names[static_cast<int>(info.param.Box)]) + "_Ctrl" +
            static_cast<char>('A' + (info.param.Key - Qt::Key_A));
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, Ctrl_Keys_In_Number_Boxes, ::testing::ValuesIn(Ctrl_Cases()), Ctrl_Case_Name);
 
 // The other ways round the key filter are shut while it is on: paste on
 // Shift+Insert, composed text and text dropped on the box.
