@@ -139,6 +139,9 @@ void Marvok_Form::mnu_File_End_Item_Click() {
             Save_DesignMode_Variable();
             if (draft_redraw_) draft_redraw_();
         }
+        // The program goes on: a signal's request for the end is over, and
+        // a later end asked for by the operator has someone to answer boxes.
+        d_.End_Requested_By_Signal = false;
         return;
     }
     Marvok_End_Process();

@@ -107,6 +107,28 @@ TEST(Marvok_End, UnsavedChangesCancelledKeepTheWindowAndWriteNothing) {
     }
 }
 
+// An end asked for by a signal and cancelled at the save question leaves
+// the program running as the operator's own: the next ordinary end warns of
+// a failed settings write with a box, not on the log alone.
+TEST(Marvok_End, ASignalsEndCancelledLeavesTheNextEndToWarnWithABox) {
+    End_Env env;
+    env.Start();
+    env.d().Saved_Flag = false;
+    env.d().End_Requested_By_Signal = true;  // as the signal relay marks it
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::Cancel);
+    EXPECT_EQ(env.Run([&] { env.Form.Form_Unload(); }), std::nullopt);
+    EXPECT_FALSE(env.Form.End_Process_Started());
+    EXPECT_FALSE(env.d().End_Requested_By_Signal);
+
+    env.d().Saved_Flag = true;
+    env.Settings.Fail_Sync = true;
+    env.Messages.Expect("警告");
+    EXPECT_EQ(env.Run([&] { env.Form.mnu_File_End_Item_Click(); }), 0);
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    ASSERT_EQ(env.Messages.Shown.size(), 2u);
+    EXPECT_NE(env.Messages.Shown[1].Text.find("に設定を記録できませんでした。"), std::string::npos);
+}
+
 TEST(Marvok_End, UnsavedChangesSavedAsTheJobFileEndTheProgram) {
     End_Env env;
     env.Start();

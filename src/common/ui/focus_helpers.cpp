@@ -1,6 +1,8 @@
 #include "common/ui/focus_helpers.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -44,6 +46,43 @@ QWidget* Next_Tab_Widget(QWidget* from) {
          w = w->nextInFocusChain(), ++steps)
         if (Takes_Tab_Focus(w, window)) return w;
     return nullptr;
+}
+
+void Focus_Faulty_Box(QWidget* box) {
+    if (box == nullptr || !box->isVisible() || !box->isEnabled()) return;
+    QWidget* window = box->window();
+    window->raise();
+    window->activateWindow();
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+class Enter_Clicks : public QObject {
+public:
+    explicit Enter_Clicks(QAbstractButton* button) : QObject(button), button_(button) {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != button_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        if (!button_->hasFocus() || !button_->isEnabled()) return false;
+        button_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* button_;
+};
+
+}  // namespace
+
+void Enter_Clicks_When_Focused(QAbstractButton* button) {
+    if (button != nullptr) new Enter_Clicks(button);
 }
 
 void Send_Tab(QWidget* from) {

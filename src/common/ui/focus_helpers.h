@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QComboBox;
 class QWidget;
 
@@ -29,6 +30,18 @@ private:
     QPointer<QComboBox> combo_;
     std::function<bool()> when_;
 };
+
+// Puts the keyboard focus into `box` after a box has reported a fault in it:
+// the box's window comes to the front and becomes the active window, since
+// a message box hands the activation back to its own parent (the main
+// window) when it closes, and the operator's next keys belong to the box.
+// A hidden or greyed box is left alone.
+void Focus_Faulty_Box(QWidget* box);
+
+// Enter on the button while it has the focus presses it, as Space does. For
+// buttons that do not do so by themselves (a tool button reached by Tab);
+// a push button has its auto-default property for this. Owned by the button.
+void Enter_Clicks_When_Focused(QAbstractButton* button);
 
 // The widget after `from` in its window's tab order that is enabled,
 // visible and takes the focus by Tab; null when there is none other.

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "common/ui/image_surface.h"
@@ -185,6 +186,28 @@ void Move_Client_To(QWidget& window, QPoint at) {
     const bool resized = window.testAttribute(Qt::WA_Resized);
     window.setGeometry(QRect(at, window.size()));
     window.setAttribute(Qt::WA_Resized, resized);
+}
+
+QPoint On_Screen_Place(const QRect& frame, const QRect& area) {
+    const int x = std::max(area.left(), std::min(frame.left(), area.left() + area.width() - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.top() + area.height() - frame.height()));
+    return {x, y};
+}
+
+void Keep_On_Screen(QWidget& window, const QWidget* frame_like) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) return;
+    // The frame's margins around the client area.
+    QMargins margins;
+    const QWidget* framed = window.isVisible() ? &window : frame_like;
+    if (framed != nullptr && framed->isVisible()) {
+        const QRect outer = framed->frameGeometry(), inner = framed->geometry();
+        margins = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                           outer.bottom() - inner.bottom());
+    }
+    const QRect frame = window.geometry().marginsAdded(margins);
+    const QPoint place = On_Screen_Place(frame, screen->availableGeometry());
+    if (place != frame.topLeft()) Move_Client_To(window, window.geometry().topLeft() + (place - frame.topLeft()));
 }
 
 void Set_Window_On_Top(QWidget* window, bool on_top) {

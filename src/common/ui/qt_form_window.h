@@ -111,4 +111,13 @@ void Set_Window_On_Top(QWidget* window, bool on_top);
 QPoint Client_Position(const QWidget& window);
 void Move_Client_To(QWidget& window, QPoint at);
 
+// Moves a window that the program places itself so that it lies wholly in
+// its screen's available area (a window larger than the area keeps its
+// top-left corner in it). The frame counts where it is known: the window's
+// own once shown, else that of `frame_like` (a window already framed by the
+// same window manager), else none.
+void Keep_On_Screen(QWidget& window, const QWidget* frame_like = nullptr);
+// The place within `area` nearest to `frame`'s: the frame moved, not resized.
+QPoint On_Screen_Place(const QRect& frame, const QRect& area);
+
 }  // namespace marvok

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/ui/image_surface.h"
+#include "common/ui/qt_form_window.h"
 
 namespace marvok {
 
@@ -55,11 +56,13 @@ void GraphDrawProgress::Place(QWidget* main_window, int vscrollbar_width_px) {
         const int left =
             main_window->width() - width() - static_cast<int>(std::floor(1.2 * vscrollbar_width_px));
         move(main_window->mapToGlobal(QPoint(left, top)));
+        Keep_On_Screen(*this);
         return;
     }
     const QScreen* screen = main_window != nullptr ? main_window->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
     move(area.x() + area.width() - width(), area.y() + area.height() - height() - Px(Screen_Bottom_Gap_twip));
+    Keep_On_Screen(*this);
 }
 
 void GraphDrawProgress::Set_GraphProgressBar(int16_t rate) {

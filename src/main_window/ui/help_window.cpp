@@ -1,8 +1,14 @@
 #include "main_window/ui/help_window.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "common/ui/qt_form_window.h"
 
 namespace marvok {
 
@@ -22,6 +28,19 @@ Help_Window::Help_Window(const QString& help_folder, QWidget* owner)
 
 void Help_Window::Show_Page(const QString& page) {
     browser_->setSource(QUrl::fromLocalFile(folder_ + page));
+    if (!isVisible()) {
+        // Placed by the program, wholly on the screen: in the middle of its
+        // available area, unless the operator has moved it before.
+        if (!placed_) {
+            if (const QScreen* screen = this->screen()) {
+                const QRect area = screen->availableGeometry();
+                resize(std::min(width(), area.width()), std::min(height(), area.height()));
+                move(area.center() - rect().center());
+            }
+            placed_ = true;
+        }
+        Keep_On_Screen(*this, QApplication::activeWindow());
+    }
     show();
     raise();
     activateWindow();

@@ -22,6 +22,7 @@ public:
 private:
     QString folder_;
     QTextBrowser* browser_;
+    bool placed_ = false;
 };
 
 }  // namespace marvok

@@ -16,6 +16,7 @@
 #include <QToolBar>
 
 #include "common/ui/focus_helpers.h"
+#include "common/ui/number_box_guard.h"
 #include "common/ui/keyed_status_bar.h"
 #include "common/ui/work_area_view.h"
 #include "main_window/commands/menu_catalogue.h"
@@ -133,7 +134,11 @@ void Marvok::Build_Work_Area_Behaviour() {
         });
 
     // ---- The reference-line boxes and toolbars -------------------------------------------
-    for (QLineEdit* box : {side_panel_->TextBasicLineX(), side_panel_->TextBasicLineY()}) box->installEventFilter(this);
+    for (QLineEdit* box : {side_panel_->TextBasicLineX(), side_panel_->TextBasicLineY()}) {
+        box->installEventFilter(this);
+        // The boxes take only the characters of a number, always.
+        new Number_Box_Guard(box, box, {});
+    }
     for (Reference_Axis axis : {Reference_Axis::X, Reference_Axis::Y}) {
         for (int i = 0; i < 3; ++i) {
             const std::string key = entry_.Operation_Key(axis, i);
@@ -251,7 +256,7 @@ QLineEdit* Marvok::Line_Box(Reference_Axis axis) const {
 }
 
 void Marvok::Focus_Box(Reference_Axis axis) {
-    Line_Box(axis)->setFocus();
+    Focus_Faulty_Box(Line_Box(axis));
 }
 
 void Marvok::Select_All(Reference_Axis axis) {

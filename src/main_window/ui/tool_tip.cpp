@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "common/ui/image_surface.h"
+#include "common/ui/qt_form_window.h"
 
 namespace marvok {
 
@@ -44,6 +45,7 @@ void ToolTip::Set_ShowToolTip(const std::string& text) {
     label_->adjustSize();
     resize(label_->size());
     move(at.x(), at.y() + Below_Pointer_twip / Twips_Per_Pixel);
+    Keep_On_Screen(*this);
     show();
     raise();
 }

@@ -16,6 +16,7 @@
 
 #include "common/ui/focus_helpers.h"
 #include "common/ui/image_surface.h"
+#include "common/ui/number_box_guard.h"
 #include "common/ui/qt_form_window.h"
 #include "numeric_input/ui/palette_window_geometry.h"
 
@@ -115,9 +116,10 @@ void Numerical_Input_Window::Build_Controls() {
     cmd_ok_->setToolTip(Q(design::OK_Tool_Tip));
     stacked(cmd_cancel_, design::Cancel_Left, design::Button_Width, design::Button_Height);
     stacked(cmd_ok_, design::OK_Left, design::Button_Width, design::Button_Height);
-    // Enter on OK when it has the focus presses it, as Space does; a button
-    // outside a dialog does not do that by itself.
+    // Enter on a button that has the focus presses it, as Space does; a
+    // button outside a dialog does not do that by itself.
     cmd_ok_->setAutoDefault(true);
+    cmd_cancel_->setAutoDefault(true);
     connect(cmd_ok_, &QPushButton::clicked, this, [this] { model_.cmdOK_Click(); });
     connect(cmd_cancel_, &QPushButton::clicked, this, [this] { model_.cmdCancel_Click(); });
 
@@ -155,6 +157,9 @@ QComboBox* Numerical_Input_Window::Make_Box(QGroupBox* frame, Reference_Axis axi
         model_.Set_Coordinate_Text(axis, row, box->currentText().toStdString());
     });
     box->installEventFilter(this);
+    new Number_Box_Guard(box, box->lineEdit(), [this] {
+        return s_.Parent_Object != nullptr && s_.Parent_Object->NumericalInputForm_Key_Support;
+    });
     return box;
 }
 
@@ -219,7 +224,7 @@ void Numerical_Input_Window::Focus_Box(Reference_Axis axis, int16_t row) {
     QComboBox* box = Box(axis, row);
     // The focus cannot enter a hidden palette or a hidden or greyed box.
     if (box == nullptr || !Shown_And_Enabled() || !box->isVisible() || !box->isEnabled()) return;
-    box->setFocus(Qt::OtherFocusReason);
+    Focus_Faulty_Box(box);
 }
 
 void Numerical_Input_Window::Take_Focus() {

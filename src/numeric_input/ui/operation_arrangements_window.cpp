@@ -46,6 +46,8 @@ Operation_Arrangements_Window::Operation_Arrangements_Window(Definition&, Servic
     Set_Twip_Geometry(label_, design::Label_Left, design::Label_Top, design::Label_Width, design::Label_Height);
     button_ = new QPushButton(this);
     button_->setToolTip(QString::fromUtf8(design::Button_Tool_Tip));
+    // Enter on the button when it has the focus presses it, as Space does.
+    button_->setAutoDefault(true);
     connect(button_, &QPushButton::clicked, this, [this] { form_.cmd_arrangements_Click(); });
     const auto make_text = [this] {
         auto* text = new QPlainTextEdit(this);

@@ -176,8 +176,7 @@ void Operation_Option_Window::Focus_Feed_Speed(int16_t operation) {
     QLineEdit* feed = feeds_[static_cast<std::size_t>(operation)];
     // A hidden palette or box cannot take the focus.
     if (!isVisible() || !isEnabled() || !feed->isVisible() || !feed->isEnabled()) return;
-    activateWindow();
-    feed->setFocus(Qt::OtherFocusReason);
+    Focus_Faulty_Box(feed);
 }
 
 void Operation_Option_Window::Place_On_Top(bool on_top) { Set_Window_On_Top(this, on_top); }

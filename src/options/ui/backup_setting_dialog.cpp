@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include "common/ui/focus_helpers.h"
+
 namespace marvok {
 
 class BackUp_Setting_Dialog::Page : public Settings_Page_Widget {
@@ -54,10 +56,10 @@ public:
 
     void Focus_Control(int control) override {
         if (control == BackUp_Setting_Model::text_BackUp_Time_Control) {
-            up_down_->Text_Box()->setFocus();
+            Focus_Faulty_Box(up_down_->Text_Box());
             up_down_->Text_Box()->selectAll();
         } else {
-            chkBackUp_->setFocus();
+            Focus_Faulty_Box(chkBackUp_);
         }
     }
 

@@ -11,6 +11,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "common/ui/focus_helpers.h"
+
 namespace marvok {
 
 namespace {
@@ -246,7 +248,7 @@ public:
 
     void Focus_Control(int control) override {
         if (control != Model::txtSequenceNoPlace) return;
-        dialog_.up_down_->Text_Box()->setFocus();
+        Focus_Faulty_Box(dialog_.up_down_->Text_Box());
         dialog_.up_down_->Text_Box()->selectAll();
     }
 

@@ -1,5 +1,6 @@
 #include "options/ui/soundfile_select_dialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
 #include <QGroupBox>
@@ -16,6 +17,8 @@
 #include <QSlider>
 #include <QTimer>
 #include <QToolBar>
+
+#include "common/ui/focus_helpers.h"
 
 // The toolbar's images are compiled into the library; a static library
 // registers its resources only when asked.
@@ -161,7 +164,6 @@ SoundFile_Select_Dialog::SoundFile_Select_Dialog(Definition& d, Services& s, Sou
     cmdFile_ = new QPushButton(QStringLiteral("参照"), frame_);
     cmdFile_->setObjectName(QStringLiteral("cmdFile"));
     cmdFile_->setToolTip(QStringLiteral("ｻｳﾝﾄﾞ･ﾌｧｲﾙを開く"));
-    cmdFile_->setAutoDefault(false);
     Place(cmdFile_, 360, 840, 975, 315);
 
     position_ = new QLabel(QStringLiteral("Position/Time"), frame_);
@@ -222,6 +224,8 @@ SoundFile_Select_Dialog::SoundFile_Select_Dialog(Definition& d, Services& s, Sou
         QWidget* button = toolbar_->widgetForAction(action);
         if (button == nullptr) continue;
         button->setFocusPolicy(Qt::TabFocus);
+        // A button reached by Tab is pressed by Enter too, not the dialog's OK.
+        Enter_Clicks_When_Focused(qobject_cast<QAbstractButton*>(button));
         setTabOrder(last, button);
         last = button;
     }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
 #include "common/logs/error_message.h"
 #include "support/fakes.h"
 
@@ -153,6 +158,178 @@ TEST_F(Running, UnexpectedErrorClosesTheLogAndLaterWritesAreDropped) {
     EXPECT_THROW(Unexpected_Error_Message(env.d(), env.S, "5", "Invalid procedure call"), Program_Ended);
     EXPECT_EQ(env.Operation_Log.Lines.back(), "< 2026/12/14 9:05:07 Marvok Ver0.361.0156 強制終了 >");
     EXPECT_EQ(env.Log.Operation_Log, nullptr);
+}
+
+// ---- Every message procedure's box and trace banner -------------------------------------------
+
+constexpr const char* Title_Head = "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  ";
+constexpr const char* Contact = "このｴﾗｰが続く場合は、ｼｽﾃﾑの管理者に連絡して下さい。";
+
+// What follows the box: nothing, the close confirmation (answered so that
+// the program goes on), or the end of the program after the close notice.
+enum class Then { Returns, Asks_To_Close, Ends };
+
+struct Message_Case {
+    const char* Name;
+    std::function<void(Definition&, Services&)> Show;
+    std::string Title_Kind;
+    Message_Icon Icon;
+    Message_Buttons Buttons;
+    std::string Text;
+    std::string Banner;
+    Then After = Then::Returns;
+    bool Start_Up_Finished = true;
+};
+
+std::string Lines(std::initializer_list<std::string> lines) {
+    std::string text;
+    bool first = true;
+    for (const std::string& line : lines) {
+        if (!first) text += "\r\n";
+        text += line;
+        first = false;
+    }
+    return text;
+}
+
+class Message_Texts : public Running, public ::testing::WithParamInterface<Message_Case> {};
+
+TEST_P(Message_Texts, TitleIconButtonsTextAndBanner) {
+    const Message_Case& c = GetParam();
+    env.Trace_On();
+    env.d().Marvok_Initialized_Flag = c.Start_Up_Finished;
+    env.d().Twip_per_mm = 52;
+    env.d().Origin_mm = {30, 20};
+    env.Parent.Picture_Width = 26000;
+    env.Parent.Picture_Height = 26000;
+    // A question is answered No, so that the program goes on.
+    env.Messages.Expect(Title_Head + c.Title_Kind,
+                        c.Buttons == Message_Buttons::Yes_No ? Message_Answer::No : Message_Answer::OK);
+    const bool close_box_follows = c.After != Then::Returns && c.Title_Kind != "強制終了";
+    if (close_box_follows)
+        env.Messages.Expect("強制終了", c.Start_Up_Finished ? Message_Answer::No : Message_Answer::OK);
+    if (c.After == Then::Ends) {
+        EXPECT_THROW(c.Show(env.d(), env.S), Program_Ended);
+    } else {
+        c.Show(env.d(), env.S);
+    }
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    ASSERT_GE(env.Messages.Shown.size(), 1u);
+    const Message_Box_Request& box = env.Messages.Shown[0];
+    EXPECT_EQ(box.Title, Title_Head + c.Title_Kind);
+    EXPECT_EQ(box.Icon, c.Icon);
+    EXPECT_EQ(box.Buttons, c.Buttons);
+    EXPECT_EQ(box.Text, c.Text);
+    ASSERT_FALSE(env.Trace_Log.Lines.empty());
+    EXPECT_EQ(env.Trace_Log.Lines[0], c.Banner);
+    if (close_box_follows) {
+        EXPECT_EQ(env.Messages.Shown.back().Title, std::string(Title_Head) + "強制終了");
+        EXPECT_NE(std::find(env.Trace_Log.Lines.begin(), env.Trace_Log.Lines.end(),
+                            "<*><*><*> Marvokの強制終了確認 <*><*><*>"),
+                  env.Trace_Log.Lines.end());
+    }
+}
+
+const std::string Unexpected_Lines = Lines({"作成中のﾃﾞｰﾀを別ﾌｧｲﾙ名にて保存して、このﾌﾟﾛｸﾞﾗﾑを終了して下さい。", "", Contact,
+                                            "", "ｴﾗｰ番号  5", "ｴﾗｰ内容  Invalid procedure call"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Every, Message_Texts,
+    ::testing::Values(
+        Message_Case{"Unexpected",
+                     [](Definition& d, Services& s) { Unexpected_Error_Message(d, s, "5", "Invalid procedure call"); },
+                     "予期せぬｴﾗｰの発生", Message_Icon::Critical, Message_Buttons::OK,
+                     "予期せぬｴﾗｰが発生しました。\r\n" + Unexpected_Lines,
+                     "<*><*><*> 予期せぬｴﾗｰの発生 <*><*><*>", Then::Ends, false},
+        Message_Case{"Programming",
+                     [](Definition& d, Services& s) {
+                         Programming_Error_Message(d, s, "U:P (03)", "5", "Invalid procedure call");
+                     },
+                     "ﾌﾟﾛｸﾞﾗﾐﾝｸﾞ上のｴﾗｰの発生", Message_Icon::Critical, Message_Buttons::OK,
+                     "ﾌﾟﾛｸﾞﾗﾐﾝｸﾞ上のｴﾗｰが発生しました。\r\n" + Unexpected_Lines + "\r\n発生場所 U:P (03)",
+                     "<*><*><*> ﾌﾟﾛｸﾞﾗﾐﾝｸﾞｴﾗｰの発生 <*><*><*>", Then::Asks_To_Close},
+        Message_Case{"SingleToInteger",
+                     [](Definition& d, Services& s) { Single_To_Integer_Error_Message(d, s, 40000.5f); },
+                     "数値変換ｴﾗｰの発生", Message_Icon::Warning, Message_Buttons::OK,
+                     Lines({"数値40000.5 は整数型に変換できません。", "整数型の範囲は -32768～32767 までです。",
+                            "整数型の範囲に納まるように数値を変換し処理をしますが、",
+                            "正しいﾃﾞｰﾀが設定されていない可能性があります。", "", Contact, "", ""}),
+                     "<*><*><*> 数値(Single)が整数型(Integer)に変換できないｴﾗｰの発生 <*><*><*>", Then::Asks_To_Close},
+        Message_Case{"SystemPathNotFound",
+                     [](Definition& d, Services& s) { SystemPath_notfound_Error_Message(d, s, "/opt/marvok/Help"); },
+                     "ﾊﾟｽが発見できません", Message_Icon::Warning, Message_Buttons::OK,
+                     Lines({"ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成ﾌﾟﾛｸﾞﾗﾑの実行に必要なﾊﾟｽ /opt/marvok/Help が見つかりません。",
+                            "必要なﾊﾟｽを確認して下さい。", "", Contact, "", ""}),
+                     "<*><*><*> ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成ﾌﾟﾛｸﾞﾗﾑの実行に必要なﾊﾟｽが見つからないｴﾗｰの発生 <*><*><*>",
+                     Then::Asks_To_Close},
+        Message_Case{"SystemFileNotFound",
+                     [](Definition& d, Services& s) { SystemFile_notfound_Error_Message(d, s, "Arrangements.txt"); },
+                     "ﾌｧｲﾙが発見できません", Message_Icon::Warning, Message_Buttons::OK,
+                     Lines({"ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成ﾌﾟﾛｸﾞﾗﾑの実行に必要なﾌｧｲﾙ Arrangements.txt が見つかりません。",
+                            "必要なﾌｧｲﾙを確認して下さい。", "", Contact, "", ""}),
+                     "<*><*><*> ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成ﾌﾟﾛｸﾞﾗﾑの実行に必要なﾌｧｲﾙが見つからないｴﾗｰの発生 <*><*><*>",
+                     Then::Asks_To_Close},
+        Message_Case{"FileNotFound",
+                     [](Definition& d, Services& s) { File_notfound_Error_Message(d, s, "x.mk3"); },
+                     "ﾌｧｲﾙが発見できません", Message_Icon::Warning, Message_Buttons::OK,
+                     "ﾌｧｲﾙ x.mk3 が見つかりません。", "<*><*><*> ﾌｧｲﾙが見つからないｴﾗｰ(警告)の発生 <*><*><*>"},
+        Message_Case{"Numerical", [](Definition& d, Services& s) { Numerical_Error_Message(d, s, "終点(X座標)", -1); },
+                     "数値設定 ｴﾗｰ", Message_Icon::Warning, Message_Buttons::OK,
+                     Lines({"数値として正しくありません。", "確認して再度、設定して下さい。", "",
+                            "内容  数値が設定されていません", "場所  終点(X座標)"}),
+                     "<*><*><*> 数値設定ｴﾗｰ(警告)の発生 <*><*><*>"},
+        Message_Case{"DataOnWork",
+                     [](Definition& d, Services& s) { Data_OnWork_Error_Message(d, s, "終点", 480.0f, 5.0f); },
+                     "数値設定 ｴﾗｰ", Message_Icon::Warning, Message_Buttons::OK,
+                     Lines({"加工領域の大きさを超えた値を設定しています。", "確認して再度、設定して下さい。", "",
+                            "x軸方向は -30[㎜] ～ 470[㎜] , ", "y軸方向は -20[㎜] ～ 480[㎜] までが加工領域の大きさです。",
+                            "", "必要ならば加工領域のｻｲｽﾞを変更してください。", "",
+                            "場所  終点 (  480.000 ,    5.000 ) [㎜]"}),
+                     "<*><*><*> 加工領域の大きさを超えた設定ｴﾗｰ(警告)の発生 <*><*><*>"},
+        Message_Case{"MaxData", [](Definition& d, Services& s) { Max_Data_Error_Message(d, s); },
+                     "ﾃﾞｰﾀの設定数に関する警告", Message_Icon::Warning, Message_Buttons::OK,
+                     Lines({"これ以上のﾃﾞｰﾀは設定できません。", "設定可能なﾃﾞｰﾀの最大数は3000個までです。"}),
+                     "<*><*><*> これ以上ﾃﾞｰﾀがｾｯﾄできないｴﾗｰ(警告)の発生 <*><*><*>"},
+        Message_Case{"DataFile",
+                     [](Definition& d, Services& s) { Marvok_Data_File_Error_Message(d, s, "a.mk3", "数値でない", 12); },
+                     "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式", Message_Icon::Warning, Message_Buttons::OK,
+                     Lines({"このﾌｧｲﾙはﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙとして正しくありません。", "ﾌｧｲﾙの読み込みを中止します。", "",
+                            "ﾌｧｲﾙ名   a.mk3", "発生場所 12行目", "ｴﾗｰ内容  数値でない"}),
+                     "<*><*><*> ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式のｴﾗｰ(警告)の発生 <*><*><*>"},
+        Message_Case{"ConvertIntoNCData",
+                     [](Definition& d, Services& s) { Marvok_Data_Convert_into_NCData_Error_Message(d, s, 12); },
+                     "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの形式", Message_Icon::Warning, Message_Buttons::OK,
+                     Lines({"ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀからNCﾃﾞｰﾀへの変換に失敗しました。",
+                            "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀが正しくない可能性があります。", "NCﾃﾞｰﾀへの変換を中止します。", "",
+                            "発生場所 (編集中のﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ) 12個目のﾃﾞｰﾀ"}),
+                     "<*><*><*> ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀのｴﾗｰ(NCﾃﾞｰﾀに変換できない警告)の発生 <*><*><*>"},
+        Message_Case{"DonotSetData", [](Definition& d, Services& s) { Donot_Set_data_Error_Message(d, s); },
+                     "ﾃﾞｰﾀｾｯﾄ ｴﾗｰ", Message_Icon::Warning, Message_Buttons::OK, "ﾃﾞｰﾀが正しくｾｯﾄできませんでした。",
+                     "<*><*><*> ﾃﾞｰﾀがｾｯﾄできなかったｴﾗｰ(確認)の発生 <*><*><*>"},
+        Message_Case{"SomeError", [](Definition& d, Services& s) { Some_Error_Message(d, s, "U:P (01)", "x"); },
+                     "警告", Message_Icon::Warning, Message_Buttons::OK, Lines({"ｴﾗｰ内容  x", "発生場所 U:P (01)"}),
+                     "<*><*><*> その他ｴﾗｰ(警告)の発生 <*><*><*>"},
+        Message_Case{"CloseConfirmation", [](Definition& d, Services& s) { MakeSure_Close_Marvok_Message(d, s); },
+                     "強制終了", Message_Icon::Warning, Message_Buttons::Yes_No,
+                     Lines({"ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成ﾌﾟﾛｸﾞﾗﾑを終了しますか？", "",
+                            "ここで終了した場合、作成されたﾃﾞｰﾀおよび本ﾌﾟﾛｸﾞﾗﾑの設定は保存されません。"}),
+                     "<*><*><*> Marvokの強制終了確認 <*><*><*>"},
+        Message_Case{"CloseNoticeAtStartUp", [](Definition& d, Services& s) { MakeSure_Close_Marvok_Message(d, s); },
+                     "強制終了", Message_Icon::Warning, Message_Buttons::OK,
+                     Lines({"ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成ﾌﾟﾛｸﾞﾗﾑを終了します。", "",
+                            "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成ﾌﾟﾛｸﾞﾗﾑを起動することができませんでした。"}),
+                     "<*><*><*> Marvokの強制終了確認 <*><*><*>", Then::Ends, false},
+        Message_Case{"Debug", [](Definition& d, Services& s) { Debug_Message(d, s, "Marvok:Form_Load", "開始"); },
+                     "{ﾃﾞﾊﾞｯｸﾞ･ﾓｰﾄﾞ}", Message_Icon::Information, Message_Buttons::OK,
+                     Lines({"Marvok:Form_Load", "", " 開始"}), "<*><*><*> ﾃﾞﾊﾞｯｸﾞ･ﾓｰﾄﾞのﾒｯｾｰｼﾞ <*><*><*>"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The close confirmation answers Yes by default.
+TEST_F(Running, TheCloseConfirmationsDefaultIsYes) {
+    env.Messages.Expect("強制終了", Message_Answer::No);
+    MakeSure_Close_Marvok_Message(env.d(), env.S);
+    ASSERT_EQ(env.Messages.Shown.size(), 1u);
+    EXPECT_EQ(env.Messages.Shown[0].Default_Button, Message_Answer::Yes);
 }
 
 TEST(Message_Procedures, BeforeTheMainWindowExistsOnlyTheBoxIsShown) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <map>
+#include <string>
 
 #include "main_window/ui/marvok_application.h"
 #include "main_window/ui/marvok_window.h"
@@ -107,6 +111,46 @@ TEST(MarvokToolbars, RearrangedToolbarKeepsButtonsOffItInTheirState) {
     EXPECT_TRUE(env.Button("Undo")->isEnabled());
     w.Restore_MarvokToolbar_Layout("");
     EXPECT_EQ(w.MarvokToolbar()->actions().size(), 49);
+}
+
+}  // namespace
+}  // namespace marvok
+
+namespace marvok {
+namespace {
+
+// While a trace plays, the view buttons do nothing, and look so: each
+// button shows the enabled state its command has.
+TEST(MarvokToolbars, WhileATracePlaysTheViewButtonsLookDisabled) {
+    Started_Window env;
+    ASSERT_NE(env.Window, nullptr);
+    env.Two_Steps();
+    env.Window->show();
+    const char* const view_buttons[] = {"Mode_Design_Draft", "Display_Resize", "GridRate_Up",
+                                        "GridRate_Down",     "WorkSize_Down",  "WorkSize_Up"};
+    std::map<std::string, QImage> normal;
+    for (const char* key : view_buttons)
+        if (QToolButton* button = env.Window->Toolbar_Tool_Button(key); button && button->isEnabled())
+            normal[key] = button->grab().toImage();
+    env.Window->Trace_Operation(0);  // to the start
+    env.Window->Trace_Operation(4);  // play
+    // A step of the playing trace, which redraws the work area.
+    ASSERT_TRUE(env.Window->TraceTimer().isActive());
+    QMetaObject::invokeMethod(&env.Window->TraceTimer(), "timeout", Qt::DirectConnection);
+    for (const char* key : view_buttons) {
+        QToolButton* button = env.Window->Toolbar_Tool_Button(key);
+        ASSERT_NE(button, nullptr) << key;
+        EXPECT_FALSE(button->isEnabled()) << key;
+        EXPECT_FALSE(env.Button(key)->isEnabled()) << key;
+        // The picture of the button changes with it.
+        if (normal.count(key) != 0) EXPECT_NE(button->grab().toImage(), normal[key]) << key;
+    }
+    EXPECT_GE(normal.size(), 3u);
+    env.Window->Trace_Operation(2);  // pause
+    for (const char* key : {"Display_Resize", "WorkSize_Down", "WorkSize_Up"})
+        EXPECT_TRUE(env.Window->Toolbar_Tool_Button(key)->isEnabled()) << key;
+    env.d().Saved_Flag = true;
+    env.Exit();
 }
 
 }  // namespace
