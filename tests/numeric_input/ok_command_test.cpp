@@ -453,5 +453,115 @@ TEST_F(Follow_Up, ALineMovePressingOKInCodeReadsTheRowsAsTheyStandAtTheCall) {
     EXPECT_EQ(env.Numerical_Input.Calls.back(), "cmdOK_Click");
 }
 
+// ---- An insert at the 3000-step limit ------------------------------------------------
+
+// N cuts, the new cut going in after the first; both of its seams open. The
+// adjust codes say how each is closed: 0 and 1 by a joining move (the
+// neighbours are cuts), 2 by moving the neighbour's point.
+struct Limit_Case {
+    int16_t Steps;
+    int16_t Before_Code;
+    int16_t After_Code;
+    std::string Name;
+};
+
+std::ostream& operator<<(std::ostream& out, const Limit_Case& c) { return out << c.Name; }
+
+std::vector<Limit_Case> Limit_Cases() {
+    std::vector<Limit_Case> cases;
+    for (int16_t steps : {int16_t{Max_Laser_Data - 2}, int16_t{Max_Laser_Data - 1}})
+        for (int16_t before = 0; before <= 2; ++before)
+            for (int16_t after = 0; after <= 2; ++after)
+                cases.push_back({steps, before, after,
+                                 std::to_string(steps) + "Steps_Before" + std::to_string(before) + "_After" +
+                                     std::to_string(after)});
+    return cases;
+}
+
+// The job, its counters, its saved mark and the undo ring as they stood.
+struct Job_Before {
+    explicit Job_Before(const Definition& d)
+        : Steps(d.Laser_Data.begin(), d.Laser_Data.begin() + d.Laser_Data_Counter + 1),
+          Counter(d.Laser_Data_Counter), Target(d.Laser_Data_Target_Point), Trace(d.Laser_Data_Trace_Point),
+          Groups(d.Laser_Data_Group_Counter), Undo_Position(d.Undo_Data_Alocation_Table_Counter),
+          Undo_Last(d.Undo_Data_Alocation_Table_Last_No) {}
+    void Expect_Job(const Definition& d) const {
+        ASSERT_EQ(d.Laser_Data_Counter, Counter);
+        EXPECT_TRUE(std::equal(Steps.begin(), Steps.end(), d.Laser_Data.begin()));
+        EXPECT_EQ(d.Laser_Data_Target_Point, Target);
+        EXPECT_EQ(d.Laser_Data_Trace_Point, Trace);
+        EXPECT_EQ(d.Laser_Data_Group_Counter, Groups);
+        EXPECT_TRUE(d.Saved_Flag);
+    }
+    std::vector<Laser_Data_Type> Steps;
+    int16_t Counter, Target, Trace, Groups, Undo_Position, Undo_Last;
+};
+
+struct OK_At_The_Limit : ::testing::TestWithParam<Limit_Case> {};
+
+// The OK either completes the insert, marked and kept for undo, or leaves
+// the job exactly as it was.
+TEST_P(OK_At_The_Limit, CompletesTheInsertOrLeavesTheJobAsItWas) {
+    const Limit_Case& c = GetParam();
+    OK_Env env;
+    Definition& d = env.d();
+    env.Job(std::vector<Laser_Data_Type>(static_cast<std::size_t>(c.Steps), Step(Op_Straight_Cut, {10, 10}, {20, 10})));
+    d.Laser_Data_Target_Point = 1;
+    d.EditEndPointAdjust_code[Edit_Insert] = c.Before_Code;
+    d.EditStartPointAdjust_code[Edit_Insert] = c.After_Code;
+    d.Saved_Flag = true;
+    Initialize_Undo_Data(d, env.S);
+    const Job_Before before(d);
+    Cut(env, "30", "30", "40", "30");
+    const int needed = 1 + (c.Before_Code != 2 ? 1 : 0) + (c.After_Code != 2 ? 1 : 0);
+    const bool fits = c.Steps + needed <= Max_Laser_Data;
+    if (!fits) {
+        env.Messages.Expect("ﾃﾞｰﾀの設定数に関する警告");
+        env.Messages.Expect("ﾃﾞｰﾀｾｯﾄ ｴﾗｰ");
+    }
+    env.Press();
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    if (!fits) {
+        before.Expect_Job(d);
+        EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, before.Undo_Position);
+        EXPECT_EQ(d.Undo_Data_Alocation_Table_Last_No, before.Undo_Last);
+        return;
+    }
+    ASSERT_EQ(d.Laser_Data_Counter, c.Steps + needed);
+    EXPECT_FALSE(d.Saved_Flag);
+    ASSERT_EQ(d.Undo_Data_Alocation_Table_Counter, before.Undo_Position + 1);
+    Undo(d, env.S, 0);
+    before.Expect_Job(d);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OK_At_The_Limit, ::testing::ValuesIn(Limit_Cases()),
+                         [](const ::testing::TestParamInfo<Limit_Case>& info) { return info.param.Name; });
+
+// A slot whose defining arc got in before the list was full stays, as far
+// as it got: it is marked unsaved and one undo gives the job before back.
+TEST(OK_At_The_Limit_Slot, ASlotKeptWithItsDefiningArcIsMarkedAndUndone) {
+    OK_Env env;
+    Definition& d = env.d();
+    env.Job(std::vector<Laser_Data_Type>(Max_Laser_Data - 2, Step(Op_Straight_Cut, {10, 10}, {20, 10})));
+    d.EditEndPointAdjust_code[Edit_Insert] = 2;  // the last cut's end moves to the slot
+    d.Saved_Flag = true;
+    Initialize_Undo_Data(d, env.S);
+    const Job_Before before(d);
+    // No approach: the arc and the cut after it fill the list.
+    env.Enter_Long_Hole({50, 50}, {60, 50}, 2, 0, 0, 1);
+    env.Messages.Expect("ﾃﾞｰﾀの設定数に関する警告");
+    env.Messages.Expect("ﾃﾞｰﾀｾｯﾄ ｴﾗｰ");
+    env.Press();
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    ASSERT_EQ(d.Laser_Data_Counter, Max_Laser_Data);
+    EXPECT_EQ(d.Laser_Data[Max_Laser_Data - 1].Operation, Op_Arc_CCW);
+    EXPECT_EQ(d.Laser_Data[Max_Laser_Data - 1].Sub_Operation.Displacement_Pointer, 0);
+    EXPECT_EQ(d.Laser_Data[Max_Laser_Data].Sub_Operation.Displacement_Pointer, -1);
+    EXPECT_FALSE(d.Saved_Flag);
+    ASSERT_EQ(d.Undo_Data_Alocation_Table_Counter, before.Undo_Position + 1);
+    Undo(d, env.S, 0);
+    before.Expect_Job(d);
+}
+
 }  // namespace
 }  // namespace marvok

@@ -347,8 +347,10 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
                                d.EditStartPointAdjust_code[Edit_Modify])) {
         Donot_Set_data_Error_Message(d, s);
         // The new steps could not all be stored: the old block comes back,
-        // so that a failed modify leaves the job as it was.
+        // so that a failed modify leaves the job as it was, and no edit is
+        // left to mark (the insert may have kept a part of a slot).
         backup.Restore(d, s);
+        d.Dialog_Result_Flag = result_before_insert;
         trace.Exit("Exit Function");
         return true;
     }

@@ -23,7 +23,7 @@ enum class Insert_Branch_Outcome {
     Stored,    // its steps are stored; the frame joins the step after them
     Declined,  // the operator declined the confirmation; nothing changed
     Refused,   // refused with its own message, nothing changed; still a success
-    Failed,    // stopped, with its message; what was changed before stays
+    Failed,    // stopped, with its message; the frame gives the job back as it was
 };
 
 class Insert_Frame {
@@ -50,6 +50,12 @@ public:
     // the confirmation names them.
     int16_t Group_Start_Point = 0;
     int16_t Group_End_Point = 0;
+    // Set by a branch once the steps it has stored make a whole on their
+    // own (a slot with its defining arc): when a later step is refused they
+    // stay, and the rest of the job is given back as it was.
+    bool Stored_Part_Stays = false;
+    // True once the job may have changed: a seam was opened or a step stored.
+    bool Changed_Job() const { return Changed_Job_; }
 
     // ---- The palettes ---------------------------------------------------------------
     // Row `row` of the numerical input palette in millimetres from the origin.
@@ -121,6 +127,7 @@ private:
     // without looking at every block before again.
     std::optional<NC_Modal_State> Modal_State_;
     int16_t Modal_State_Point_ = -1;
+    bool Changed_Job_ = false;
 };
 
 // The branches, one per operation. Each ends with an outcome; the frame

@@ -1,5 +1,6 @@
 #include "engine/inserts/insert_laser_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/inserts/group_search.h"
 #include "engine/inserts/insert_frame.h"
 #include "engine/edits/make_sure_form.h"
+#include "engine/edits/step_region_backup.h"
 #include "engine/inserts/neighbour_joining.h"
 #include "engine/reference_lines/reference_line_texts.h"
 #include "engine/view/selection.h"
@@ -38,6 +40,60 @@ std::optional<int16_t> Feed_Speed(Definition& d, Services& s, int16_t operation)
         return std::nullopt;
     }
     return static_cast<int16_t>(rounded);
+}
+
+// The records an insertion can change before it is complete: the group of
+// the step it follows (broken, or shifted around a typed step), that step
+// (whose end may move) and the step after it (whose start may move). The
+// new steps and joining moves go in between.
+Step_Region_Backup Insert_Region_Backup(const Definition& d) {
+    const int t = d.Laser_Data_Target_Point;
+    const int counter = d.Laser_Data_Counter;
+    auto group_of = [&d](int i) { return d.Laser_Data[static_cast<std::size_t>(i)].Group; };
+    int first = t;
+    int last = t;
+    const int16_t group = t >= 1 && t <= counter ? group_of(t) : int16_t{0};
+    if (group != 0) {
+        while (first > 1 && group_of(first - 1) == group) --first;
+        while (last < counter && group_of(last + 1) == group) ++last;
+    }
+    last = std::min(std::max(last, t + 1), counter);
+    return Step_Region_Backup(d, static_cast<int16_t>(first), static_cast<int16_t>(last));
+}
+
+// The seam after a part that stays: closed as the adjust code says, unless
+// that takes a joining move for which the full list has no room (its
+// refusal would be a second warning for the same insertion).
+bool Close_Seam_After_Kept_Part(Insert_Frame& frame) {
+    Definition& d = frame.D;
+    const int16_t t = d.Laser_Data_Target_Point;
+    if (t >= d.Laser_Data_Counter) return true;
+    const Laser_Data_Type& after = d.Laser_Data[static_cast<std::size_t>(t + 1)];
+    if (after.Start_mm == d.Laser_Data[static_cast<std::size_t>(t)].End_mm) return true;
+    if (d.Laser_Data_Counter >= Max_Laser_Data &&
+        Decide_Seam_Closing(frame.After_Mode, after, after.Sub_Operation.Sub_Operation_Code) ==
+            Seam_Closing::Joining_Move)
+        return false;
+    return Compensate_Start_Adjust(d, frame.S, frame.After_Mode);
+}
+
+// A failed insertion gives the job back as it was, so that nothing is left
+// half made, unmarked and beyond undo. Only a part that stands on its own
+// (a slot whose defining arc is stored) stays, when the step after it can
+// be joined to it; it is then an edit of its own, which the palette's OK
+// marks unsaved and keeps for undo.
+void Settle_Failed_Insert(Insert_Frame& frame, const Step_Region_Backup& backup, bool result_flag_before) {
+    Definition& d = frame.D;
+    Services& s = frame.S;
+    if (frame.Stored_Part_Stays && Close_Seam_After_Kept_Part(frame)) {
+        Release_Steps_Outside_Their_Group(d);
+        if (d.Laser_Data_Target_Point != d.Laser_Data_Trace_Point) Move_Display_Selected_Laser_Data(d, s, "this");
+        d.Dialog_Result_Flag = true;
+        return;
+    }
+    backup.Restore(d, s);
+    // A confirmation given on the way no longer stands for an edit.
+    d.Dialog_Result_Flag = result_flag_before;
 }
 
 Insert_Branch_Outcome Run_Branch(Insert_Frame& frame) {
@@ -141,6 +197,7 @@ std::optional<Insert_Branch_Outcome> Insert_Frame::Open_Seams(const Coordinates_
     // A bad code is found before anything is asked or changed.
     if (!Check_Seams(true, first_start, last_end)) return Insert_Branch_Outcome::Failed;
     if (!Confirm(first_start, last_end)) return Insert_Branch_Outcome::Declined;
+    Changed_Job_ = true;
     if (Will_Break_Group()) Unpack_Group(D, S, D.Laser_Data_Target_Point);
     if (!Compensate_End_Adjust(D, S, first_start, Before_Mode)) return Insert_Branch_Outcome::Failed;
     return std::nullopt;
@@ -156,6 +213,7 @@ bool Insert_Frame::Store(const Laser_Data_Type& step) {
         return false;
     }
     Modal_State_Point_ = D.Laser_Data_Target_Point;
+    Changed_Job_ = true;
     return true;
 }
 
@@ -199,11 +257,14 @@ bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEnd
         frame.Operation == Op_Circle_Cut)
         frame.Compensation_No = static_cast<int16_t>(frame.Option_ListIndex(1) + 1);
 
+    const Step_Region_Backup backup = Insert_Region_Backup(d);
+    const bool result_flag_before = d.Dialog_Result_Flag;
     switch (Run_Branch(frame)) {
     case Insert_Branch_Outcome::Refused:
         trace.Exit("Exit Function");
         return true;
     case Insert_Branch_Outcome::Failed:
+        if (frame.Changed_Job()) Settle_Failed_Insert(frame, backup, result_flag_before);
         trace.Exit("Exit Function");
         return false;
     case Insert_Branch_Outcome::Stored:
@@ -211,6 +272,9 @@ bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEnd
         if (d.Laser_Data_Target_Point < d.Laser_Data_Counter) {
             const int16_t counter = d.Laser_Data_Counter;
             if (!Compensate_Start_Adjust(d, s, details_AfterEndStart_mode)) {
+                // An open seam would have the machine cut where nothing is drawn.
+                frame.Stored_Part_Stays = false;
+                Settle_Failed_Insert(frame, backup, result_flag_before);
                 trace.Exit("Exit Function");
                 return false;
             }

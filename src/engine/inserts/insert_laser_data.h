@@ -16,8 +16,11 @@ namespace marvok {
 // when the operator declined the confirmation (nothing changed), and when a
 // straight move or cut was refused for equal start and end (with its own
 // message; nothing changed). False when the insertion stopped part-way or
-// never began; steps changed or stored before stay. Dialog_Result_Flag
-// becomes True at the normal end and after a declined confirmation.
+// never began: the job is then as it was (the group number a slot takes
+// before its input is checked stays used), except that a slot whose defining
+// arc was stored stays, incomplete, with Dialog_Result_Flag True so that it
+// is marked and kept for undo like any edit. Dialog_Result_Flag becomes True
+// at the normal end and after a declined confirmation.
 bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEndStart_mode,
                            int16_t details_AfterEndStart_mode);
 

@@ -68,6 +68,26 @@ Laser_Data_Type Slot_Part(Insert_Frame& frame, const Slot_Input& slot, int16_t o
     return step;
 }
 
+struct Contour_Step {
+    int16_t Operation;
+    const Coordinates_Type& Start;
+    const Coordinates_Type& End;
+    const Coordinates_Type& Centre;
+    int16_t Displacement;
+};
+
+// Stores the four contour steps in order. Once the defining arc stands, the
+// steps stored so far name it and stay a slot, even when a later one is
+// refused (the list being full).
+bool Store_Contour(Insert_Frame& frame, const Slot_Input& slot, const Contour_Step (&steps)[4]) {
+    for (const Contour_Step& c : steps) {
+        if (!frame.Store(Slot_Part(frame, slot, c.Operation, c.Start, c.End, c.Centre, c.Displacement)))
+            return false;
+        if (c.Displacement == 0) frame.Stored_Part_Stays = true;
+    }
+    return true;
+}
+
 }  // namespace
 
 Insert_Branch_Outcome Insert_Long_Hole_Branch(Insert_Frame& frame) {
@@ -151,13 +171,6 @@ Insert_Branch_Outcome Insert_Long_Hole_Branch(Insert_Frame& frame) {
     default: frame.Report_Programming_Error(11, Turn_Description); return Insert_Branch_Outcome::Failed;
     }
 
-    struct Contour_Step {
-        int16_t Operation;
-        const Coordinates_Type& Start;
-        const Coordinates_Type& End;
-        const Coordinates_Type& Centre;
-        int16_t Displacement;
-    };
     const int16_t cut = Op_Straight_Cut;
     switch (frame.Option_ListIndex(Start_Slot)) {
     case 0:
@@ -165,9 +178,7 @@ Insert_Branch_Outcome Insert_Long_Hole_Branch(Insert_Frame& frame) {
         // Beginning with the arc about a, which defines the slot.
         const Contour_Step steps[] = {
             {arc, t1, t2, a, 0}, {cut, t2, t3, a, -1}, {arc, t3, t4, b, -2}, {cut, t4, t1, b, -3}};
-        for (const Contour_Step& c : steps)
-            if (!frame.Store(Slot_Part(frame, slot, c.Operation, c.Start, c.End, c.Centre, c.Displacement)))
-                return Insert_Branch_Outcome::Failed;
+        if (!Store_Contour(frame, slot, steps)) return Insert_Branch_Outcome::Failed;
         break;
     }
     case 1:
@@ -175,9 +186,7 @@ Insert_Branch_Outcome Insert_Long_Hole_Branch(Insert_Frame& frame) {
         // Beginning with the cut leaving a's circle; the arc about b defines the slot.
         const Contour_Step steps[] = {
             {cut, t1, t2, a, 1}, {arc, t2, t3, b, 0}, {cut, t3, t4, b, -1}, {arc, t4, t1, a, -2}};
-        for (const Contour_Step& c : steps)
-            if (!frame.Store(Slot_Part(frame, slot, c.Operation, c.Start, c.End, c.Centre, c.Displacement)))
-                return Insert_Branch_Outcome::Failed;
+        if (!Store_Contour(frame, slot, steps)) return Insert_Branch_Outcome::Failed;
         break;
     }
     default: frame.Report_Programming_Error(12, Start_Description); return Insert_Branch_Outcome::Failed;

@@ -218,17 +218,16 @@ TEST_F(Insert_Circles, BadStartSideOrPiercingCodesAreProgrammingErrorsBeforeAnyt
     }
 }
 
-TEST_F(Insert_Circles, ACircleOffTheWorkAreaIsRefusedAfterItsLeadIn) {
+TEST_F(Insert_Circles, ACircleOffTheWorkAreaIsRefusedAfterItsLeadInWhichGoesAgain) {
     d.Laser_Data[0].End_mm = {495, 33};
     env.Enter_Circle(Op_Circle, {495, 40}, 20, {{0, 0, 0}});
     env.Messages.Expect("ﾃﾞｰﾀ作成");
     EXPECT_FALSE(env.Insert());
     ASSERT_EQ(env.Messages.Shown.size(), 1u);
     EXPECT_NE(env.Messages.Shown[0].Text.find("円加工の+X方向"), std::string::npos) << env.Messages.Shown[0].Text;
-    // The lead-in stays, and its group number is used.
-    ASSERT_EQ(d.Laser_Data_Counter, 1);
-    EXPECT_EQ(d.Laser_Data[1].Operation, Op_Straight_Cut);
-    EXPECT_EQ(d.Laser_Data_Group_Counter, 1);
+    // A lead-in alone would name a circle that is not there.
+    EXPECT_EQ(d.Laser_Data_Counter, 0);
+    EXPECT_EQ(d.Laser_Data_Group_Counter, 0);
     EXPECT_FALSE(d.Dialog_Result_Flag);
 }
 

@@ -232,18 +232,15 @@ TEST_F(Insert, AtThe3000thStepTheInsertionIsRefused) {
     Expect_Unchanged(*before);
 }
 
-TEST_F(Insert, With2999StepsTheJoiningMoveIsThe3000thAndTheStepIsRefused) {
+TEST_F(Insert, With2999StepsTheJoiningMoveFitsButTheStepIsRefusedAndTheMoveGoesAgain) {
     std::vector<Laser_Data_Type> steps(Max_Laser_Data - 1, Step(Op_Straight_Cut, {0, 0}, {0, 0}));
     env.Job(steps);
     env.Enter(Op_Straight_Cut, {5, 5}, {10, 5});
     d.Dialog_Result_Flag = false;
+    const auto before = Snapshot();
     env.Messages.Expect("ﾃﾞｰﾀの設定数に関する警告");
     EXPECT_FALSE(env.Insert(0, 0));
-    EXPECT_EQ(d.Laser_Data_Counter, Max_Laser_Data);
-    EXPECT_EQ(d.Laser_Data_Target_Point, Max_Laser_Data);
-    EXPECT_EQ(d.Laser_Data_Trace_Point, Max_Laser_Data);
-    EXPECT_EQ(d.Laser_Data[Max_Laser_Data].Operation, Op_Straight_Move);
-    EXPECT_EQ(d.Laser_Data[Max_Laser_Data].End_mm, (Coordinates_Type{5, 5}));
+    Expect_Unchanged(*before);
     EXPECT_FALSE(d.Dialog_Result_Flag);
 }
 

@@ -233,7 +233,8 @@ TEST_F(Insert_Slot, TheListFillingUpLeavesTheSlotIncomplete) {
     EXPECT_EQ(d.Laser_Data[Max_Laser_Data - 1].Sub_Operation.Displacement_Pointer, 1);
     EXPECT_EQ(d.Laser_Data[Max_Laser_Data].Operation, Op_Arc_CCW);  // the defining arc
     EXPECT_EQ(d.Laser_Data[Max_Laser_Data].Group, d.Laser_Data_Group_Counter);
-    EXPECT_FALSE(d.Dialog_Result_Flag);
+    // What stays is an edit of its own, for the palette's OK to mark and keep.
+    EXPECT_TRUE(d.Dialog_Result_Flag);
 }
 
 TEST_F(Insert_Slot, TheSeamsAreClosedAtThePiercePointAndWhereTheContourCloses) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/insert_test_env.h"
 #include "main_window/work_area/pointer_move.h"
 #include "support/fakes.h"
 
@@ -238,6 +239,67 @@ TEST(Pointer, AClickOnTheWindowShowsTheSameHintOnlyInTheDesignMode) {
     env.Pointer.Form_Click();
     EXPECT_TRUE(env.Parent.Comment_Text.empty());
 }
+
+// An insertion stopped by the 3000-step limit part-way, then the pointer in
+// group mode (the delete's default) over where the new data went and over
+// the job's last step: no step names a defining step outside the job, so no
+// box comes up, and a slot that stayed is found as a whole.
+struct Limit_Pointer_Case {
+    const char* Name;
+    int16_t Operation;
+    Option_Type Option;
+    Coordinates_Type Over_New;  // the new data's first point
+    Coordinates_Type Over_Last;  // a point on the job's last step
+    std::string Last_Tip;
+    int16_t Last_Found;
+};
+
+class Pointer_After_Limit : public ::testing::TestWithParam<Limit_Pointer_Case> {};
+
+TEST_P(Pointer_After_Limit, FindsEveryStepsGroupWithoutABox) {
+    const Limit_Pointer_Case& c = GetParam();
+    Insert_Env env;
+    Definition& d = env.d();
+    std::vector<Laser_Data_Type> steps(Max_Laser_Data - 2, Step(Op_Straight_Cut, {10, 10}, {20, 10}));
+    steps.back() = Step(Op_Straight_Cut, {100, 100}, {140, 100});
+    env.Job(steps);
+    if (c.Operation == Op_Circle)
+        env.Enter_Circle(Op_Circle, {50, 50}, 10, c.Option);
+    else
+        env.Enter_Long_Hole({50, 50}, {60, 50}, 2, c.Option.Option_Code[0], c.Option.Option_Code[1],
+                            c.Option.Option_Code[2]);
+    env.Messages.Expect("ﾃﾞｰﾀの設定数に関する警告");
+    ASSERT_FALSE(env.Insert(2, 2));
+
+    d.EditGroup_code[Edit_Delete] = 1;
+    env.Edit_Kind(Edit_Delete);
+    Fake_Status_Bar status{env.Parent};
+    Work_Area_Pointer pointer{d, env.S, status};
+    const auto move_to = [&](Coordinates_Type at) {
+        pointer.PicPicture_MouseMove(at.X * d.Twip_per_mm,
+                                     static_cast<float>(env.Parent.Picture_Height) - at.Y * d.Twip_per_mm);
+    };
+    move_to(c.Over_New);
+    move_to(c.Over_Last);
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    EXPECT_EQ(env.Tool_Tip.Text, c.Last_Tip);
+    EXPECT_EQ(pointer.Target_Point_on_MousePointer, c.Last_Found);
+}
+
+// 2 rows free. A circle's lead-in fits but not the circle; a slot starting
+// with its cut gets its approach and that cut in, but not its defining arc;
+// a slot starting with its arc gets the approach and the arc in, and stays.
+const Limit_Pointer_Case Limit_Pointer_Cases[] = {
+    {"CircleLeadInWithoutItsCircle", Op_Circle, {{0, 0, 0}}, {50, 46.5f}, {120, 100},
+     Operation_Names[Op_Straight_Cut], Max_Laser_Data - 2},
+    {"SlotApproachAndCutWithoutTheirArc", Op_Long_Hole, {{0, 3, 0}}, {60, 50}, {120, 100},
+     Operation_Names[Op_Straight_Cut], Max_Laser_Data - 2},
+    {"SlotApproachAndDefiningArc", Op_Long_Hole, {{0, 0, 0}}, {50, 50}, {48, 50}, Operation_Names[Op_Long_Hole],
+     Max_Laser_Data - 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Pointer_After_Limit, ::testing::ValuesIn(Limit_Pointer_Cases),
+                         [](const ::testing::TestParamInfo<Limit_Pointer_Case>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace marvok::testing
