@@ -506,7 +506,7 @@ TEST_P(OK_At_The_Limit, CompletesTheInsertOrLeavesTheJobAsItWas) {
     OK_Env env;
     Definition& d = env.d();
     env.Job(std::vector<Laser_Data_Type>(static_cast<std::size_t>(c.Steps), Step(Op_Straight_Cut, {10, 10}, {20, 10})));
-    d.Laser_Data_Target_Point = 1;
+    env.Select(1);
     d.EditEndPointAdjust_code[Edit_Insert] = c.Before_Code;
     d.EditStartPointAdjust_code[Edit_Insert] = c.After_Code;
     d.Saved_Flag = true;

@@ -82,7 +82,7 @@ TEST_P(Insert_At_The_Limit, LeavesNoStepOutsideItsGroupAndTheJobWholeOrAsItWas) 
     steps.back() = Step(Op_Straight_Cut, {100, 100}, {140, 100});
     env.Job(steps);
     d.Laser_Data_Group_Counter = 7;
-    if (c.Where != Place::End) d.Laser_Data_Target_Point = 1;
+    if (c.Where != Place::End) env.Select(1);
     if (c.Operation == Op_Circle) {
         env.Enter_Circle(Op_Circle, {50, 50}, 10, c.Option);
     } else {
@@ -129,9 +129,10 @@ TEST_P(Insert_At_The_Limit, LeavesNoStepOutsideItsGroupAndTheJobWholeOrAsItWas) 
     // The steps before and after the slot join it.
     EXPECT_EQ(d.Laser_Data[static_cast<std::size_t>(first_new - 1)].End_mm,
               d.Laser_Data[static_cast<std::size_t>(first_new)].Start_mm);
-    if (last_new < d.Laser_Data_Counter)
+    if (last_new < d.Laser_Data_Counter) {
         EXPECT_EQ(d.Laser_Data[static_cast<std::size_t>(last_new + 1)].Start_mm,
                   d.Laser_Data[static_cast<std::size_t>(last_new)].End_mm);
+    }
     // An edit of its own, for the palette's OK to mark and keep for undo.
     EXPECT_TRUE(d.Dialog_Result_Flag);
 }

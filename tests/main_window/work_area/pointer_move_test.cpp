@@ -246,6 +246,7 @@ TEST(Pointer, AClickOnTheWindowShowsTheSameHintOnlyInTheDesignMode) {
 // box comes up, and a slot that stayed is found as a whole.
 struct Limit_Pointer_Case {
     const char* Name;
+    int Free;  // rows free in the list
     int16_t Operation;
     Option_Type Option;
     Coordinates_Type Over_New;  // the new data's first point
@@ -254,13 +255,16 @@ struct Limit_Pointer_Case {
     int16_t Last_Found;
 };
 
+std::ostream& operator<<(std::ostream& out, const Limit_Pointer_Case& c) { return out << c.Name; }
+
 class Pointer_After_Limit : public ::testing::TestWithParam<Limit_Pointer_Case> {};
 
 TEST_P(Pointer_After_Limit, FindsEveryStepsGroupWithoutABox) {
     const Limit_Pointer_Case& c = GetParam();
     Insert_Env env;
     Definition& d = env.d();
-    std::vector<Laser_Data_Type> steps(Max_Laser_Data - 2, Step(Op_Straight_Cut, {10, 10}, {20, 10}));
+    std::vector<Laser_Data_Type> steps(static_cast<std::size_t>(Max_Laser_Data - c.Free),
+                                       Step(Op_Straight_Cut, {10, 10}, {20, 10}));
     steps.back() = Step(Op_Straight_Cut, {100, 100}, {140, 100});
     env.Job(steps);
     if (c.Operation == Op_Circle)
@@ -286,15 +290,15 @@ TEST_P(Pointer_After_Limit, FindsEveryStepsGroupWithoutABox) {
     EXPECT_EQ(pointer.Target_Point_on_MousePointer, c.Last_Found);
 }
 
-// 2 rows free. A circle's lead-in fits but not the circle; a slot starting
-// with its cut gets its approach and that cut in, but not its defining arc;
-// a slot starting with its arc gets the approach and the arc in, and stays.
+// A circle's lead-in fits but not the circle; a slot starting with its cut
+// gets its approach and that cut in, but not its defining arc; a slot
+// starting with its arc gets the approach and the arc in, and stays.
 const Limit_Pointer_Case Limit_Pointer_Cases[] = {
-    {"CircleLeadInWithoutItsCircle", Op_Circle, {{0, 0, 0}}, {50, 46.5f}, {120, 100},
+    {"CircleLeadInWithoutItsCircle", 1, Op_Circle, {{0, 0, 0}}, {50, 46.5f}, {120, 100},
+     Operation_Names[Op_Straight_Cut], Max_Laser_Data - 1},
+    {"SlotApproachAndCutWithoutTheirArc", 2, Op_Long_Hole, {{0, 3, 0}}, {60, 50}, {120, 100},
      Operation_Names[Op_Straight_Cut], Max_Laser_Data - 2},
-    {"SlotApproachAndCutWithoutTheirArc", Op_Long_Hole, {{0, 3, 0}}, {60, 50}, {120, 100},
-     Operation_Names[Op_Straight_Cut], Max_Laser_Data - 2},
-    {"SlotApproachAndDefiningArc", Op_Long_Hole, {{0, 0, 0}}, {50, 50}, {48, 50}, Operation_Names[Op_Long_Hole],
+    {"SlotApproachAndDefiningArc", 2, Op_Long_Hole, {{0, 0, 0}}, {50, 50}, {48, 50}, Operation_Names[Op_Long_Hole],
      Max_Laser_Data - 1},
 };
 
