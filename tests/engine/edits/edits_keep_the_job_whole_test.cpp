@@ -89,18 +89,19 @@ TEST_F(Out_Of_File_Range, ASecondMoveBy30000IsRefusedBeforeAnythingChanges) {
     env.Y(NifDisplacement_Index, "0");
     d.EditGroup_code[Edit_Move] = 1;
     env.Make_Sure_Item(true);
-    env.Make_Sure.Expect(Make_Sure_Choice::OK);
+    // Already moved by 30000 once, as a job file can hold it: a move can no
+    // longer take a step off the work area.
+    env.At(1).End_mm = env.At(2).Start_mm = P(30001, 0);
+    env.At(2).End_mm = env.At(3).Start_mm = P(30002, 0);
+    env.Picture.Redraw(d);
     env.Select(2, 2);
-    ASSERT_TRUE(Move_one_Laser_Data(d, env.S));
-    EXPECT_EQ(env.At(2).End_mm, P(30002, 0));
 
     const auto before = std::make_unique<Definition>(d);
     d.Dialog_Result_Flag = false;
     env.Messages.Expect("数値設定 ｴﾗｰ");
     ASSERT_TRUE(Move_one_Laser_Data(d, env.S));  // no confirmation is asked
     EXPECT_TRUE(env.Messages.All_Expected_Shown());
-    EXPECT_TRUE(env.Make_Sure.All_Expected_Shown());
-    EXPECT_EQ(env.Make_Sure.Shown.size(), 1u);
+    EXPECT_TRUE(env.Make_Sure.Shown.empty());
     const std::string& text = env.Messages.Shown.back().Text;
     EXPECT_NE(text.find("場所  ﾃﾞｰﾀ番号2の始点 (  60001.000 ,    0.000 ) [㎜]"), std::string::npos) << text;
     EXPECT_TRUE(d.Laser_Data == before->Laser_Data);

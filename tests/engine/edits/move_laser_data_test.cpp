@@ -42,17 +42,17 @@ TEST_F(Move, AnArcMovesItsStartEndAndCentreOnly) {
     arc.Group = 0;
     env.Select(3, 3);
     Laser_Data_Type expected = arc;
-    expected.Start_mm = P(12, -5);
-    expected.End_mm = P(13, -5);
-    expected.Center_mm = P(12.5f, -5);
-    Displacement("10", "-5");
+    expected.Start_mm = P(12, 5);
+    expected.End_mm = P(13, 5);
+    expected.Center_mm = P(12.5f, 5);
+    Displacement("10", "5");
 
     EXPECT_TRUE(Run());
 
     EXPECT_EQ(env.At(3), expected);  // the stored NC block included
     // The straight cuts on either side follow (adjust code 2 moves a cut's point).
-    EXPECT_EQ(env.At(2).End_mm, P(12, -5));
-    EXPECT_EQ(env.At(4).Start_mm, P(13, -5));
+    EXPECT_EQ(env.At(2).End_mm, P(12, 5));
+    EXPECT_EQ(env.At(4).Start_mm, P(13, 5));
     EXPECT_EQ(d.Laser_Data_Counter, 5);
     EXPECT_EQ(d.Laser_Data_Target_Point, 3);
     EXPECT_EQ(env.Selected_Steps(), Steps{3});
@@ -188,8 +188,8 @@ struct Move_Off_Work : ::testing::TestWithParam<Off_Work_Case> {
         EXPECT_TRUE(env.Messages.All_Expected_Shown());
         ASSERT_EQ(env.Messages.Shown.size(), 1u);
         const std::string& text = env.Messages.Shown[0].Text;
-        EXPECT_NE(text.find(std::string("場所  ") + c.Place + " ("), std::string::npos) << text;
-        EXPECT_NE(text.find("-35.000 ) [㎜]"), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string("場所  ") + c.Place + " (   50.000 , - 35.000 ) [㎜]"), std::string::npos)
+            << text;
         EXPECT_TRUE(env.Make_Sure.Shown.empty());
         EXPECT_TRUE(d.Laser_Data == before.Laser_Data);
         EXPECT_EQ(d.Laser_Data_Counter, 2);

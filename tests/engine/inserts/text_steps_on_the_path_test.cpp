@@ -101,7 +101,7 @@ struct Path_Env : Insert_Env {
         if (operation == Op_Code_Direct && offer) Messages.Expect("ｺｰﾄﾞ直接入力", *offer);
         D->EditEndPointAdjust_code[Edit_Modify] = adjust;
         D->EditStartPointAdjust_code[Edit_Modify] = adjust;
-        D->Laser_Data_Target_Point = target;
+        Select(target);
         ASSERT_TRUE(Modify_one_Laser_Data(*D, S, 0, 0));
         ASSERT_TRUE(Messages.All_Expected_Shown());
         ASSERT_TRUE(D->Dialog_Result_Flag);
