@@ -263,7 +263,9 @@ TEST_P(Savable_Typed_Code, TheTwinInsideTheRangeIsAskedAboutAndTheJobSaves) {
         env.Press();
         EXPECT_TRUE(env.Messages.All_Expected_Shown()) << env.Last_Text();
         ASSERT_EQ(d.Laser_Data_Counter, refused ? 1 : 2);
-        if (!refused) EXPECT_EQ(d.Laser_Data[2].CodeDirectInput, answer == Message_Answer::No);
+        if (!refused) {
+            EXPECT_EQ(d.Laser_Data[2].CodeDirectInput, answer == Message_Answer::No);
+        }
         EXPECT_FALSE(Check_Job_Can_Be_Saved(d).has_value());
     }
 }

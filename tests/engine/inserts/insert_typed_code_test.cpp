@@ -223,7 +223,7 @@ TEST_F(Insert_Typed, ABadAdjustCodeForTheSeamBeforeIsFoundBeforeAnythingChanges)
         env.Messages.Shown.clear();
         env.Expect_Programming_Error();
         EXPECT_FALSE(env.Insert(7, 1));
-        EXPECT_NE(env.Programming_Error_Text().find("Compensate_End_Adjust(03)"), std::string::npos);
+        EXPECT_NE(env.Programming_Error_Text().find("Compensate_End_Adjust (03)"), std::string::npos);
         EXPECT_EQ(env.Messages.Shown.size(), 2u);
         Expect_Unchanged(*before);
     }

@@ -143,7 +143,9 @@ TEST(MarvokToolbars, WhileATracePlaysTheViewButtonsLookDisabled) {
         EXPECT_FALSE(button->isEnabled()) << key;
         EXPECT_FALSE(env.Button(key)->isEnabled()) << key;
         // The picture of the button changes with it.
-        if (normal.count(key) != 0) EXPECT_NE(button->grab().toImage(), normal[key]) << key;
+        if (normal.count(key) != 0) {
+            EXPECT_NE(button->grab().toImage(), normal[key]) << key;
+        }
     }
     EXPECT_GE(normal.size(), 3u);
     env.Window->Trace_Operation(2);  // pause
