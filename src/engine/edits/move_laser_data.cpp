@@ -40,11 +40,11 @@ std::optional<Seam_Closing> Planned_Closing(const Definition& d, int16_t neighbo
                                neighbour_released ? step.Operation : step.Sub_Operation.Sub_Operation_Code);
 }
 
-// The joining after the shift must not leave the work area: a joining move
-// or a moved neighbour point off it refuses the move before anything moves,
-// with the work-area message the joining would show. True when the move may
-// go on.
-bool Seams_Stay_On_Work(Definition& d, Services& s, int16_t start_point, int16_t end_point, float dx, float dy) {
+// The joining after the shift must be able to close both seams: a joining
+// move the full list has no room for, or a joining move or moved neighbour
+// point off the work area, refuses the move before anything moves, with the
+// message the joining would show. True when the move may go on.
+bool Seams_Can_Be_Closed(Definition& d, Services& s, int16_t start_point, int16_t end_point, float dx, float dy) {
     const int16_t target = d.Laser_Data_Target_Point;
     const Laser_Data_Type& edited = d.Laser_Data[static_cast<std::size_t>(target)];
     // As Dissolve_Partly_Edited_Group will do it: the target's whole group
@@ -54,9 +54,21 @@ bool Seams_Stay_On_Work(Definition& d, Services& s, int16_t start_point, int16_t
         return dissolves && edited.Group != 0 && d.Laser_Data[static_cast<std::size_t>(neighbour)].Group == edited.Group;
     };
     auto step = [&d](int i) -> const Laser_Data_Type& { return d.Laser_Data[static_cast<std::size_t>(i)]; };
-    auto on_work = [&](const std::optional<Seam_Closing>& closing, const Coordinates_Type& from,
-                       const Coordinates_Type& to, bool seam_before) {
-        return !closing || Seam_Closing_On_Work(d, s, *closing, from, to, seam_before);
+    // Storing a joining move looks for room in the list before it looks at
+    // the move's ends; the seam closed first may already have taken the last
+    // place.
+    int joining_moves = 0;
+    auto can_close = [&](const std::optional<Seam_Closing>& closing, const Coordinates_Type& from,
+                         const Coordinates_Type& to, bool seam_before) {
+        if (!closing) return true;
+        const bool joins = *closing == Seam_Closing::Joining_Move;
+        if (joins && d.Laser_Data_Counter + joining_moves >= Max_Laser_Data) {
+            Max_Data_Error_Message(d, s);
+            return false;
+        }
+        if (!Seam_Closing_On_Work(d, s, *closing, from, to, seam_before)) return false;
+        if (joins) ++joining_moves;
+        return true;
     };
 
     // In the order the move closes them: the seam after the block first.
@@ -66,14 +78,14 @@ bool Seams_Stay_On_Work(Definition& d, Services& s, int16_t start_point, int16_t
         const Coordinates_Type after_start = step(after).Start_mm;
         const auto closing = Planned_Closing(d, after, d.EditStartPointAdjust_code[Edit_Move], released(after),
                                              after_start, block_end);
-        if (!on_work(closing, block_end, after_start, false)) return false;
+        if (!can_close(closing, block_end, after_start, false)) return false;
     }
     const int16_t before = static_cast<int16_t>(start_point - 1);
     const Coordinates_Type block_start = Shifted(step(start_point).Start_mm, dx, dy);
     const Coordinates_Type before_end = step(before).End_mm;
     const auto closing = Planned_Closing(d, before, d.EditEndPointAdjust_code[Edit_Move],
                                          before != 0 && released(before), before_end, block_start);
-    return on_work(closing, before_end, block_start, true);
+    return can_close(closing, before_end, block_start, true);
 }
 
 // The normal end, also reached after a declined confirmation.
@@ -107,7 +119,7 @@ bool Move_one_Laser_Data(Definition& d, Services& s) {
         trace.Exit("Exit Function");
         return true;
     }
-    if (!Seams_Stay_On_Work(d, s, start_point, end_point, dx, dy)) {
+    if (!Seams_Can_Be_Closed(d, s, start_point, end_point, dx, dy)) {
         trace.Exit("Exit Function");
         return true;
     }

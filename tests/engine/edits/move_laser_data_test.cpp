@@ -134,17 +134,103 @@ TEST_F(Move, TheProcessingOriginIsRefused) {
     EXPECT_FALSE(d.Dialog_Result_Flag);
 }
 
-TEST_F(Move, AJoinThatCannotBeStoredEndsTheMoveWithFalse) {
-    env.Job(std::vector<int16_t>(Max_Laser_Data, int16_t{0}));
+// ---- A move whose joining moves the list has no room for --------------------
+
+// Straight cuts along the x axis; step 10 moved 1 mm up, its group dissolved.
+// The list has no room for every joining move the move would need: it is
+// refused before anything moves, with the full-list message only.
+struct Full_List_Case {
+    const char* Name;
+    int Steps;
+    int16_t Moved;
+    int16_t End_Adjust;    // the seam before the moved step
+    int16_t Start_Adjust;  // the seam after it
+};
+
+std::ostream& operator<<(std::ostream& out, const Full_List_Case& c) { return out << c.Name; }
+
+struct Move_Full_List : ::testing::TestWithParam<Full_List_Case> {
+    Edit_Env env;
+    Definition& d = env.d();
+
+    void Arrange(const Full_List_Case& c) {
+        env.Job(c.Steps);
+        // Selected first: the palette refills from the target, and the last
+        // step lies off the work area.
+        env.Select(c.Moved, c.Moved);
+        env.Edit_Kind(Edit_Move);
+        d.EditGroup_code[Edit_Move] = 0;
+        d.EditEndPointAdjust_code[Edit_Move] = c.End_Adjust;
+        d.EditStartPointAdjust_code[Edit_Move] = c.Start_Adjust;
+        env.X(NifDisplacement_Index, "0");
+        env.Y(NifDisplacement_Index, "1");
+        env.Make_Sure_Item(true);  // the refusal comes before the question
+        Initialize_Undo_Data(d, env.S);
+        d.Saved_Flag = true;
+    }
+    void Expect_Refused(const Full_List_Case& c, const Definition& before) {
+        EXPECT_TRUE(env.Messages.All_Expected_Shown());
+        ASSERT_EQ(env.Messages.Shown.size(), 1u);
+        EXPECT_NE(env.Messages.Shown[0].Title.find("ﾃﾞｰﾀの設定数に関する警告"), std::string::npos)
+            << env.Messages.Shown[0].Title;
+        EXPECT_TRUE(env.Make_Sure.Shown.empty());
+        EXPECT_TRUE(d.Laser_Data == before.Laser_Data);
+        EXPECT_EQ(d.Laser_Data_Counter, c.Steps);
+        EXPECT_EQ(d.Laser_Data_Target_Point, before.Laser_Data_Target_Point);
+        EXPECT_EQ(d.Laser_Data_Trace_Point, before.Laser_Data_Trace_Point);
+        EXPECT_FALSE(d.Dialog_Result_Flag);
+        EXPECT_TRUE(d.Saved_Flag);
+        EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, before.Undo_Data_Alocation_Table_Counter);
+        EXPECT_EQ(d.Undo_Data_Alocation_Table_Last_No, before.Undo_Data_Alocation_Table_Last_No);
+        env.Expect_Consistent();
+    }
+};
+
+TEST_P(Move_Full_List, TheEngineRefusesBeforeAnythingMoves) {
+    const Full_List_Case& c = GetParam();
+    Arrange(c);
+    const auto before = std::make_unique<Definition>(d);
+    d.Dialog_Result_Flag = false;
+    env.Messages.Expect("ﾃﾞｰﾀの設定数に関する警告");
+    EXPECT_TRUE(Move_one_Laser_Data(d, env.S));
+    Expect_Refused(c, *before);
+}
+
+// Through the palette's OK: no programming error, no undo step, the job
+// still marked saved.
+TEST_P(Move_Full_List, ThePalettesOKShowsTheFullListMessageAlone) {
+    const Full_List_Case& c = GetParam();
+    Arrange(c);
+    const auto before = std::make_unique<Definition>(d);
+    env.Messages.Expect("ﾃﾞｰﾀの設定数に関する警告");
+    env.Palette_Model.cmdOK_Click();
+    Expect_Refused(c, *before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Move_Full_List,
+    ::testing::Values(Full_List_Case{"FullJoinAfter", Max_Laser_Data, 10, 2, 0},
+                      Full_List_Case{"FullJoinBefore", Max_Laser_Data, 10, 0, 2},
+                      Full_List_Case{"FullJoinToTheOrigin", Max_Laser_Data, 1, 2, 2},
+                      // The first joining move takes the last place.
+                      Full_List_Case{"RoomForOneOfTwoJoins", Max_Laser_Data - 1, 10, 0, 0}),
+    testing::Case_Names());
+
+// With room for the one joining move it needs, the move is made.
+TEST_F(Move, AJoinThatTakesTheLastPlaceIsMade) {
+    env.Job(Max_Laser_Data - 1);
     env.Select(10, 10);
     d.EditStartPointAdjust_code[Edit_Move] = 0;
     Displacement("0", "1");
-    env.Messages.Expect("ﾃﾞｰﾀの設定数");  // the list is full
 
-    EXPECT_FALSE(Run());
+    EXPECT_TRUE(Run());
 
+    EXPECT_EQ(d.Laser_Data_Counter, Max_Laser_Data);
     EXPECT_EQ(env.At(10).Start_mm, P(9, 1));
-    EXPECT_FALSE(d.Dialog_Result_Flag);
+    EXPECT_EQ(env.At(11).Operation, Op_Straight_Move);
+    EXPECT_TRUE(env.Messages.Shown.empty());
+    EXPECT_TRUE(d.Dialog_Result_Flag);
+    env.Expect_Consistent();
 }
 
 // ---- A move whose seams would leave the work area ---------------------------------
