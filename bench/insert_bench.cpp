@@ -119,11 +119,11 @@ void BM_Insert_Long_Hole(benchmark::State& state) {
 BENCHMARK(BM_Insert_Long_Hole)->Apply(Job_Sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Typed code that does not convert, after the first step of a long hole in
-// the middle of the job: it joins the group, the group's pointers shift, and
-// a joining move follows it.
+// the middle of the job, placed away from the tool: it joins the group, the
+// group's pointers shift, and a joining move stands on each side of it.
 void BM_Insert_Typed_Code_In_A_Group(benchmark::State& state) {
     Insert_Benchmark(
-        state, Op_Code_Direct, 2,
+        state, Op_Code_Direct, 3,
         [](const Bench_Env& env) {
             return env.Long_Hole_From(static_cast<int16_t>(env.Pristine_Steps() / 2));
         },

@@ -139,6 +139,20 @@ TEST_F(Move, TheProcessingOriginIsRefused) {
 // Straight cuts along the x axis; step 10 moved 1 mm up, its group dissolved.
 // The list has no room for every joining move the move would need: it is
 // refused before anything moves, with the full-list message only.
+// A refused move: no question asked, no step moved, nothing recorded, and
+// the job still marked saved.
+void Expect_Nothing_Moved(Edit_Env& env, const Definition& before) {
+    const Definition& d = env.d();
+    EXPECT_TRUE(env.Make_Sure.Shown.empty());
+    EXPECT_TRUE(d.Laser_Data == before.Laser_Data);
+    EXPECT_EQ(d.Laser_Data_Target_Point, before.Laser_Data_Target_Point);
+    EXPECT_FALSE(d.Dialog_Result_Flag);
+    EXPECT_TRUE(d.Saved_Flag);
+    EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, before.Undo_Data_Alocation_Table_Counter);
+    EXPECT_EQ(d.Undo_Data_Alocation_Table_Last_No, before.Undo_Data_Alocation_Table_Last_No);
+    env.Expect_Consistent();
+}
+
 struct Full_List_Case {
     const char* Name;
     int Steps;
@@ -173,16 +187,9 @@ struct Move_Full_List : ::testing::TestWithParam<Full_List_Case> {
         ASSERT_EQ(env.Messages.Shown.size(), 1u);
         EXPECT_NE(env.Messages.Shown[0].Title.find("ﾃﾞｰﾀの設定数に関する警告"), std::string::npos)
             << env.Messages.Shown[0].Title;
-        EXPECT_TRUE(env.Make_Sure.Shown.empty());
-        EXPECT_TRUE(d.Laser_Data == before.Laser_Data);
         EXPECT_EQ(d.Laser_Data_Counter, c.Steps);
-        EXPECT_EQ(d.Laser_Data_Target_Point, before.Laser_Data_Target_Point);
         EXPECT_EQ(d.Laser_Data_Trace_Point, before.Laser_Data_Trace_Point);
-        EXPECT_FALSE(d.Dialog_Result_Flag);
-        EXPECT_TRUE(d.Saved_Flag);
-        EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, before.Undo_Data_Alocation_Table_Counter);
-        EXPECT_EQ(d.Undo_Data_Alocation_Table_Last_No, before.Undo_Data_Alocation_Table_Last_No);
-        env.Expect_Consistent();
+        Expect_Nothing_Moved(env, before);
     }
 };
 
@@ -276,15 +283,8 @@ struct Move_Off_Work : ::testing::TestWithParam<Off_Work_Case> {
         const std::string& text = env.Messages.Shown[0].Text;
         EXPECT_NE(text.find(std::string("場所  ") + c.Place + " (   50.000 , - 35.000 ) [㎜]"), std::string::npos)
             << text;
-        EXPECT_TRUE(env.Make_Sure.Shown.empty());
-        EXPECT_TRUE(d.Laser_Data == before.Laser_Data);
         EXPECT_EQ(d.Laser_Data_Counter, 2);
-        EXPECT_EQ(d.Laser_Data_Target_Point, before.Laser_Data_Target_Point);
-        EXPECT_FALSE(d.Dialog_Result_Flag);
-        EXPECT_TRUE(d.Saved_Flag);
-        EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, before.Undo_Data_Alocation_Table_Counter);
-        EXPECT_EQ(d.Undo_Data_Alocation_Table_Last_No, before.Undo_Data_Alocation_Table_Last_No);
-        env.Expect_Consistent();
+        Expect_Nothing_Moved(env, before);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "files/nc_program_reader.h"
 #include "files/shift_jis_text.h"
 #include "support/case_names.h"
+#include "support/program_lines.h"
 
 namespace marvok {
 namespace {
@@ -28,16 +29,6 @@ using testing::Step;
 
 constexpr float Tolerance_mm = 0.001f;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find("\r\n", start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return lines;
-        start = end + 2;
-    }
-}
 
 void Expect_Near(const Coordinates_Type& drawn, const Coordinates_Type& read, const char* what) {
     EXPECT_NEAR(drawn.X, read.X, Tolerance_mm) << what;
@@ -52,7 +43,7 @@ void Expect_Program_Runs_The_Drawn_Path(Definition& d, Services& s) {
     d.Process_End_Write_at_nc = false;
     const NC_Program program = Build_NC_Program(d, s);
     ASSERT_TRUE(program.Converted);
-    const std::vector<std::string> lines = Lines(program.Text);
+    const std::vector<std::string> lines = testing::Program_Lines(program.Text);
     const auto bytes = Encode_Shift_JIS(program.Text);
     ASSERT_TRUE(bytes.has_value());
     const NC_File_Read_Result read = Read_NC_Program_Bytes(d, s, *bytes);

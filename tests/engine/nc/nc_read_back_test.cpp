@@ -18,6 +18,7 @@
 #include "support/job_generator.h"
 #include "support/nc_replayer.h"
 #include "support/typed_code_job.h"
+#include "support/program_lines.h"
 
 namespace marvok {
 namespace {
@@ -29,16 +30,6 @@ using testing::Replayed_Block;
 using testing::Step;
 using testing::Typed_Code;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find("\r\n", start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return lines;
-        start = end + 2;
-    }
-}
 
 NC_File_Read_Result Read_Back(Definition& d, Services& s, const std::string& program) {
     const auto bytes = Encode_Shift_JIS(program);
@@ -71,7 +62,7 @@ std::vector<std::string> Expect_Program_Reads_Back_As_The_Job(Definition& d, Ser
     d.Process_End_Write_at_nc = false;
     const NC_Program program = Build_NC_Program(d, s);
     EXPECT_TRUE(program.Converted);
-    const std::vector<std::string> lines = Lines(program.Text);
+    const std::vector<std::string> lines = testing::Program_Lines(program.Text);
     const std::vector<Replayed_Block> machine = Replay(lines);
     const NC_File_Read_Result read = Read_Back(d, s, program.Text);
     EXPECT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
@@ -333,7 +324,7 @@ void Check_Generated_Job(NC_Env& env, int16_t steps, uint32_t seed, bool increme
     testing::Generate_Job_With_Typed_Code(d, env.S, steps, seed, incremental);
     const NC_Program program = Build_NC_Program(d, env.S);
     ASSERT_TRUE(program.Converted);
-    const std::vector<std::string> lines = Lines(program.Text);
+    const std::vector<std::string> lines = testing::Program_Lines(program.Text);
     ASSERT_LE(lines.size(), static_cast<std::size_t>(Max_Laser_Data)) << "more blocks than a read takes";
     const std::vector<Replayed_Block> machine = Replay(lines);
 
