@@ -83,7 +83,8 @@ bool Numerical_Input_Form::Rows_Pass_Checks() {
     // A typed code or reference text is stored as it stands: a character
     // that the job file uses to delimit its fields would make every later
     // save of the job fail, so it is refused here, where it can be mended.
-    if (typed_text && kind == Edit_Insert) {
+    // A modify into such a step stores the text through the same insert.
+    if (typed_text && (kind == Edit_Insert || kind == Edit_Modify)) {
         const std::string text = Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index);
         const std::size_t bad = text.find_first_of(Unsavable_Text_Characters);
         if (bad != std::string::npos) {
@@ -146,8 +147,9 @@ bool Numerical_Input_Form::Rows_Pass_Checks() {
 
     // Typed code becomes a step where the tool stands at the start row, and
     // that step must be one the job file can carry (its end, centre,
-    // radius and feed speed), whether it is converted or kept as typed.
-    if (op == Op_Code_Direct && kind == Edit_Insert) {
+    // radius and feed speed), whether it is converted or kept as typed. A
+    // modify into typed code stores it through the same insert.
+    if (op == Op_Code_Direct && (kind == Edit_Insert || kind == Edit_Modify)) {
         const Coordinates_Type at{Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "X", NifStart_Index),
                                   Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "Y", NifStart_Index)};
         const std::string text = Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index);

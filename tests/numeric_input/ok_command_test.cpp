@@ -215,28 +215,35 @@ struct Unsavable_Typed_Code : ::testing::TestWithParam<testing::Unsavable_Step_T
 // focus goes to the text, and nothing of the job changes.
 TEST_P(Unsavable_Typed_Code, IsRefusedAtOKNamingTheBoxAndTheValue) {
     const testing::Unsavable_Step_Text& text = GetParam();
-    OK_Env env;
-    Definition& d = env.d();
-    d.Saved_Flag = true;
-    const auto before = std::make_unique<Definition>(d);
-    const int16_t undo = d.Undo_Data_Alocation_Table_Counter;
-    Typed(env, Op_Code_Direct, text.Text);
-    env.View.Focus.clear();
-    // No other box: the conversion question would fail the test.
-    env.Messages.Expect(text.Character != 0 ? "文字設定 ｴﾗｰ" : "数値設定 ｴﾗｰ");
-    env.Press();
-    EXPECT_TRUE(env.Messages.All_Expected_Shown());
-    const std::string told = env.Last_Text();
-    EXPECT_NE(told.find("場所  ｺｰﾄﾞ"), std::string::npos) << told;
-    const std::string named = text.Character != 0 ? "文字(" + std::string(1, text.Character) + ")"
-                                                  : "内容  " + std::string(text.Value);
-    EXPECT_NE(told.find(named), std::string::npos) << told;
-    testing::Expect_Steps_Unchanged(d, *before);
-    EXPECT_TRUE(d.Saved_Flag);
-    EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, undo);
-    EXPECT_TRUE(env.Data_Files.Calls.empty());
-    EXPECT_EQ(env.View.Focus, (std::vector<std::string>{"X(8)"}));
-    EXPECT_EQ(env.X_Text(NifCodeReferenceDirect_Index), text.Text);
+    for (const int16_t kind : {Edit_Insert, Edit_Modify}) {
+        SCOPED_TRACE(kind == Edit_Insert ? "insert" : "modify");
+        OK_Env env;
+        Definition& d = env.d();
+        if (kind == Edit_Modify) {
+            env.Select(1);
+            env.Edit_Kind(Edit_Modify);
+        }
+        d.Saved_Flag = true;
+        const auto before = std::make_unique<Definition>(d);
+        const int16_t undo = d.Undo_Data_Alocation_Table_Counter;
+        Typed(env, Op_Code_Direct, text.Text);
+        env.View.Focus.clear();
+        // No other box: the conversion question would fail the test.
+        env.Messages.Expect(text.Character != 0 ? "文字設定 ｴﾗｰ" : "数値設定 ｴﾗｰ");
+        env.Press();
+        EXPECT_TRUE(env.Messages.All_Expected_Shown());
+        const std::string told = env.Last_Text();
+        EXPECT_NE(told.find("場所  ｺｰﾄﾞ"), std::string::npos) << told;
+        const std::string named = text.Character != 0 ? "文字(" + std::string(1, text.Character) + ")"
+                                                      : "内容  " + std::string(text.Value);
+        EXPECT_NE(told.find(named), std::string::npos) << told;
+        testing::Expect_Steps_Unchanged(d, *before);
+        EXPECT_TRUE(d.Saved_Flag);
+        EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, undo);
+        EXPECT_TRUE(env.Data_Files.Calls.empty());
+        EXPECT_EQ(env.View.Focus, (std::vector<std::string>{"X(8)"}));
+        EXPECT_EQ(env.X_Text(NifCodeReferenceDirect_Index), text.Text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Unsavable_Typed_Code, ::testing::ValuesIn(testing::Unsavable_Step_Texts()),
