@@ -132,7 +132,8 @@ public:
     // ---- What the window shows -----------------------------------------------------
     Numerical_Input_Layout Layout() const { return Lay_Out_Numerical_Input(display_frame_code_); }
     // Frame_Name(i): the row's name in messages.
-    const std::string& Frame_Name(int16_t row) const;
+    const std::string& Frame_Name(int16_t row) const override;
+    void Focus_Box(Reference_Axis axis, int16_t row) override { Request_Focus(axis, row); }
     // Frame(i).Caption.
     const std::string& Frame_Caption(int16_t row) const;
     // Items of the reference-line list of box X(row) or Y(row).

@@ -153,7 +153,8 @@ bool Numerical_Input_Form::Rows_Pass_Checks() {
         const Coordinates_Type at{Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "X", NifStart_Index),
                                   Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "Y", NifStart_Index)};
         const std::string text = Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index);
-        if (const auto fault = Typed_Code_Unsavable_Value(d_, s_, at, text)) {
+        const int16_t before_mode = d_.EditEndPointAdjust_code[static_cast<std::size_t>(kind)];
+        if (const auto fault = Typed_Code_Unsavable_Value(d_, s_, at, text, before_mode)) {
             Unsavable_Value_Error_Message(d_, s_, Frame_Name(NifCodeReferenceDirect_Index), fault->Description());
             Request_Focus(Reference_Axis::X, NifCodeReferenceDirect_Index);
             return false;

@@ -10,6 +10,7 @@
 #include "engine/unsavable_step_texts.h"
 #include "files/job_file_writer.h"
 #include "engine/edits/undo_ring.h"
+#include "engine/nc/nc_block_regeneration.h"
 #include "numeric_input/palette_test_env.h"
 
 namespace marvok {
@@ -248,6 +249,53 @@ TEST_P(Unsavable_Typed_Code, IsRefusedAtOKNamingTheBoxAndTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, Unsavable_Typed_Code, ::testing::ValuesIn(testing::Unsavable_Step_Texts()),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The typed block meets another modal state when it is stored than at the
+// target: after the joining move an insert away from the tool puts first
+// (G00), or after the step before the one a modify replaces, whose end it
+// moves (G01). Read at the target, after an arc, it would be no step at all. The insert's early
+// answer reads it as the store does; the modify's is found where the step
+// is stored. Either way the box names the code and the value, the focus
+// goes back to the code, and the job is as it was.
+TEST(Typed_Code_Stored_Under_Another_State, IsRefusedWithTheJobUnchanged) {
+    for (const int16_t kind : {Edit_Insert, Edit_Modify}) {
+        SCOPED_TRACE(kind == Edit_Insert ? "insert" : "modify");
+        OK_Env env;
+        Definition& d = env.d();
+        Laser_Data_Type arc = Step(Op_Arc_CCW, {90, 40}, {100, 50}, {{0, -1, -1}}, 500);
+        arc.Center_mm = {90, 50};
+        arc.Radius_mm = 10;
+        if (kind == Edit_Insert) {
+            env.Job({Step(Op_Straight_Move, {0, 0}, {90, 40}), arc});
+        } else {
+            env.Job({Step(Op_Straight_Cut, {0, 0}, {90, 40}, {{-1, -1, 0}}, 500), arc,
+                     Step(Op_Straight_Cut, {100, 50}, {120, 50}, {{-1, -1, 0}}, 500)});
+            env.Select(2);
+            env.Edit_Kind(Edit_Modify);
+        }
+        Regenerate_NC_Blocks(d, env.S);
+        d.Saved_Flag = true;
+        const auto before = std::make_unique<Definition>(d);
+        const int16_t undo = d.Undo_Data_Alocation_Table_Counter;
+        Typed(env, Op_Code_Direct, "X20.Y10.F-5");
+        // At the arc's end: the modify moves the cut's end there.
+        if (kind == Edit_Modify) env.Row(NifStart_Index, {100, 50});
+        env.View.Focus.clear();
+        // Read as a cut where it is stored: offered for conversion first.
+        if (kind == Edit_Modify) env.Messages.Expect("ｺｰﾄﾞ直接入力", Message_Answer::No);
+        env.Messages.Expect("数値設定 ｴﾗｰ");
+        if (kind == Edit_Modify) env.Messages.Expect("ﾃﾞｰﾀｾｯﾄ ｴﾗｰ");
+        env.Press();
+        EXPECT_TRUE(env.Messages.All_Expected_Shown());
+        const std::string told = env.Messages.Shown.at(kind == Edit_Modify ? 1 : 0).Text;
+        EXPECT_NE(told.find("内容  切削送り速度の値(-5)が負の数である"), std::string::npos) << told;
+        EXPECT_NE(told.find("場所  ｺｰﾄﾞ"), std::string::npos) << told;
+        testing::Expect_Steps_Unchanged(d, *before);
+        EXPECT_TRUE(d.Saved_Flag);
+        EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, undo);
+        EXPECT_EQ(env.View.Focus, (std::vector<std::string>{"X(8)"}));
+    }
+}
 
 struct Savable_Typed_Code : ::testing::TestWithParam<testing::Unsavable_Step_Text> {};
 

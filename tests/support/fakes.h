@@ -325,6 +325,13 @@ public:
     int16_t ComboOperation_ListIndex() const override { return ComboOperation; }
     std::string Coordinate_Text(Reference_Axis axis, int16_t row) const override;
     void Set_Coordinate_Text(Reference_Axis axis, int16_t row, const std::string& text) override;
+    // The frame name of every row; a focus request is recorded as "Focus_Box(X, 8)".
+    const std::string& Frame_Name(int16_t) const override { return Row_Name; }
+    void Focus_Box(Reference_Axis axis, int16_t row) override {
+        Calls.push_back(std::string("Focus_Box(") + (axis == Reference_Axis::X ? "X" : "Y") + ", " +
+                        std::to_string(row) + ")");
+    }
+    std::string Row_Name = "ｺｰﾄﾞ";
     int16_t ComboOption_ListIndex(int16_t index) const override;
     std::string TextForwardingSpeed(int16_t operation) const override;
     void CoordinatesSupport(int16_t& target_point, const std::string& called_by) override;

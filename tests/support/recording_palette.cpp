@@ -27,6 +27,12 @@ void Recording_Numerical_Input::OperationOptionForm_SetFocus() {
     Model.OperationOptionForm_SetFocus();
 }
 
+void Recording_Numerical_Input::Focus_Box(Reference_Axis axis, int16_t row) {
+    Calls.push_back(std::string("Focus_Box(") + (axis == Reference_Axis::X ? "X" : "Y") + ", " + std::to_string(row) +
+                    ")");
+    Model.Focus_Box(axis, row);
+}
+
 void Recording_Numerical_Input::CoordinatesSupport(int16_t& target_point, const std::string& called_by) {
     Calls.push_back("CoordinatesSupport(" + std::to_string(target_point) + ", \"" + called_by + "\")");
     Model.CoordinatesSupport(target_point, called_by);

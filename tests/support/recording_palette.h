@@ -29,6 +29,8 @@ public:
     std::string Coordinate_Text(Reference_Axis axis, int16_t row) const override {
         return Model.Coordinate_Text(axis, row);
     }
+    const std::string& Frame_Name(int16_t row) const override { return Model.Frame_Name(row); }
+    void Focus_Box(Reference_Axis axis, int16_t row) override;
     void Set_Coordinate_Text(Reference_Axis axis, int16_t row, const std::string& text) override {
         Model.Set_Coordinate_Text(axis, row, text);
     }

@@ -66,6 +66,11 @@ public:
     virtual int16_t ComboOperation_ListIndex() const = 0;
     // Text of the coordinate box X(row) or Y(row).
     virtual std::string Coordinate_Text(Reference_Axis axis, int16_t row) const = 0;
+    // The row's name in messages ("ｺｰﾄﾞ" for typed code), and the keyboard
+    // focus put back into box X(row) or Y(row) after a refusal (nothing when
+    // the box cannot take it).
+    virtual const std::string& Frame_Name(int16_t row) const = 0;
+    virtual void Focus_Box(Reference_Axis axis, int16_t row) = 0;
     virtual void Set_Coordinate_Text(Reference_Axis axis, int16_t row, const std::string& text) = 0;
     // ComboOption(index).ListIndex of the option palette; -1 when nothing is chosen.
     virtual int16_t ComboOption_ListIndex(int16_t index) const = 0;

@@ -27,23 +27,12 @@ Coordinates_Type Shifted(Coordinates_Type point, float dx, float dy) {
     return point;
 }
 
-// How a seam of the moved block will be closed, judged as the joining will
-// judge it once a partly edited group is dissolved; nothing when it stays
-// closed.
-std::optional<Seam_Closing> Planned_Closing(const Definition& d, int16_t neighbour, int16_t mode,
-                                            bool neighbour_released, const Coordinates_Type& neighbour_point,
-                                            const Coordinates_Type& block_point) {
-    if (neighbour_point == block_point) return std::nullopt;
-    if (neighbour == 0) return Seam_Closing::Joining_Move;
-    const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(neighbour)];
-    return Decide_Seam_Closing(mode, step,
-                               neighbour_released ? step.Operation : step.Sub_Operation.Sub_Operation_Code);
-}
-
 // The joining after the shift must be able to close both seams: a joining
 // move the full list has no room for, or a joining move or moved neighbour
 // point off the work area, refuses the move before anything moves, with the
-// message the joining would show. True when the move may go on.
+// message the joining would show. The seams are judged as the joining will
+// judge them once a partly edited group is dissolved. True when the move
+// may go on.
 bool Seams_Can_Be_Closed(Definition& d, Services& s, int16_t start_point, int16_t end_point, float dx, float dy) {
     const int16_t target = d.Laser_Data_Target_Point;
     const Laser_Data_Type& edited = d.Laser_Data[static_cast<std::size_t>(target)];
@@ -58,34 +47,27 @@ bool Seams_Can_Be_Closed(Definition& d, Services& s, int16_t start_point, int16_
     // the move's ends; the seam closed first may already have taken the last
     // place.
     int joining_moves = 0;
-    auto can_close = [&](const std::optional<Seam_Closing>& closing, const Coordinates_Type& from,
-                         const Coordinates_Type& to, bool seam_before) {
-        if (!closing) return true;
-        const bool joins = *closing == Seam_Closing::Joining_Move;
-        if (joins && d.Laser_Data_Counter + joining_moves >= Max_Laser_Data) {
+    auto can_close = [&](const std::optional<Seam_Plan>& seam) {
+        if (!seam) return true;
+        if (!Seam_Has_Room(d, *seam, joining_moves)) {
             Max_Data_Error_Message(d, s);
             return false;
         }
-        if (!Seam_Closing_On_Work(d, s, *closing, from, to, seam_before)) return false;
-        if (joins) ++joining_moves;
+        if (!Seam_Closing_On_Work(d, s, *seam)) return false;
+        if (seam->Closing == Seam_Closing::Joining_Move) ++joining_moves;
         return true;
     };
 
     // In the order the move closes them: the seam after the block first.
     if (end_point < d.Laser_Data_Counter) {
         const int16_t after = static_cast<int16_t>(end_point + 1);
-        const Coordinates_Type block_end = Shifted(step(end_point).End_mm, dx, dy);
-        const Coordinates_Type after_start = step(after).Start_mm;
-        const auto closing = Planned_Closing(d, after, d.EditStartPointAdjust_code[Edit_Move], released(after),
-                                             after_start, block_end);
-        if (!can_close(closing, block_end, after_start, false)) return false;
+        if (!can_close(Plan_Seam_After(d, after, Shifted(step(end_point).End_mm, dx, dy),
+                                       d.EditStartPointAdjust_code[Edit_Move], released(after))))
+            return false;
     }
     const int16_t before = static_cast<int16_t>(start_point - 1);
-    const Coordinates_Type block_start = Shifted(step(start_point).Start_mm, dx, dy);
-    const Coordinates_Type before_end = step(before).End_mm;
-    const auto closing = Planned_Closing(d, before, d.EditEndPointAdjust_code[Edit_Move],
-                                         before != 0 && released(before), before_end, block_start);
-    return can_close(closing, before_end, block_start, true);
+    return can_close(Plan_Seam_Before(d, before, Shifted(step(start_point).Start_mm, dx, dy),
+                                      d.EditEndPointAdjust_code[Edit_Move], before != 0 && released(before)));
 }
 
 // The normal end, also reached after a declined confirmation.

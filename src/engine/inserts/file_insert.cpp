@@ -40,54 +40,29 @@ std::optional<std::string> Choose_File(Definition& d, Services& s) {
     }
 }
 
-// The joining move a seam will store must lie on the work area, or storing
-// it would be refused half-way through the insert. False after the message
-// that the refusal would have given.
-bool Joining_Move_On_Work(Definition& d, Services& s, const Coordinates_Type& from, const Coordinates_Type& to) {
-    if (!Check_Data_On_Work(d, s, from.X, from.Y)) {
-        Data_OnWork_Error_Message(d, s, "直線移動/直線加工の始点", from.X, from.Y);
-        return false;
-    }
-    if (!Check_Data_On_Work(d, s, to.X, to.Y)) {
-        Data_OnWork_Error_Message(d, s, "直線移動/直線加工の終点", to.X, to.Y);
-        return false;
-    }
-    return true;
-}
-
 enum class Seam_Check { Closable, Bad_Code, Off_Work };
 
 // Both seams judged as they will stand when they are closed, before anything
-// changes: a broken group's steps are then taken as their own operation, and
-// after the processing origin only a joining move can close the seam.
+// changes: a broken group's steps are then taken as their own operation. A
+// joining move must lie on the work area, or storing it would be refused
+// half-way through the insert.
 Seam_Check Check_Seams(Definition& d, Services& s, bool breaks_group, const Coordinates_Type& first_start,
                        const Coordinates_Type& last_end) {
-    const auto kind = [](const Laser_Data_Type& step, bool in_broken_group) {
-        return in_broken_group ? step.Operation : step.Sub_Operation.Sub_Operation_Code;
-    };
     const int16_t t = d.Laser_Data_Target_Point;
-    const Laser_Data_Type& before = Step_At(d, t);
-    if (!(before.End_mm == first_start)) {
-        const Seam_Closing closing =
-            t == 0 ? Seam_Closing::Joining_Move
-                   : Decide_Seam_Closing(d.EditEndPointAdjust_code[Edit_File_Insert], before,
-                                         kind(before, breaks_group));
-        if (Report_Seam_Fault(d, s, closing, true)) return Seam_Check::Bad_Code;
-        if (closing == Seam_Closing::Joining_Move && !Joining_Move_On_Work(d, s, before.End_mm, first_start))
+    auto check = [&](const std::optional<Seam_Plan>& seam) {
+        if (!seam) return Seam_Check::Closable;
+        if (Report_Seam_Fault(d, s, *seam)) return Seam_Check::Bad_Code;
+        if (seam->Closing == Seam_Closing::Joining_Move && !Seam_Closing_On_Work(d, s, *seam))
             return Seam_Check::Off_Work;
-    }
-    if (t < d.Laser_Data_Counter) {
-        const Laser_Data_Type& after = Step_At(d, static_cast<int16_t>(t + 1));
-        if (!(after.Start_mm == last_end)) {
-            const bool in_broken_group = breaks_group && before.Group != 0 && after.Group == before.Group;
-            const Seam_Closing closing = Decide_Seam_Closing(d.EditStartPointAdjust_code[Edit_File_Insert], after,
-                                                             kind(after, in_broken_group));
-            if (Report_Seam_Fault(d, s, closing, false)) return Seam_Check::Bad_Code;
-            if (closing == Seam_Closing::Joining_Move && !Joining_Move_On_Work(d, s, last_end, after.Start_mm))
-                return Seam_Check::Off_Work;
-        }
-    }
-    return Seam_Check::Closable;
+        return Seam_Check::Closable;
+    };
+    const Seam_Check before = check(
+        Plan_Seam_Before(d, t, first_start, d.EditEndPointAdjust_code[Edit_File_Insert], breaks_group));
+    if (before != Seam_Check::Closable || t >= d.Laser_Data_Counter) return before;
+    const int16_t n = static_cast<int16_t>(t + 1);
+    const int16_t group = Step_At(d, t).Group;
+    const bool in_broken_group = breaks_group && group != 0 && Step_At(d, n).Group == group;
+    return check(Plan_Seam_After(d, n, last_end, d.EditStartPointAdjust_code[Edit_File_Insert], in_broken_group));
 }
 
 // The edit confirmation, when a selection is shown, the make-sure option is

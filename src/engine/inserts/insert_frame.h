@@ -86,6 +86,11 @@ public:
     // is checked and the palette's edit kind is insert. False when declined.
     bool Confirm(const Coordinates_Type& set_start, const Coordinates_Type& set_end);
 
+    // Closes the seam before the first new step, by a joining move or by
+    // moving the target's end as the adjust code says. False when that was
+    // refused (with its message). Either way the job counts as changed.
+    bool Close_Seam_Before(const Coordinates_Type& first_start);
+
     // Stores one new step after the target (which it becomes). False when it
     // was refused (with its message).
     bool Store(const Laser_Data_Type& step);

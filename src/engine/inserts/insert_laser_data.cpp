@@ -68,12 +68,10 @@ bool Close_Seam_After_Kept_Part(Insert_Frame& frame) {
     Definition& d = frame.D;
     const int16_t t = d.Laser_Data_Target_Point;
     if (t >= d.Laser_Data_Counter) return true;
-    const Laser_Data_Type& after = d.Laser_Data[static_cast<std::size_t>(t + 1)];
-    if (after.Start_mm == d.Laser_Data[static_cast<std::size_t>(t)].End_mm) return true;
-    if (d.Laser_Data_Counter >= Max_Laser_Data &&
-        Decide_Seam_Closing(frame.After_Mode, after, after.Sub_Operation.Sub_Operation_Code) ==
-            Seam_Closing::Joining_Move)
-        return false;
+    const std::optional<Seam_Plan> seam = Plan_Seam_After(
+        d, static_cast<int16_t>(t + 1), d.Laser_Data[static_cast<std::size_t>(t)].End_mm, frame.After_Mode, false);
+    if (!seam) return true;
+    if (!Seam_Has_Room(d, *seam)) return false;
     return Compensate_Start_Adjust(d, frame.S, frame.After_Mode);
 }
 
@@ -157,22 +155,17 @@ bool Insert_Frame::Check_Seams(bool seam_before, const Coordinates_Type& first_s
     // The neighbours are judged as they will stand when their seams are
     // closed: a broken group's steps are then taken as their own operation.
     const bool breaks = seam_before && Will_Break_Group();
-    auto kind = [](const Laser_Data_Type& step, bool in_broken_group) {
-        return in_broken_group ? step.Operation : step.Sub_Operation.Sub_Operation_Code;
-    };
     const int16_t t = D.Laser_Data_Target_Point;
-    const Laser_Data_Type& before = D.Laser_Data[static_cast<std::size_t>(t)];
-    if (seam_before && t != 0 && !(before.End_mm == first_start)) {
-        const Seam_Closing closing = Decide_Seam_Closing(Before_Mode, before, kind(before, breaks));
-        if (Report_Seam_Fault(D, S, closing, true)) return false;
+    if (seam_before) {
+        const std::optional<Seam_Plan> seam = Plan_Seam_Before(D, t, first_start, Before_Mode, breaks);
+        if (seam && Report_Seam_Fault(D, S, *seam)) return false;
     }
     if (t < D.Laser_Data_Counter) {
-        const Laser_Data_Type& after = D.Laser_Data[static_cast<std::size_t>(t + 1)];
-        if (!(after.Start_mm == last_end)) {
-            const bool in_broken_group = breaks && before.Group != 0 && after.Group == before.Group;
-            const Seam_Closing closing = Decide_Seam_Closing(After_Mode, after, kind(after, in_broken_group));
-            if (Report_Seam_Fault(D, S, closing, false)) return false;
-        }
+        const int16_t n = static_cast<int16_t>(t + 1);
+        const int16_t group = D.Laser_Data[static_cast<std::size_t>(t)].Group;
+        const bool in_broken_group = breaks && group != 0 && D.Laser_Data[static_cast<std::size_t>(n)].Group == group;
+        const std::optional<Seam_Plan> seam = Plan_Seam_After(D, n, last_end, After_Mode, in_broken_group);
+        if (seam && Report_Seam_Fault(D, S, *seam)) return false;
     }
     return true;
 }
@@ -199,8 +192,15 @@ std::optional<Insert_Branch_Outcome> Insert_Frame::Open_Seams(const Coordinates_
     if (!Confirm(first_start, last_end)) return Insert_Branch_Outcome::Declined;
     Changed_Job_ = true;
     if (Will_Break_Group()) Unpack_Group(D, S, D.Laser_Data_Target_Point);
-    if (!Compensate_End_Adjust(D, S, first_start, Before_Mode)) return Insert_Branch_Outcome::Failed;
+    if (!Close_Seam_Before(first_start)) return Insert_Branch_Outcome::Failed;
     return std::nullopt;
+}
+
+bool Insert_Frame::Close_Seam_Before(const Coordinates_Type& first_start) {
+    // A joining move or a moved end is a change like a stored step: a
+    // later failure gives the job back as it was.
+    Changed_Job_ = true;
+    return Compensate_End_Adjust(D, S, first_start, Before_Mode);
 }
 
 bool Insert_Frame::Store(const Laser_Data_Type& step) {
@@ -264,7 +264,9 @@ bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEnd
         trace.Exit("Exit Function");
         return true;
     case Insert_Branch_Outcome::Failed:
+        // A confirmation given on the way no longer stands for an edit.
         if (frame.Changed_Job()) Settle_Failed_Insert(frame, backup, result_flag_before);
+        else d.Dialog_Result_Flag = result_flag_before;
         trace.Exit("Exit Function");
         return false;
     case Insert_Branch_Outcome::Stored:

@@ -14,7 +14,6 @@
 
 #include "common/logs/error_message.h"
 #include "common/ports/palette_services.h"
-#include "engine/edits/step_region_backup.h"
 #include "engine/inserts/insert_frame.h"
 #include "engine/inserts/insert_typed_code.h"
 #include "engine/inserts/neighbour_joining.h"
@@ -58,54 +57,60 @@ bool Offer_Conversion(Insert_Frame& frame, const std::string& code) {
     return answer == Message_Answer::Yes;
 }
 
-// How the seam before a text placed at `at` will be closed, as
-// Compensate_End_Adjust closes it; nothing when the text stands where the
-// tool stands. A text is no member of a group the frame breaks, so the step
-// before is judged by the kind it was entered as.
-std::optional<Seam_Closing> Seam_Before(const Insert_Frame& frame, const Coordinates_Type& at) {
-    const int16_t t = frame.D.Laser_Data_Target_Point;
-    const Laser_Data_Type& before = frame.D.Laser_Data[static_cast<std::size_t>(t)];
-    if (before.End_mm == at) return std::nullopt;
-    if (t == 0) return Seam_Closing::Joining_Move;
-    return Decide_Seam_Closing(frame.Before_Mode, before, before.Sub_Operation.Sub_Operation_Code);
+// The seam before a text placed at `at`, as Compensate_End_Adjust will
+// close it; nothing when the text stands where the tool stands. A text is
+// no member of a group the frame breaks, so the step before is judged by
+// the kind it was entered as.
+std::optional<Seam_Plan> Seam_Before_Text(const Definition& d, int16_t before_mode, const Coordinates_Type& at) {
+    return Plan_Seam_Before(d, d.Laser_Data_Target_Point, at, before_mode, false);
 }
 
-// The steps the seam before and the pointer shift may change: the insertion
-// point, the step after it and the group run around them.
-Step_Region_Backup Region_Around_Insertion_Point(const Definition& d) {
-    const int16_t t = d.Laser_Data_Target_Point;
-    int first = t;
-    int last = std::min<int>(t + 1, d.Laser_Data_Counter);
-    const int16_t group = d.Laser_Data[static_cast<std::size_t>(t)].Group;
-    if (t >= 1 && group != 0) {
-        auto group_of = [&d](int i) { return d.Laser_Data[static_cast<std::size_t>(i)].Group; };
-        while (first > 1 && group_of(first - 1) == group) --first;
-        while (last < d.Laser_Data_Counter && group_of(last + 1) == group) ++last;
-    }
-    return Step_Region_Backup(d, static_cast<int16_t>(first), static_cast<int16_t>(last));
+// Typed code read where the insert stores it: at `at`, after the insertion
+// point, under the modal state there. A joining move's block puts its
+// motion word in force, so a typed block without a motion word of its own
+// moves the tool the way the joining move does.
+Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Coordinates_Type& at, const std::string& code,
+                                 const std::optional<Seam_Plan>& seam_before, bool& convert_error_flag,
+                                 Block_Read_Errors errors) {
+    NC_Modal_State state;
+    ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, d.Laser_Data_Target_Point, state);
+    if (seam_before && seam_before->Closing == Seam_Closing::Joining_Move)
+        state.Agroup_Gcode = Code_Word(d.GCord_Table, d.G00_Index);
+    return Convert_for_GCode_into_A_Laser_Data(d, s, convert_error_flag, at, Upper_Case(code), state, errors);
+}
+
+// The text step just stored must be one the job file can carry. Typed code
+// is read under the modal state it meets where it is stored, and whether it
+// was converted or kept as typed, the step holds the end, centre, radius and
+// feed speed that reading gave. A fault is told with the text's box named,
+// and the focus goes back there. True when the step may stay.
+bool Stored_Step_Savable(Insert_Frame& frame) {
+    const Laser_Data_Type& stored = frame.D.Laser_Data[static_cast<std::size_t>(frame.D.Laser_Data_Target_Point)];
+    const std::optional<Step_Value_Fault> fault = Find_Unsavable_Step_Value(stored);
+    if (!fault) return true;
+    Numerical_Input_Services& palette = *frame.S.Numerical_Input;
+    Unsavable_Value_Error_Message(frame.D, frame.S, palette.Frame_Name(NifCodeReferenceDirect_Index),
+                                  fault->Description());
+    palette.Focus_Box(Reference_Axis::X, NifCodeReferenceDirect_Index);
+    return false;
 }
 
 // Closes the seam before the text (when it is open), stores the step and,
-// once each stands, shifts the pointers of the group it landed in. A step
-// that is refused takes the seam's closing back with it: the job is left
-// as it was.
+// once each stands, shifts the pointers of the group it landed in. A joining
+// move counts as a change of the job like the stored step: when the step is
+// refused, the frame's rollback takes both back.
 Insert_Branch_Outcome Store_Between(Insert_Frame& frame, const Coordinates_Type& at, const Laser_Data_Type& step,
                                     bool seam_open) {
     Definition& d = frame.D;
     frame.Plan_Pointer_Shift();
-    std::optional<Step_Region_Backup> backup;
     if (seam_open) {
-        backup.emplace(Region_Around_Insertion_Point(d));
         const int16_t counter = d.Laser_Data_Counter;
-        if (!Compensate_End_Adjust(d, frame.S, at, frame.Before_Mode)) return Insert_Branch_Outcome::Failed;
+        if (!frame.Close_Seam_Before(at)) return Insert_Branch_Outcome::Failed;
         // A joining move directly after a step of the group, before the rest of it.
         if (frame.Pointer_Shift && d.Laser_Data_Counter > counter)
             frame.Shift_Group_Pointers(d.Laser_Data_Target_Point);
     }
-    if (!frame.Store(step)) {
-        if (backup) backup->Restore(d, frame.S);
-        return Insert_Branch_Outcome::Failed;
-    }
+    if (!frame.Store(step) || !Stored_Step_Savable(frame)) return Insert_Branch_Outcome::Failed;
     if (frame.Pointer_Shift) frame.Shift_Group_Pointers(d.Laser_Data_Target_Point);
     return Insert_Branch_Outcome::Stored;
 }
@@ -161,12 +166,12 @@ void Insert_Frame::Shift_Group_Pointers(int16_t added_at) {
 // ---- The look ahead at OK -------------------------------------------------------------------------
 
 std::optional<Step_Value_Fault> Typed_Code_Unsavable_Value(Definition& d, Services& s, const Coordinates_Type& at,
-                                                           const std::string& typed_text) {
-    NC_Modal_State state;
-    ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, d.Laser_Data_Target_Point, state);
+                                                           const std::string& typed_text,
+                                                           int16_t details_BeforeEndStart_mode) {
     bool convert_error_flag = false;
-    const Laser_Data_Type step = Convert_for_GCode_into_A_Laser_Data(d, s, convert_error_flag, at, Upper_Case(typed_text),
-                                                                     state, Block_Read_Errors::Silent);
+    const Laser_Data_Type step =
+        Read_Typed_Block(d, s, at, typed_text, Seam_Before_Text(d, details_BeforeEndStart_mode, at),
+                         convert_error_flag, Block_Read_Errors::Silent);
     if (convert_error_flag) return std::nullopt;
     return Find_Unsavable_Step_Value(step);
 }
@@ -181,17 +186,12 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
 
     // A bad adjust code for either seam is found before the text is read or
     // anything is asked or changed.
-    const std::optional<Seam_Closing> seam_before = Seam_Before(frame, at);
-    if (seam_before && Report_Seam_Fault(d, s, *seam_before, true)) return Insert_Branch_Outcome::Failed;
+    const std::optional<Seam_Plan> seam_before = Seam_Before_Text(d, frame.Before_Mode, at);
+    if (seam_before && Report_Seam_Fault(d, s, *seam_before)) return Insert_Branch_Outcome::Failed;
 
-    NC_Modal_State state;
-    ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, d.Laser_Data_Target_Point, state);
-    // A joining move's block puts its motion word in force: a typed block
-    // without a motion word of its own moves the tool the way it does.
-    if (seam_before == Seam_Closing::Joining_Move) state.Agroup_Gcode = Code_Word(d.GCord_Table, d.G00_Index);
     const std::string code = Upper_Case(Typed_Text(frame));
     bool convert_error_flag = false;
-    Laser_Data_Type step = Convert_for_GCode_into_A_Laser_Data(d, s, convert_error_flag, at, code, state);
+    Laser_Data_Type step = Read_Typed_Block(d, s, at, code, seam_before, convert_error_flag, Block_Read_Errors::Told);
     if (convert_error_flag) {
         Report_Conversion_Failed(frame);
         return Insert_Branch_Outcome::Failed;
@@ -212,8 +212,8 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
 
 Insert_Branch_Outcome Insert_Reference_Branch(Insert_Frame& frame) {
     const Coordinates_Type at = frame.Row_Point(NifStart_Index);
-    const std::optional<Seam_Closing> seam_before = Seam_Before(frame, at);
-    if (seam_before && Report_Seam_Fault(frame.D, frame.S, *seam_before, true)) return Insert_Branch_Outcome::Failed;
+    const std::optional<Seam_Plan> seam_before = Seam_Before_Text(frame.D, frame.Before_Mode, at);
+    if (seam_before && Report_Seam_Fault(frame.D, frame.S, *seam_before)) return Insert_Branch_Outcome::Failed;
     if (!frame.Check_Seams(false, at, at)) return Insert_Branch_Outcome::Failed;
     if (!frame.Confirm(at, at)) return Insert_Branch_Outcome::Declined;
     // Like a reference block read from an NC program: it stands where the

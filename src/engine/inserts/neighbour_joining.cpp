@@ -55,17 +55,44 @@ Seam_Closing Decide_Seam_Closing(int16_t details_EndStart_mode, const Laser_Data
     return neighbour_kind <= last_movable ? Seam_Closing::Move_Point : Seam_Closing::Joining_Move;
 }
 
-bool Report_Seam_Fault(Definition& d, Services& s, Seam_Closing closing, bool seam_before) {
-    const std::string label = seam_before ? End_Label : Start_Label;
-    switch (closing) {
+std::optional<Seam_Plan> Plan_Seam_Before(const Definition& d, int16_t neighbour,
+                                          const Coordinates_Type& block_start, int16_t details_EndStart_mode,
+                                          bool released) {
+    const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(neighbour)];
+    if (step.End_mm == block_start) return std::nullopt;
+    // After the processing origin there is nothing to move.
+    const Seam_Closing closing =
+        neighbour == 0 ? Seam_Closing::Joining_Move
+                       : Decide_Seam_Closing(details_EndStart_mode, step,
+                                             released ? step.Operation : step.Sub_Operation.Sub_Operation_Code);
+    return Seam_Plan{closing, true, step.End_mm, block_start};
+}
+
+std::optional<Seam_Plan> Plan_Seam_After(const Definition& d, int16_t neighbour, const Coordinates_Type& block_end,
+                                         int16_t details_EndStart_mode, bool released) {
+    const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(neighbour)];
+    if (step.Start_mm == block_end) return std::nullopt;
+    const Seam_Closing closing = Decide_Seam_Closing(
+        details_EndStart_mode, step, released ? step.Operation : step.Sub_Operation.Sub_Operation_Code);
+    return Seam_Plan{closing, false, block_end, step.Start_mm};
+}
+
+bool Seam_Has_Room(const Definition& d, const Seam_Plan& seam, int promised) {
+    return seam.Closing != Seam_Closing::Joining_Move || d.Laser_Data_Counter + promised < Max_Laser_Data;
+}
+
+bool Report_Seam_Fault(Definition& d, Services& s, const Seam_Plan& seam) {
+    const std::string label = seam.Before ? End_Label : Start_Label;
+    switch (seam.Closing) {
     case Seam_Closing::Bad_Kind_Code_1:
     case Seam_Closing::Bad_Kind_Code_2:
-        Programming_Error_Message(d, s, Checkpoint_Label(label, closing == Seam_Closing::Bad_Kind_Code_1 ? 1 : 2), "",
+        Programming_Error_Message(d, s,
+                                  Checkpoint_Label(label, seam.Closing == Seam_Closing::Bad_Kind_Code_1 ? 1 : 2), "",
                                   "加工種類(Laser_Data(Laser_Data_Target_Point).Sub_Operation.Sub_Operation_Code)の設定");
         return true;
     case Seam_Closing::Bad_Code:
         Programming_Error_Message(d, s, Checkpoint_Label(label, 3), "",
-                                  seam_before ? "終点と始点の補完方法(details_EndStart_mode)の設定"
+                                  seam.Before ? "終点と始点の補完方法(details_EndStart_mode)の設定"
                                               : "終点と始点の補完方法(Details_Option_EndStart)の設定");
         return true;
     case Seam_Closing::Move_Point:
@@ -75,8 +102,7 @@ bool Report_Seam_Fault(Definition& d, Services& s, Seam_Closing closing, bool se
     return false;
 }
 
-bool Seam_Closing_On_Work(Definition& d, Services& s, Seam_Closing closing, const Coordinates_Type& from,
-                          const Coordinates_Type& to, bool seam_before) {
+bool Seam_Closing_On_Work(Definition& d, Services& s, const Seam_Plan& seam) {
     // The names the work-area check of a straight step gives its two ends.
     constexpr const char* Start_Name = "直線移動/直線加工の始点";
     constexpr const char* End_Name = "直線移動/直線加工の終点";
@@ -85,11 +111,11 @@ bool Seam_Closing_On_Work(Definition& d, Services& s, Seam_Closing closing, cons
         Data_OnWork_Error_Message(d, s, name, point.X, point.Y);
         return false;
     };
-    switch (closing) {
+    switch (seam.Closing) {
     case Seam_Closing::Move_Point:
-        return seam_before ? on_work(End_Name, to) : on_work(Start_Name, from);
+        return seam.Before ? on_work(End_Name, seam.To) : on_work(Start_Name, seam.From);
     case Seam_Closing::Joining_Move:
-        return on_work(Start_Name, from) && on_work(End_Name, to);
+        return on_work(Start_Name, seam.From) && on_work(End_Name, seam.To);
     default:
         return true;
     }
@@ -106,25 +132,21 @@ bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& I
         },
         "End Function");
     const int16_t t = d.Laser_Data_Target_Point;
+    const std::optional<Seam_Plan> seam = Plan_Seam_Before(d, t, Insert_draw_start, details_EndStart_mode, false);
+    if (!seam) return true;
     Laser_Data_Type& before = Step_At(d, t);
-    if (before.End_mm == Insert_draw_start) return true;
-
-    // After the processing origin there is nothing to move.
-    const Seam_Closing closing =
-        t == 0 ? Seam_Closing::Joining_Move
-               : Decide_Seam_Closing(details_EndStart_mode, before, before.Sub_Operation.Sub_Operation_Code);
-    switch (closing) {
+    switch (seam->Closing) {
     case Seam_Closing::Move_Point:
         Draw(s, t);  // erases it
-        before.End_mm.X = Insert_draw_start.X;
-        before.End_mm.Y = Insert_draw_start.Y;
+        before.End_mm.X = seam->To.X;
+        before.End_mm.Y = seam->To.Y;
         Draw(s, t);
         return true;
     case Seam_Closing::Joining_Move:
-        if (Set_one_Laser_Data(d, s, Joining_Move(before.End_mm, Insert_draw_start))) return true;
+        if (Set_one_Laser_Data(d, s, Joining_Move(seam->From, seam->To))) return true;
         break;
     default:
-        Report_Seam_Fault(d, s, closing, true);
+        Report_Seam_Fault(d, s, *seam);
         break;
     }
     trace.Exit("Exit Function");
@@ -138,22 +160,20 @@ bool Compensate_Start_Adjust(Definition& d, Services& s, int16_t details_EndStar
     const int16_t t = d.Laser_Data_Target_Point;
     const int16_t n = static_cast<int16_t>(t + 1);
     const Coordinates_Type end = Step_At(d, t).End_mm;
+    const std::optional<Seam_Plan> seam = Plan_Seam_After(d, n, end, details_EndStart_mode, false);
+    if (!seam) return true;
     Laser_Data_Type& after = Step_At(d, n);
-    if (end == after.Start_mm) return true;
-
-    const Seam_Closing closing =
-        Decide_Seam_Closing(details_EndStart_mode, after, after.Sub_Operation.Sub_Operation_Code);
-    switch (closing) {
+    switch (seam->Closing) {
     case Seam_Closing::Move_Point: {
         const bool drawn = t != d.Laser_Data_Trace_Point;
         if (drawn) Draw(s, n);  // erases it
-        after.Start_mm.X = end.X;
-        after.Start_mm.Y = end.Y;
+        after.Start_mm.X = seam->From.X;
+        after.Start_mm.Y = seam->From.Y;
         if (drawn) Draw(s, n);
         return true;
     }
     case Seam_Closing::Joining_Move:
-        if (!Set_one_Laser_Data(d, s, Joining_Move(end, after.Start_mm))) break;
+        if (!Set_one_Laser_Data(d, s, Joining_Move(seam->From, seam->To))) break;
         // The joining move became the target; the target goes back to the
         // step before it. When the edited steps ended the drawn part, they
         // still do: the joining move is erased and left undrawn.
@@ -165,7 +185,7 @@ bool Compensate_Start_Adjust(Definition& d, Services& s, int16_t details_EndStar
         }
         return true;
     default:
-        Report_Seam_Fault(d, s, closing, false);
+        Report_Seam_Fault(d, s, *seam);
         break;
     }
     trace.Exit("Exit Function");

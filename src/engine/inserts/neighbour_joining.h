@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/definition.h"
 #include "common/ports/services.h"
@@ -32,19 +33,46 @@ enum class Seam_Closing {
 Seam_Closing Decide_Seam_Closing(int16_t details_EndStart_mode, const Laser_Data_Type& neighbour,
                                  int16_t neighbour_kind);
 
+// One seam of an edited block, planned before anything changes: how the
+// joining will close it and the gap it closes, from the point the path
+// comes from to the point it goes on at. Every edit asks the planner, and
+// the joining itself closes the seam the plan names, so the two never part.
+struct Seam_Plan {
+    Seam_Closing Closing = Seam_Closing::Joining_Move;
+    bool Before = true;      // the seam before the block: the neighbour's end moves
+    Coordinates_Type From;   // the neighbour's end (before) or the block's end (after)
+    Coordinates_Type To;     // the block's start (before) or the neighbour's start (after)
+};
+
+// The seam before a block that starts at `block_start`: step `neighbour`
+// must end there. Nothing when it does. After the processing origin
+// (neighbour 0) only a joining move closes it. `released`: the neighbour's
+// group is dissolved before the seam is closed, so it is judged as its own
+// operation rather than as the kind it was entered as.
+std::optional<Seam_Plan> Plan_Seam_Before(const Definition& d, int16_t neighbour,
+                                          const Coordinates_Type& block_start, int16_t details_EndStart_mode,
+                                          bool released);
+
+// The seam after a block that ends at `block_end`: step `neighbour` must
+// start there. Nothing when it does.
+std::optional<Seam_Plan> Plan_Seam_After(const Definition& d, int16_t neighbour, const Coordinates_Type& block_end,
+                                         int16_t details_EndStart_mode, bool released);
+
+// True when the seam's joining move, if it takes one, finds a place in the
+// list, `promised` places being already taken by seams closed before it.
+bool Seam_Has_Room(const Definition& d, const Seam_Plan& seam, int promised = 0);
+
 // Reports a bad closing as the programming error of the seam's procedure
 // (before: Compensate_End_Adjust; after: Compensate_Start_Adjust). Nothing
 // for a closing that is not bad. True when it reported.
-bool Report_Seam_Fault(Definition& d, Services& s, Seam_Closing closing, bool seam_before);
+bool Report_Seam_Fault(Definition& d, Services& s, const Seam_Plan& seam);
 
-// Whether closing a seam as `closing` says keeps the path on the work area:
-// for a joining move from `from` to `to`, both its ends, as storing it tests
-// them; for a moved point, the neighbour's new point (`to`, its end, for the
-// seam before the edited steps; `from`, its start, for the seam after them).
-// Tells the operator with the work-area message when it does not, and
-// changes nothing. A bad closing passes: the joining reports it.
-bool Seam_Closing_On_Work(Definition& d, Services& s, Seam_Closing closing, const Coordinates_Type& from,
-                          const Coordinates_Type& to, bool seam_before);
+// Whether closing the seam keeps the path on the work area: for a joining
+// move, both its ends, as storing it tests them; for a moved point, the
+// neighbour's new point (the block's start for the seam before, its end for
+// the seam after). Tells the operator with the work-area message when it
+// does not, and changes nothing. A bad closing passes: the joining reports it.
+bool Seam_Closing_On_Work(Definition& d, Services& s, const Seam_Plan& seam);
 
 // The seam before: makes step Laser_Data_Target_Point end at
 // Insert_draw_start, by moving its end point or by inserting a joining move
