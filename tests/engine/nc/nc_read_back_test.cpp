@@ -137,50 +137,53 @@ TEST_F(Read_Back_Case, ABeamCodeWrittenIntoTypedCodeReadsBack) {
     EXPECT_EQ(env.Messages.Shown.size(), 1u);  // the offer to convert the typed code
 }
 
-// A machine word before X and Y: the typed step ends where the machine goes,
-// and the cut after it (in either mode) is read from there.
-struct Machine_Word_Case : Read_Back_Case, ::testing::WithParamInterface<bool> {};
+// A machine word or a mode word before X and Y: the typed step ends where
+// the machine goes, and the cut after it (in either mode) starts there and
+// is written from there.
+struct Typed_Move {
+    const char* name;
+    const char* typed_first;  // typed before the move to `at`, or empty
+    Coordinates_Type at;
+    const char* code;
+    Coordinates_Type typed_end, cut_end;
+    const char* typed_line;  // as the program holds it, beam code put in
+    const char* cut_line;
+};
 
-TEST_P(Machine_Word_Case, TypedCodeEndsWhereItMovesTheTool) {
-    const bool incremental = GetParam();
-    if (incremental) Insert_Typed({0, 0}, "G91", false);
-    Insert_Straight(Op_Straight_Move, {0, 0}, {10, 0});
-    Insert_Typed({10, 0}, incremental ? "M08G01X10Y0" : "M08G01X20Y0", false);
+void PrintTo(const Typed_Move& c, std::ostream* out) { *out << c.name; }
+
+struct Typed_Move_Case : Read_Back_Case, ::testing::WithParamInterface<Typed_Move> {};
+
+TEST_P(Typed_Move_Case, TypedCodeEndsWhereItMovesTheTool) {
+    const Typed_Move& c = GetParam();
+    if (c.typed_first[0] != '\0') Insert_Typed({0, 0}, c.typed_first, false);
+    Insert_Straight(Op_Straight_Move, {0, 0}, c.at);
+    Insert_Typed(c.at, c.code, false);
     const Laser_Data_Type& typed = d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Target_Point)];
-    EXPECT_EQ(typed.Start_mm, (Coordinates_Type{10, 0}));
-    EXPECT_EQ(typed.End_mm, (Coordinates_Type{20, 0}));
+    EXPECT_EQ(typed.Start_mm, c.at);
+    EXPECT_EQ(typed.End_mm, c.typed_end);
     const int16_t counter = d.Laser_Data_Counter;
-    Insert_Straight(Op_Straight_Cut, {20, 0}, {30, 10});
+    Insert_Straight(Op_Straight_Cut, c.typed_end, c.cut_end);
     // No joining move: the cut starts where the typed step ends.
     EXPECT_EQ(d.Laser_Data_Counter, counter + 1);
+    EXPECT_EQ(d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Counter)].Start_mm, c.typed_end);
 
     const std::vector<std::string> lines = Expect_Program_Reads_Back_As_The_Job(d, env.S);
-    EXPECT_TRUE(Holds(lines, incremental ? "M08G22L9100G01X10Y0" : "M08G22L9100G01X20Y0"));
-    EXPECT_TRUE(Holds(lines, incremental ? "G01X10.Y10.F500;" : "G01X30.Y10.F500;"));
+    EXPECT_TRUE(Holds(lines, c.typed_line));
+    EXPECT_TRUE(Holds(lines, c.cut_line));
     EXPECT_TRUE(env.Messages.Shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Machine_Word_Case, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "incremental" : "absolute"; });
-
-// Typed code that switches to incremental before its X: the typed step ends
-// where the machine goes, the next step starts there, and its block is
-// written as the increment from there.
-TEST_F(Read_Back_Case, TypedIncrementalCodeEndsWhereTheMachineGoes) {
-    Insert_Straight(Op_Straight_Move, {0, 0}, {10, 10});
-    Insert_Typed({10, 10}, "G91G01X10.Y0.", false);
-    const Laser_Data_Type& typed = d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Target_Point)];
-    EXPECT_EQ(typed.Start_mm, (Coordinates_Type{10, 10}));
-    EXPECT_EQ(typed.End_mm, (Coordinates_Type{20, 10}));
-    const int16_t counter = d.Laser_Data_Counter;
-    Insert_Straight(Op_Straight_Cut, {20, 10}, {100, 100});
-    EXPECT_EQ(d.Laser_Data_Counter, counter + 1);
-    EXPECT_EQ(d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Counter)].Start_mm, (Coordinates_Type{20, 10}));
-
-    const std::vector<std::string> lines = Expect_Program_Reads_Back_As_The_Job(d, env.S);
-    EXPECT_TRUE(Holds(lines, "G01X80.Y90.F500;"));
-    EXPECT_TRUE(env.Messages.Shown.empty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Typed_Move_Case,
+    ::testing::Values(Typed_Move{"machine_word_absolute", "", {10, 0}, "M08G01X20Y0", {20, 0}, {30, 10},
+                                 "M08G22L9100G01X20Y0", "G01X30.Y10.F500;"},
+                      Typed_Move{"machine_word_incremental", "G91", {10, 0}, "M08G01X10Y0", {20, 0}, {30, 10},
+                                 "M08G22L9100G01X10Y0", "G01X10.Y10.F500;"},
+                      // The cut after it is written as the increment from there.
+                      Typed_Move{"mode_word_in_the_block", "", {10, 10}, "G91G01X10.Y0.", {20, 10}, {100, 100},
+                                 "G91G22L9100G01X10.Y0.", "G01X80.Y90.F500;"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A typed G92 at the origin makes the origin X10. of the program: the cut
 // typed after it to (50, 0) is written to X60., where the machine then goes.
