@@ -73,7 +73,7 @@ void Steps(const fs::path& folder, Definition& d, Services& s) {
         const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
         const NC_Modal_State before = state;
         NC_Modal_Found all;
-        Set_Modal_Information_from_A_GCode_String(d, s, step.CodeDirectStrings, state, all);
+        Set_Modal_Information_from_A_GCode_String(d, s, step.CodeDirectStrings, state, all, step.End_mm);
         if (step.CodeDirectInput || step.ReferenceDirectInput) continue;
         fuzzing::Round_Trip_Input in;
         for (std::size_t k = 0; k < fuzzing::Round_Trip_Operations.size(); ++k)

@@ -25,6 +25,16 @@ void Delimited_Input::Skip_Line_End() {
 
 std::string Delimited_Input::Next_Field() { return std::string(Next_Field_View()); }
 
+std::string_view Delimited_Input::Next_Line_View() {
+    ++field_number_;
+    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+    const std::size_t start = pos_;
+    while (!At_Line_End(pos_)) ++pos_;
+    const std::string_view line = text_.substr(start, pos_ - start);
+    Skip_Line_End();
+    return line;
+}
+
 std::string_view Delimited_Input::Next_Field_View() {
     ++field_number_;
     while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;

@@ -28,6 +28,11 @@ public:
     // readers that go through a whole file without copying every line.
     std::string_view Next_Field_View();
 
+    // The rest of the line whole, commas and double quotes in it, blanks
+    // before it skipped: for a text of lines, not of fields (an NC program).
+    // Also counts it, as a field. Call only while !At_End().
+    std::string_view Next_Line_View();
+
     // Fields read so far (the number of the field just read).
     int32_t Field_Number() const { return field_number_; }
 

@@ -60,7 +60,7 @@ void Make_Missing_NC_Blocks(Definition& d, Services& s) {
             if (Convert_for_Laser_Data_into_A_GCode(d, s, i, block, state)) r.CodeDirectStrings = block;
         } else {
             NC_Modal_Found none;
-            Set_Modal_Information_from_A_GCode_String(d, s, r.CodeDirectStrings, state, none);
+            Set_Modal_Information_from_A_GCode_String(d, s, r.CodeDirectStrings, state, none, r.End_mm);
         }
     }
 }

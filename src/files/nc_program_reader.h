@@ -1,6 +1,6 @@
-// Reading an NC program file as a new job: every block (one line, or one
-// comma-separated part of a line) becomes one step through the engine's
-// block reader, each starting where the one before ended. The steps go to
+// Reading an NC program file as a new job: every block (one line, commas and
+// all) becomes one step through the engine's block reader, each starting
+// where the one before ended. The steps go to
 // the read buffer, and the job gets only the processing origin and the
 // centre line; nothing changes unless every block was read.
 #pragma once
@@ -23,6 +23,7 @@ struct NC_File_Read_Result {
         Too_Many,       // more blocks than the job can hold (Line: the first one too many)
         Block,          // a block the block reader could not read (it has told the operator what)
         Unsavable,      // a block whose step would hold a value or character no job file can carry
+                        // (a line holding such a character is refused before it is read)
     };
     Failure What = Failure::None;
     int32_t Line = 0;

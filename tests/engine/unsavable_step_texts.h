@@ -34,6 +34,8 @@ inline const std::vector<Unsavable_Step_Text>& Unsavable_Step_Texts() {
         {"MacroExpression", "G01X[#1];", "", '['},
         {"SkippedBlockWithBrackets", "/G01X5.[SKIP];", "", '['},
         {"ClosingBracket", "M99];", "", ']'},
+        {"CommaInAComment", "G01X80.Y0.(EDGE, 80MM);", "", ','},
+        {"CommaBetweenBlocks", "G01X10.,G01Y5.", "", ','},
     };
     return texts;
 }

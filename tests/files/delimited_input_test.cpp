@@ -44,5 +44,29 @@ INSTANTIATE_TEST_SUITE_P(
                       Field_Case{"\"a,b\"c,d\r\n", {"a,b", "d"}}, Field_Case{"\"open\r\nx", {"open", "x"}},
                       Field_Case{"[.Selected]\t\tTrue\r\n", {"[.Selected]\t\tTrue"}}), marvok::testing::Case_Names());
 
+std::vector<std::string> Lines(std::string_view text) {
+    Delimited_Input input(text);
+    std::vector<std::string> lines;
+    while (!input.At_End()) {
+        lines.push_back(std::string(input.Next_Line_View()));
+        EXPECT_EQ(input.Field_Number(), static_cast<int32_t>(lines.size()));
+    }
+    return lines;
+}
+
+class Delimited_Input_Lines : public ::testing::TestWithParam<Field_Case> {};
+
+// Read a line at a time, commas and double quotes stay in their line; line
+// ends and the blanks before a line are as for fields.
+TEST_P(Delimited_Input_Lines, GivesWholeLines) { EXPECT_EQ(Lines(GetParam().text), GetParam().fields); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Delimited_Input_Lines,
+    ::testing::Values(Field_Case{"", {}}, Field_Case{"\r\n", {""}}, Field_Case{"a\nb\rc", {"a", "b", "c"}},
+                      Field_Case{"a\r\n\r\nb\r\n", {"a", "", "b"}},
+                      Field_Case{"G01X10.,G01Y5.\r\n", {"G01X10.,G01Y5."}}, Field_Case{"a,\r\nb", {"a,", "b"}},
+                      Field_Case{"   (A, B) \r\n", {"(A, B) "}}, Field_Case{"\"a,b\"c,d\r\n", {"\"a,b\"c,d"}}),
+    marvok::testing::Case_Names());
+
 }  // namespace
 }  // namespace marvok

@@ -80,18 +80,33 @@ TEST_F(NC_Program_Reader, EmptyLinesGiveAnEmptyJobWithItsReferenceLines) {
     EXPECT_EQ(env_.Parent.Comment_Text, "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ(NC)の読み込み中");
 }
 
-TEST_F(NC_Program_Reader, ACommaSplitsALineIntoTwoBlocksEachStartingWhereTheLastEnded) {
-    ASSERT_TRUE(Read("G01X10.,G01Y5.\r\n"));
+// A comma is no block end: a comment written with commas stays one line,
+// which the job file could not carry, so the file is refused at that line
+// (new job or insert) before the block reader reads it.
+TEST_F(NC_Program_Reader, ACommaStaysInItsLineWhichIsRefusedWhole) {
+    const std::string comment = "(材料: SS400, t=3.2, 1250×2500)";
+    for (bool new_read : {true, false}) {
+        SCOPED_TRACE(new_read ? "new job" : "insert");
+        env_.Messages.Shown.clear();
+        env_.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式");
+        env_.Messages.Expect("ﾌｧｲﾙの読み込みｴﾗｰ");
+        EXPECT_FALSE(Read(*Encode_Shift_JIS("G00X1.;\r\n" + comment + "\r\nG01X80.Y0.;\r\n"), new_read));
+        EXPECT_TRUE(env_.Messages.All_Expected_Shown());
+        Expect_Nothing_Changed();
+        const std::string& where = env_.Messages.Shown.at(0).Text;
+        EXPECT_NE(where.find("発生場所 2行目"), std::string::npos) << where;
+        EXPECT_NE(where.find("ｴﾗｰ内容  ﾌﾞﾛｯｸ(" + comment + ")に保存できない文字(,)がある"), std::string::npos)
+            << where;
+    }
+}
+
+// Double quotes are no field marks in an NC program either: the line is
+// read as it stands.
+TEST_F(NC_Program_Reader, AQuotedLineIsReadAsItStands) {
+    ASSERT_TRUE(Read("\"M08\";\r\nG01X10.Y0.\r\n"));
     ASSERT_EQ(counter_, 2);
-    const Laser_Data_Type& first = d().Read_Laser_Data[1];
-    const Laser_Data_Type& second = d().Read_Laser_Data[2];
-    EXPECT_FALSE(first.CodeDirectInput);
-    EXPECT_EQ(first.Operation, Op_Straight_Cut);
-    EXPECT_EQ(first.Start_mm, (Coordinates_Type{0.0f, 0.0f}));
-    EXPECT_EQ(first.End_mm, (Coordinates_Type{10.0f, 0.0f}));
-    EXPECT_EQ(second.Operation, Op_Straight_Cut);
-    EXPECT_EQ(second.Start_mm, (Coordinates_Type{10.0f, 0.0f}));
-    EXPECT_EQ(second.End_mm, (Coordinates_Type{10.0f, 5.0f}));
+    EXPECT_EQ(d().Read_Laser_Data[1].CodeDirectStrings, "\"M08\";");
+    EXPECT_EQ(d().Read_Laser_Data[2].End_mm, (Coordinates_Type{10.0f, 0.0f}));
 }
 
 TEST_F(NC_Program_Reader, BlocksThatAreNoShapeStayTypedCodeAndReadingGoesOn) {
@@ -132,9 +147,9 @@ TEST_F(NC_Program_Reader, EmptyFileFailsWithoutChange) {
 TEST_F(NC_Program_Reader, BytesThatAreNoShiftJisFailAtTheirLine) {
     env_.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式");
     env_.Messages.Expect("ﾌｧｲﾙの読み込みｴﾗｰ");
-    EXPECT_FALSE(Read("G00X1.;\r\nG01X2.,(\x82)\r\n"));
+    EXPECT_FALSE(Read("G00X1.;\r\nG01X2.(\x82)\r\n"));
     Expect_Nothing_Changed();
-    EXPECT_NE(env_.Messages.Shown[0].Text.find("発生場所 3行目"), std::string::npos);
+    EXPECT_NE(env_.Messages.Shown[0].Text.find("発生場所 2行目"), std::string::npos);
 }
 
 TEST_F(NC_Program_Reader, ABlockThatCannotBeReadStopsTheRead) {
@@ -156,7 +171,7 @@ TEST_F(NC_Program_Reader, AnArcWithoutACentreStopsTheReadAtItsLine) {
     env_.Messages.Expect("数値設定 ｴﾗｰ");
     env_.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式");
     env_.Messages.Expect("ﾌｧｲﾙの読み込みｴﾗｰ");
-    EXPECT_FALSE(Read("G00X1.;\r\n\r\nM08;,G02X40.Y0.R5.;\r\n"));
+    EXPECT_FALSE(Read("G00X1.;\r\n\r\nM08;\r\nG02X40.Y0.R5.;\r\n"));
     Expect_Nothing_Changed();
     const std::string& where = env_.Messages.Shown[1].Text;
     EXPECT_NE(where.find("発生場所 4行目"), std::string::npos) << where;

@@ -84,15 +84,15 @@ Replayed_Block NC_Replayer::Block(std::string_view line) {
     result.Motion = motion_;
     if (dwell || circle_cut) return result;
     if (set_starting_point) {
-        if (x) starting_point_.X = *x;
-        if (y) starting_point_.Y = *y;
+        if (x) offset_.X = position_.X - *x;
+        if (y) offset_.Y = position_.Y - *y;
         return result;
     }
     if (!x && !y) return result;  // a full circle, or nothing that moves
 
     Replayed_Point end = position_;
-    if (x) end.X = (incremental_ ? position_.X : 0) + *x + starting_point_.X;
-    if (y) end.Y = (incremental_ ? position_.Y : 0) + *y + starting_point_.Y;
+    if (x) end.X = *x + (incremental_ ? position_.X : offset_.X);
+    if (y) end.Y = *y + (incremental_ ? position_.Y : offset_.Y);
     result.End = end;
     result.Moved = !(end == position_);
 

@@ -7,9 +7,10 @@
 //                     an arc without X and Y is a full circle and ends where
 //                     it began;
 //   G90 G91           absolute or incremental X and Y;
-//   G92               X and Y set the coordinate starting point, taken as the
-//                     editor's writer uses it: absolute X and Y are measured
-//                     from it, and an increment is the move less it;
+//   G92               the point where the tool stands is, from now on, the
+//                     X (and Y) the block names: absolute X and Y are
+//                     measured from the origin this gives; an increment is
+//                     the move alone;
 //   G04               a dwell: its words move nothing;
 //   G12 G13           a circle cut: the tool comes back where it began;
 //   "(" ... ")"       a comment; a block beginning with "/" is skipped.
@@ -49,7 +50,8 @@ public:
 
 private:
     Replayed_Point position_;
-    Replayed_Point starting_point_;
+    // What an absolute X or Y of the program adds to give the position.
+    Replayed_Point offset_;
     bool incremental_ = false;
     int motion_ = 1;
 };

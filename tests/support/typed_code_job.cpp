@@ -97,14 +97,14 @@ struct Typed_Code_Builder {
     }
 
     // X and Y words to a point a few millimetres away, written for the mode
-    // and the coordinate starting point in force.
+    // and the G92 offset in force (which absolute values only take).
     std::string Target_Words(int64_t& chord) {
         const int64_t dx = Pick(10001) - 5000, dy = Pick(10001) - 5000;
         chord = std::llround(std::hypot(static_cast<double>(dx), static_cast<double>(dy)));
         const int64_t sx = Thousandths(state.Coordinate_Starting_Point.X);
         const int64_t sy = Thousandths(state.Coordinate_Starting_Point.Y);
-        const int64_t x = state.Absolute_Value_Mode ? Thousandths(at.X) + dx - sx : dx - sx;
-        const int64_t y = state.Absolute_Value_Mode ? Thousandths(at.Y) + dy - sy : dy - sy;
+        const int64_t x = state.Absolute_Value_Mode ? Thousandths(at.X) + dx - sx : dx;
+        const int64_t y = state.Absolute_Value_Mode ? Thousandths(at.Y) + dy - sy : dy;
         return "X" + Number_Text(x) + "Y" + Number_Text(y);
     }
 

@@ -100,11 +100,13 @@ bool Take_Beam_Code(const Definition& d, std::string_view& rest) {
     return false;
 }
 
-// Words of the machine's own (coolant, spindle, tool and the like) that this
-// program does not know: the block stays typed code, but they move nothing,
-// so the words after them are still read and the step ends where the block
-// takes the tool.
-bool Is_Machine_Word(std::string_view first) { return first == "M" || first == "S" || first == "T"; }
+// Words of the machine's own (coolant, spindle, tool, the Z axis and the
+// like) that this program does not know: the block stays typed code, but
+// they move nothing in X and Y, so the words after them are still read and
+// the step ends where the block takes the tool.
+bool Is_Machine_Word(std::string_view first) {
+    return first == "M" || first == "S" || first == "T" || first == "Z";
+}
 
 // The ends of a half turn written with R, each rounded to thousandths on
 // writing, can lie up to a thousandth further apart each than the diameter:
@@ -243,10 +245,20 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     const std::string& g40 = Code_Word(g, d.G40_Index);
     const std::string& g41 = Code_Word(g, d.G41_Index);
     const std::string& g42 = Code_Word(g, d.G42_Index);
+    const std::string& g90 = Code_Word(g, d.G90_Index);
+    const std::string& g91 = Code_Word(g, d.G91_Index);
+
+    // A mode word holds for the whole block: X and Y are read as it says
+    // wherever it stands ("G01X5.G91;" moves by 5, as "G91G01X5.;" does).
+    for (int k = 0; k < word_count; ++k) {
+        const std::string_view w = words[static_cast<std::size_t>(k)];
+        if (w == g90 || w == g91) state.Absolute_Value_Mode = w == g90;
+    }
 
     for (int k = 0; k < word_count && !not_convertible; ++k) {
         const std::string_view w = words[static_cast<std::size_t>(k)];
-        bool motion_found = false, mode_found = false, g92 = false;
+        // The mode was taken for the whole block above.
+        bool motion_found = false, mode_found = true, g92 = false;
         Set_Modal_Information_from_A_GCode(d, w, state.Agroup_Gcode, motion_found, state.Absolute_Value_Mode,
                                            mode_found, g92);
         if (w.empty()) break;  // the end of the block
@@ -274,12 +286,14 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
                 break;
             }
             const bool is_x = first == "X";
-            if (!state.Absolute_Value_Mode) value = value + (is_x ? start_work.X : start_work.Y);
-            value = value + (is_x ? state.Coordinate_Starting_Point.X : state.Coordinate_Starting_Point.Y);
             // An increment moves the tool by whole thousandths: the end is
             // kept on them, so that single precision does not walk away
-            // from the machine over a long incremental program.
-            if (!state.Absolute_Value_Mode) value = On_Thousandths(value);
+            // from the machine over a long incremental program. An absolute
+            // value is measured from where the last G92 blocks put the
+            // program's origin, and kept on thousandths as it was written.
+            const float offset = is_x ? state.Coordinate_Starting_Point.X : state.Coordinate_Starting_Point.Y;
+            if (!state.Absolute_Value_Mode) value = On_Thousandths(value + (is_x ? start_work.X : start_work.Y));
+            else if (offset != 0.0f) value = On_Thousandths(value + offset);
             // A number that fits alone may still run past the float range
             // once the start or the starting point is added to it.
             if (!std::isfinite(value)) {
@@ -319,9 +333,11 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             r_given = true;
             geometry = true;
         } else if (first == "F") {
+            // A feed this program cannot hold ("F1500.") is the machine's
+            // business alone: the block stays typed code, read on.
             if (!Read_Integer(n, whole)) {
-                not_convertible = true;
-                break;
+                typed_only = true;
+                continue;
             }
             feed = whole;
             f_given = true;
@@ -356,7 +372,8 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         } else if (w == g40 || w == g41 || w == g42) {
             if (operation == Op_Straight_Move || operation == Op_Straight_Cut)
                 option.Option_Code[0] = w == g40 ? 0 : (w == g41 ? 1 : 2);
-        } else if (Is_Machine_Word(first)) {
+        } else if (w == g90 || w == g91 || Is_Machine_Word(first)) {
+            // A mode word stays in the block as typed; it was taken above.
             typed_only = true;
         } else {
             not_convertible = true;
@@ -487,7 +504,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     record.Sub_Operation.Sub_Base_Index = record.Base_Index;
 
     NC_Modal_Found unconditional;
-    Set_Modal_Information_from_A_GCode_String(d, s, block, state, unconditional);
+    Set_Modal_Information_from_A_GCode_String(d, s, block, state, unconditional, end);
     return record;
 }
 

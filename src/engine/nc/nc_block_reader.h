@@ -20,9 +20,13 @@ namespace marvok {
 // caller stops reading. A block that merely stays typed code is no error.
 // Reference, typed-code and error records stand where the tool stands:
 // Start_mm = start_work, and End_mm the end point the block moved to. An M,
-// S or T word makes the block typed code without ending its reading, and so
-// do the beam codes in force, which the program builder may put into a typed
-// block; a G word or other letter the reader does not know ends it.
+// S, T or Z word, a G90 or G91 word and an F word that is no whole number
+// make the block typed code without ending its reading, and so do the beam
+// codes in force, which the program builder may put into a typed block; a G
+// word or other letter the reader does not know (G92, G04, ...) ends it.
+// A G90 or G91 word holds for every X and Y of its block. An absolute X or Y
+// is taken from the program's origin, which the G92 blocks set (see
+// NC_Modal_State); an increment from where the tool stands.
 // A look ahead at the step a block would give reads it with
 // Block_Read_Errors::Silent: nothing is told, and the read that stores the
 // step tells the operator.

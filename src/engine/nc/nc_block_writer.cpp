@@ -40,27 +40,28 @@ void Append_Feed(const Laser_Data_Type& step, std::string& block) {
 // In incremental mode every increment is the difference of the two ends as
 // absolute output would write them, in whole thousandths: the machine then
 // stands after every block where the record's rounded end is, and the
-// rounding of one increment is never carried into the next.
-void Append_Increment(std::string& block, float end, float start, float starting_point) {
-    const float end_written = end - starting_point;
-    const float start_written = start - starting_point;
-    if (!Has_NC_Thousandths(end_written) || !Has_NC_Thousandths(start_written) ||
-        !Has_NC_Thousandths(starting_point)) {
-        Append_NC_Number(block, end - start - starting_point);
+// rounding of one increment is never carried into the next. An increment is
+// a move: the offset of the G92 blocks does not enter it.
+void Append_Increment(std::string& block, float end, float start, float offset) {
+    const float end_written = end - offset;
+    const float start_written = start - offset;
+    if (!Has_NC_Thousandths(end_written) || !Has_NC_Thousandths(start_written)) {
+        Append_NC_Number(block, end - start);
         return;
     }
-    Append_NC_Thousandths(block, NC_Thousandths(end_written) - NC_Thousandths(start_written) -
-                                     NC_Thousandths(starting_point));
+    Append_NC_Thousandths(block, NC_Thousandths(end_written) - NC_Thousandths(start_written));
 }
 
+// Absolute ends are written from the program's origin, which the G92 blocks
+// before set.
 void Append_End_Point(const Laser_Data_Type& step, const NC_Modal_State& state, std::string& block) {
-    const Coordinates_Type& origin = state.Coordinate_Starting_Point;
+    const Coordinates_Type& offset = state.Coordinate_Starting_Point;
     block += 'X';
-    if (state.Absolute_Value_Mode) Append_NC_Number(block, step.End_mm.X - origin.X);
-    else Append_Increment(block, step.End_mm.X, step.Start_mm.X, origin.X);
+    if (state.Absolute_Value_Mode) Append_NC_Number(block, step.End_mm.X - offset.X);
+    else Append_Increment(block, step.End_mm.X, step.Start_mm.X, offset.X);
     block += 'Y';
-    if (state.Absolute_Value_Mode) Append_NC_Number(block, step.End_mm.Y - origin.Y);
-    else Append_Increment(block, step.End_mm.Y, step.Start_mm.Y, origin.Y);
+    if (state.Absolute_Value_Mode) Append_NC_Number(block, step.End_mm.Y - offset.Y);
+    else Append_Increment(block, step.End_mm.Y, step.Start_mm.Y, offset.Y);
 }
 
 // The reference block: the comment mark in front unless the text already
@@ -172,7 +173,8 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
     }
     block += ';';
     NC_Modal_Found all_unconditional;
-    Set_Modal_Information_from_A_GCode_String(d, s, converted_GCode, state, all_unconditional);
+    // A G92 step stands where the tool stands.
+    Set_Modal_Information_from_A_GCode_String(d, s, converted_GCode, state, all_unconditional, step.End_mm);
     return true;
 }
 

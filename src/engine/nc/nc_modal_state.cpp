@@ -16,14 +16,18 @@ namespace marvok {
 
 namespace {
 
-// The number after the X or Y of a G92 block. A text that is no number
-// leaves the coordinate as it was.
-void Read_Starting_Coordinate(std::string_view number_text, float& coordinate) {
+// The offset a G92 word sets on one axis: where the tool stands less the
+// number after the X or Y, on whole thousandths as the machine counts. A
+// text that is no number sets nothing.
+bool Read_Offset(std::string_view number_text, float tool_at, float& offset) {
     std::string text(number_text);
     const int16_t code = Cut_Space_Check_Value(text);
-    if (code != Numeric_OK && code != Numeric_Out_Of_Range) return;
-    const float value = static_cast<float>(Checked_Text_Value(text));
-    if (std::isfinite(value)) coordinate = value;
+    if (code != Numeric_OK && code != Numeric_Out_Of_Range) return false;
+    const double value = static_cast<double>(tool_at) - Checked_Text_Value(text);
+    const float rounded = static_cast<float>(std::round(value * 1000.0) / 1000.0);
+    if (!std::isfinite(rounded)) return false;
+    offset = rounded;
+    return true;
 }
 
 std::string Beam_Code_Text(const Definition& d, const std::string& material_text, int16_t fallback_index) {
@@ -103,7 +107,6 @@ void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view w,
         if (!check_of_Agroup_Gcode_is_needless) {
             Agroup_Gcode = word;
             check_of_Agroup_Gcode_is_needless = true;
-            now_set_Coordinate_Starting_Point_flag = false;
         }
         return;
     }
@@ -112,15 +115,10 @@ void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view w,
         if (!check_of_Absolute_Value_Mode_is_needless) {
             Absolute_Value_Mode = absolute;
             check_of_Absolute_Value_Mode_is_needless = true;
-            now_set_Coordinate_Starting_Point_flag = false;
         }
         return;
     }
-    if (Same_Word(w, Code_Word(d.GCord_Table, d.G92_Index))) {
-        now_set_Coordinate_Starting_Point_flag = true;
-        return;
-    }
-    if (w != "X" && w != "Y") now_set_Coordinate_Starting_Point_flag = false;
+    if (Same_Word(w, Code_Word(d.GCord_Table, d.G92_Index))) now_set_Coordinate_Starting_Point_flag = true;
 }
 
 void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view block, bool& Now_BeamON,
@@ -170,7 +168,8 @@ void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view bl
 }
 
 void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::string_view block,
-                                               NC_Modal_State& state, NC_Modal_Found& found) {
+                                               NC_Modal_State& state, NC_Modal_Found& found,
+                                               const Coordinates_Type& tool_at) {
     Trace_Scope trace(d, s, "Operate_Laser_Data:Set_Modal_Information_from_A_GCode_String",
                       [&] { return "Gcode_strings = " + std::string(block); });
     if (First_Char_Is(block, d.ReferenceBlockWord) || First_Char_Is(block, d.BlockDeleteWord)) {
@@ -181,7 +180,7 @@ void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::
 
     const bool motion_on_entry = found.check_of_Agroup_Gcode_line_is_needless;
     const bool mode_on_entry = found.check_of_Absolute_Value_Mode_line_is_needless;
-    bool motion_here = false, mode_here = false, g92 = false, x_read = false, y_read = false;
+    bool motion_here = false, mode_here = false, g92 = false;
 
     // Once the motion word is known, only a G90, G91 or G92 word can change
     // anything, so a block that does not even hold their text is passed
@@ -198,24 +197,25 @@ void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::
         Set_Modal_Information_from_A_GCode(d, w, state.Agroup_Gcode, motion, state.Absolute_Value_Mode, mode, g92);
         motion_here = motion_here || motion;
         mode_here = mode_here || mode;
-        if (g92 && !found.check_of_Coordinate_Starting_Point_line_is_needless) {
-            while (!(x_read && y_read) && !rest.empty()) {
-                const std::string_view coordinate = Next_Word(rest);
-                if (coordinate.substr(0, 1) == "X") {
-                    Read_Starting_Coordinate(coordinate.substr(1), state.Coordinate_Starting_Point.X);
-                    x_read = true;
-                } else if (coordinate.substr(0, 1) == "Y") {
-                    Read_Starting_Coordinate(coordinate.substr(1), state.Coordinate_Starting_Point.Y);
-                    y_read = true;
-                } else {
-                    break;
-                }
-            }
-        }
     }
     found.check_of_Agroup_Gcode_line_is_needless = motion_on_entry || motion_here;
     found.check_of_Absolute_Value_Mode_line_is_needless = mode_on_entry || mode_here;
-    if (g92) found.check_of_Coordinate_Starting_Point_line_is_needless = true;
+    if (!g92) return;
+    // The X and Y of a G92 block name where the tool stands: the last word
+    // of each axis counts, wherever it stands in the block.
+    bool& x_found = found.check_of_Coordinate_Starting_Point_X_is_needless;
+    bool& y_found = found.check_of_Coordinate_Starting_Point_Y_is_needless;
+    const bool x_on_entry = x_found, y_on_entry = y_found;
+    rest = normalized.View();
+    while (!rest.empty()) {
+        const std::string_view w = Next_Word(rest);
+        const bool is_x = First_Char_Is(w, "X");
+        if (!is_x && !First_Char_Is(w, "Y")) continue;
+        if (is_x ? x_on_entry : y_on_entry) continue;
+        if (Read_Offset(w.substr(1), is_x ? tool_at.X : tool_at.Y,
+                        is_x ? state.Coordinate_Starting_Point.X : state.Coordinate_Starting_Point.Y))
+            (is_x ? x_found : y_found) = true;
+    }
 }
 
 void ComeBack_from_Point_Before_and_Set_Modal_Information(Definition& d, Services& s, int16_t point,
@@ -226,15 +226,15 @@ void ComeBack_from_Point_Before_and_Set_Modal_Information(Definition& d, Service
     NC_Modal_Found found;
     const int last = std::clamp<int>(point, 0, Max_Laser_Data);
     for (int i = last; i >= 1; --i) {
-        Set_Modal_Information_from_A_GCode_String(d, s, d.Laser_Data[static_cast<std::size_t>(i)].CodeDirectStrings,
-                                                  state, found);
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        Set_Modal_Information_from_A_GCode_String(d, s, step.CodeDirectStrings, state, found, step.End_mm);
         if (found.All()) return;
     }
     if (!d.Process_Start_Write_at_nc) return;
     std::string lines = d.Process_Start;
     std::string line;
     while (PullOut_TopOneLine(lines, line)) {
-        Set_Modal_Information_from_A_GCode_String(d, s, line, state, found);
+        Set_Modal_Information_from_A_GCode_String(d, s, line, state, found, Coordinates_Type{});
         if (found.All()) return;
     }
 }

@@ -1,6 +1,6 @@
 // The NC modal state carried from block to block (motion code, absolute or
-// incremental coordinates, the coordinate starting point of the last G92
-// block, the beam), and the beam-on and beam-off codes of the material.
+// incremental coordinates, the offset the G92 blocks set, the beam), and the
+// beam-on and beam-off codes of the material.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,11 @@ namespace marvok {
 struct NC_Modal_State {
     std::string Agroup_Gcode;  // the motion word in force (G00, G01, G02 or G03 of the table)
     bool Absolute_Value_Mode = true;
+    // What is added to an absolute X or Y of the program to give the
+    // editor's coordinate (and taken off on writing): a G92 block makes the
+    // point where the tool stands the one it names, so on each axis it names
+    // the offset becomes that point less the value named. Increments are
+    // moves and take no offset.
     Coordinates_Type Coordinate_Starting_Point;
     bool Now_BeamON = false;
     bool operator==(const NC_Modal_State&) const = default;
@@ -25,30 +30,39 @@ struct NC_Modal_State {
 struct NC_Modal_Found {
     bool check_of_Agroup_Gcode_line_is_needless = false;
     bool check_of_Absolute_Value_Mode_line_is_needless = false;
-    bool check_of_Coordinate_Starting_Point_line_is_needless = false;
+    // Each axis of the offset on its own: a G92 block that names one axis
+    // leaves the other's offset to an older block.
+    bool check_of_Coordinate_Starting_Point_X_is_needless = false;
+    bool check_of_Coordinate_Starting_Point_Y_is_needless = false;
     bool check_of_BeamON_line_is_needless = false;
     bool All() const {
         return check_of_Agroup_Gcode_line_is_needless && check_of_Absolute_Value_Mode_line_is_needless &&
-               check_of_Coordinate_Starting_Point_line_is_needless && check_of_BeamON_line_is_needless;
+               check_of_Coordinate_Starting_Point_X_is_needless && check_of_Coordinate_Starting_Point_Y_is_needless &&
+               check_of_BeamON_line_is_needless;
     }
 };
 
 // The state before any block: the default motion word, the default mode,
-// starting point (0, 0), beam off.
+// offset (0, 0), beam off.
 NC_Modal_State Start_NC_Modal_State(const Definition& d);
 
 // The state in force after step `point` (0..3000): the stored blocks from
 // `point` back to step 1, then the start text when it is written, each value
-// taken from the nearest block that sets it.
+// taken from the nearest block that sets it. A stored G92 block is taken
+// where its step stands (its end); the start text where the tool stands
+// before the job, at the origin.
 void ComeBack_from_Point_Before_and_Set_Modal_Information(Definition& d, Services& s, int16_t point,
                                                            NC_Modal_State& state);
 
-// Applies one block. Comment and skippable blocks change nothing.
+// Applies one block, with the tool standing at `tool_at` (which a G92 block
+// needs). Comment and skippable blocks change nothing. In a block holding
+// G92 every X and Y word with a number sets the offset of its axis.
 void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::string_view Gcode_strings,
-                                               NC_Modal_State& state, NC_Modal_Found& found);
+                                               NC_Modal_State& state, NC_Modal_Found& found,
+                                               const Coordinates_Type& tool_at);
 
-// Applies one word: a motion word or G90/G91 (unless already found), G92
-// raises the G92 flag, any other word but a bare "X" or "Y" lowers it.
+// Applies one word: a motion word or G90/G91 (unless already found); G92
+// raises the G92 flag.
 void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view Gcode_strings,
                                         std::string& Agroup_Gcode, bool& check_of_Agroup_Gcode_is_needless,
                                         bool& Absolute_Value_Mode, bool& check_of_Absolute_Value_Mode_is_needless,

@@ -149,10 +149,14 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     }
 
     if (program.Converted && d.Process_End_Write_at_nc) {
+        // The end text is run where the last step leaves the tool.
+        const Coordinates_Type tool_at =
+            d.Laser_Data_Counter > 0 ? d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Counter)].End_mm
+                                     : Coordinates_Type{};
         std::string lines = d.Process_End;
         while (PullOut_TopOneLine(lines, line)) {
             NC_Modal_Found unconditional;
-            Set_Modal_Information_from_A_GCode_String(d, s, line, state, unconditional);
+            Set_Modal_Information_from_A_GCode_String(d, s, line, state, unconditional, tool_at);
             out.Line(std::string_view(line).substr(0, 1), line);
         }
     }

@@ -96,7 +96,8 @@ TEST_F(Insertion, TheBlockFollowsTheModalStateOfTheStepsBeforeIt) {
     ASSERT_TRUE(Set_one_Laser_Data(d, env.S, Step(Op_Straight_Cut, {10, 10}, {12.5f, 10})));
     EXPECT_EQ(d.Laser_Data[2].CodeDirectStrings, "G91;");
     EXPECT_EQ(d.Laser_Data[3].CodeDirectStrings, "G92X1.Y1.;");
-    EXPECT_EQ(d.Laser_Data[4].CodeDirectStrings, "G01X1.5Y-1.;");
+    // An increment is a move: the G92 offset does not enter it.
+    EXPECT_EQ(d.Laser_Data[4].CodeDirectStrings, "G01X2.5Y0.;");
     // A step put in before the G91 is written in absolute coordinates.
     d.Laser_Data_Target_Point = 1;
     ASSERT_TRUE(Set_one_Laser_Data(d, env.S, Step(Op_Straight_Cut, {10, 10}, {20, 10})));

@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                  c.absolute = false;
                  c.start = {10, 10};
              }),
-        With(Converts("incremental_from_1_1", "G01X1.5Y-1.;", Op_Straight_Cut, {12.5f, 10}, {{-1, -1, 0}}),
+        // An increment is a move: the G92 offset does not enter it.
+        With(Converts("incremental_from_1_1", "G01X1.5Y-1.;", Op_Straight_Cut, {11.5f, 9}, {{-1, -1, 0}}),
              [](Read_Case& c) {
                  c.absolute = false;
                  c.start = {10, 10};
@@ -246,16 +247,16 @@ TEST(Block_Reader, TheModalStateFollowsTheBlockAlsoWhenItStaysTypedCode) {
     EXPECT_FALSE(state.Absolute_Value_Mode);
     Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {}, "G00;", state);
     EXPECT_EQ(state.Agroup_Gcode, "G00");
+    // The tool at the origin is (2, 3) of the program from here on.
     Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {}, "G92X2.Y3.;", state);
-    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{2, 3}));
+    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{-2, -3}));
     Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {}, "G22L9100", state);
     EXPECT_TRUE(state.Now_BeamON);
-    // Incremental and G00 now: X and Y are added to the start and the
-    // starting point.
+    // Incremental and G00 now: X and Y are added to the start alone.
     const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {10, 10}, "X1.Y1.", state);
     EXPECT_FALSE(r.CodeDirectInput);
     EXPECT_EQ(r.Operation, Op_Straight_Move);
-    EXPECT_EQ(r.End_mm, (Coordinates_Type{13, 14}));
+    EXPECT_EQ(r.End_mm, (Coordinates_Type{11, 11}));
 }
 
 TEST(Block_Reader, AnEndOrCentreBeyondTheFloatRangeStaysTypedCode) {
@@ -536,12 +537,13 @@ TEST(Block_Round_Trip, AWordThatRoundsToZeroReadsBack) {
         NC_Modal_State before = env.Start();
         before.Absolute_Value_Mode = false;
         before.Coordinate_Starting_Point = {0.2f, 0};
-        const Laser_Data_Type step = Step(Op_Straight_Cut, {0.1f, 0}, {end_x, 5}, {{-1, -1, 0}}, 500);
+        const Laser_Data_Type step = Step(Op_Straight_Cut, {0.3f, 0}, {end_x, 5}, {{-1, -1, 0}}, 500);
         env.d().Laser_Data[1] = step;
         NC_Modal_State state = before;
         std::string block;
         ASSERT_TRUE(Convert_for_Laser_Data_into_A_GCode(env.d(), env.S, 1, block, state));
-        // 0.3f - 0.1f - 0.2f is a little above zero in single precision.
+        // 0.2999f - 0.3f is a ten-thousandth below zero; from the G92
+        // offset both ends are written 0.1.
         EXPECT_EQ(block, "G01X0.Y5.F500;");
         NC_Modal_State read_state = before;
         bool error = true;

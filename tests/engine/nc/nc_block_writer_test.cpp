@@ -55,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "G12I2.5H1;"},
         Block_Case{"typed", Typed_Code("M66"), true, {}, "M66;"},
         Block_Case{"reference", Reference_Text("CUT A"), true, {}, "(CUT A);"},
-        // Incremental: the end less the start less the starting point.
+        // Incremental: the end less the start; a G92 offset does not enter a move.
         Block_Case{"incremental", Step(Op_Straight_Cut, {10, 10}, {12.5f, 10}), false, {}, "G01X2.5Y0.;"},
         Block_Case{"incremental_from_1_1", Step(Op_Straight_Cut, {10, 10}, {12.5f, 10}), false, {1, 1},
-                   "G01X1.5Y-1.;"},
+                   "G01X2.5Y0.;"},
         Block_Case{"absolute_from_1_1", Step(Op_Straight_Cut, {10, 10}, {12.5f, 10}), true, {1, 1},
                    "G01X11.5Y9.;"},
         // Centres and radii are never offset.
@@ -126,12 +126,16 @@ TEST(Block_Writer, CarriesTheModalStateFromBlockToBlock) {
     steps[1] = Step(Op_Straight_Move, {0, 0}, {10, 10});
     steps[2] = Typed_Code("G91");
     steps[3] = Step(Op_Straight_Cut, {10, 10}, {15, 12}, Empty_Option, 500);
+    // The G92 block stands where the tool stands: (15, 12) is (1, 1) of the
+    // program from there on, in absolute values only.
     steps[4] = Typed_Code("G92X1.Y1.");
+    steps[4].Start_mm = steps[4].End_mm = {15, 12};
     steps[5] = Step(Op_Straight_Cut, {15, 12}, {20, 12});
     steps[6] = Typed_Code("G90G22L9100");
+    steps[6].Start_mm = steps[6].End_mm = {20, 12};
     steps[7] = Step(Op_Straight_Cut, {20, 12}, {20, 20});
     const char* expected[] = {"G00X10.Y10.;", "G91;", "G01X5.Y2.F500;", "G92X1.Y1.;",
-                              "G01X4.Y-1.;", "G90G22L9100;", "G01X19.Y19.;"};
+                              "G01X5.Y0.;", "G90G22L9100;", "G01X6.Y9.;"};
     NC_Modal_State state = env.Start();
     for (int16_t i = 1; i <= 7; ++i) {
         std::string block;
@@ -140,7 +144,7 @@ TEST(Block_Writer, CarriesTheModalStateFromBlockToBlock) {
     }
     EXPECT_EQ(state.Agroup_Gcode, "G01");
     EXPECT_TRUE(state.Absolute_Value_Mode);
-    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{1, 1}));
+    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{14, 11}));
     EXPECT_TRUE(state.Now_BeamON);
 }
 

@@ -145,7 +145,7 @@ TEST(Modal_Block, TheLastMotionWordOfABlockWins) {
     NC_Env env;
     NC_Modal_State state = env.Start();
     NC_Modal_Found found;
-    Set_Modal_Information_from_A_GCode_String(env.d(), env.S, "G00X1.G01Y2.;", state, found);
+    Set_Modal_Information_from_A_GCode_String(env.d(), env.S, "G00X1.G01Y2.;", state, found, {});
     EXPECT_EQ(state.Agroup_Gcode, "G01");
     EXPECT_TRUE(found.check_of_Agroup_Gcode_line_is_needless);
     EXPECT_FALSE(found.check_of_Absolute_Value_Mode_line_is_needless);
@@ -156,7 +156,7 @@ TEST(Modal_Block, CommentAndSkippableBlocksChangeNothing) {
     for (const char* block : {"(G91G00)", "/G91G00X1.Y1.", "(G22L9100"}) {
         NC_Modal_State state = env.Start();
         NC_Modal_Found found;
-        Set_Modal_Information_from_A_GCode_String(env.d(), env.S, block, state, found);
+        Set_Modal_Information_from_A_GCode_String(env.d(), env.S, block, state, found, {3, 4});
         EXPECT_EQ(state, env.Start()) << block;
         EXPECT_FALSE(found.check_of_Absolute_Value_Mode_line_is_needless) << block;
     }
@@ -164,8 +164,8 @@ TEST(Modal_Block, CommentAndSkippableBlocksChangeNothing) {
 
 struct G92_Case {
     const char* block;
-    Coordinates_Type point;
-    bool found;
+    Coordinates_Type offset;
+    bool x_found, y_found;
 };
 
 // The case's name in the test list.
@@ -173,34 +173,41 @@ void PrintTo(const G92_Case& c, std::ostream* os) { *os << c.block; }
 
 class G92_Table : public ::testing::TestWithParam<G92_Case> {};
 
-TEST_P(G92_Table, SetsTheStartingPointFoundOnlyWhenXAndYEndTheBlock) {
+// With the tool at (10, 20): each axis the block names gets the offset that
+// makes the tool stand where the block says; the other keeps its own.
+TEST_P(G92_Table, SetsTheOffsetOfEachAxisItNamesFromWhereTheToolStands) {
     NC_Env env;
     NC_Modal_State state = env.Start();
-    state.Coordinate_Starting_Point = {7, 7};
+    state.Coordinate_Starting_Point = {-7, -7};
     NC_Modal_Found found;
-    Set_Modal_Information_from_A_GCode_String(env.d(), env.S, GetParam().block, state, found);
-    EXPECT_EQ(state.Coordinate_Starting_Point, GetParam().point) << GetParam().block;
-    EXPECT_EQ(found.check_of_Coordinate_Starting_Point_line_is_needless, GetParam().found) << GetParam().block;
+    Set_Modal_Information_from_A_GCode_String(env.d(), env.S, GetParam().block, state, found, {10, 20});
+    EXPECT_EQ(state.Coordinate_Starting_Point, GetParam().offset) << GetParam().block;
+    EXPECT_EQ(found.check_of_Coordinate_Starting_Point_X_is_needless, GetParam().x_found) << GetParam().block;
+    EXPECT_EQ(found.check_of_Coordinate_Starting_Point_Y_is_needless, GetParam().y_found) << GetParam().block;
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, G92_Table,
-                         ::testing::Values(G92_Case{"G92X1.Y2.;", {1, 2}, true},
-                                           G92_Case{"G92Y-2.5X.5", {0.5f, -2.5f}, true},
-                                           // A word after X and Y lowers the G92 flag again.
-                                           G92_Case{"G92X0.Y0.Z0.;", {0, 0}, false},
-                                           G92_Case{"G92X3.", {3, 7}, true},
+                         ::testing::Values(G92_Case{"G92X1.Y2.;", {9, 18}, true, true},
+                                           G92_Case{"G92Y-2.5X.5", {9.5f, 22.5f}, true, true},
+                                           // A Z word sets no X or Y and takes nothing away.
+                                           G92_Case{"G92X0.Y0.Z0.;", {10, 20}, true, true},
+                                           G92_Case{"G92Z1.X3.Y3.", {7, 17}, true, true},
+                                           G92_Case{"G92X3.", {7, -7}, true, false},
                                            // A bare X keeps the old value.
-                                           G92_Case{"G92XY4.", {7, 4}, true},
-                                           G92_Case{"G92Z1.X3.Y3.", {7, 7}, false},
-                                           G92_Case{"G01X3.Y3.", {7, 7}, false}), marvok::testing::Case_Names());
+                                           G92_Case{"G92XY4.", {-7, 16}, false, true},
+                                           G92_Case{"G01X3.Y3.", {-7, -7}, false, false}),
+                         marvok::testing::Case_Names());
 
-TEST(Modal_Block, AFoundStartingPointIsNotReadAgain) {
+TEST(Modal_Block, AFoundOffsetIsNotReadAgain) {
     NC_Env env;
     NC_Modal_State state = env.Start();
     NC_Modal_Found found;
-    found.check_of_Coordinate_Starting_Point_line_is_needless = true;
-    Set_Modal_Information_from_A_GCode_String(env.d(), env.S, "G92X5.Y5.", state, found);
-    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{0, 0}));
+    found.check_of_Coordinate_Starting_Point_X_is_needless = true;
+    Set_Modal_Information_from_A_GCode_String(env.d(), env.S, "G92X5.Y5.", state, found, {});
+    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{0, -5}));
+    found.check_of_Coordinate_Starting_Point_Y_is_needless = true;
+    Set_Modal_Information_from_A_GCode_String(env.d(), env.S, "G92X6.Y6.", state, found, {});
+    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{0, -5}));
 }
 
 // ---- The backward scan -----------------------------------------------------
@@ -236,7 +243,8 @@ TEST_F(Scan_Fixture, WithoutTheStartTextTheStartValuesStay) {
     env.d().Process_Start_Write_at_nc = true;
     const NC_Modal_State state = After(0);
     EXPECT_FALSE(state.Absolute_Value_Mode);
-    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{5, 5}));
+    // The start text runs with the tool at the origin.
+    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{-5, -5}));
     EXPECT_EQ(state.Agroup_Gcode, "G00");
 }
 
@@ -250,14 +258,15 @@ TEST_F(Scan_Fixture, ATypedModeSwitchesTheStepsAfterIt) {
     EXPECT_EQ(After(3).Agroup_Gcode, "G01");
 }
 
-TEST_F(Scan_Fixture, TheNearerG92WinsWhenItsXAndYEndTheBlock) {
-    Store({"G92X1.Y1.;", "G00X0.Y0.;", "G92X2.Y3.;", "G00X0.Y0.;", "G92X9.Y9.Z0.;", "G00X0.Y0.;"});
-    EXPECT_EQ(After(2).Coordinate_Starting_Point, (Coordinates_Type{1, 1}));
-    EXPECT_EQ(After(4).Coordinate_Starting_Point, (Coordinates_Type{2, 3}));
-    // The G92 with Z0. after its X and Y is not taken as found: the older
-    // block (and the start text) are still read, and the oldest value read
-    // last stands.
-    EXPECT_EQ(After(6).Coordinate_Starting_Point, (Coordinates_Type{2, 3}));
+// A G92 step is taken where it stands; an axis it does not name comes from
+// an older G92.
+TEST_F(Scan_Fixture, TheNearestG92OfEachAxisWinsTakenWhereItsStepStands) {
+    Store({"G92X1.Y1.;", "G00X0.Y0.;", "G92X2.Y3.;", "G00X0.Y0.;", "G92X9.Z0.;", "G00X0.Y0.;"});
+    env.d().Laser_Data[3].Start_mm = env.d().Laser_Data[3].End_mm = {10, 10};
+    env.d().Laser_Data[5].Start_mm = env.d().Laser_Data[5].End_mm = {20, 30};
+    EXPECT_EQ(After(2).Coordinate_Starting_Point, (Coordinates_Type{-1, -1}));
+    EXPECT_EQ(After(4).Coordinate_Starting_Point, (Coordinates_Type{8, 7}));
+    EXPECT_EQ(After(6).Coordinate_Starting_Point, (Coordinates_Type{11, 7}));
 }
 
 TEST_F(Scan_Fixture, TheBeamFollowsTheNearestBeamCode) {
@@ -296,7 +305,7 @@ TEST_F(Scan_Fixture, ModeAndG92WordsAreFoundInAnyCaseAndWithBlanks) {
     const NC_Modal_State state = After(4);
     EXPECT_EQ(state.Agroup_Gcode, "G00");
     EXPECT_FALSE(state.Absolute_Value_Mode);
-    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{4, 5}));
+    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{-4, -5}));
 }
 
 TEST_F(Scan_Fixture, BeamCodesAfterACommentAreFoundAndThoseInsideAreNot) {

@@ -142,7 +142,7 @@ TEST_F(Program, StartTextLinesLoseTheirBlanksAndAnEmptyFirstLineDisappears) {
 TEST_F(Program, TheStartTextSetsTheModalStateOfTheFirstStep) {
     d.Process_Start = "G91;\r\nG92X1.Y1.;";
     Job({Step(Op_Straight_Cut, {10, 10}, {12.5f, 10})});
-    EXPECT_EQ(Build(), Lines({"G91;", "G92X1.Y1.;", "G22L9100", "G01X1.5Y-1.;", "G22L9101", "M75;", "M99;", "M67;",
+    EXPECT_EQ(Build(), Lines({"G91;", "G92X1.Y1.;", "G22L9100", "G01X2.5Y0.;", "G22L9101", "M75;", "M99;", "M67;",
                               "M02;", "%;"}));
 }
 

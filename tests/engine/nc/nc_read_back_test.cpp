@@ -137,31 +137,65 @@ TEST_F(Read_Back_Case, ABeamCodeWrittenIntoTypedCodeReadsBack) {
     EXPECT_EQ(env.Messages.Shown.size(), 1u);  // the offer to convert the typed code
 }
 
-// A machine word before X and Y: the typed step ends where the machine goes,
-// and the cut after it (in either mode) is read from there.
-struct Machine_Word_Case : Read_Back_Case, ::testing::WithParamInterface<bool> {};
+// A machine word or a mode word before X and Y: the typed step ends where
+// the machine goes, and the cut after it (in either mode) starts there and
+// is written from there.
+struct Typed_Move {
+    const char* name;
+    const char* typed_first;  // typed before the move to `at`, or empty
+    Coordinates_Type at;
+    const char* code;
+    Coordinates_Type typed_end, cut_end;
+    const char* typed_line;  // as the program holds it, beam code put in
+    const char* cut_line;
+};
 
-TEST_P(Machine_Word_Case, TypedCodeEndsWhereItMovesTheTool) {
-    const bool incremental = GetParam();
-    if (incremental) Insert_Typed({0, 0}, "G91", false);
-    Insert_Straight(Op_Straight_Move, {0, 0}, {10, 0});
-    Insert_Typed({10, 0}, incremental ? "M08G01X10Y0" : "M08G01X20Y0", false);
+void PrintTo(const Typed_Move& c, std::ostream* out) { *out << c.name; }
+
+struct Typed_Move_Case : Read_Back_Case, ::testing::WithParamInterface<Typed_Move> {};
+
+TEST_P(Typed_Move_Case, TypedCodeEndsWhereItMovesTheTool) {
+    const Typed_Move& c = GetParam();
+    if (c.typed_first[0] != '\0') Insert_Typed({0, 0}, c.typed_first, false);
+    Insert_Straight(Op_Straight_Move, {0, 0}, c.at);
+    Insert_Typed(c.at, c.code, false);
     const Laser_Data_Type& typed = d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Target_Point)];
-    EXPECT_EQ(typed.Start_mm, (Coordinates_Type{10, 0}));
-    EXPECT_EQ(typed.End_mm, (Coordinates_Type{20, 0}));
+    EXPECT_EQ(typed.Start_mm, c.at);
+    EXPECT_EQ(typed.End_mm, c.typed_end);
     const int16_t counter = d.Laser_Data_Counter;
-    Insert_Straight(Op_Straight_Cut, {20, 0}, {30, 10});
+    Insert_Straight(Op_Straight_Cut, c.typed_end, c.cut_end);
     // No joining move: the cut starts where the typed step ends.
     EXPECT_EQ(d.Laser_Data_Counter, counter + 1);
+    EXPECT_EQ(d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Counter)].Start_mm, c.typed_end);
 
     const std::vector<std::string> lines = Expect_Program_Reads_Back_As_The_Job(d, env.S);
-    EXPECT_TRUE(Holds(lines, incremental ? "M08G22L9100G01X10Y0" : "M08G22L9100G01X20Y0"));
-    EXPECT_TRUE(Holds(lines, incremental ? "G01X10.Y10.F500;" : "G01X30.Y10.F500;"));
+    EXPECT_TRUE(Holds(lines, c.typed_line));
+    EXPECT_TRUE(Holds(lines, c.cut_line));
     EXPECT_TRUE(env.Messages.Shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Machine_Word_Case, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "incremental" : "absolute"; });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Typed_Move_Case,
+    ::testing::Values(Typed_Move{"machine_word_absolute", "", {10, 0}, "M08G01X20Y0", {20, 0}, {30, 10},
+                                 "M08G22L9100G01X20Y0", "G01X30.Y10.F500;"},
+                      Typed_Move{"machine_word_incremental", "G91", {10, 0}, "M08G01X10Y0", {20, 0}, {30, 10},
+                                 "M08G22L9100G01X10Y0", "G01X10.Y10.F500;"},
+                      // The cut after it is written as the increment from there.
+                      Typed_Move{"mode_word_in_the_block", "", {10, 10}, "G91G01X10.Y0.", {20, 10}, {100, 100},
+                                 "G91G22L9100G01X10.Y0.", "G01X80.Y90.F500;"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A typed G92 at the origin makes the origin X10. of the program: the cut
+// typed after it to (50, 0) is written to X60., where the machine then goes.
+TEST_F(Read_Back_Case, ACutAfterATypedG92IsWrittenToWhereTheDrawingShows) {
+    Insert_Typed({0, 0}, "G92X10.Y0.", false);
+    Insert_Straight(Op_Straight_Cut, {0, 0}, {50, 0});
+    ASSERT_EQ(d.Laser_Data_Counter, 2);
+
+    const std::vector<std::string> lines = Expect_Program_Reads_Back_As_The_Job(d, env.S);
+    EXPECT_EQ(lines, (std::vector<std::string>{"G92X10.Y0.;", "G22L9100", "G01X60.Y0.F500;", "G22L9101"}));
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
 
 // A slanted long hole: its tangent points are rounded to thousandths, so the
 // half turn's chord comes out a little longer than its diameter.
@@ -271,7 +305,6 @@ INSTANTIATE_TEST_SUITE_P(
         Old_Block{"dwell", "G04X0.5;", true, true, {10, 10}},
         Old_Block{"subprogram_call", "M98P1001;", true, true, {10, 10}},
         Old_Block{"starting_point", "G92X1.Y2.;", true, true, {10, 10}},
-        Old_Block{"mode_word_first", "G91G01X5.;", true, true, {10, 10}},
         Old_Block{"machine_word_after", "G01X5.Y6.M08;", true, true, {5, 6}},
         Old_Block{"beam_line", "G22L9100", true, true, {10, 10}},
         Old_Block{"other_letter_first", "P5X5.;", true, true, {10, 10}},
@@ -281,6 +314,13 @@ INSTANTIATE_TEST_SUITE_P(
         Old_Block{"machine_word_before", "M08G01X5.Y6.;", true, true, {5, 6}},
         Old_Block{"spindle_and_tool_before", "S1200T05G00X5.;", true, true, {5, 10}},
         Old_Block{"machine_word_incremental", "M08G01X5.Y-6.;", false, true, {15, 4}},
+        // Changed: neither a mode word, a Z word nor a feed with a decimal
+        // point hides the move; a mode word holds for the whole block.
+        Old_Block{"mode_word_first", "G91G01X5.;", true, true, {15, 10}},
+        Old_Block{"mode_word_after_x", "G01X5.G91;", true, true, {15, 10}},
+        Old_Block{"absolute_word_first", "G90G00X5.Y6.;", false, true, {5, 6}},
+        Old_Block{"z_word_before", "G00Z5.X100.Y20.;", true, true, {100, 20}},
+        Old_Block{"decimal_feed_before", "G01F1500.X60.Y20.;", true, true, {60, 20}},
         // The beam codes the builder puts into a typed block.
         Old_Block{"beam_code_inside", "F500G22L9100G01X5.Y6.", true, true, {5, 6}},
         Old_Block{"beam_off_inside", "M09G22L9101G00X5.", true, true, {5, 10}}),
@@ -307,10 +347,12 @@ TEST(NC_Replayer, FollowsTheWordsItKnowsAndSkipsTheRest) {
     EXPECT_FALSE(machine.Block("(G01X99.)").Moved);
     machine.Block("G91;");
     EXPECT_EQ(machine.Block("N0012G01X1.5Y-.5;").End, (testing::Replayed_Point{21500, 4500}));
+    // Where the tool stands is X1. from here on; an increment stays a move.
     machine.Block("G92X1.Y0.;");
-    EXPECT_EQ(machine.Block("X1.").End, (testing::Replayed_Point{23500, 4500}));
+    EXPECT_EQ(machine.Block("X1.").End, (testing::Replayed_Point{22500, 4500}));
     machine.Block("G90;");
-    EXPECT_EQ(machine.Block("X1.").End, (testing::Replayed_Point{2000, 4500}));
+    EXPECT_EQ(machine.Block("X1.").End, (testing::Replayed_Point{21500, 4500}));
+    EXPECT_EQ(machine.Block("G90X0.Y0.").End, (testing::Replayed_Point{20500, 4500}));
 }
 
 // ---- Generated jobs with typed code of every kind -------------------------------------
