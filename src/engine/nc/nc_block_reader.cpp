@@ -130,13 +130,13 @@ bool Half_Turn_Within_Rounding(Definition& d, Services& s, const Coordinates_Typ
 // as it is when both ends lie on its circle to within the rounding of the
 // written values, for a half turn too, where a centre worked out again from
 // the rounded radius would move by hundredths. Ends that disagree more take
-// the point of the chord's perpendicular bisector nearest it, so that both
-// lie on the stored circle. The arc is refused where an R arc of the same
-// radius is: a rounded diameter shorter than the rounded chord, beyond the
-// rounding a half turn's ends can carry. `centre` comes in as the I/J centre
-// and is written only when True is returned.
+// the point of the chord's perpendicular bisector nearest it, and the radius
+// that puts both on the stored circle. The arc is refused where an R arc of
+// the same radius is: a rounded diameter shorter than the rounded chord,
+// beyond the rounding a half turn's ends can carry. `centre` and `radius`
+// come in as I and J give them and are written only when True is returned.
 bool Centre_From_I_J(Definition& d, Services& s, int16_t operation, const Coordinates_Type& start,
-                     const Coordinates_Type& end, float radius, Coordinates_Type& centre, int16_t& size) {
+                     const Coordinates_Type& end, float& radius, Coordinates_Type& centre, int16_t& size) {
     const double dx = static_cast<double>(end.X) - start.X;
     const double dy = static_cast<double>(end.Y) - start.Y;
     const double chord = std::hypot(dx, dy);
@@ -147,6 +147,7 @@ bool Centre_From_I_J(Definition& d, Services& s, int16_t operation, const Coordi
     const double from_start = std::hypot(static_cast<double>(start.X) - centre.X, static_cast<double>(start.Y) - centre.Y);
     const double from_end = std::hypot(static_cast<double>(end.X) - centre.X, static_cast<double>(end.Y) - centre.Y);
     Coordinates_Type found{Change_Single_To_Single(d, s, centre.X), Change_Single_To_Single(d, s, centre.Y)};
+    float found_radius = radius;
     if (!(std::fabs(from_start - from_end) <= Half_Turn_Rounding_Thousandths / 1000.0)) {
         const double mid_x = (static_cast<double>(start.X) + end.X) / 2.0;
         const double mid_y = (static_cast<double>(start.Y) + end.Y) / 2.0;
@@ -157,8 +158,10 @@ bool Centre_From_I_J(Definition& d, Services& s, int16_t operation, const Coordi
         const double along = (centre.X - mid_x) * nx + (centre.Y - mid_y) * ny;
         found = {Change_Single_To_Single(d, s, static_cast<float>(mid_x + along * nx)),
                  Change_Single_To_Single(d, s, static_cast<float>(mid_y + along * ny))};
+        found_radius = Change_Single_To_Single(
+            d, s, static_cast<float>(std::hypot(static_cast<double>(start.X) - found.X, static_cast<double>(start.Y) - found.Y)));
     }
-    if (!std::isfinite(found.X) || !std::isfinite(found.Y)) return false;
+    if (!std::isfinite(found.X) || !std::isfinite(found.Y) || !std::isfinite(found_radius)) return false;
     // A counter-clockwise arc is short when its centre lies left of the
     // chord, a clockwise one when it lies right; a centre on the chord to
     // within half a thousandth (half a turn) counts as short. The stored
@@ -169,6 +172,7 @@ bool Centre_From_I_J(Definition& d, Services& s, int16_t operation, const Coordi
     const bool short_arc = std::fabs(side) < 0.0005 || (operation == Op_Arc_CCW ? side > 0.0 : side < 0.0);
     size = short_arc ? Arc_Short : Arc_Long;
     centre = found;
+    radius = found_radius;
     return true;
 }
 
@@ -469,8 +473,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         if (operation == Op_Arc_CCW || operation == Op_Arc_CW) {
             bool found = false;
             if (i_given || j_given) {
-                found = Centre_From_I_J(d, s, operation, start_work, end, std::fabs(radius), centre,
-                                        option.Option_Code[0]);
+                found = Centre_From_I_J(d, s, operation, start_work, end, radius, centre, option.Option_Code[0]);
             } else if (r_given && Half_Turn_Within_Rounding(d, s, start_work, end, radius)) {
                 centre = {Change_Single_To_Single(d, s, (start_work.X + end.X) / 2.0f),
                           Change_Single_To_Single(d, s, (start_work.Y + end.Y) / 2.0f)};
