@@ -105,18 +105,13 @@ inline Exact_Arc Arc_About(const std::string& name, int16_t operation, bool with
     const long double normal = (operation == Op_Arc_CCW ? 1.0L : -1.0L) * r * std::cos(half);
     const long double mx = cx + uy * normal, my = cy - ux * normal;
     const long double h = r * std::sin(half);
-    Exact_Arc a;
-    a.Name = name;
-    a.Operation = operation;
-    a.Size = sweep_degrees > 180.0L ? Arc_Long : Arc_Short;
-    a.With_I_J = with_i_j;
-    a.Start = {Nearest_Thousandth(mx - h * ux), Nearest_Thousandth(my - h * uy)};
-    a.End = {Nearest_Thousandth(mx + h * ux), Nearest_Thousandth(my + h * uy)};
-    a.Radius = radius;
-    a.I_J = {centre.X - a.Start.X, centre.Y - a.Start.Y};
+    const Thousandths start{Nearest_Thousandth(mx - h * ux), Nearest_Thousandth(my - h * uy)};
+    const Thousandths end{Nearest_Thousandth(mx + h * ux), Nearest_Thousandth(my + h * uy)};
+    Exact_Arc a{name, operation, sweep_degrees > 180.0L ? Arc_Long : Arc_Short, with_i_j, start, end, radius,
+                {centre.X - start.X, centre.Y - start.Y}, cx, cy};
+    // The centre the offsets name is exact; the one R gives is worked out
+    // from the rounded ends.
     if (with_i_j) {
-        a.Centre_X = cx;
-        a.Centre_Y = cy;
         Set_I_J_Size(a);
     } else {
         Set_R_Centre(a);
@@ -126,30 +121,16 @@ inline Exact_Arc Arc_About(const std::string& name, int16_t operation, bool with
 
 inline Exact_Arc R_Arc(const std::string& name, int16_t operation, int16_t size, Thousandths start, Thousandths end,
                        long long radius) {
-    Exact_Arc a;
-    a.Name = name;
-    a.Operation = operation;
-    a.Size = size;
-    a.Start = start;
-    a.End = end;
-    a.Radius = radius;
+    Exact_Arc a{name, operation, size, false, start, end, radius, {}, 0.0L, 0.0L};
     Set_R_Centre(a);
     return a;
 }
 
 inline Exact_Arc I_J_Arc(const std::string& name, int16_t operation, Thousandths start, Thousandths end,
                          Thousandths i_j) {
-    Exact_Arc a;
-    a.Name = name;
-    a.Operation = operation;
-    a.With_I_J = true;
-    a.Start = start;
-    a.End = end;
-    a.I_J = i_j;
-    a.Centre_X = (start.X + i_j.X) / 1000.0L;
-    a.Centre_Y = (start.Y + i_j.Y) / 1000.0L;
     const long double rx = i_j.X / 1000.0L, ry = i_j.Y / 1000.0L;
-    a.Radius = Nearest_Thousandth(std::sqrt(rx * rx + ry * ry));
+    Exact_Arc a{name, operation, Arc_Short, true, start, end, Nearest_Thousandth(std::sqrt(rx * rx + ry * ry)), i_j,
+                (start.X + i_j.X) / 1000.0L, (start.Y + i_j.Y) / 1000.0L};
     Set_I_J_Size(a);
     return a;
 }
