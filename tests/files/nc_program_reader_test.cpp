@@ -7,10 +7,12 @@
 #include <tuple>
 
 #include "engine/edits/file_value_range.h"
+#include "engine/exact_arcs.h"
 #include "engine/nc/code_table_catalogue.h"
 #include "engine/unsavable_step_texts.h"
 #include "files/nc_program_reader.h"
 #include "files/shift_jis_text.h"
+#include "support/case_names.h"
 #include "support/fakes.h"
 
 namespace marvok {
@@ -281,6 +283,46 @@ TEST_F(NC_Program_Reader, AnyBytesNeverCrash) {
         for (char& c : noise) c = "GXYIJRFHMN0123456789.-+;(),\r\n \x82\xa0"[random() % 33];
         Read_NC_Program_Bytes(d(), env_.S, noise);
     }
+}
+
+// Arcs across the sheet are stored about the centre the machine turns
+// about: the one R gives with the ends, or the one I and J name.
+struct Exact_Arc_Read : NC_Program_Reader, ::testing::WithParamInterface<testing::Exact_Arc> {};
+
+TEST_P(Exact_Arc_Read, IsStoredAboutTheExactCentre) {
+    const testing::Exact_Arc& a = GetParam();
+    ASSERT_TRUE(Read(a.Move_Block() + "\r\n" + a.Arc_Block() + "\r\n")) << a.Arc_Block();
+    ASSERT_EQ(counter_, 2);
+    const Laser_Data_Type& arc = d().Read_Laser_Data[2];
+    EXPECT_FALSE(arc.CodeDirectInput);
+    testing::Expect_On_Exact_Arc(arc, a);
+}
+
+INSTANTIATE_TEST_SUITE_P(AcrossTheSheet, Exact_Arc_Read, ::testing::ValuesIn(testing::Exact_Arcs()),
+                         marvok::testing::Case_Names());
+
+// Half turns at the ends of slots, written with I and J as a post-processor
+// writes them (ends and offsets rounded to thousandths), radius 3 to 12.5 mm
+// at every degree, both turns: each is read as the half turn about its
+// centre, whichever way its rounded chord and diameter compare.
+TEST_F(NC_Program_Reader, EverySlotEndHalfTurnWrittenWithIAndJIsRead) {
+    int read = 0, tried = 0;
+    for (int degree = 0; degree < 360; ++degree) {
+        const long long radius = 3000 + 500 * (degree % 20);
+        for (int16_t operation : {int16_t{Op_Arc_CCW}, int16_t{Op_Arc_CW}}) {
+            const testing::Exact_Arc a =
+                testing::Arc_About("", operation, true, {10000, 10000}, radius, degree, 180.0L);
+            ++tried;
+            if (!Read(a.Move_Block() + "\r\n" + a.Arc_Block() + "\r\n") || counter_ != 2) {
+                ADD_FAILURE() << a.Arc_Block();
+                continue;
+            }
+            SCOPED_TRACE(a.Arc_Block());
+            testing::Expect_On_Exact_Arc(d().Read_Laser_Data[2], a);
+            ++read;
+        }
+    }
+    EXPECT_EQ(read, tried);
 }
 
 }  // namespace

@@ -1,20 +1,19 @@
 #include "common/geometry/arc_geometry.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
-#include <tuple>
-#include <utility>
 
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
 #include "common/geometry/work_area_units.h"
 
-// Precision: every stored intermediate is a float, as in the rest of the
-// geometry; squares and square roots are taken in double and stored back into
-// floats, and coordinates leave rounded to three decimals, so that a centre
-// compares equal to the coordinates the engine stores.
+// Precision: the centre is computed in double from the float ends and
+// radius, from the chord's midpoint along its perpendicular, which stays
+// well conditioned whichever way the chord runs and wherever it lies on the
+// sheet. Only the result is stored back into floats, rounded to three
+// decimals, so that a centre compares equal to the coordinates the engine
+// stores.
 
 namespace marvok {
 
@@ -24,7 +23,8 @@ constexpr const char* Arc_Center_Label = "Basic_Functions:Comput_Arc_Center";
 constexpr const char* Arc_Center_Description = "円弧の中心の計算";
 constexpr const char* Size_Code_Description = "加工ｵﾌﾟｼｮﾝ(Operation_Option_code(targer_operation_code, 0))の設定";
 
-double Square(float v) { return static_cast<double>(v) * static_cast<double>(v); }
+// A coordinate or length as the engine stores it: a float on thousandths.
+float Round3(Definition& d, Services& s, double v) { return Change_Single_To_Single(d, s, static_cast<float>(v)); }
 
 std::string Checkpoint(const char* label, int number) { return Checkpoint_Label(label, number); }
 
@@ -32,32 +32,39 @@ std::string Point_Text(const char* name, const Coordinates_Type& p) {
     return std::string(name) + ".X = " + General_Number(p.X) + ", " + name + ".Y = " + General_Number(p.Y);
 }
 
-// The two centres taken straight from the chord: its exact midpoint plus and
-// minus the normal times the distance from the chord to the centre. Used when
-// the circle-intersection formulas lose the discriminant to rounding, which
-// happens for valid arcs whose chord is close to the diameter. Candidate 1 is
-// the one with the greater X, or with the greater Y when the ends share their
-// Y, as the formulas order them.
-std::pair<Coordinates_Type, Coordinates_Type> Centres_From_Chord(Definition& d, Services& s,
-                                                                const Coordinates_Type& start,
-                                                                const Coordinates_Type& end, double radius) {
+// The two centres of the arcs of `radius` through both ends: the chord's
+// midpoint plus and minus the unit normal times the distance from the chord
+// to the centre, sqrt(r² - (c/2)²). Candidate 1 is the one with the greater
+// X, or with the greater Y when the ends share their Y. `distance2` is the
+// square of that distance: negative when the chord is longer than the
+// diameter, and then no centre is written.
+struct Chord_Centres {
+    double distance2 = 0.0;
+    Coordinates_Type first;
+    Coordinates_Type second;
+};
+
+Chord_Centres Centres_From_Chord(Definition& d, Services& s, const Coordinates_Type& start,
+                                 const Coordinates_Type& end, double radius) {
     const double sx = start.X, sy = start.Y, ex = end.X, ey = end.Y;
     const double mid_x = (sx + ex) / 2.0;
     const double mid_y = (sy + ey) / 2.0;
     const double chord = std::hypot(ex - sx, ey - sy);
     const double half = chord / 2.0;
-    const double distance = std::sqrt(std::max(0.0, radius * radius - half * half));
+    Chord_Centres result;
+    // (r - h)(r + h) keeps the digits of a chord close to the diameter.
+    result.distance2 = (radius - half) * (radius + half);
+    if (result.distance2 < 0.0) return result;
+    const double distance = std::sqrt(result.distance2);
     double off_x = -(ey - sy) / chord * distance;
     double off_y = (ex - sx) / chord * distance;
     if (sy == ey ? off_y < 0.0 : off_x < 0.0) {
         off_x = -off_x;
         off_y = -off_y;
     }
-    const Coordinates_Type first{Change_Single_To_Single(d, s, static_cast<float>(mid_x + off_x)),
-                                 Change_Single_To_Single(d, s, static_cast<float>(mid_y + off_y))};
-    const Coordinates_Type second{Change_Single_To_Single(d, s, static_cast<float>(mid_x - off_x)),
-                                  Change_Single_To_Single(d, s, static_cast<float>(mid_y - off_y))};
-    return {first, second};
+    result.first = {Round3(d, s, mid_x + off_x), Round3(d, s, mid_y + off_y)};
+    result.second = {Round3(d, s, mid_x - off_x), Round3(d, s, mid_y - off_y)};
+    return result;
 }
 
 }  // namespace
@@ -93,7 +100,7 @@ bool Comput_Arc_Center(Definition& d, Services& s, int16_t target_Operation_code
                    Point_Text("draw_center", draw_center) + ", draw_radius = " + General_Number(draw_radius);
         },
         "End Function");
-    auto round3 = [&](double v) { return Change_Single_To_Single(d, s, static_cast<float>(v)); };
+    auto round3 = [&](double v) { return Round3(d, s, v); };
     const Coordinates_Type start = draw_start;
     const Coordinates_Type end = draw_end;
     const float r = draw_radius;
@@ -103,9 +110,9 @@ bool Comput_Arc_Center(Definition& d, Services& s, int16_t target_Operation_code
         return false;
     }
 
-    const float chord_x = start.X - end.X;
-    const float chord_y = start.Y - end.Y;
-    const float chord = round3(std::sqrt(Square(chord_x) + Square(chord_y)));
+    const double chord_x = static_cast<double>(start.X) - end.X;
+    const double chord_y = static_cast<double>(start.Y) - end.Y;
+    const float chord = round3(std::sqrt(chord_x * chord_x + chord_y * chord_y));
     const float diameter = round3(r + r);
     if (diameter < chord) {
         trace.Exit("Exit Function");
@@ -122,77 +129,26 @@ bool Comput_Arc_Center(Definition& d, Services& s, int16_t target_Operation_code
         return true;
     }
 
-    // The two circles of radius r about the ends: x² + y² + a·x + b·y + c = 0.
-    const float a1 = -2.0f * start.X;
-    const float b1 = -2.0f * start.Y;
-    const float c1 = static_cast<float>(Square(start.X) + Square(start.Y) - Square(r));
-    const float a2 = -2.0f * end.X;
-    const float b2 = -2.0f * end.Y;
-    const float c2 = static_cast<float>(Square(end.X) + Square(end.Y) - Square(r));
-
-    Coordinates_Type candidate1;
-    Coordinates_Type candidate2;
-    float disc = 0.0f;
-    int checkpoint = 0;
-    if (start.X == end.X) {
-        const float y0 = round3((end.Y + start.Y) / 2.0f);
-        disc = static_cast<float>(Square(a1) - 4.0 * (Square(y0) + static_cast<double>(y0 * b1) + c1));
-        if (disc > 0.0f) {
-            const double root = std::sqrt(static_cast<double>(disc));
-            candidate1 = {round3((-a1 + root) / 2.0), y0};
-            candidate2 = {round3((-a1 - root) / 2.0), y0};
-        } else {
-            checkpoint = 1;
-        }
-    } else if (start.Y == end.Y) {
-        const float x0 = round3((start.X + end.X) / 2.0f);
-        disc = static_cast<float>(Square(b1) - 4.0 * (Square(x0) + static_cast<double>(x0 * a1) + c1));
-        if (disc > 0.0f) {
-            const double root = std::sqrt(static_cast<double>(disc));
-            candidate1 = {x0, round3((-b1 + root) / 2.0)};
-            candidate2 = {x0, round3((-b1 - root) / 2.0)};
-        } else {
-            checkpoint = 2;
-        }
-    } else {
-        // p·x + q·y + t = 0 is the line through both intersections.
-        const float p = a1 - a2;
-        const float q = b1 - b2;
-        const float t = c1 - c2;
-        const float P = static_cast<float>(Square(p) + Square(q));
-        const float Q = static_cast<float>(Square(q) * a1 + static_cast<double>(2.0f * p * t) -
-                                           static_cast<double>(p * b1 * q));
-        const float R = static_cast<float>(Square(t) - static_cast<double>(q * b1 * t) + Square(q) * c1);
-        disc = static_cast<float>(Square(Q) - static_cast<double>(4.0f * P * R));
-        if (disc > 0.0f) {
-            const double root = std::sqrt(static_cast<double>(disc));
-            const double twice_P = static_cast<double>(2.0f * P);
-            const float x1 = round3((-Q + root) / twice_P);
-            const float x2 = round3((-Q - root) / twice_P);
-            candidate1 = {x1, round3(-(p / q) * x1 - t / q)};
-            candidate2 = {x2, round3(-(p / q) * x2 - t / q)};
-        } else {
-            checkpoint = 3;
-        }
+    // A radius whose square leaves single precision gives no centre that
+    // could be stored or drawn.
+    if (!std::isfinite(r * r)) {
+        trace.Exit("Exit Function");
+        return false;
     }
 
-    if (checkpoint != 0) {
-        // Rounding can leave no discriminant for an arc whose chord is only
-        // just shorter than its diameter; such an arc exists, so take its
-        // centres from the chord itself. Only a chord truly longer than the
-        // diameter is a fault of the computation above.
-        const double exact_chord = std::hypot(static_cast<double>(end.X) - start.X, static_cast<double>(end.Y) - start.Y);
-        if (exact_chord <= 2.0 * static_cast<double>(r)) {
-            std::tie(candidate1, candidate2) = Centres_From_Chord(d, s, start, end, r);
-        } else {
-            Programming_Error_Message(d, s, Checkpoint(Arc_Center_Label, checkpoint), "", Arc_Center_Description);
-            trace.Exit("Exit Function");
-            return false;
-        }
+    const Chord_Centres centres = Centres_From_Chord(d, s, start, end, r);
+    if (centres.distance2 < 0.0) {
+        // Only a chord truly longer than the diameter, which the rounded
+        // comparison above has already refused.
+        const int checkpoint = start.X == end.X ? 1 : (start.Y == end.Y ? 2 : 3);
+        Programming_Error_Message(d, s, Checkpoint(Arc_Center_Label, checkpoint), "", Arc_Center_Description);
+        trace.Exit("Exit Function");
+        return false;
     }
+    const Coordinates_Type candidate1 = centres.first;
+    const Coordinates_Type candidate2 = centres.second;
 
-    // A radius so large that its square leaves single precision gives no
-    // centre that could be stored or drawn.
+    // Ends near the limit of single precision can have centres beyond it.
     if (!std::isfinite(candidate1.X) || !std::isfinite(candidate1.Y) || !std::isfinite(candidate2.X) ||
         !std::isfinite(candidate2.Y)) {
         trace.Exit("Exit Function");

@@ -9,7 +9,6 @@
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
 #include "common/numbers/number_texts.h"
-#include "common/geometry/slot_line_geometry.h"
 #include "common/geometry/work_area_units.h"
 #include "engine/nc/nc_words.h"
 
@@ -126,6 +125,57 @@ bool Half_Turn_Within_Rounding(Definition& d, Services& s, const Coordinates_Typ
     if (chord > Half_Turn_Largest_Chord_mm) return false;
     return std::llround(static_cast<double>(chord) * 1000.0) - std::llround(static_cast<double>(diameter) * 1000.0) <=
            Half_Turn_Rounding_Thousandths;
+}
+
+// The centre of an arc written with I and J, and whether it is the short or
+// the long arc. The machine turns about the centre I and J give: it is kept
+// as it is when both ends lie on its circle to within the rounding of the
+// written values, for a half turn too, where a centre worked out again from
+// the rounded radius would move by hundredths. Ends that disagree more take
+// the point of the chord's perpendicular bisector nearest it, and the radius
+// that puts both on the stored circle. The arc is refused where an R arc of
+// the same radius is: a rounded diameter shorter than the rounded chord,
+// beyond the rounding a half turn's ends can carry. `centre` and `radius`
+// come in as I and J give them and are written only when True is returned.
+bool Centre_From_I_J(Definition& d, Services& s, int16_t operation, const Coordinates_Type& start,
+                     const Coordinates_Type& end, float& radius, Coordinates_Type& centre, int16_t& size) {
+    const double dx = static_cast<double>(end.X) - start.X;
+    const double dy = static_cast<double>(end.Y) - start.Y;
+    const double chord = std::hypot(dx, dy);
+    if (!(chord > 0.0) || !std::isfinite(chord)) return false;
+    const float rounded_chord = Change_Single_To_Single(d, s, static_cast<float>(chord));
+    const float diameter = Change_Single_To_Single(d, s, radius + radius);
+    if (diameter < rounded_chord && !Half_Turn_Within_Rounding(d, s, start, end, radius)) return false;
+    const double from_start = std::hypot(static_cast<double>(start.X) - centre.X, static_cast<double>(start.Y) - centre.Y);
+    const double from_end = std::hypot(static_cast<double>(end.X) - centre.X, static_cast<double>(end.Y) - centre.Y);
+    Coordinates_Type found{Change_Single_To_Single(d, s, centre.X), Change_Single_To_Single(d, s, centre.Y)};
+    float found_radius = radius;
+    if (!(std::fabs(from_start - from_end) <= Half_Turn_Rounding_Thousandths / 1000.0)) {
+        const double mid_x = (static_cast<double>(start.X) + end.X) / 2.0;
+        const double mid_y = (static_cast<double>(start.Y) + end.Y) / 2.0;
+        // The unit normal on the chord's left, and how far along it the I/J
+        // centre lies from the midpoint.
+        const double nx = -dy / chord;
+        const double ny = dx / chord;
+        const double along = (centre.X - mid_x) * nx + (centre.Y - mid_y) * ny;
+        found = {Change_Single_To_Single(d, s, static_cast<float>(mid_x + along * nx)),
+                 Change_Single_To_Single(d, s, static_cast<float>(mid_y + along * ny))};
+        found_radius = Change_Single_To_Single(
+            d, s, static_cast<float>(std::hypot(static_cast<double>(start.X) - found.X, static_cast<double>(start.Y) - found.Y)));
+    }
+    if (!std::isfinite(found.X) || !std::isfinite(found.Y) || !std::isfinite(found_radius)) return false;
+    // A counter-clockwise arc is short when its centre lies left of the
+    // chord, a clockwise one when it lies right; a centre on the chord to
+    // within half a thousandth (half a turn) counts as short. The stored
+    // centre decides, so that the arc worked out again from the radius and
+    // this code lies on its side.
+    const double side =
+        (dx * (static_cast<double>(found.Y) - start.Y) - dy * (static_cast<double>(found.X) - start.X)) / chord;
+    const bool short_arc = std::fabs(side) < 0.0005 || (operation == Op_Arc_CCW ? side > 0.0 : side < 0.0);
+    size = short_arc ? Arc_Short : Arc_Long;
+    centre = found;
+    radius = found_radius;
+    return true;
 }
 
 void Show_Too_Many_Words(Services& s) {
@@ -418,30 +468,6 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
                 not_convertible = true;
             }
             if (r_given) not_convertible = true;
-        } else if (arc && (i_given || j_given)) {
-            // Short or long from the side of the line through the start and
-            // the centre on which the end lies. Which side that is depends on
-            // which way the line runs: the rule below holds for a start right
-            // of (or, on a vertical line, above) the centre and is turned
-            // round for a start on the other side.
-            float slope = 0.0f, intercept = 0.0f;
-            const bool clockwise = operation == Op_Arc_CW;
-            int16_t size = 0;
-            bool turned = false;
-            if (Compute_Equation_of_StraightLine(d, s, start_work, centre, slope, intercept)) {
-                const int16_t side = Check_Point_and_Relation_of_Equation_of_StraightLine(d, s, end, slope, intercept);
-                if (side == 1) size = clockwise ? 1 : 0;
-                else if (side == -1) size = clockwise ? 0 : 1;
-                else size = -1;
-                turned = start_work.X < centre.X;
-            } else {
-                if (end.X == start_work.X) size = -1;
-                else if (clockwise) size = end.X < start_work.X ? 1 : 0;
-                else size = end.X > start_work.X ? 1 : 0;
-                turned = start_work.Y < centre.Y;
-            }
-            // An end on the line itself (half a turn) counts as short.
-            option.Option_Code[0] = size < 0 ? 0 : (turned ? static_cast<int16_t>(1 - size) : size);
         }
         if (i_given && j_given) {
             const double dx = static_cast<double>(start_work.X - centre.X);
@@ -463,7 +489,9 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         if (operation == Op_Circle_Cut) centre = start_work;
         if (operation == Op_Arc_CCW || operation == Op_Arc_CW) {
             bool found = false;
-            if (r_given && !i_given && !j_given && Half_Turn_Within_Rounding(d, s, start_work, end, radius)) {
+            if (i_given || j_given) {
+                found = Centre_From_I_J(d, s, operation, start_work, end, radius, centre, option.Option_Code[0]);
+            } else if (r_given && Half_Turn_Within_Rounding(d, s, start_work, end, radius)) {
                 centre = {Change_Single_To_Single(d, s, (start_work.X + end.X) / 2.0f),
                           Change_Single_To_Single(d, s, (start_work.Y + end.Y) / 2.0f)};
                 found = std::isfinite(centre.X) && std::isfinite(centre.Y);

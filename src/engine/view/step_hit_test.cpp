@@ -7,7 +7,6 @@
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
-#include "common/geometry/slot_line_geometry.h"
 #include "common/geometry/work_area_units.h"
 #include "engine/inserts/group_search.h"
 
@@ -21,16 +20,20 @@ std::string Checkpoint(int number) { return Checkpoint_Label(Hit_Label, number);
 
 bool Between(float low, float value, float high) { return low <= value && value <= high; }
 
-bool On_Straight(Definition& d, Services& s, const Laser_Data_Type& step, float mx, float my, float t) {
+bool On_Straight(const Laser_Data_Type& step, float mx, float my, float t) {
     const float x_min = std::min(step.Start_mm.X, step.End_mm.X);
     const float x_max = std::max(step.Start_mm.X, step.End_mm.X);
     const float y_min = std::min(step.Start_mm.Y, step.End_mm.Y);
     const float y_max = std::max(step.Start_mm.Y, step.End_mm.Y);
-    float slope = 0.0f, intercept = 0.0f;
-    if (Compute_Equation_of_StraightLine(d, s, step.Start_mm, step.End_mm, slope, intercept)) {
-        // The band is measured along Y, not square to the line.
-        const float y_on_line = slope * mx + intercept;
-        return Between(y_on_line - t, my, y_on_line + t) && Between(x_min - t, mx, x_max + t);
+    if (step.Start_mm.X != step.End_mm.X) {
+        // The band is measured along Y, not square to the line. The line's
+        // height under the pointer is taken from the step's ends in double:
+        // a slope rounded to thousandths, or an intercept held in a float,
+        // would move the band by up to a millimetre across the sheet.
+        const double run = static_cast<double>(step.End_mm.X) - step.Start_mm.X;
+        const double rise = static_cast<double>(step.End_mm.Y) - step.Start_mm.Y;
+        const double y_on_line = step.Start_mm.Y + (static_cast<double>(mx) - step.Start_mm.X) * rise / run;
+        return y_on_line - t <= my && my <= y_on_line + t && Between(x_min - t, mx, x_max + t);
     }
     return Between(x_min - t, mx, x_max + t) && Between(y_min - t, my, y_max + t);
 }
@@ -113,7 +116,7 @@ bool Check_Search_Operation_on_MousePointer(Definition& d, Services& s, const Co
     switch (step.Operation) {
         case Op_Straight_Move:
         case Op_Straight_Cut:
-            hit = On_Straight(d, s, step, mx, my, t);
+            hit = On_Straight(step, mx, my, t);
             break;
         case Op_Circle:
         case Op_Circle_Cut:

@@ -202,6 +202,23 @@ INSTANTIATE_TEST_SUITE_P(
                  c.centre = Coordinates_Type{0, 5};
                  c.radius = 5;
              }),
+        // A half turn whose rounded chord is a thousandth longer than its
+        // rounded diameter: about the centre I and J name, as with R.
+        With(Converts("half_turn_by_centre_within_rounding", "G03X8.455Y12.572I-1.545J2.572;", Op_Arc_CCW,
+                      {8.455f, 12.572f}, {{0, 0, -1}}),
+             [](Read_Case& c) {
+                 c.start = {11.545f, 7.428f};
+                 c.centre = Coordinates_Type{10, 10};
+                 c.radius = 3;
+             }),
+        // Ends that disagree about the radius by more than their rounding:
+        // the centre on the chord's bisector nearest the named one, and the
+        // radius that puts both ends on its circle.
+        With(Converts("arc_by_centre_ends_disagree", "G03X10.Y0.I4.99J3.;", Op_Arc_CCW, {10, 0}, {{0, 0, -1}}),
+             [](Read_Case& c) {
+                 c.centre = Coordinates_Type{5, 3};
+                 c.radius = 5.831f;
+             }),
         // A numbered block keeps its text without the number.
         With(Converts("numbered", "N0012G01X5.;", Op_Straight_Cut, {5, 0}, {{-1, -1, 0}}),
              [](Read_Case& c) { c.code_text = "G01X5.;"; }),

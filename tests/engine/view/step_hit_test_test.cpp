@@ -93,6 +93,17 @@ TEST_F(Hit_Test, SlopedCutBandIsMeasuredAlongY) {
     EXPECT_FALSE(Hit(1, {5, 6.01f}));
 }
 
+// A cut across the sheet rising 0.9 mm over 2000 mm: its slope rounded to
+// thousandths would be flat, and the band a millimetre off at its far end.
+TEST_F(Hit_Test, ALongCutsBandFollowsTheCutToItsFarEnd) {
+    Set(1, Op_Straight_Cut, {0, 0}, {2000, 0.9f});
+    for (const Point_Case& c : {Point_Case{{2000, 1.85f}, true}, Point_Case{{2000, -0.05f}, true},
+                                Point_Case{{2000, -0.15f}, false}, Point_Case{{2000, 1.95f}, false},
+                                Point_Case{{1000, 1.4f}, true}, Point_Case{{1000, -0.6f}, false}}) {
+        EXPECT_EQ(Hit(1, c.mouse), c.hit) << c.mouse.X << ", " << c.mouse.Y;
+    }
+}
+
 TEST_F(Hit_Test, CirclesAreHitOnARingOfTwiceTheTolerance) {
     for (int16_t operation : {int16_t{Op_Circle}, int16_t{Op_Circle_Cut}}) {
         Set(1, operation, {}, {}, {0, 0}, 10);
