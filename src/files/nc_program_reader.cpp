@@ -13,14 +13,6 @@
 
 namespace marvok {
 
-namespace {
-
-std::string Unsavable_Character_Fault(char character) {
-    return "に保存できない文字(" + std::string(1, character) + ")がある";
-}
-
-}  // namespace
-
 NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::string_view bytes) {
     NC_File_Read_Result result;
     if (bytes.empty()) {
@@ -30,12 +22,6 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
     NC_Block_Reading reading(d, s);
     Delimited_Input input(bytes);
     Coordinates_Type start_work;
-    auto refuse = [&](const std::string& block, const std::string& fault) {
-        result.What = NC_File_Read_Result::Failure::Unsavable;
-        result.Line = input.Field_Number();
-        result.Block = block;
-        result.Fault = fault;
-    };
     while (!input.At_End()) {
         // A comma is no block end in an NC program: it belongs to its line
         // (a comment such as "(SS400, t=3.2)"), which the job file could
@@ -53,16 +39,6 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
             result.Line = input.Field_Number();
             return result;
         }
-        // A step the job could never be saved with is refused here, where
-        // the file and the line can still be named: once read in, it would
-        // make every save of the job and every backup read fail. A
-        // character is looked for in the whole line, before the block
-        // reader has anything to tell about it.
-        const std::size_t bad = block->find_first_of(Unsavable_Text_Characters);
-        if (bad != std::string::npos) {
-            refuse(*block, Unsavable_Character_Fault((*block)[bad]));
-            return result;
-        }
         bool convert_error_flag = false;
         result.Records.push_back(reading.Read(start_work, *block, convert_error_flag));
         if (convert_error_flag) {
@@ -71,13 +47,20 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
             result.Block = *block;
             return result;
         }
+        // A step the job could never be saved with is refused here, where
+        // the file and the line can still be named: once read in, it would
+        // make every save of the job and every backup read fail. The step
+        // holds its whole line, so a character anywhere in it is found.
         const Laser_Data_Type& read = result.Records.back();
         std::optional<std::string> fault;
         if (const auto value = Find_Unsavable_Step_Value(read)) fault = "の" + value->Description();
         else if (const auto character = Find_Unsavable_Step_Character(read))
-            fault = Unsavable_Character_Fault(*character);
+            fault = "に保存できない文字(" + std::string(1, *character) + ")がある";
         if (fault) {
-            refuse(*block, *fault);
+            result.What = NC_File_Read_Result::Failure::Unsavable;
+            result.Line = input.Field_Number();
+            result.Block = *block;
+            result.Fault = *fault;
             result.Records.pop_back();
             return result;
         }

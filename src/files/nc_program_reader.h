@@ -23,7 +23,6 @@ struct NC_File_Read_Result {
         Too_Many,       // more blocks than the job can hold (Line: the first one too many)
         Block,          // a block the block reader could not read (it has told the operator what)
         Unsavable,      // a block whose step would hold a value or character no job file can carry
-                        // (a line holding such a character is refused before it is read)
     };
     Failure What = Failure::None;
     int32_t Line = 0;

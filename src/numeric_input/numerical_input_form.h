@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,7 +134,9 @@ public:
     Numerical_Input_Layout Layout() const { return Lay_Out_Numerical_Input(display_frame_code_); }
     // Frame_Name(i): the row's name in messages.
     const std::string& Frame_Name(int16_t row) const override;
-    void Focus_Box(Reference_Axis axis, int16_t row) override { Request_Focus(axis, row); }
+    // While OK's edit runs, a refusal's focus request waits for the edit's
+    // last box: the focus then goes to the box, not back to the main window.
+    void Focus_Box(Reference_Axis axis, int16_t row) override;
     // Frame(i).Caption.
     const std::string& Frame_Caption(int16_t row) const;
     // Items of the reference-line list of box X(row) or Y(row).
@@ -176,6 +179,13 @@ private:
     void Set_Text(Reference_Axis axis, int16_t row, const std::string& text);
     void Display_operation_arrangements();
     void Request_Focus(Reference_Axis axis, int16_t row);
+    // The box an edit run by OK refused, to take the focus once OK ends.
+    struct Box_Place {
+        Reference_Axis Axis;
+        int16_t Row;
+    };
+    bool editing_ = false;
+    std::optional<Box_Place> refused_box_;
     void Changed();
     // The OK command's checks; False after the message of the first fault.
     bool Rows_Pass_Checks();

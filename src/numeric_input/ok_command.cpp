@@ -175,6 +175,8 @@ void Numerical_Input_Form::cmdOK_Click() {
     const int16_t kind = combo_edit_index_;
     const auto checkpoint = [](int number) { return Checkpoint_Label(OK_Label, number); };
     bool done = false;
+    refused_box_.reset();
+    editing_ = true;
     switch (kind) {
     case Edit_Delete:
         done = Delete_one_Laser_Data(d_, s_, d_.EditGroup_code[Edit_Delete], d_.EditDeleteAdjust_code[Edit_Delete]);
@@ -189,9 +191,11 @@ void Numerical_Input_Form::cmdOK_Click() {
         break;
     case Edit_File_Insert: done = FileInsert_one_Laser_Data(d_, s_); break;
     default:
+        editing_ = false;
         Programming_Error_Message(d_, s_, checkpoint(5), "", "編集種類(ComboEdit.ListIndex)の設定");
         return trace.Exit();
     }
+    editing_ = false;
     // Whether the engine made the edit, as it said right after it: a
     // declined removal of an empty neighbour below clears the flag again,
     // but the edit stands and must still be marked and kept for undo.
@@ -257,7 +261,13 @@ void Numerical_Input_Form::cmdOK_Click() {
         if (d_.NC_Data_Indication_Flag) s_.Viewers->Make_NC_Data_Display();
         if (d_.Program_Debug_Flag) s_.Viewers->Debug_Laser_Data();
     }
-    if (parent.MoveFocus_by_ReturnKey_Support && view_) view_->Send_Tab();
+    if (refused_box_) Request_Focus(refused_box_->Axis, refused_box_->Row);
+    else if (parent.MoveFocus_by_ReturnKey_Support && view_) view_->Send_Tab();
+}
+
+void Numerical_Input_Form::Focus_Box(Reference_Axis axis, int16_t row) {
+    if (editing_) refused_box_ = Box_Place{axis, row};
+    else Request_Focus(axis, row);
 }
 
 }  // namespace marvok

@@ -323,6 +323,9 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
         return false;
     }
 
+    // A confirmation given on the way no longer stands for an edit once the
+    // modify fails: the flag goes back to what it was before it.
+    const bool result_before_insert = d.Dialog_Result_Flag;
     if (Block_Edit_Make_Sure_Wanted(s, Edit_Modify) &&
         !Make_Sure_Block_Edit(d, s, start_point, end_point, ends.Start, ends.End))
         return Modify_Normal_End(d, s);
@@ -342,7 +345,6 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
     Dissolve_Partly_Edited_Group(d, s, group_mode, false);
     const std::vector<Kept_Member> kept = Note_Text_Members(d, start_point, end_point);
     Remove_Laser_Data_Block(d, s, start_point, end_point);
-    const bool result_before_insert = d.Dialog_Result_Flag;
     if (!Insert_one_Laser_Data(d, s, d.EditEndPointAdjust_code[Edit_Modify],
                                d.EditStartPointAdjust_code[Edit_Modify])) {
         Donot_Set_data_Error_Message(d, s);

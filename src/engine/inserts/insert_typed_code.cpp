@@ -8,7 +8,6 @@
 // starts where the machine really stands. When the new step lands inside a
 // group it becomes one of the group's steps, and the group's pointers to its
 // defining step are kept right.
-#include <algorithm>
 #include <optional>
 #include <string>
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nc/nc_block_regeneration.h"
 #include "engine/ui/make_sure_dialog.h"
 #include "main_window/ui/customise_dialog.h"
 #include "main_window/ui/marvok_window.h"
@@ -103,6 +104,67 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault_Case{"DelimiterInTypedCode", Op_Code_Direct, NifCodeReferenceDirect_Index, "G04,P1",
                                  nullptr, "文字設定 ｴﾗｰ"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Typed code whose fault is found only where the modify stores it: read at
+// the arc it replaces it is no step, but after the cut before the arc it is
+// a cut with a negative feed speed. After the refusal and the box that the
+// step could not be set, the palette is active with the focus in the code.
+TEST_F(Started, TypedCodeRefusedWhereItIsStoredLeavesTheFocusInTheCode) {
+    Numerical_Input_Window* palette = Numerical();
+    ASSERT_NE(palette, nullptr);
+    Laser_Data_Type& cut = d().Laser_Data[1];
+    cut.Operation = cut.Sub_Operation.Sub_Operation_Code = Op_Straight_Cut;
+    cut.Start_mm = {0, 0};
+    cut.End_mm = {90, 40};
+    Laser_Data_Type& arc = d().Laser_Data[2];
+    arc.Operation = arc.Sub_Operation.Sub_Operation_Code = Op_Arc_CCW;
+    arc.Start_mm = {90, 40};
+    arc.End_mm = {100, 50};
+    arc.Center_mm = {90, 50};
+    arc.Radius_mm = 10;
+    Laser_Data_Type& last = d().Laser_Data[3];
+    last.Operation = last.Sub_Operation.Sub_Operation_Code = Op_Straight_Cut;
+    last.Start_mm = {100, 50};
+    last.End_mm = {120, 50};
+    d().Laser_Data_Counter = d().Laser_Data_Trace_Point = 3;
+    Regenerate_NC_Blocks(d(), s());
+    arc.Selected = true;
+    d().Selected_Flag = true;
+    d().Laser_Data_Target_Point = 2;
+    Window->Form_Resize();
+    Window->Display_ToolBar();
+    const std::vector<Laser_Data_Type> job(d().Laser_Data.begin(), d().Laser_Data.begin() + 4);
+
+    Bring_Up(palette);
+    palette->ComboEdit()->setCurrentIndex(Edit_Modify);
+    emit palette->ComboEdit()->activated(Edit_Modify);
+    Operation(Op_Code_Direct);
+    Type(NifStart_Index, "100", "50");
+    Type(NifCodeReferenceDirect_Index, "X20.Y10.F-5");
+    Make_Sure.Expect(Make_Sure_Choice::OK);
+    Messages.Expect("ｺｰﾄﾞ直接入力", Message_Answer::No);
+    Messages.Expect("数値設定 ｴﾗｰ");
+    Messages.Expect("ﾃﾞｰﾀｾｯﾄ ｴﾗｰ");
+    Messages.On_Show = [this](const Message_Box_Request&) {
+        Window->activateWindow();
+        QApplication::processEvents();
+    };
+    palette->cmdOK()->setFocus();
+    QTest::keyClick(palette->cmdOK(), Qt::Key_Return);
+    Messages.On_Show = nullptr;
+    QApplication::processEvents();
+    EXPECT_TRUE(Make_Sure.All_Expected_Shown());
+    EXPECT_TRUE(Messages.All_Expected_Shown());
+    EXPECT_EQ(std::vector<Laser_Data_Type>(d().Laser_Data.begin(), d().Laser_Data.begin() + 4), job);
+    EXPECT_EQ(d().Laser_Data_Counter, 3);
+    EXPECT_EQ(QApplication::activeWindow(), palette);
+    QComboBox* code = palette->X(NifCodeReferenceDirect_Index);
+    EXPECT_EQ(palette->focusWidget(), code);
+    EXPECT_TRUE(code->hasFocus());
+    // Nothing was edited: the text stays to be mended, the job unmarked.
+    EXPECT_EQ(code->currentText(), QString("X20.Y10.F-5"));
+    EXPECT_TRUE(d().Saved_Flag);
+}
 
 // A settings dialog's refused value: the dialog is active with the focus in
 // the box.
