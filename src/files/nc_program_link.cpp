@@ -16,16 +16,18 @@ void Renew_Beam_Codes(Definition& d, Services& s) { Set_NCCode_of_BeamONOFF(d, s
 
 struct NC_Block_Reading::State {
     NC_Modal_State Modal;
+    NC_Reading_Track Track;
 };
 
 NC_Block_Reading::NC_Block_Reading(Definition& d, Services& s)
-    : d_(d), s_(s), state_(std::make_unique<State>(State{Start_NC_Modal_State(d)})) {}
+    : d_(d), s_(s), state_(std::make_unique<State>(State{Start_NC_Modal_State(d), {}})) {}
 
 NC_Block_Reading::~NC_Block_Reading() = default;
 
 Laser_Data_Type NC_Block_Reading::Read(const Coordinates_Type& start_work, std::string_view block,
                                        bool& convert_error_flag) {
-    return Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, state_->Modal);
+    return Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, state_->Modal,
+                                               Block_Read_Errors::Told, &state_->Track);
 }
 
 }  // namespace marvok

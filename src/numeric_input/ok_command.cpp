@@ -147,15 +147,16 @@ bool Numerical_Input_Form::Rows_Pass_Checks() {
 
     // Typed code becomes a step where the tool stands at the start row, and
     // that step must be one the job file can carry (its end, centre,
-    // radius and feed speed), whether it is converted or kept as typed. A
-    // modify into typed code stores it through the same insert.
+    // radius and feed speed), whether it is converted or kept as typed, and
+    // one whose move the reader can follow. A modify into typed code stores
+    // it through the same insert.
     if (op == Op_Code_Direct && (kind == Edit_Insert || kind == Edit_Modify)) {
         const Coordinates_Type at{Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "X", NifStart_Index),
                                   Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "Y", NifStart_Index)};
         const std::string text = Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index);
         const int16_t before_mode = d_.EditEndPointAdjust_code[static_cast<std::size_t>(kind)];
-        if (const auto fault = Typed_Code_Unsavable_Value(d_, s_, at, text, before_mode)) {
-            Unsavable_Value_Error_Message(d_, s_, Frame_Name(NifCodeReferenceDirect_Index), fault->Description());
+        if (const auto fault = Typed_Code_Fault(d_, s_, at, text, before_mode)) {
+            Unsavable_Value_Error_Message(d_, s_, Frame_Name(NifCodeReferenceDirect_Index), *fault);
             Request_Focus(Reference_Axis::X, NifCodeReferenceDirect_Index);
             return false;
         }

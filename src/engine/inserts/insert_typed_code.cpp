@@ -70,12 +70,27 @@ std::optional<Seam_Plan> Seam_Before_Text(const Definition& d, int16_t before_mo
 // moves the tool the way the joining move does.
 Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Coordinates_Type& at, const std::string& code,
                                  const std::optional<Seam_Plan>& seam_before, bool& convert_error_flag,
-                                 Block_Read_Errors errors) {
+                                 Block_Read_Errors errors, NC_Reading_Track& track) {
     NC_Modal_State state;
     ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, d.Laser_Data_Target_Point, state);
     if (seam_before && seam_before->Closing == Seam_Closing::Joining_Move)
         state.Agroup_Gcode = Code_Word(d.GCord_Table, d.G00_Index);
-    return Convert_for_GCode_into_A_Laser_Data(d, s, convert_error_flag, at, Upper_Case(code), state, errors);
+    return Convert_for_GCode_into_A_Laser_Data(d, s, convert_error_flag, at, Upper_Case(code), state, errors, &track);
+}
+
+// A typed block that names X or Y with a word whose move the reader cannot
+// follow (G28, a motion word written otherwise than the code table writes
+// it) would leave every later step drawn from a point the machine is not
+// at: it is refused, in the words of the value refusals.
+std::optional<std::string> Unfollowed_Move_Fault(const NC_Reading_Track& track) {
+    if (track.Unfollowed_Word.empty()) return std::nullopt;
+    return "ﾜｰﾄﾞ(" + track.Unfollowed_Word + ")による工具の動きが分からない";
+}
+
+void Report_Typed_Code_Fault(Insert_Frame& frame, const std::string& description) {
+    Numerical_Input_Services& palette = *frame.S.Numerical_Input;
+    Unsavable_Value_Error_Message(frame.D, frame.S, palette.Frame_Name(NifCodeReferenceDirect_Index), description);
+    palette.Focus_Box(Reference_Axis::X, NifCodeReferenceDirect_Index);
 }
 
 // The text step just stored must be one the job file can carry. Typed code
@@ -87,10 +102,7 @@ bool Stored_Step_Savable(Insert_Frame& frame) {
     const Laser_Data_Type& stored = frame.D.Laser_Data[static_cast<std::size_t>(frame.D.Laser_Data_Target_Point)];
     const std::optional<Step_Value_Fault> fault = Find_Unsavable_Step_Value(stored);
     if (!fault) return true;
-    Numerical_Input_Services& palette = *frame.S.Numerical_Input;
-    Unsavable_Value_Error_Message(frame.D, frame.S, palette.Frame_Name(NifCodeReferenceDirect_Index),
-                                  fault->Description());
-    palette.Focus_Box(Reference_Axis::X, NifCodeReferenceDirect_Index);
+    Report_Typed_Code_Fault(frame, fault->Description());
     return false;
 }
 
@@ -164,15 +176,17 @@ void Insert_Frame::Shift_Group_Pointers(int16_t added_at) {
 
 // ---- The look ahead at OK -------------------------------------------------------------------------
 
-std::optional<Step_Value_Fault> Typed_Code_Unsavable_Value(Definition& d, Services& s, const Coordinates_Type& at,
-                                                           const std::string& typed_text,
-                                                           int16_t details_BeforeEndStart_mode) {
+std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Coordinates_Type& at,
+                                            const std::string& typed_text, int16_t details_BeforeEndStart_mode) {
     bool convert_error_flag = false;
+    NC_Reading_Track track;
     const Laser_Data_Type step =
         Read_Typed_Block(d, s, at, typed_text, Seam_Before_Text(d, details_BeforeEndStart_mode, at),
-                         convert_error_flag, Block_Read_Errors::Silent);
+                         convert_error_flag, Block_Read_Errors::Silent, track);
     if (convert_error_flag) return std::nullopt;
-    return Find_Unsavable_Step_Value(step);
+    if (auto unfollowed = Unfollowed_Move_Fault(track)) return unfollowed;
+    if (const auto fault = Find_Unsavable_Step_Value(step)) return fault->Description();
+    return std::nullopt;
 }
 
 // ---- The branches -------------------------------------------------------------------------------
@@ -190,9 +204,15 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
 
     const std::string code = Upper_Case(Typed_Text(frame));
     bool convert_error_flag = false;
-    Laser_Data_Type step = Read_Typed_Block(d, s, at, code, seam_before, convert_error_flag, Block_Read_Errors::Told);
+    NC_Reading_Track track;
+    Laser_Data_Type step =
+        Read_Typed_Block(d, s, at, code, seam_before, convert_error_flag, Block_Read_Errors::Told, track);
     if (convert_error_flag) {
         Report_Conversion_Failed(frame);
+        return Insert_Branch_Outcome::Failed;
+    }
+    if (const auto unfollowed = Unfollowed_Move_Fault(track)) {
+        Report_Typed_Code_Fault(frame, *unfollowed);
         return Insert_Branch_Outcome::Failed;
     }
     // The step after is joined to where the new step ends.

@@ -11,16 +11,17 @@
 
 namespace marvok {
 
-// The first value that no job file can carry in the step the typed code
-// would be stored as, standing at `at` after the step Laser_Data_Target_Point
-// and read as the insert reads it: under the modal state there, with the
-// joining move's motion word in force when the seam before the text, under
-// the adjust code `details_BeforeEndStart_mode`, takes one. The answer to the
-// conversion question changes none of the step's values, so it holds either
-// way. Nothing is told: a code the reader cannot read gives nothing here.
-// This is an early answer only; the insert checks the step it stores.
-std::optional<Step_Value_Fault> Typed_Code_Unsavable_Value(Definition& d, Services& s, const Coordinates_Type& at,
-                                                           const std::string& typed_text,
-                                                           int16_t details_BeforeEndStart_mode);
+// What keeps the step the typed code would be stored as out of the job,
+// told as the refusal's content: a move the reader cannot follow, or the
+// first value that no job file can carry. The code stands at `at` after the
+// step Laser_Data_Target_Point and is read as the insert reads it: under the
+// modal state there, with the joining move's motion word in force when the
+// seam before the text, under the adjust code `details_BeforeEndStart_mode`,
+// takes one. The answer to the conversion question changes none of the
+// step's values, so it holds either way. Nothing is told: a code the reader
+// cannot read gives nothing here. This is an early answer only; the insert
+// checks the step it stores.
+std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Coordinates_Type& at,
+                                            const std::string& typed_text, int16_t details_BeforeEndStart_mode);
 
 }  // namespace marvok

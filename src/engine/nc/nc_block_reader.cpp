@@ -20,26 +20,29 @@ constexpr const char* Procedure = "Operate_Laser_Data:Convert_for_GCode_into_A_L
 
 // A decimal number after the letter of an X, Y, I, J or R word. Its range is
 // not limited, but it must be a finite single.
-bool Read_Decimal(std::string_view text, float& value) {
+bool Read_Decimal(std::string_view text, float& value, double* exact = nullptr) {
     // The block writer writes a value that rounds to zero from above as a
     // lone "." (from below as "-.", which the check takes): read it as 0, so
     // that every block the writer writes reads back.
     if (text == ".") {
         value = 0.0f;
+        if (exact) *exact = 0.0;
         return true;
     }
     std::string checked(text);
     const int16_t code = Cut_Space_Check_Value(checked);
     if (code != Numeric_OK && code != Numeric_Out_Of_Range) return false;
-    value = static_cast<float>(Checked_Text_Value(checked));
+    const double read = Checked_Text_Value(checked);
+    value = static_cast<float>(read);
+    if (exact) *exact = read;
     return std::isfinite(value);
 }
 
 // The value rounded to thousandths, half away from zero; a value too large to
 // have decimals stays as it is.
-float On_Thousandths(float value) {
-    if (!(std::fabs(value) < 1.0e9f)) return value;
-    return static_cast<float>(std::round(static_cast<double>(value) * 1000.0) / 1000.0);
+float On_Thousandths(double value) {
+    if (!(std::fabs(value) < 1.0e9)) return static_cast<float>(value);
+    return static_cast<float>(std::round(value * 1000.0) / 1000.0);
 }
 
 // A whole number after the letter of an F or H word, in the 16-bit range.
@@ -107,24 +110,90 @@ bool Is_Machine_Word(std::string_view first) {
     return first == "M" || first == "S" || first == "T" || first == "Z";
 }
 
+// Words of other controllers that change nothing this program draws: the
+// offset register of G41 and G42 (D), the X-Y plane (G17), millimetres
+// (G21), the first work frame (G54), feed per minute (G94). The block stays
+// typed code and is read on. G17, G21 and G54 end the foreign mode they undo.
+bool Is_Read_On_Word(std::string_view w, uint8_t& foreign_modes) {
+    if (First_Char_Is(w, "D")) return true;
+    if (w == "G17") foreign_modes &= static_cast<uint8_t>(~Foreign_Plane);
+    else if (w == "G21") foreign_modes &= static_cast<uint8_t>(~Foreign_Inch_Values);
+    else if (w == "G54") foreign_modes &= static_cast<uint8_t>(~Foreign_Work_Frame);
+    else return w == "G94";
+    return true;
+}
+
+// A foreign mode a word puts in force (see NC_Modal_State), or 0.
+uint8_t Foreign_Mode_Of(std::string_view w) {
+    if (w == "G20") return Foreign_Inch_Values;
+    if (w == "G18" || w == "G19") return Foreign_Plane;
+    if (w.size() == 3 && Begins_With(w, "G5") && w[2] >= '5' && w[2] <= '9') return Foreign_Work_Frame;
+    return 0;
+}
+
+// A G word whose number is that of a motion word (0 to 3) but written
+// otherwise than the code table writes it ("G0", "G1"): a motion the reader
+// cannot name.
+bool Is_Other_Motion_Word(std::string_view w) {
+    if (w.size() < 2 || w[0] != 'G') return false;
+    int number = 0;
+    for (std::size_t k = 1; k < w.size(); ++k) {
+        if (w[k] < '0' || w[k] > '9') return false;
+        number = number * 10 + (w[k] - '0');
+        if (number > 3) return false;
+    }
+    return true;
+}
+
+bool Is_Dwell_Word(std::string_view w) { return w == "G04" || w == "G4"; }
+
 // The ends of a half turn written with R, each rounded to thousandths on
 // writing, can lie up to a thousandth further apart each than the diameter:
-// such an arc is still the half turn about the chord's middle. Lengths are
-// taken as the arc centre computation takes them.
-constexpr float Half_Turn_Largest_Chord_mm = 1.0e9f;
+// such an arc is still the half turn about the chord's middle. Only a chord
+// truly longer than the diameter is one: a chord a little shorter has a
+// centre of its own, which the machine turns about.
+constexpr double Half_Turn_Largest_Chord_mm = 1.0e9;
 
-bool Half_Turn_Within_Rounding(Definition& d, Services& s, const Coordinates_Type& start, const Coordinates_Type& end,
-                               float radius) {
-    const double dx = static_cast<double>(start.X - end.X);
-    const double dy = static_cast<double>(start.Y - end.Y);
-    const float chord = Change_Single_To_Single(d, s, static_cast<float>(std::sqrt(dx * dx + dy * dy)));
-    const float diameter = Change_Single_To_Single(d, s, radius + radius);
-    if (!(diameter < chord) || !std::isfinite(chord)) return false;
+bool Half_Turn_Within_Rounding(double chord, double diameter) {
+    if (!(chord > diameter) || !std::isfinite(chord)) return false;
     // Far beyond any work area the thousandths no longer fit a whole number;
     // such an arc is no half turn of the rounding kind anyway.
     if (chord > Half_Turn_Largest_Chord_mm) return false;
-    return std::llround(static_cast<double>(chord) * 1000.0) - std::llround(static_cast<double>(diameter) * 1000.0) <=
-           Half_Turn_Rounding_Thousandths;
+    return std::llround(chord * 1000.0) - std::llround(diameter * 1000.0) <= Half_Turn_Rounding_Thousandths;
+}
+
+// The centre of an arc written with R, as the machine finds it: on the
+// chord's perpendicular through its middle, left of the way from start to
+// end for a counter-clockwise arc of at most half a turn, right of it for a
+// clockwise one, on the other side for a long arc (R negative), computed in
+// double from the ends where the program puts the tool.
+bool Centre_From_R(Definition& d, Services& s, int16_t operation, bool long_arc, double sx, double sy, double ex,
+                   double ey, double radius, Coordinates_Type& centre) {
+    const double dx = ex - sx;
+    const double dy = ey - sy;
+    const double chord = std::hypot(dx, dy);
+    if (!(chord > 0.0) || !std::isfinite(chord)) return false;
+    // A radius whose square leaves single precision gives no centre that
+    // could be stored or drawn.
+    if (!std::isfinite(static_cast<float>(radius * radius))) return false;
+    const double mid_x = (sx + ex) / 2.0;
+    const double mid_y = (sy + ey) / 2.0;
+    const double half = chord / 2.0;
+    // (r - h)(r + h) keeps the digits of a chord close to the diameter.
+    const double distance2 = (radius - half) * (radius + half);
+    double cx = mid_x, cy = mid_y;
+    if (distance2 < 0.0) {
+        if (!Half_Turn_Within_Rounding(chord, radius + radius)) return false;
+    } else {
+        const double distance = std::sqrt(distance2);
+        const bool left = (operation == Op_Arc_CCW) != long_arc;
+        const double side = left ? 1.0 : -1.0;
+        cx = mid_x - side * distance * dy / chord;
+        cy = mid_y + side * distance * dx / chord;
+    }
+    centre = {Change_Single_To_Single(d, s, static_cast<float>(cx)),
+              Change_Single_To_Single(d, s, static_cast<float>(cy))};
+    return std::isfinite(centre.X) && std::isfinite(centre.Y);
 }
 
 // The centre of an arc written with I and J, and whether it is the short or
@@ -145,7 +214,7 @@ bool Centre_From_I_J(Definition& d, Services& s, int16_t operation, const Coordi
     if (!(chord > 0.0) || !std::isfinite(chord)) return false;
     const float rounded_chord = Change_Single_To_Single(d, s, static_cast<float>(chord));
     const float diameter = Change_Single_To_Single(d, s, radius + radius);
-    if (diameter < rounded_chord && !Half_Turn_Within_Rounding(d, s, start, end, radius)) return false;
+    if (diameter < rounded_chord && !Half_Turn_Within_Rounding(chord, 2.0 * static_cast<double>(radius))) return false;
     const double from_start = std::hypot(static_cast<double>(start.X) - centre.X, static_cast<double>(start.Y) - centre.Y);
     const double from_end = std::hypot(static_cast<double>(end.X) - centre.X, static_cast<double>(end.Y) - centre.Y);
     Coordinates_Type found{Change_Single_To_Single(d, s, centre.X), Change_Single_To_Single(d, s, centre.Y)};
@@ -195,7 +264,8 @@ void Show_Too_Many_Words(Services& s) {
 Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,
                                                     const Coordinates_Type& start_work,
                                                     std::string_view GCode_to_convert_into,
-                                                    NC_Modal_State& state, Block_Read_Errors errors) {
+                                                    NC_Modal_State& state, Block_Read_Errors errors,
+                                                    NC_Reading_Track* track) {
     const std::string_view block = GCode_to_convert_into;
     const bool tell = errors == Block_Read_Errors::Told;
     Trace_Scope trace(
@@ -206,6 +276,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         },
         "End Function");
     convert_error_flag = false;
+    if (track) track->Unfollowed_Word.clear();
     const auto& g = d.GCord_Table;
     const std::string& g00 = Code_Word(g, d.G00_Index);
     const std::string& g01 = Code_Word(g, d.G01_Index);
@@ -277,8 +348,9 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         }
     }
 
-    Coordinates_Type end = start_work;
-    Coordinates_Type centre{};
+    // The values as written: X and Y to every digit, I and J as offsets.
+    double x_value = 0.0, y_value = 0.0;
+    float i_value = 0.0f, j_value = 0.0f;
     float radius = 0.0f;
     Option_Type option = Empty_Option;
     int compensation = -1;
@@ -289,6 +361,11 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     // The block stays typed code, but its words are still read to find where
     // it takes the tool.
     bool typed_only = holds_beam_code;
+    // What keeps the reader from following the block: the first word that
+    // may take the tool elsewhere, and a motion word it cannot name.
+    std::string_view unfollowed, other_motion;
+    bool motion_word = false, dwell = false, g92 = false;
+    uint8_t foreign_modes = state.Foreign_Modes;
     const std::string& g09 = Code_Word(g, d.G09_Index);
     const std::string& g12 = Code_Word(g, d.G12_Index);
     const std::string& g13 = Code_Word(g, d.G13_Index);
@@ -297,6 +374,11 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     const std::string& g42 = Code_Word(g, d.G42_Index);
     const std::string& g90 = Code_Word(g, d.G90_Index);
     const std::string& g91 = Code_Word(g, d.G91_Index);
+    const std::string& g92_word = Code_Word(g, d.G92_Index);
+    auto cannot_follow = [&](std::string_view w) {
+        not_convertible = true;
+        if (unfollowed.empty()) unfollowed = w;
+    };
 
     // A mode word holds for the whole block: X and Y are read as it says
     // wherever it stands ("G01X5.G91;" moves by 5, as "G91G01X5.;" does).
@@ -305,12 +387,14 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         if (w == g90 || w == g91) state.Absolute_Value_Mode = w == g90;
     }
 
-    for (int k = 0; k < word_count && !not_convertible; ++k) {
+    // Every word is read, even after one the reader does not know, so that
+    // it is known whether the block names X or Y.
+    for (int k = 0; k < word_count; ++k) {
         const std::string_view w = words[static_cast<std::size_t>(k)];
         // The mode was taken for the whole block above.
-        bool motion_found = false, mode_found = true, g92 = false;
+        bool motion_found = false, mode_found = true, g92_found = false;
         Set_Modal_Information_from_A_GCode(d, w, state.Agroup_Gcode, motion_found, state.Absolute_Value_Mode,
-                                           mode_found, g92);
+                                           mode_found, g92_found);
         if (w.empty()) break;  // the end of the block
         const std::string_view first = w.substr(0, 1);
         const std::string_view n = w.substr(1);
@@ -331,52 +415,33 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
                 record.CodeDirectStrings = std::string(rest);
             }
         } else if (first == "X" || first == "Y") {
-            if (!Read_Decimal(n, value)) {
-                not_convertible = true;
-                break;
-            }
             const bool is_x = first == "X";
-            // An increment moves the tool by whole thousandths: the end is
-            // kept on them, so that single precision does not walk away
-            // from the machine over a long incremental program. An absolute
-            // value is measured from where the last G92 blocks put the
-            // program's origin, and kept on thousandths as it was written.
-            const float offset = is_x ? state.Coordinate_Starting_Point.X : state.Coordinate_Starting_Point.Y;
-            if (!state.Absolute_Value_Mode) value = On_Thousandths(value + (is_x ? start_work.X : start_work.Y));
-            else if (offset != 0.0f) value = On_Thousandths(value + offset);
-            // A number that fits alone may still run past the float range
-            // once the start or the starting point is added to it.
-            if (!std::isfinite(value)) {
+            // A letter with no number after it ("TEXT" read as words)
+            // names no point.
+            if (n.empty()) {
                 not_convertible = true;
-                break;
+                continue;
             }
-            (is_x ? end.X : end.Y) = value;
             (is_x ? x_given : y_given) = true;
+            // A number the reader cannot read leaves the move unknown.
+            if (!Read_Decimal(n, value, is_x ? &x_value : &y_value)) {
+                cannot_follow(w);
+                continue;
+            }
             geometry = true;
         } else if (first == "I" || first == "J") {
             if (!Read_Decimal(n, value)) {
                 not_convertible = true;
-                break;
+                continue;
             }
             if (value == 0.0f) continue;
-            if (!std::isfinite((first == "I" ? start_work.X : start_work.Y) + value)) {
-                not_convertible = true;
-                break;
-            }
-            if (first == "I") {
-                centre.X = start_work.X + value;
-                if (!j_given) centre.Y = start_work.Y;
-                i_given = true;
-            } else {
-                centre.Y = start_work.Y + value;
-                if (!i_given) centre.X = start_work.X;
-                j_given = true;
-            }
+            (first == "I" ? i_value : j_value) = value;
+            (first == "I" ? i_given : j_given) = true;
             geometry = true;
         } else if (first == "R") {
             if (!Read_Decimal(n, value)) {
                 not_convertible = true;
-                break;
+                continue;
             }
             option.Option_Code[0] = value < 0.0f ? 1 : 0;
             radius = std::fabs(value);
@@ -395,7 +460,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             // The number must leave room for the list position below it.
             if (!Read_Integer(n, whole) || whole - 1 < INT16_MIN) {
                 not_convertible = true;
-                break;
+                continue;
             }
             compensation = whole - 1;
             h_given = true;
@@ -403,16 +468,16 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             continue;  // a comment
         } else if (w == g00) {
             operation = Op_Straight_Move;
-            geometry = true;
+            motion_word = geometry = true;
         } else if (w == g01) {
             operation = Op_Straight_Cut;
-            geometry = true;
+            motion_word = geometry = true;
         } else if (w == g02) {
             operation = Op_Arc_CW;
-            geometry = true;
+            motion_word = geometry = true;
         } else if (w == g03) {
             operation = Op_Arc_CCW;
-            geometry = true;
+            motion_word = geometry = true;
         } else if (w == g13 || w == g12) {
             operation = Op_Circle_Cut;
             option.Option_Code[0] = w == g13 ? 0 : 1;
@@ -422,12 +487,121 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         } else if (w == g40 || w == g41 || w == g42) {
             if (operation == Op_Straight_Move || operation == Op_Straight_Cut)
                 option.Option_Code[0] = w == g40 ? 0 : (w == g41 ? 1 : 2);
-        } else if (w == g90 || w == g91 || Is_Machine_Word(first)) {
+        } else if (w == g90 || w == g91 || Is_Machine_Word(first) || Is_Read_On_Word(w, foreign_modes)) {
             // A mode word stays in the block as typed; it was taken above.
             typed_only = true;
-        } else {
+        } else if (w == g92_word) {
+            // Its X and Y name where the tool stands; it moves nothing.
+            g92 = true;
             not_convertible = true;
+        } else if (Is_Dwell_Word(w)) {
+            // Its X is a time.
+            dwell = true;
+            not_convertible = true;
+        } else if (const uint8_t mode = Foreign_Mode_Of(w)) {
+            foreign_modes |= mode;
+            cannot_follow(w);
+        } else if (Is_Other_Motion_Word(w)) {
+            if (other_motion.empty()) other_motion = w;
+            not_convertible = true;
+        } else {
+            cannot_follow(w);
         }
+    }
+
+    // Where the tool stands to every digit: the exact point of the block
+    // before, when it was rounded to this start.
+    double base_x = start_work.X, base_y = start_work.Y;
+    if (track && track->Exact_Known && track->Exact_Stored == start_work) {
+        base_x = track->Exact_X;
+        base_y = track->Exact_Y;
+    }
+    const bool names_position = (x_given || y_given) && !dwell;
+    const bool placed_before = state.Position_Known && state.Foreign_Modes == 0;
+    const bool motion_known = other_motion.empty() && (state.Motion_Known || motion_word);
+
+    // The point the block's X and Y name, from `from` (where the tool stands)
+    // for increments and from the program's origin for absolute values. An
+    // absolute value is kept as written (on thousandths once the G92 blocks
+    // have moved the origin); an increment is added to the exact point and
+    // the sum rounded once.
+    Coordinates_Type end = start_work;
+    double exact_x = base_x, exact_y = base_y;
+    bool named_point_finite = true;
+    auto name_point = [&](bool given, double value, float offset, double from, float& stored, double& exact) {
+        if (!given) return;
+        if (!state.Absolute_Value_Mode) {
+            exact = from + value;
+            stored = On_Thousandths(exact);
+        } else {
+            exact = value + offset;
+            stored = static_cast<float>(value);
+            if (offset != 0.0f) stored = On_Thousandths(static_cast<double>(stored) + offset);
+        }
+        // A number that fits alone may still run past the float range once
+        // the start or the starting point is added to it.
+        if (!std::isfinite(stored)) named_point_finite = false;
+    };
+
+    // Whether the reader knows where the tool stands after the block.
+    bool placed_after = state.Position_Known;
+    if (names_position && !unfollowed.empty()) {
+        placed_after = false;
+    } else if (g92) {
+        // On an axis it names while the position is unknown, the tool is
+        // taken to stand at the point named: the editor draws on in the
+        // program's own frame from here.
+        if (!state.Position_Known) {
+            if (x_given) end.X = static_cast<float>(x_value);
+            if (y_given) end.Y = static_cast<float>(y_value);
+            exact_x = end.X;
+            exact_y = end.Y;
+            placed_after = x_given && y_given && foreign_modes == 0 && std::isfinite(end.X) && std::isfinite(end.Y);
+        }
+    } else if (names_position) {
+        const bool from_known_point = placed_before && foreign_modes == 0;
+        const bool names_both = state.Absolute_Value_Mode && x_given && y_given && foreign_modes == 0;
+        if (from_known_point || names_both) {
+            const Coordinates_Type& offset = state.Coordinate_Starting_Point;
+            name_point(x_given, x_value, offset.X, base_x, end.X, exact_x);
+            name_point(y_given, y_value, offset.Y, base_y, end.Y, exact_y);
+            if (!named_point_finite) {
+                not_convertible = true;
+                end = start_work;
+                exact_x = base_x;
+                exact_y = base_y;
+            }
+            placed_after = named_point_finite;
+        } else {
+            placed_after = false;
+        }
+    }
+    // A step is drawn only where the reader knows where it starts, which way
+    // it goes and where it ends.
+    const bool path_known = placed_before && placed_after && motion_known && unfollowed.empty() && foreign_modes == 0;
+    if (track) {
+        track->Exact_Known = placed_after;
+        track->Exact_X = exact_x;
+        track->Exact_Y = exact_y;
+        track->Exact_Stored = end;
+        if (names_position && !path_known)
+            track->Unfollowed_Word = std::string(unfollowed.empty() ? other_motion : unfollowed);
+    }
+
+    if (!path_known) {
+        // Typed code kept as written, standing where the tool stands; a step
+        // whose start is unknown starts where it ends, so that it has no
+        // path.
+        record.Operation = Op_Code_Direct;
+        record.Start_mm = placed_before ? start_work : end;
+        record.End_mm = end;
+        record.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
+        NC_Modal_Found unconditional;
+        Set_Modal_Information_from_A_GCode_String(d, s, block, state, unconditional, end);
+        state.Position_Known = placed_after;
+        state.Motion_Known = motion_known;
+        state.Foreign_Modes = foreign_modes;
+        return record;
     }
 
     // Words that need a fitting operation.
@@ -448,6 +622,19 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     // A straight move or cut goes somewhere: a bare feed or motion block
     // ("F500;", "G01;") only changes the modal state and stays typed code.
     if ((operation == Op_Straight_Move || operation == Op_Straight_Cut) && !x_given && !y_given) geometry = false;
+
+    // I and J measure the centre from where the tool stands.
+    Coordinates_Type centre{};
+    if (i_given || j_given) {
+        const double cx = base_x + i_value;
+        const double cy = base_y + j_value;
+        centre = {static_cast<float>(cx), static_cast<float>(cy)};
+        if (!std::isfinite(centre.X) || !std::isfinite(centre.Y)) {
+            not_convertible = true;
+            centre = {};
+            i_given = j_given = false;
+        }
+    }
 
     if (geometry) {
         const bool arc = operation == Op_Arc_CCW || operation == Op_Arc_CW;
@@ -491,19 +678,16 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             bool found = false;
             if (i_given || j_given) {
                 found = Centre_From_I_J(d, s, operation, start_work, end, radius, centre, option.Option_Code[0]);
-            } else if (r_given && Half_Turn_Within_Rounding(d, s, start_work, end, radius)) {
-                centre = {Change_Single_To_Single(d, s, (start_work.X + end.X) / 2.0f),
-                          Change_Single_To_Single(d, s, (start_work.Y + end.Y) / 2.0f)};
-                found = std::isfinite(centre.X) && std::isfinite(centre.Y);
-            } else {
-                found = Comput_Arc_Center(d, s, operation, option.Option_Code[0], start_work, end, centre,
-                                          std::fabs(radius));
+            } else if (r_given) {
+                found = Centre_From_R(d, s, operation, option.Option_Code[0] == Arc_Long, base_x, base_y, exact_x,
+                                      exact_y, radius, centre);
             }
             // Typed code is kept as typed whatever its arc: only an arc that
             // is to become a step must have a centre.
             if (!found && !not_convertible && !typed_only) {
                 if (tell) Numerical_Error_Message(d, s, "NCｺｰﾄﾞ : " + std::string(block), Numeric_Arc_Center);
                 convert_error_flag = true;
+                if (track) track->Exact_Known = false;
                 trace.Exit("Exit Function");
                 return Unreadable_Block(start_work, block);
             }
@@ -533,6 +717,8 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
 
     NC_Modal_Found unconditional;
     Set_Modal_Information_from_A_GCode_String(d, s, block, state, unconditional, end);
+    state.Motion_Known = motion_known;
+    state.Foreign_Modes = foreign_modes;
     return record;
 }
 

@@ -4,6 +4,7 @@
 // typed-code step holding the block for anything else.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "common/definition.h"
@@ -22,20 +23,52 @@ namespace marvok {
 // Start_mm = start_work, and End_mm the end point the block moved to. An M,
 // S, T or Z word, a G90 or G91 word and an F word that is no whole number
 // make the block typed code without ending its reading, and so do the beam
-// codes in force, which the program builder may put into a typed block; a G
-// word or other letter the reader does not know (G92, G04, ...) ends it.
+// codes in force, which the program builder may put into a typed block. A
+// G92 block and a G04 dwell stay typed code and move nothing (a dwell's X
+// is a time).
 // A G90 or G91 word holds for every X and Y of its block. An absolute X or Y
 // is taken from the program's origin, which the G92 blocks set (see
 // NC_Modal_State); an increment from where the tool stands.
 // A look ahead at the step a block would give reads it with
 // Block_Read_Errors::Silent: nothing is told, and the read that stores the
 // step tells the operator.
+//
+// What the reader cannot follow it never guesses. A block naming X or Y
+// together with a word that may take the tool elsewhere (G28, G30, G20, a
+// word it does not know) leaves the position unknown; a motion word it does
+// not know (G0 to G3 written short) leaves the motion unknown (see
+// NC_Modal_State). Such blocks, and every block after them until the reader
+// can place a step again, stay typed code with no path: Operation is
+// Op_Code_Direct, and a step whose start is unknown starts where it ends.
+// The position is known again after a G92 naming X and Y (the tool then
+// stands at the point it names) or an absolute block naming X and Y. D, G17,
+// G21, G54 and G94 change nothing this program draws: the block stays typed
+// code and is read on, like M, S, T and Z.
 enum class Block_Read_Errors { Told, Silent };
+
+// What reading a program carries from block to block beside the modal
+// state, and tells of the block just read.
+struct NC_Reading_Track {
+    // Where the program has taken the tool, to every digit its words name,
+    // and the stored point it was rounded to. An increment is added to this
+    // point rather than to the rounded end, so that a program written with
+    // more decimals than a step holds does not drift by a rounding a block.
+    bool Exact_Known = false;
+    double Exact_X = 0.0;
+    double Exact_Y = 0.0;
+    Coordinates_Type Exact_Stored;
+    // The word of the block just read that keeps the reader from placing the
+    // move the block names ("G28", "G0"); empty when the block names no X or
+    // Y, when its move was placed, or when what was lost was lost earlier.
+    std::string Unfollowed_Word;
+};
+
 Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,
                                                     const Coordinates_Type& start_work,
                                                     std::string_view GCode_to_convert_into,
                                                     NC_Modal_State& state,
-                                                    Block_Read_Errors errors = Block_Read_Errors::Told);
+                                                    Block_Read_Errors errors = Block_Read_Errors::Told,
+                                                    NC_Reading_Track* track = nullptr);
 
 // The most words a block may have to be read as a step. The beam codes that
 // the program builder puts into a typed block do not count.

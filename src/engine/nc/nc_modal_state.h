@@ -22,8 +22,28 @@ struct NC_Modal_State {
     // moves and take no offset.
     Coordinates_Type Coordinate_Starting_Point;
     bool Now_BeamON = false;
+    // What a program being read has left the reader knowing. After a block
+    // whose move it cannot follow (a return to the machine's reference
+    // point, a word it does not know standing with X or Y) it no longer
+    // knows where the tool stands; after a motion word it does not know, it
+    // no longer knows the motion in force; a foreign mode (below) changes
+    // what every later X and Y means. While any of these holds, blocks stay
+    // typed code as written and nothing is drawn from a point the machine
+    // may not be at. Writing a job and scanning it back never change them.
+    bool Position_Known = true;
+    bool Motion_Known = true;
+    uint8_t Foreign_Modes = 0;
+    // True when the reader can place a step from where the tool stands.
+    bool Can_Place() const { return Position_Known && Motion_Known && Foreign_Modes == 0; }
     bool operator==(const NC_Modal_State&) const = default;
 };
+
+// The foreign modes: inch values (G20, until G21), an arc plane other than
+// X-Y (G18 or G19, until G17), a work frame other than the first (G55 to
+// G59, until G54).
+inline constexpr uint8_t Foreign_Inch_Values = 1;
+inline constexpr uint8_t Foreign_Plane = 2;
+inline constexpr uint8_t Foreign_Work_Frame = 4;
 
 // Which values a backward scan has already found; a found value is not
 // changed by older blocks. All False makes a block act unconditionally.

@@ -98,7 +98,7 @@ struct Typed_Values : ::testing::TestWithParam<Value_Case> {
     // The palette's early answer, as OK asks it before the edit.
     bool Look_Ahead_Refuses(const Value_Case& c, const std::string& text) {
         const int16_t kind = c.Modify ? Edit_Modify : Edit_Insert;
-        return Typed_Code_Unsavable_Value(d, env.S, c.At, text, d.EditEndPointAdjust_code[kind]).has_value();
+        return Typed_Code_Fault(d, env.S, c.At, text, d.EditEndPointAdjust_code[kind]).has_value();
     }
     void Expect_Saves_And_Reads_Back() {
         EXPECT_FALSE(Check_Job_Can_Be_Saved(d).has_value());
