@@ -8,9 +8,11 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_program_builder.h"
 #include "engine/nc_test_env.h"
 #include "files/nc_program_reader.h"
@@ -72,9 +74,9 @@ std::string Program_Text(const std::vector<std::string>& lines) {
     return text;
 }
 
-class Program_From_Elsewhere : public ::testing::TestWithParam<Program_Case> {
+class Program_File_Env {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    Program_File_Env() { EXPECT_TRUE(dir_.isValid()); }
     Definition& d() { return env_.d(); }
     bool Read_File(const std::string& bytes, bool new_read) {
         const std::string path = dir_.path().toStdString() + "/in.NC";
@@ -99,6 +101,8 @@ protected:
     QTemporaryDir dir_;
     int16_t counter_ = 0, groups_ = 0;
 };
+
+class Program_From_Elsewhere : public Program_File_Env, public ::testing::TestWithParam<Program_Case> {};
 
 TEST_P(Program_From_Elsewhere, EveryStepStandsWhereTheMachineDoesAndTheJobReadsBack) {
     const Program_Case& c = GetParam();
@@ -155,6 +159,190 @@ TEST_P(Program_From_Elsewhere, EveryStepStandsWhereTheMachineDoesAndTheJobReadsB
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Program_From_Elsewhere, ::testing::ValuesIn(Programs()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Programs with blocks the reader cannot follow --------------------------------
+
+// A program written by another post-processor, with words the reader cannot
+// follow or with more decimals than a step holds. `losses` counts the blocks
+// after which the reader can no longer tell where the tool stands.
+struct Foreign_Program {
+    const char* name;
+    std::vector<std::string> lines;
+    int losses = 0;
+};
+
+void PrintTo(const Foreign_Program& c, std::ostream* os) { *os << c.name; }
+
+// An incremental program written with four decimals: every point of it lies
+// between two thousandths.
+Foreign_Program Four_Decimal_Increments(const char* name, int cuts) {
+    Foreign_Program program{name, {"G91;", "G00X5.1234Y7.4321;"}, 0};
+    for (int k = 0; k < cuts; ++k) {
+        char line[64];
+        std::snprintf(line, sizeof line, "G01X%.4fY%.4fF500;", 1.2345 + 0.0003 * (k % 7),
+                      k % 2 == 0 ? 0.5432 : -0.4321);
+        program.lines.push_back(line);
+    }
+    program.lines.push_back("G00X-1.0007Y-2.0009;");
+    return program;
+}
+
+const std::vector<Foreign_Program>& Foreign_Programs() {
+    static const std::vector<Foreign_Program> programs{
+        // Motion words written short: the moves they name end where they
+        // say, but the way there is not known.
+        {"short_motion_words", {"G1 X10 Y10 F1000", "G0 X50 Y50", "X80 Y50", "G01X90.Y50.;", "G00X0.Y0.;"}},
+        {"short_motion_then_y", {"G0 X10 Y10", "G1 X50 Y10 F1500", "Y40", "G01Y60.;", "G00X0.Y0.;"}},
+        // Words read on: the plane, the offset register, a CAM header.
+        {"xy_plane_word", {"G00X20.Y20.;", "G17G01X60.Y20.F1500;", "G01Y50.;"}},
+        {"offset_register", {"G00X20.Y20.;", "G41D1G01X60.Y20.F1500;", "G01Y50.;", "G40G00X0.Y0.;"}},
+        {"cam_header",
+         {"%", "O1000", "(PART 7)", "G21G90G94G17;", "G54G00X10.Y10.;", "M03S1000;", "G01X30.Y10.F800;",
+          "G02X40.Y20.R10.;", "G00X0.Y0.;", "M30;", "%"}},
+        {"dwell_and_machine_words", {"G00X10.Y10.;", "G04X1.5;", "M08;", "G01X20.Y10.F500;"}},
+        // Returns to the reference point.
+        {"reference_return",
+         {"G00X10.Y10.;", "G01X20.Y10.F500;", "G91G28X0.Y0.;", "G90G00X30.Y30.;", "G01X40.Y30.;", "G00X0.Y0.;"},
+         1},
+        {"reference_return_of_z", {"G00X10.Y10.;", "G91G28Z0.;", "G01X5.Y0.F500;", "G90;", "G01X30.Y10.;"}},
+        {"g92_after_reference_return",
+         {"G00X10.Y10.;", "G28X0.Y0.;", "G92X0.Y0.;", "G01X10.Y5.F500;", "G00X0.Y0.;"},
+         1},
+        {"ij_arc_after_reference_return",
+         {"G00X10.Y0.;", "G28X0.Y0.;", "G03X0.Y10.I-10.J0.;", "G90G00X10.Y0.;", "G03X0.Y10.I-10.J0.F500;"},
+         1},
+        // Another frame: inch values, another work frame.
+        {"inch_block_in_the_middle",
+         {"G00X10.Y10.;", "G01X20.Y10.F500;", "G20;", "G01X1.Y1.;", "G21;", "G00X50.Y50.;", "G01X60.Y50.;"},
+         1},
+        {"second_work_frame",
+         {"G00X10.Y10.;", "G55;", "G00X10.Y10.;", "G01X20.Y10.F500;", "G54;", "G00X30.Y30.;", "G01X40.Y30.F500;"},
+         1},
+        // Half turns: with I and J, and with an R a little longer than half
+        // the chord.
+        {"ij_half_turns",
+         {"G00X68.08Y239.293;", "G03X62.423Y233.636I-2.829J-2.829;", "G00X17.425Y2.575;",
+          "G03X2.575Y17.425I-7.425J7.425;"}},
+        {"r_half_turn_short_of_the_diameter", {"G00X118.821Y47.402;", "G03X115.821Y52.598R3.;"}},
+        // Four decimals, incremental.
+        Four_Decimal_Increments("four_decimal_increments", 400),
+        Four_Decimal_Increments("four_decimal_increments_long", 2900),
+    };
+    return programs;
+}
+
+// The moves a program makes on the tests' machine.
+std::vector<testing::Replayed_Block> Moves(const std::vector<std::string>& lines) {
+    NC_Replayer machine;
+    std::vector<testing::Replayed_Block> moves;
+    for (const std::string& line : lines) {
+        const testing::Replayed_Block block = machine.Block(line);
+        if (block.Moved) moves.push_back(block);
+    }
+    return moves;
+}
+
+class Foreign_Program_Read : public Program_File_Env, public ::testing::TestWithParam<Foreign_Program> {};
+
+// Read as a new job: every step drawn lies where the machine goes (after a
+// block that loses the tool, shifted as a whole, for the point it stands at
+// then is not known); a step the reader cannot place is typed code with no
+// path. Saved, the program makes the same moves as the one read, and reads
+// back to the same program.
+TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
+    const Foreign_Program& c = GetParam();
+    std::string text;
+    for (const std::string& line : c.lines) text += line + "\r\n";
+    ASSERT_TRUE(Read_File(text, true));
+    ASSERT_EQ(counter_, static_cast<int16_t>(c.lines.size()));
+
+    // The reader's own knowledge, block by block, tells where the tool was
+    // lost; the machine tells where it went.
+    NC_Modal_State state = env_.Start();
+    NC_Reading_Track track;
+    NC_Replayer machine;
+    Coordinates_Type at{};
+    double shift_x = 0.0, shift_y = 0.0;  // machine less drawing
+    bool lost = false, drawn_since_lost = true;
+    int losses = 0, typed_without_path = 0;
+    std::vector<Laser_Data_Type> steps;
+    for (std::size_t k = 0; k < c.lines.size(); ++k) {
+        SCOPED_TRACE(c.lines[k]);
+        const Laser_Data_Type& r = d().Read_Laser_Data[k + 1];
+        steps.push_back(r);
+        const bool known_before = state.Position_Known;
+        bool error = false;
+        Convert_for_GCode_into_A_Laser_Data(d(), env_.S, error, at, c.lines[k], state, Block_Read_Errors::Told, &track);
+        at = r.End_mm;
+        if (known_before && !state.Position_Known) {
+            ++losses;
+            lost = true;
+            drawn_since_lost = false;
+        }
+        const testing::Replayed_Point before = machine.Position();
+        const testing::Replayed_Block block = machine.Block(c.lines[k]);
+        if (r.Operation == Op_Code_Direct) {
+            EXPECT_TRUE(r.CodeDirectInput);
+            if (!known_before) {
+                EXPECT_EQ(r.Start_mm, r.End_mm) << "a step whose start is unknown has no path";
+            }
+            if (block.Moved) ++typed_without_path;
+            continue;
+        }
+        if (r.ReferenceDirectInput) continue;
+        if (!drawn_since_lost) {
+            // The first step drawn after the tool was lost fixes the shift.
+            shift_x = before.X_mm() - r.Start_mm.X;
+            shift_y = before.Y_mm() - r.Start_mm.Y;
+            drawn_since_lost = true;
+        }
+        EXPECT_NEAR(r.Start_mm.X + shift_x, before.X_mm(), 0.001);
+        EXPECT_NEAR(r.Start_mm.Y + shift_y, before.Y_mm(), 0.001);
+        EXPECT_NEAR(r.End_mm.X + shift_x, block.End.X_mm(), 0.001);
+        EXPECT_NEAR(r.End_mm.Y + shift_y, block.End.Y_mm(), 0.001);
+        const bool arc = r.Operation == Op_Arc_CCW || r.Operation == Op_Arc_CW;
+        if (arc) {
+            ASSERT_TRUE(block.Centre_X.has_value());
+            EXPECT_NEAR(r.Center_mm.X + shift_x, *block.Centre_X, 0.001);
+            EXPECT_NEAR(r.Center_mm.Y + shift_y, *block.Centre_Y, 0.001);
+        }
+    }
+    EXPECT_EQ(losses, c.losses);
+    if (lost) {
+        EXPECT_GT(typed_without_path, 0);
+    }
+
+    // Saved: the same moves, each to the same point and the same way, an arc
+    // about the same centre.
+    const std::string saved = Write_Job(steps);
+    const std::vector<testing::Replayed_Block> read_moves = Moves(c.lines);
+    const std::vector<testing::Replayed_Block> saved_moves = Moves(testing::Program_Lines(saved));
+    ASSERT_EQ(saved_moves.size(), read_moves.size()) << saved;
+    for (std::size_t k = 0; k < read_moves.size(); ++k) {
+        SCOPED_TRACE("move " + std::to_string(k + 1));
+        const testing::Replayed_Block& was = read_moves[k];
+        const testing::Replayed_Block& is = saved_moves[k];
+        EXPECT_EQ(is.Motion, was.Motion);
+        EXPECT_NEAR(is.End.X_mm(), was.End.X_mm(), 0.001);
+        EXPECT_NEAR(is.End.Y_mm(), was.End.Y_mm(), 0.001);
+        EXPECT_EQ(is.Centre_X.has_value(), was.Centre_X.has_value());
+        if (is.Centre_X && was.Centre_X) {
+            EXPECT_LE(std::hypot(*is.Centre_X - *was.Centre_X, *is.Centre_Y - *was.Centre_Y), 0.002);
+        }
+    }
+
+    // The saved program reads back, and from there stays as it is.
+    const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, saved);
+    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+    const std::string saved_again = Write_Job(read.Records);
+    const NC_File_Read_Result read_again = Read_NC_Program_Bytes(d(), env_.S, saved_again);
+    ASSERT_TRUE(read_again.Ok());
+    EXPECT_EQ(Write_Job(read_again.Records), saved_again);
+    EXPECT_TRUE(env_.Messages.Shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Foreign_Program_Read, ::testing::ValuesIn(Foreign_Programs()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

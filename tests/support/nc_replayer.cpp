@@ -44,9 +44,9 @@ std::vector<Word> Words(std::string_view line) {
     return words;
 }
 
-int64_t Thousandths(const std::string& number) {
-    return std::llround(std::strtod(number.c_str(), nullptr) * 1000.0);
-}
+// A work frame's origin in the machine's coordinates: G54 at the machine's
+// origin, each further frame elsewhere.
+Replayed_Point Frame_Origin(int frame) { return Replayed_Point::At_mm(150.25 * frame, -75.5 * frame); }
 
 }  // namespace
 
@@ -58,55 +58,78 @@ Replayed_Block NC_Replayer::Block(std::string_view line) {
     while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
     if (first < line.size() && line[first] == '/') return result;
 
-    bool dwell = false, set_starting_point = false, circle_cut = false;
-    std::optional<int64_t> x, y, i, j, r;
+    const double scale = 1e6;  // millionths in a millimetre
+    bool dwell = false, set_starting_point = false, circle_cut = false, reference_return = false;
+    std::optional<double> x, y, i, j, r;
+    // Mode words first: they hold for the values of their whole block.
     for (const Word& w : Words(line)) {
-        if (w.Letter == 'G') {
-            const int g = std::atoi(w.Number.c_str());
-            if (g >= 0 && g <= 3) motion_ = g;
-            else if (g == 90) incremental_ = false;
-            else if (g == 91) incremental_ = true;
-            else if (g == 92) set_starting_point = true;
-            else if (g == 4) dwell = true;
-            else if (g == 12 || g == 13) circle_cut = true;
-        } else if (w.Letter == 'X') {
-            x = Thousandths(w.Number);
-        } else if (w.Letter == 'Y') {
-            y = Thousandths(w.Number);
-        } else if (w.Letter == 'I') {
-            i = Thousandths(w.Number);
-        } else if (w.Letter == 'J') {
-            j = Thousandths(w.Number);
-        } else if (w.Letter == 'R') {
-            r = Thousandths(w.Number);
+        if (w.Letter != 'G') continue;
+        const int g = std::atoi(w.Number.c_str());
+        if (g >= 0 && g <= 3) motion_ = g;
+        else if (g == 90) incremental_ = false;
+        else if (g == 91) incremental_ = true;
+        else if (g == 92) set_starting_point = true;
+        else if (g == 4) dwell = true;
+        else if (g == 12 || g == 13) circle_cut = true;
+        else if (g == 28 || g == 30) reference_return = true;
+        else if (g == 20 || g == 21) inches_ = g == 20;
+        else if (g == 17 || g == 18 || g == 19) xy_plane_ = g == 17;
+        else if (g >= 54 && g <= 59) {
+            // The absolute values keep their G92 shift and move with the frame.
+            const Replayed_Point from = Frame_Origin(frame_), to = Frame_Origin(g - 54);
+            shift_.X += to.X - from.X;
+            shift_.Y += to.Y - from.Y;
+            frame_ = g - 54;
         }
+    }
+    const double unit = inches_ ? 25.4 : 1.0;
+    for (const Word& w : Words(line)) {
+        const double value = std::strtod(w.Number.c_str(), nullptr) * unit * scale;
+        if (w.Letter == 'X') x = value;
+        else if (w.Letter == 'Y') y = value;
+        else if (w.Letter == 'I') i = value;
+        else if (w.Letter == 'J') j = value;
+        else if (w.Letter == 'R') r = value;
     }
     result.Motion = motion_;
     if (dwell || circle_cut) return result;
     if (set_starting_point) {
-        if (x) offset_.X = position_.X - *x;
-        if (y) offset_.Y = position_.Y - *y;
+        if (x) shift_.X = position_.X - std::llround(*x);
+        if (y) shift_.Y = position_.Y - std::llround(*y);
         return result;
     }
     if (!x && !y) return result;  // a full circle, or nothing that moves
 
+    if (reference_return) {
+        // By way of the point named, to the reference point on each axis named.
+        Replayed_Point end = position_;
+        const Replayed_Point reference = Replayed_Point::At_mm(Reference_X_mm, Reference_Y_mm);
+        if (x) end.X = reference.X;
+        if (y) end.Y = reference.Y;
+        result.Motion = 0;
+        result.End = end;
+        result.Moved = !(end == position_);
+        position_ = end;
+        return result;
+    }
+
     Replayed_Point end = position_;
-    if (x) end.X = *x + (incremental_ ? position_.X : offset_.X);
-    if (y) end.Y = *y + (incremental_ ? position_.Y : offset_.Y);
+    if (x) end.X = std::llround(*x) + (incremental_ ? position_.X : shift_.X);
+    if (y) end.Y = std::llround(*y) + (incremental_ ? position_.Y : shift_.Y);
     result.End = end;
     result.Moved = !(end == position_);
 
-    if (motion_ == 2 || motion_ == 3) {
+    if ((motion_ == 2 || motion_ == 3) && xy_plane_) {
         const double sx = position_.X_mm(), sy = position_.Y_mm(), ex = end.X_mm(), ey = end.Y_mm();
         if (i || j) {
-            result.Centre_X = sx + (i ? static_cast<double>(*i) / 1000.0 : 0.0);
-            result.Centre_Y = sy + (j ? static_cast<double>(*j) / 1000.0 : 0.0);
+            result.Centre_X = sx + (i ? *i / scale : 0.0);
+            result.Centre_Y = sy + (j ? *j / scale : 0.0);
         } else if (r) {
             // The centre lies on the chord's normal; left of the way from
             // start to end for a counter-clockwise arc of at most half a
             // turn, right of it for a clockwise one, the other side for more
             // than half a turn.
-            const double radius = std::fabs(static_cast<double>(*r) / 1000.0);
+            const double radius = std::fabs(*r / scale);
             const double dx = ex - sx, dy = ey - sy;
             const double chord = std::hypot(dx, dy);
             const double h = std::sqrt(std::max(0.0, radius * radius - chord * chord / 4.0));

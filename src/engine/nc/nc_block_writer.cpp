@@ -66,8 +66,12 @@ void Append_End_Point(const Laser_Data_Type& step, const NC_Modal_State& state, 
 
 // The reference block: the comment mark in front unless the text already
 // has it, and ")" behind when the mark is "(". A skippable block is kept.
+// A text read from a program holds the ";" that ended its block: it is the
+// one the block gets again, so that the block stays as it was however often
+// the program is read and saved.
 std::string Reference_Block(const Definition& d, const std::string& text) {
     std::string t = text;
+    if (!t.empty() && t.back() == ';') t.pop_back();
     if (First_Char_Is(t, d.BlockDeleteWord)) return t;
     if (!First_Char_Is(t, d.ReferenceBlockWord)) t = d.ReferenceBlockWord + t;
     if (d.ReferenceBlockWord == "(" && (t.empty() || t.back() != ')')) t += ')';

@@ -259,12 +259,12 @@ TEST_F(Read_Back_Case, IncrementalWordsDoNotWalkAwayFromTheSteps) {
         machine.Block(line);
         if (line.rfind("G01", 0) == 0) {
             ++cuts;
-            EXPECT_EQ(machine.Position().X, std::llround(1000.0 * 1.0004 * cuts)) << line;
+            EXPECT_EQ(machine.Position().X, 1000 * std::llround(1000.0 * 1.0004 * cuts)) << line;
         }
         EXPECT_EQ(line.find("X."), std::string::npos) << line;
     }
     EXPECT_EQ(cuts, 10);
-    EXPECT_EQ(machine.Position(), (testing::Replayed_Point{0, 0}));
+    EXPECT_EQ(machine.Position(), testing::Replayed_Point::At_mm(0, 0));
     EXPECT_TRUE(Holds(lines, "G01X1.001Y0.F500;"));
     EXPECT_TRUE(Holds(lines, "G00X-10.004Y0.;"));
 }
@@ -332,9 +332,9 @@ TEST(NC_Replayer, FollowsTheWordsItKnowsAndSkipsTheRest) {
     NC_Replayer machine;
     EXPECT_FALSE(machine.Block("M66;").Moved);
     machine.Block("G92X0.Y0.Z0.;");
-    EXPECT_EQ(machine.Block("G00X10.Y5.;").End, (testing::Replayed_Point{10000, 5000}));
+    EXPECT_EQ(machine.Block("G00X10.Y5.;").End, testing::Replayed_Point::At_mm(10, 5));
     EXPECT_FALSE(machine.Block("G04X3.;").Moved);
-    EXPECT_EQ(machine.Block("M08G22L9100G01X20.").End, (testing::Replayed_Point{20000, 5000}));
+    EXPECT_EQ(machine.Block("M08G22L9100G01X20.").End, testing::Replayed_Point::At_mm(20, 5));
     const Replayed_Block arc = machine.Block("G03X30.Y15.R10.;");
     EXPECT_NEAR(*arc.Centre_X, 20.0, 1e-9);
     EXPECT_NEAR(*arc.Centre_Y, 15.0, 1e-9);
@@ -346,13 +346,13 @@ TEST(NC_Replayer, FollowsTheWordsItKnowsAndSkipsTheRest) {
     EXPECT_FALSE(machine.Block("/G01X99.;").Moved);
     EXPECT_FALSE(machine.Block("(G01X99.)").Moved);
     machine.Block("G91;");
-    EXPECT_EQ(machine.Block("N0012G01X1.5Y-.5;").End, (testing::Replayed_Point{21500, 4500}));
+    EXPECT_EQ(machine.Block("N0012G01X1.5Y-.5;").End, testing::Replayed_Point::At_mm(21.5, 4.5));
     // Where the tool stands is X1. from here on; an increment stays a move.
     machine.Block("G92X1.Y0.;");
-    EXPECT_EQ(machine.Block("X1.").End, (testing::Replayed_Point{22500, 4500}));
+    EXPECT_EQ(machine.Block("X1.").End, testing::Replayed_Point::At_mm(22.5, 4.5));
     machine.Block("G90;");
-    EXPECT_EQ(machine.Block("X1.").End, (testing::Replayed_Point{21500, 4500}));
-    EXPECT_EQ(machine.Block("G90X0.Y0.").End, (testing::Replayed_Point{20500, 4500}));
+    EXPECT_EQ(machine.Block("X1.").End, testing::Replayed_Point::At_mm(21.5, 4.5));
+    EXPECT_EQ(machine.Block("G90X0.Y0.").End, testing::Replayed_Point::At_mm(20.5, 4.5));
 }
 
 // ---- Generated jobs with typed code of every kind -------------------------------------
