@@ -297,6 +297,69 @@ TEST(Typed_Code_Stored_Under_Another_State, IsRefusedWithTheJobUnchanged) {
     }
 }
 
+// A typed block naming X and Y with a move the reader cannot follow would
+// leave every later step drawn from a point the machine is not at: OK
+// refuses it, naming the code and the word, with the job as it was and the
+// focus back in the code. A block that names no point, and a dwell, are
+// stored as before. The insert itself refuses it as well, where the step
+// would be stored.
+TEST(Typed_Code_Whose_Move_Cannot_Be_Followed, IsRefusedWhileOtherTypedCodeIsStored) {
+    struct Row {
+        const char* Code;
+        const char* Word;  // the word named; empty when the code is stored
+    };
+    for (const Row row : {Row{"G28X0.Y0.", "G28"}, Row{"G0X50.Y50.", "G0"}, Row{"M08", ""}, Row{"G04X1.5", ""}}) {
+        for (const int16_t kind : {Edit_Insert, Edit_Modify}) {
+            SCOPED_TRACE(std::string(row.Code) + (kind == Edit_Insert ? " insert" : " modify"));
+            OK_Env env;
+            Definition& d = env.d();
+            if (kind == Edit_Modify) {
+                env.Job({Step(Op_Straight_Cut, {0, 0}, {10, 10}, {{-1, -1, 0}}, 500),
+                         Step(Op_Straight_Cut, {10, 10}, {20, 10}, {{-1, -1, 0}}, 500)});
+                env.Select(2);
+                env.Edit_Kind(Edit_Modify);
+            }
+            Regenerate_NC_Blocks(d, env.S);
+            d.Saved_Flag = true;
+            const auto before = std::make_unique<Definition>(d);
+            const int16_t undo = d.Undo_Data_Alocation_Table_Counter;
+            Typed(env, Op_Code_Direct, row.Code);
+            env.View.Focus.clear();
+            const bool refused = row.Word[0] != '\0';
+            if (refused) env.Messages.Expect("数値設定 ｴﾗｰ");
+            env.Press();
+            EXPECT_TRUE(env.Messages.All_Expected_Shown()) << env.Last_Text();
+            if (refused) {
+                const std::string told = env.Messages.Shown.at(0).Text;
+                EXPECT_NE(told.find("内容  ﾜｰﾄﾞ(" + std::string(row.Word) + ")による工具の動きが分からない"),
+                          std::string::npos)
+                    << told;
+                EXPECT_NE(told.find("場所  ｺｰﾄﾞ"), std::string::npos) << told;
+                testing::Expect_Steps_Unchanged(d, *before);
+                EXPECT_TRUE(d.Saved_Flag);
+                EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, undo);
+                EXPECT_EQ(env.View.Focus, (std::vector<std::string>{"X(8)"}));
+            } else {
+                const int16_t at = d.Laser_Data_Target_Point;
+                ASSERT_EQ(d.Laser_Data_Counter, 2);
+                EXPECT_TRUE(d.Laser_Data[static_cast<std::size_t>(at)].CodeDirectInput);
+                EXPECT_EQ(d.Laser_Data[static_cast<std::size_t>(at)].CodeDirectStrings, std::string(row.Code) + ";");
+                EXPECT_FALSE(d.Saved_Flag);
+            }
+        }
+    }
+
+    // Where the step is stored, without the early answer at OK.
+    Insert_Env env;
+    env.Job({Step(Op_Straight_Cut, {0, 0}, {10, 10}, {{-1, -1, 0}}, 500)});
+    const auto before = std::make_unique<Definition>(env.d());
+    env.Enter_Text(Op_Code_Direct, {10, 10}, "G91G28X0.Y0.");
+    env.Messages.Expect("数値設定 ｴﾗｰ");
+    EXPECT_FALSE(env.Insert());
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    testing::Expect_Steps_Unchanged(env.d(), *before);
+}
+
 struct Savable_Typed_Code : ::testing::TestWithParam<testing::Unsavable_Step_Text> {};
 
 // The twin just inside the range is asked about and, converted or kept as

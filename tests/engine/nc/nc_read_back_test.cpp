@@ -355,6 +355,29 @@ TEST(NC_Replayer, FollowsTheWordsItKnowsAndSkipsTheRest) {
     EXPECT_EQ(machine.Block("G90X0.Y0.").End, testing::Replayed_Point::At_mm(20.5, 4.5));
 }
 
+// The words of other controllers that the program tables of foreign
+// programs lean on.
+TEST(NC_Replayer, FollowsReferenceReturnsInchesWorkFramesAndFourDecimals) {
+    using testing::Replayed_Point;
+    NC_Replayer machine;
+    EXPECT_EQ(machine.Block("G0 X10 Y10").End, Replayed_Point::At_mm(10, 10));
+    EXPECT_EQ(machine.Block("G1 X20").Motion, 1);
+    // Only the axes named go to the reference point.
+    EXPECT_EQ(machine.Block("G91G28Z0.").End, Replayed_Point::At_mm(20, 10));
+    const testing::Replayed_Block back = machine.Block("G91G28X0.");
+    EXPECT_EQ(back.Motion, 0);
+    EXPECT_EQ(back.End, Replayed_Point::At_mm(NC_Replayer::Reference_X_mm, 10));
+    machine.Block("G90G00X0.Y0.");
+    machine.Block("G20");
+    EXPECT_EQ(machine.Block("G01X1.Y.5").End, Replayed_Point::At_mm(25.4, 12.7));
+    machine.Block("G21");
+    EXPECT_EQ(machine.Block("G55X0.Y0.").End, Replayed_Point::At_mm(150.25, -75.5));
+    EXPECT_EQ(machine.Block("G54X0.Y0.").End, Replayed_Point::At_mm(0, 0));
+    machine.Block("G91");
+    for (int k = 0; k < 10; ++k) machine.Block("G01X1.2345Y-.0001");
+    EXPECT_EQ(machine.Position(), Replayed_Point::At_mm(12.345, -0.001));
+}
+
 // ---- Generated jobs with typed code of every kind -------------------------------------
 
 struct Property_Totals {

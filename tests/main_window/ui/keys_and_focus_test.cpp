@@ -102,7 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, Focus_After_Error,
     ::testing::Values(Fault_Case{"EndXNotANumber", Op_Straight_Cut, NifEnd_Index, "abc", "10", "数値設定 ｴﾗｰ"},
                       Fault_Case{"DelimiterInTypedCode", Op_Code_Direct, NifCodeReferenceDirect_Index, "G04,P1",
-                                 nullptr, "文字設定 ｴﾗｰ"}),
+                                 nullptr, "文字設定 ｴﾗｰ"},
+                      // Moves the reader cannot follow.
+                      Fault_Case{"ReferenceReturnInTypedCode", Op_Code_Direct, NifCodeReferenceDirect_Index,
+                                 "G28X0.Y0.", nullptr, "数値設定 ｴﾗｰ"},
+                      Fault_Case{"ShortMotionWordInTypedCode", Op_Code_Direct, NifCodeReferenceDirect_Index,
+                                 "G0X50.Y50.", nullptr, "数値設定 ｴﾗｰ"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Typed code whose fault is found only where the modify stores it: read at
