@@ -269,6 +269,25 @@ TEST_F(Read_Back_Case, IncrementalWordsDoNotWalkAwayFromTheSteps) {
     EXPECT_TRUE(Holds(lines, "G00X-10.004Y0.;"));
 }
 
+// The same with steps entered on the palette whose points carry a fourth
+// decimal (the sums of reference lines and typed values are not rounded),
+// ending on both sides of a half thousandth: each increment is taken from
+// the rounded points, so no rounding is carried from step to step.
+TEST_F(Read_Back_Case, PaletteStepsWithAFourthDecimalWrittenIncrementallyStayOnTheirPoints) {
+    Insert_Typed({0, 0}, "G91", false);
+    Coordinates_Type at{0, 0};
+    for (int k = 1; k <= 30; ++k) {
+        const Coordinates_Type end{0.1234f + 1.2345f * static_cast<float>(k), 0.0005f * static_cast<float>(k)};
+        Insert_Straight(Op_Straight_Cut, at, end);
+        at = end;
+    }
+    const std::vector<std::string> lines = Expect_Program_Reads_Back_As_The_Job(d, env.S);
+    NC_Replayer machine;
+    for (const std::string& line : lines) machine.Block(line);
+    EXPECT_NEAR(machine.Position().X_mm(), at.X, 0.0005);
+    EXPECT_NEAR(machine.Position().Y_mm(), at.Y, 0.0005);
+}
+
 // ---- Programs written before read as they did ----------------------------------
 
 struct Old_Block {
