@@ -198,15 +198,17 @@ TEST_F(Read_Back_Case, ACutAfterATypedG92IsWrittenToWhereTheDrawingShows) {
 }
 
 // A slanted long hole: its tangent points are rounded to thousandths, so the
-// half turn's chord comes out a little longer than its diameter.
+// half turn's chord comes out a little longer than its diameter. An R block
+// names no centre then: the half turns are written with I and J.
 TEST_F(Read_Back_Case, ASlantedLongHoleReadsBack) {
     env.Enter_Long_Hole({100, 100}, {112, 107}, 2, 0, 0, 1);
     ASSERT_TRUE(env.Insert());
     const std::vector<std::string> lines = Expect_Program_Reads_Back_As_The_Job(d, env.S);
-    EXPECT_TRUE(Holds(lines, "G03X101.008Y98.272R2.F500;"));
+    EXPECT_TRUE(Holds(lines, "G03X101.008Y98.272I1.008J-1.728F500;"));
+    EXPECT_TRUE(Holds(lines, "G03X110.992Y108.728I-1.008J1.728F500;"));
 
-    // The block alone, where the tool stands at the long hole's first point:
-    // a half turn about the chord's middle.
+    // The R block a program written before holds, where the tool stands at
+    // the long hole's first point: a half turn about the chord's middle.
     NC_Modal_State state = env.Start();
     bool error = true;
     const Laser_Data_Type arc =
