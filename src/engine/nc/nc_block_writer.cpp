@@ -1,7 +1,11 @@
 #include "engine/nc/nc_block_writer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 
+#include "common/geometry/arc_geometry.h"
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
@@ -42,14 +46,19 @@ void Append_Feed(const Laser_Data_Type& step, std::string& block) {
 // stands after every block where the record's rounded end is, and the
 // rounding of one increment is never carried into the next. An increment is
 // a move: the offset of the G92 blocks does not enter it.
-void Append_Increment(std::string& block, float end, float start, float offset) {
+// Empty where an end is too large to be written through thousandths.
+std::optional<int64_t> Increment_Thousandths(float end, float start, float offset) {
     const float end_written = end - offset;
     const float start_written = start - offset;
-    if (!Has_NC_Thousandths(end_written) || !Has_NC_Thousandths(start_written)) {
+    if (!Has_NC_Thousandths(end_written) || !Has_NC_Thousandths(start_written)) return std::nullopt;
+    return NC_Thousandths(end_written) - NC_Thousandths(start_written);
+}
+
+void Append_Increment(std::string& block, float end, float start, float offset) {
+    if (const std::optional<int64_t> increment = Increment_Thousandths(end, start, offset))
+        Append_NC_Thousandths(block, *increment);
+    else
         Append_NC_Number(block, end - start);
-        return;
-    }
-    Append_NC_Thousandths(block, NC_Thousandths(end_written) - NC_Thousandths(start_written));
 }
 
 // Absolute ends are written from the program's origin, which the G92 blocks
@@ -62,6 +71,103 @@ void Append_End_Point(const Laser_Data_Type& step, const NC_Modal_State& state, 
     block += 'Y';
     if (state.Absolute_Value_Mode) Append_NC_Number(block, step.End_mm.Y - offset.Y);
     else Append_Increment(block, step.End_mm.Y, step.Start_mm.Y, offset.Y);
+}
+
+// A point in millimetres, worked in double.
+struct Plane_Point {
+    double X = 0.0, Y = 0.0;
+};
+
+// How far a machine may run from the arc the step is drawn as.
+constexpr double Arc_Tolerance_mm = 0.001;
+// Keeps an exact tie at the tolerance on the side of the R block.
+constexpr double Tie_mm = 1.0e-9;
+
+// Whether a machine following an R block would leave the drawn arc by more
+// than the tolerance: its centre's distance from the drawn centre and the
+// difference of the radii, added. `start`, `end` and `r` are what the
+// machine receives (r negative for more than half a turn); `centre` and
+// `radius` are the drawn arc's, in the same frame. The machine's centre lies
+// on the chord's perpendicular through its midpoint, left of the way from
+// start to end for a counter-clockwise turn with a positive R, right for a
+// clockwise one, the other side for a negative R. Near half a turn a
+// thousandth of R or of an end moves it a long way, and where the diameter
+// is shorter than the chord there is no such centre at all. Ends that
+// coincide name no centre either way: such a block stays as it was.
+bool R_Block_Leaves_The_Arc(const Plane_Point& start, const Plane_Point& end, double r, bool counter_clockwise,
+                            const Plane_Point& centre, double radius) {
+    const double dx = end.X - start.X;
+    const double dy = end.Y - start.Y;
+    const double chord = std::hypot(dx, dy);
+    if (!(chord > 0.0)) return false;
+    const double half_chord = chord / 2.0;
+    const double r_size = std::fabs(r);
+    const double square = (r_size - half_chord) * (r_size + half_chord);
+    if (square < 0.0) return true;
+    const double from_middle = std::sqrt(square);
+    const double side = counter_clockwise == (r > 0.0) ? 1.0 : -1.0;
+    const Plane_Point turned{(start.X + end.X) / 2.0 - side * from_middle * dy / chord,
+                             (start.Y + end.Y) / 2.0 + side * from_middle * dx / chord};
+    const double off = std::hypot(turned.X - centre.X, turned.Y - centre.Y) + std::fabs(r_size - radius);
+    return off > Arc_Tolerance_mm + Tie_mm;
+}
+
+// One axis of an arc as the machine receives it, in whole thousandths: the
+// start where it stands, the end it goes to, and the centre's offset from
+// the start (the I or J word). Absolute values count from the program's
+// origin, the G92 offset; in incremental mode only differences are written,
+// and the points are counted without it. `Centre` is the drawn centre in the
+// same frame, in millimetres.
+struct Written_Axis {
+    int64_t Start = 0, End = 0, Offset = 0;
+    double Centre = 0.0;
+};
+
+// Empty where a value is too large to be written through thousandths.
+std::optional<Written_Axis> Axis_As_Written(float start, float end, float centre, float offset, bool absolute) {
+    const float frame = absolute ? offset : 0.0f;
+    if (!Has_NC_Thousandths(start - frame) || !Has_NC_Thousandths(centre - frame)) return std::nullopt;
+    Written_Axis axis;
+    axis.Start = NC_Thousandths(start - frame);
+    axis.Offset = NC_Thousandths(centre - frame) - axis.Start;
+    axis.Centre = static_cast<double>(centre) - static_cast<double>(frame);
+    if (absolute) {
+        if (!Has_NC_Thousandths(end - offset)) return std::nullopt;
+        axis.End = NC_Thousandths(end - offset);
+    } else {
+        // The increment moves the machine from where it stands.
+        const std::optional<int64_t> increment = Increment_Thousandths(end, start, offset);
+        if (!increment) return std::nullopt;
+        axis.End = axis.Start + *increment;
+    }
+    return axis;
+}
+
+struct Centre_Offsets {
+    int64_t I = 0, J = 0;
+};
+
+// The I and J words of an arc whose R block would not keep the machine on
+// the drawn arc: the drawn centre's offsets from the start, which name it
+// to the rounding of a thousandth. Empty where the R block keeps to the
+// arc, and where the values cannot be judged through thousandths or the
+// centre lies on the start: such an arc keeps its R block.
+std::optional<Centre_Offsets> Centre_Offsets_Instead_Of_R(const Laser_Data_Type& step, const NC_Modal_State& state) {
+    const Coordinates_Type& offset = state.Coordinate_Starting_Point;
+    const bool absolute = state.Absolute_Value_Mode;
+    const std::optional<Written_Axis> x =
+        Axis_As_Written(step.Start_mm.X, step.End_mm.X, step.Center_mm.X, offset.X, absolute);
+    const std::optional<Written_Axis> y =
+        Axis_As_Written(step.Start_mm.Y, step.End_mm.Y, step.Center_mm.Y, offset.Y, absolute);
+    const float r = step.Option.Option_Code[0] == Arc_Short ? step.Radius_mm : -step.Radius_mm;
+    if (!x || !y || !Has_NC_Thousandths(r)) return std::nullopt;
+    const auto mm = [](int64_t thousandths) { return static_cast<double>(thousandths) / 1000.0; };
+    if (!R_Block_Leaves_The_Arc({mm(x->Start), mm(y->Start)}, {mm(x->End), mm(y->End)}, mm(NC_Thousandths(r)),
+                                step.Operation == Op_Arc_CCW, {x->Centre, y->Centre},
+                                static_cast<double>(step.Radius_mm)))
+        return std::nullopt;
+    if (x->Offset == 0 && y->Offset == 0) return std::nullopt;
+    return Centre_Offsets{x->Offset, y->Offset};
 }
 
 // The reference block: the comment mark in front unless the text already
@@ -141,7 +247,16 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
                 block += Code_Word(g, step.Operation == Op_Arc_CCW ? d.G03_Index : d.G02_Index);
                 Append_End_Point(step, state, block);
                 const int16_t size = option.Option_Code[0];
-                if (size == 0 || size == 1) {
+                const std::optional<Centre_Offsets> offsets =
+                    size == 0 || size == 1 ? Centre_Offsets_Instead_Of_R(step, state) : std::nullopt;
+                if (offsets) {
+                    // Both words, a zero one too: it reads back as the word
+                    // left out would, the start's own coordinate.
+                    block += 'I';
+                    Append_NC_Thousandths(block, offsets->I);
+                    block += 'J';
+                    Append_NC_Thousandths(block, offsets->J);
+                } else if (size == 0 || size == 1) {
                     block += 'R';
                     Append_NC_Number(block, size == 0 ? step.Radius_mm : -step.Radius_mm);
                 } else {

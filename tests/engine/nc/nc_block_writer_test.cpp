@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "common/geometry/arc_geometry.h"
+#include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_block_writer.h"
 #include "engine/nc_test_env.h"
+#include "support/nc_replayer.h"
 
 namespace marvok {
 namespace {
@@ -19,6 +28,8 @@ struct Block_Case {
     Coordinates_Type starting_point;
     const char* block;
 };
+
+void PrintTo(const Block_Case& c, std::ostream* out) { *out << c.name << ": " << c.block; }
 
 class Block_Writer_Table : public ::testing::TestWithParam<Block_Case> {};
 
@@ -96,6 +107,130 @@ INSTANTIATE_TEST_SUITE_P(
                    }(), true, {}, "M08;"},
         Block_Case{"code_step_without_flag", Step(Op_Code_Direct, {0, 0}, {0, 0}), true, {}, ";"},
         Block_Case{"reference_step_without_flag", Step(Op_Reference, {0, 0}, {0, 0}), true, {}, ";"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Arcs: R where the machine keeps to the drawn arc, I and J elsewhere ----
+
+Laser_Data_Type Arc_Step(int16_t operation, int16_t size, Coordinates_Type start, Coordinates_Type end,
+                         Coordinates_Type centre, float radius, int16_t feed = 0, int16_t exact_stop = 0) {
+    Laser_Data_Type a = Step(operation, start, end, {{size, exact_stop, -1}}, feed);
+    a.Center_mm = centre;
+    a.Radius_mm = radius;
+    return a;
+}
+
+// A coordinate rounded to thousandths half away from zero, as a block gives
+// it.
+std::string Millimetres(float mm) {
+    const long long thousandths = std::llround(static_cast<double>(mm) * 1000.0);
+    const long long size = std::llabs(thousandths);
+    char text[40];
+    std::snprintf(text, sizeof text, "%s%lld.%03lld", thousandths < 0 ? "-" : "", size / 1000, size % 1000);
+    return text;
+}
+
+class Arc_Block_Writer_Table : public ::testing::TestWithParam<Block_Case> {};
+
+// The block as written, and then: a machine that stands at the step's start
+// (in the mode and with the G92 offset of the case) turns about the drawn
+// centre, and the block reads back to the same arc, which is written again
+// as the same block.
+TEST_P(Arc_Block_Writer_Table, KeepsTheMachineOnTheDrawnArc) {
+    const Block_Case& c = GetParam();
+    const Laser_Data_Type& step = c.step;
+    NC_Env env;
+    env.d().Laser_Data[1] = step;
+    NC_Modal_State before = env.Start();
+    before.Absolute_Value_Mode = c.absolute;
+    before.Coordinate_Starting_Point = c.starting_point;
+    NC_Modal_State state = before;
+    std::string block;
+    ASSERT_TRUE(Convert_for_Laser_Data_into_A_GCode(env.d(), env.S, 1, block, state));
+    EXPECT_EQ(block, c.block);
+
+    testing::NC_Replayer machine;
+    machine.Block("G00X" + Millimetres(step.Start_mm.X) + "Y" + Millimetres(step.Start_mm.Y) + ";");
+    machine.Block("G92X" + Millimetres(step.Start_mm.X - c.starting_point.X) + "Y" +
+                  Millimetres(step.Start_mm.Y - c.starting_point.Y) + ";");
+    if (!c.absolute) machine.Block("G91;");
+    const testing::Replayed_Block turned = machine.Block(block);
+    ASSERT_TRUE(turned.Centre_X && turned.Centre_Y);
+    EXPECT_LE(std::hypot(*turned.Centre_X - step.Center_mm.X, *turned.Centre_Y - step.Center_mm.Y), 0.001)
+        << "the machine turns about (" << *turned.Centre_X << ", " << *turned.Centre_Y << ")";
+    EXPECT_NEAR(turned.End.X_mm(), step.End_mm.X, 0.0005);
+    EXPECT_NEAR(turned.End.Y_mm(), step.End_mm.Y, 0.0005);
+
+    bool error = true;
+    const Laser_Data_Type read =
+        Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, step.Start_mm, block, before);
+    EXPECT_FALSE(error);
+    EXPECT_FALSE(read.CodeDirectInput);
+    EXPECT_EQ(read.Operation, step.Operation);
+    EXPECT_EQ(read.Option.Option_Code[0], step.Option.Option_Code[0]) << "short or long";
+    EXPECT_LE(std::hypot(read.Center_mm.X - step.Center_mm.X, read.Center_mm.Y - step.Center_mm.Y), 0.001)
+        << "read back about (" << read.Center_mm.X << ", " << read.Center_mm.Y << ")";
+
+    // The arc read back is written as the same block.
+    env.d().Laser_Data[1] = read;
+    NC_Modal_State again_state = before;
+    std::string again;
+    ASSERT_TRUE(Convert_for_Laser_Data_into_A_GCode(env.d(), env.S, 1, again, again_state));
+    EXPECT_EQ(again, block);
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arcs, Arc_Block_Writer_Table,
+    ::testing::Values(
+        // Half turns whose R, rounded to a thousandth, names a centre
+        // hundredths away from the drawn one.
+        Block_Case{"half_turn_r4_0008",
+                   Arc_Step(Op_Arc_CCW, Arc_Short, {68.08f, 239.293f}, {62.423f, 233.636f}, {65.251f, 236.464f},
+                            4.000818f),
+                   true, {}, "G03X62.423Y233.636I-2.829J-2.829;"},
+        Block_Case{"half_turn_r10_5005",
+                   Arc_Step(Op_Arc_CCW, Arc_Short, {17.425f, 2.575f}, {2.575f, 17.425f}, {10, 10}, 10.50054f), true,
+                   {}, "G03X2.575Y17.425I-7.425J7.425;"},
+        Block_Case{"slot_end_r3", Arc_Step(Op_Arc_CCW, Arc_Short, {98.658f, 102.683f}, {101.342f, 97.317f}, {100, 100}, 3, 500),
+                   true, {}, "G03X101.342Y97.317I1.342J-2.683F500;"},
+        // Ends a thousandth further apart than the diameter: R names no centre.
+        Block_Case{"chord_longer_than_the_diameter",
+                   Arc_Step(Op_Arc_CCW, Arc_Short, {98.992f, 101.728f}, {101.008f, 98.272f}, {100, 100}, 2, 500),
+                   true, {}, "G03X101.008Y98.272I1.008J-1.728F500;"},
+        // R15.3125 is written R15.313: about a half turn that moves the
+        // centre 0.124 off. A zero offset is written too.
+        Block_Case{"radius_with_a_fourth_decimal",
+                   Arc_Step(Op_Arc_CW, Arc_Short, {10, 20}, {40.625f, 20}, {25.3125f, 20}, 15.3125f), true, {},
+                   "G02X40.625Y20.I15.313J0.;"},
+        // More than half a turn, its centre a hundredth off the chord.
+        Block_Case{"long_arc_near_half_turn",
+                   Arc_Step(Op_Arc_CCW, Arc_Long, {17.425f, 2.575f}, {2.575f, 17.425f}, {10.01f, 10.01f}, 10.500545f),
+                   true, {}, "G03X2.575Y17.425I-7.415J7.435;"},
+        Block_Case{"exact_stop_first_feed_last",
+                   Arc_Step(Op_Arc_CCW, Arc_Short, {68.08f, 239.293f}, {62.423f, 233.636f}, {65.251f, 236.464f},
+                            4.000818f, 200, 1),
+                   true, {}, "G09G03X62.423Y233.636I-2.829J-2.829F200;"},
+        // Absolute ends from the G92 offset; the offsets from the start are
+        // the same.
+        Block_Case{"absolute_from_a_starting_point",
+                   Arc_Step(Op_Arc_CCW, Arc_Short, {98.658f, 102.683f}, {101.342f, 97.317f}, {100, 100}, 3, 500),
+                   true, {1.5f, -2}, "G03X99.842Y99.317I1.342J-2.683F500;"},
+        Block_Case{"incremental",
+                   Arc_Step(Op_Arc_CCW, Arc_Short, {17.425f, 2.575f}, {2.575f, 17.425f}, {10, 10}, 10.50054f), false,
+                   {1, 1}, "G03X-14.85Y14.85I-7.425J7.425;"},
+        // Arcs an R block keeps to stay as they were: ends and centre on
+        // thousandths, a fourth decimal of R away from a half turn, a long
+        // arc, incremental words.
+        Block_Case{"quarter_turn", Arc_Step(Op_Arc_CCW, Arc_Short, {20, 0}, {10, 10}, {10, 0}, 10, 500), true, {},
+                   "G03X10.Y10.R10.F500;"},
+        Block_Case{"quarter_turn_fourth_decimal",
+                   Arc_Step(Op_Arc_CCW, Arc_Short, {15.3124f, 0}, {0, 15.3124f}, {0, 0}, 15.3124f), true, {},
+                   "G03X0.Y15.312R15.312;"},
+        Block_Case{"three_quarter_turn", Arc_Step(Op_Arc_CW, Arc_Long, {20, 0}, {10, 10}, {10, 0}, 10), true, {},
+                   "G02X10.Y10.R-10.;"},
+        Block_Case{"quarter_turn_incremental",
+                   Arc_Step(Op_Arc_CCW, Arc_Short, {20, 0}, {10, 10}, {10, 0}, 10, 500), false, {1, 1},
+                   "G03X-10.Y10.R10.F500;"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Block_Writer, AReferenceMarkOtherThanAParenthesisGetsNoClosingMark) {

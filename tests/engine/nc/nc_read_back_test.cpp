@@ -53,10 +53,20 @@ void Expect_Near(const Coordinates_Type& a, double x, double y, const std::strin
     EXPECT_NEAR(a.Y, y, 0.0005) << what;
 }
 
+bool Is_Arc(int16_t operation) { return operation == Op_Arc_CCW || operation == Op_Arc_CW; }
+
+// A point within a thousandth of the arc's drawn centre.
+void Expect_On_Centre(double x, double y, const Laser_Data_Type& arc, const std::string& what) {
+    EXPECT_LE(std::hypot(x - arc.Center_mm.X, y - arc.Center_mm.Y), 0.001)
+        << what << " (" << x << ", " << y << "), drawn (" << arc.Center_mm.X << ", " << arc.Center_mm.Y << ")";
+}
+
 // The job's NC program, built without the start and end texts: the lines are
 // the steps' blocks with the beam lines between them. It is read back with
 // the NC program file reader and replayed; each step must read back as it was
 // (typed steps as typed) and end where the machine stands after its block.
+// An arc must turn, on the machine and read back, about its drawn centre,
+// and read back as the same short or long arc.
 std::vector<std::string> Expect_Program_Reads_Back_As_The_Job(Definition& d, Services& s) {
     d.Process_Start_Write_at_nc = false;
     d.Process_End_Write_at_nc = false;
@@ -80,6 +90,13 @@ std::vector<std::string> Expect_Program_Reads_Back_As_The_Job(Definition& d, Ser
         EXPECT_EQ(r.ReferenceDirectInput, written.ReferenceDirectInput);
         if (!written.CodeDirectInput && !written.ReferenceDirectInput) {
             EXPECT_EQ(r.Operation, written.Operation);
+        }
+        if (!written.CodeDirectInput && !written.ReferenceDirectInput && Is_Arc(written.Operation)) {
+            EXPECT_EQ(r.Option.Option_Code[0], written.Option.Option_Code[0]) << "short or long";
+            Expect_On_Centre(r.Center_mm.X, r.Center_mm.Y, written, "the centre read back");
+            EXPECT_TRUE(machine[k].Centre_X && machine[k].Centre_Y) << "no centre on the machine";
+            if (machine[k].Centre_X && machine[k].Centre_Y)
+                Expect_On_Centre(*machine[k].Centre_X, *machine[k].Centre_Y, written, "the machine's centre");
         }
         Expect_Near(written.End_mm, machine[k].End.X_mm(), machine[k].End.Y_mm(), "the step's end");
         Expect_Near(r.End_mm, machine[k].End.X_mm(), machine[k].End.Y_mm(), "the end read back");
@@ -198,15 +215,17 @@ TEST_F(Read_Back_Case, ACutAfterATypedG92IsWrittenToWhereTheDrawingShows) {
 }
 
 // A slanted long hole: its tangent points are rounded to thousandths, so the
-// half turn's chord comes out a little longer than its diameter.
+// half turn's chord comes out a little longer than its diameter. An R block
+// names no centre then: the half turns are written with I and J.
 TEST_F(Read_Back_Case, ASlantedLongHoleReadsBack) {
     env.Enter_Long_Hole({100, 100}, {112, 107}, 2, 0, 0, 1);
     ASSERT_TRUE(env.Insert());
     const std::vector<std::string> lines = Expect_Program_Reads_Back_As_The_Job(d, env.S);
-    EXPECT_TRUE(Holds(lines, "G03X101.008Y98.272R2.F500;"));
+    EXPECT_TRUE(Holds(lines, "G03X101.008Y98.272I1.008J-1.728F500;"));
+    EXPECT_TRUE(Holds(lines, "G03X110.992Y108.728I-1.008J1.728F500;"));
 
-    // The block alone, where the tool stands at the long hole's first point:
-    // a half turn about the chord's middle.
+    // The R block a program written before holds, where the tool stands at
+    // the long hole's first point: a half turn about the chord's middle.
     NC_Modal_State state = env.Start();
     bool error = true;
     const Laser_Data_Type arc =
@@ -218,6 +237,57 @@ TEST_F(Read_Back_Case, ASlantedLongHoleReadsBack) {
     EXPECT_NEAR(arc.Center_mm.Y, 100.0, 0.0005);
     EXPECT_EQ(arc.Radius_mm, 2.0f);
     EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
+// Slots at every degree of a half turn, small and large: the ends of their
+// half turns are rounded to thousandths, and near half a turn that moves the
+// centre an R block names far from the drawn one. Every arc of the program
+// must turn about the drawn centre and read back to the same slot; the
+// slots hold arcs of both forms, R where it keeps to the slot and I and J
+// where it would not.
+TEST(Slot_Read_Back, EverySlotArcTurnsAboutTheDrawnCentre) {
+    const double pi = std::acos(-1.0);
+    const auto thousandths = [](double mm) { return static_cast<float>(std::round(mm * 1000.0) / 1000.0); };
+    int with_r = 0, with_i_j = 0;
+    for (float radius : {3.0f, 5.0f, 12.5f, 50.0f}) {
+        for (int degree = 0; degree < 180; ++degree) {
+            SCOPED_TRACE("radius " + std::to_string(radius) + ", " + std::to_string(degree) + " degrees");
+            Insert_Env env;
+            for (int16_t op = 0; op < Operation_Count; ++op) env.Feed(op, "500");
+            const double angle = degree * pi / 180.0;
+            const Coordinates_Type centre1{100, 100};
+            const Coordinates_Type centre2{thousandths(100.0 + 20.0 * std::cos(angle)),
+                                           thousandths(100.0 + 20.0 * std::sin(angle))};
+            // Both turns, every starting point and every way of piercing.
+            env.Enter_Long_Hole(centre1, centre2, radius, static_cast<int16_t>(degree % 2),
+                                static_cast<int16_t>(degree / 2 % 4), static_cast<int16_t>(degree % 3));
+            ASSERT_TRUE(env.Insert());
+            Definition& d = env.d();
+            int arcs = 0;
+            for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
+                const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+                if (!Is_Arc(step.Operation)) continue;
+                ++arcs;
+                EXPECT_TRUE(step.Center_mm == centre1 || step.Center_mm == centre2) << "step " << i;
+            }
+            EXPECT_EQ(arcs, 2);
+            for (const std::string& line : Expect_Program_Reads_Back_As_The_Job(d, env.S)) {
+                if (line.rfind("G02", 0) != 0 && line.rfind("G03", 0) != 0) continue;
+                const bool r = line.find('R') != std::string::npos;
+                const bool i_j = line.find('I') != std::string::npos && line.find('J') != std::string::npos;
+                EXPECT_NE(r, i_j) << line;
+                (r ? with_r : with_i_j) += 1;
+                // Along an axis the ends fall on thousandths: the R block
+                // names the drawn centre and stays as it was.
+                if (degree % 90 == 0) EXPECT_TRUE(r) << line;
+            }
+            EXPECT_TRUE(env.Messages.Shown.empty());
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+    EXPECT_EQ(with_r + with_i_j, 4 * 180 * 2);
+    EXPECT_GE(with_r, 4 * 2 * 2);
+    EXPECT_GT(with_i_j, 1000);
 }
 
 // The allowance is the rounding of the two ends and no more; typed arcs are
