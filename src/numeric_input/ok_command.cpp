@@ -86,9 +86,8 @@ bool Numerical_Input_Form::Rows_Pass_Checks() {
     // A modify into such a step stores the text through the same insert.
     if (typed_text && (kind == Edit_Insert || kind == Edit_Modify)) {
         const std::string text = Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index);
-        const std::size_t bad = text.find_first_of(Unsavable_Text_Characters);
-        if (bad != std::string::npos) {
-            Unsavable_Character_Error_Message(d_, s_, Frame_Name(NifCodeReferenceDirect_Index), text[bad]);
+        if (const auto bad = Find_Unsavable_Character(text)) {
+            Unsavable_Character_Error_Message(d_, s_, Frame_Name(NifCodeReferenceDirect_Index), *bad);
             Request_Focus(Reference_Axis::X, NifCodeReferenceDirect_Index);
             return false;
         }

@@ -8,6 +8,7 @@
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
 #include "common/numbers/number_texts.h"
+#include "engine/edits/file_value_range.h"
 #include "engine/nc/nc_block_regeneration.h"
 #include "engine/nc/nc_modal_state.h"
 #include "options/settings_defaults.h"
@@ -207,6 +208,24 @@ void NC_Details_Option_Model::Start_End_Page::Load() {
 void NC_Details_Option_Model::Start_End_Page::Defaults() {
     m->Default_Rows(checkReadProcessStartCommand_from_mk3file, checkWriteProcessEndCommand_at_ncfile, txtProcessStart,
                     txtProcessEnd);
+}
+
+std::optional<Page_Refusal> NC_Details_Option_Model::Start_End_Page::Check() {
+    // Every NC program the editor writes starts and ends with these blocks,
+    // and its NC reader refuses a line holding a character that no step of
+    // a job file can carry: such a block would leave the editor unable to
+    // read back its own programs.
+    for (const int box : {txtProcessStart, txtProcessEnd}) {
+        const std::optional<char> bad = Find_Unsavable_Character(m->Text(box));
+        if (!bad) continue;
+        NC_Details_Option_Model* model = m;
+        const char* position = box == txtProcessStart ? Process_Start_Position : Process_End_Position;
+        return Page_Refusal{[model, position, character = *bad] {
+                                Unsavable_Character_Error_Message(model->d_, model->s_, position, character);
+                            },
+                            box};
+    }
+    return std::nullopt;
 }
 
 void NC_Details_Option_Model::Start_End_Page::Commit() {

@@ -68,6 +68,11 @@ public:
         Text_Count
     };
 
+    // The captions of the start and end frames, which also name a refused
+    // block.
+    static constexpr const char* Process_Start_Position = "加工開始";
+    static constexpr const char* Process_End_Position = "加工終了";
+
     static constexpr Up_Down_Range UpDownSequenceNoPlace_Range{0, 30};
     // Where a refused digit count is reported.
     static constexpr const char* Sequence_No_Place_Position = "ｼｰｹﾝｽ番号の桁数";
@@ -130,6 +135,7 @@ private:
         NC_Details_Option_Model* m = nullptr;
         void Load() override;
         void Defaults() override;
+        std::optional<Page_Refusal> Check() override;
         void Commit() override;
     };
     struct Beam_Page : Settings_Page {

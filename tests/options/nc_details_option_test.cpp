@@ -245,6 +245,71 @@ INSTANTIATE_TEST_SUITE_P(
                       Place_Case{"ManyDigits", "99999999999999999999999999", -9, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// ---- The start and end blocks' check ----------------------------------------------------------
+
+struct Block_Case {
+    const char* Name;
+    const char* Start;
+    const char* End;
+    int Refused_Box;       // -1: accepted
+    const char* Position;  // where the message says the character is
+    const char* Character;
+};
+
+class Block_Character : public NC_Details, public ::testing::WithParamInterface<Block_Case> {};
+
+TEST_P(Block_Character, AJobFileDelimiterInEitherBlockIsRefusedOnItsTab) {
+    const Block_Case& c = GetParam();
+    d.Process_Start = "M66;";
+    d.Process_End = "M02;";
+    Open(Model::Beam_Tab);
+    model->Set_Text(Model::txtProcessStart, c.Start);
+    model->Set_Text(Model::txtProcessEnd, c.End);
+    model->Set_Text(Model::txtMetalBeamOn, "M10");
+    if (c.Refused_Box >= 0) env.Messages.Expect("文字設定 ｴﾗｰ");
+    const bool closed = model->cmdOK_Click(form);
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    if (c.Refused_Box < 0) {
+        ASSERT_TRUE(closed);
+        EXPECT_TRUE(env.Messages.Shown.empty());
+        EXPECT_EQ(d.Process_Start, c.Start);
+        EXPECT_EQ(d.Process_End, c.End);
+        EXPECT_EQ(d.MetalBeamON, "M10");
+        return;
+    }
+    // Nothing written; the start and end tab and the faulty box are named.
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(model->Closed());
+    EXPECT_EQ(d.Process_Start, "M66;");
+    EXPECT_EQ(d.Process_End, "M02;");
+    EXPECT_EQ(d.MetalBeamON, "L9100");
+    EXPECT_TRUE(env.Parent.Calls.empty());
+    ASSERT_TRUE(model->Refusal());
+    EXPECT_EQ(model->Refusal()->Page, Model::Start_End_Tab);
+    EXPECT_EQ(model->Refusal()->Control, c.Refused_Box);
+    ASSERT_EQ(env.Messages.Shown.size(), 1u);
+    const std::string& text = env.Messages.Shown[0].Text;
+    EXPECT_NE(text.find(std::string("場所  ") + c.Position), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("文字(") + c.Character + ")はﾚｰｻﾞｰ加工機用ﾃﾞｰﾀのﾌｧｲﾙに保存できません"),
+              std::string::npos)
+        << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, Block_Character,
+    ::testing::Values(
+        Block_Case{"StartComma", "M66;\r\nG90,G91;", "M02;", Model::txtProcessStart, "加工開始", ","},
+        Block_Case{"StartOpeningBracket", "M66;\r\n[G90;", "M02;", Model::txtProcessStart, "加工開始", "["},
+        Block_Case{"StartClosingBracket", "G90];", "M02;", Model::txtProcessStart, "加工開始", "]"},
+        Block_Case{"EndComma", "M66;", "M02;\r\n%,", Model::txtProcessEnd, "加工終了", ","},
+        Block_Case{"EndOpeningBracket", "M66;", "[M02;", Model::txtProcessEnd, "加工終了", "["},
+        Block_Case{"EndClosingBracket", "M66;", "M75;\r\nM02;]", Model::txtProcessEnd, "加工終了", "]"},
+        // Both faulty: the start block is named, with its first such character.
+        Block_Case{"BothStartFirst", "G9]2X0,;", "M02,;", Model::txtProcessStart, "加工開始", "]"},
+        Block_Case{"OtherSignsAreStored", "(START) M66;\r\nG92X0.Y0.Z0.;\r\n", "M02;\r\n%;\r\n/M30;", -1, "", ""},
+        Block_Case{"EmptyBlocksAreStored", "", "", -1, "", ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 // ---- Code pages ---------------------------------------------------------------------------------
 
 TEST_F(NC_Details, DefaultsOfAGPageFillOnlyItsEntries) {

@@ -67,11 +67,15 @@ std::optional<Step_Value_Fault> Find_Unsavable_Step_Value(const Laser_Data_Type&
     return std::nullopt;
 }
 
+std::optional<char> Find_Unsavable_Character(const std::string& text) {
+    const std::size_t bad = text.find_first_of(Unsavable_Text_Characters);
+    if (bad == std::string::npos) return std::nullopt;
+    return text[bad];
+}
+
 std::optional<char> Find_Unsavable_Step_Character(const Laser_Data_Type& step) {
-    for (const std::string* text : {&step.CodeDirectStrings, &step.ReferenceDirectStrings}) {
-        const std::size_t bad = text->find_first_of(Unsavable_Text_Characters);
-        if (bad != std::string::npos) return (*text)[bad];
-    }
+    for (const std::string* text : {&step.CodeDirectStrings, &step.ReferenceDirectStrings})
+        if (const auto bad = Find_Unsavable_Character(*text)) return bad;
     return std::nullopt;
 }
 

@@ -60,6 +60,9 @@ struct Step_Value_Fault {
 // The first such value of the step: start, end, radius, centre, feed speed.
 std::optional<Step_Value_Fault> Find_Unsavable_Step_Value(const Laser_Data_Type& step);
 
+// The first character of the text that the job file cannot carry.
+std::optional<char> Find_Unsavable_Character(const std::string& text);
+
 // The first character of the step's typed code or reference text that the
 // job file cannot carry.
 std::optional<char> Find_Unsavable_Step_Character(const Laser_Data_Type& step);

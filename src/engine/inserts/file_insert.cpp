@@ -40,31 +40,6 @@ std::optional<std::string> Choose_File(Definition& d, Services& s) {
     }
 }
 
-enum class Seam_Check { Closable, Bad_Code, Off_Work };
-
-// Both seams judged as they will stand when they are closed, before anything
-// changes: a broken group's steps are then taken as their own operation. A
-// joining move must lie on the work area, or storing it would be refused
-// half-way through the insert.
-Seam_Check Check_Seams(Definition& d, Services& s, bool breaks_group, const Coordinates_Type& first_start,
-                       const Coordinates_Type& last_end) {
-    const int16_t t = d.Laser_Data_Target_Point;
-    auto check = [&](const std::optional<Seam_Plan>& seam) {
-        if (!seam) return Seam_Check::Closable;
-        if (Report_Seam_Fault(d, s, *seam)) return Seam_Check::Bad_Code;
-        if (seam->Closing == Seam_Closing::Joining_Move && !Seam_Closing_On_Work(d, s, *seam))
-            return Seam_Check::Off_Work;
-        return Seam_Check::Closable;
-    };
-    const Seam_Check before = check(
-        Plan_Seam_Before(d, t, first_start, d.EditEndPointAdjust_code[Edit_File_Insert], breaks_group));
-    if (before != Seam_Check::Closable || t >= d.Laser_Data_Counter) return before;
-    const int16_t n = static_cast<int16_t>(t + 1);
-    const int16_t group = Step_At(d, t).Group;
-    const bool in_broken_group = breaks_group && group != 0 && Step_At(d, n).Group == group;
-    return check(Plan_Seam_After(d, n, last_end, d.EditStartPointAdjust_code[Edit_File_Insert], in_broken_group));
-}
-
 // The edit confirmation, when a selection is shown, the make-sure option is
 // checked and the palette's edit kind is the file insert. False when declined.
 bool Confirm(Definition& d, Services& s, int16_t n) {
@@ -170,7 +145,11 @@ bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
     const int16_t target = d.Laser_Data_Target_Point;
     const bool breaks_group = d.EditGroup_code[Edit_File_Insert] == 0 && Step_At(d, target).Selected &&
                               target != 0 && target != d.Laser_Data_Counter;
-    switch (Check_Seams(d, s, breaks_group, first_start, last_end)) {
+    // A joining move must also lie on the work area, or storing it would be
+    // refused half-way through the insert.
+    switch (Check_Insert_Seams(d, s, first_start, last_end, d.EditEndPointAdjust_code[Edit_File_Insert],
+                               d.EditStartPointAdjust_code[Edit_File_Insert], breaks_group,
+                               /*joining_on_work=*/true)) {
     case Seam_Check::Bad_Code: return false;
     case Seam_Check::Off_Work: return true;
     case Seam_Check::Closable: break;

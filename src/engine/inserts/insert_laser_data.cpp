@@ -152,22 +152,9 @@ bool Insert_Frame::Will_Break_Group() const {
 
 bool Insert_Frame::Check_Seams(bool seam_before, const Coordinates_Type& first_start,
                                const Coordinates_Type& last_end) {
-    // The neighbours are judged as they will stand when their seams are
-    // closed: a broken group's steps are then taken as their own operation.
-    const bool breaks = seam_before && Will_Break_Group();
-    const int16_t t = D.Laser_Data_Target_Point;
-    if (seam_before) {
-        const std::optional<Seam_Plan> seam = Plan_Seam_Before(D, t, first_start, Before_Mode, breaks);
-        if (seam && Report_Seam_Fault(D, S, *seam)) return false;
-    }
-    if (t < D.Laser_Data_Counter) {
-        const int16_t n = static_cast<int16_t>(t + 1);
-        const int16_t group = D.Laser_Data[static_cast<std::size_t>(t)].Group;
-        const bool in_broken_group = breaks && group != 0 && D.Laser_Data[static_cast<std::size_t>(n)].Group == group;
-        const std::optional<Seam_Plan> seam = Plan_Seam_After(D, n, last_end, After_Mode, in_broken_group);
-        if (seam && Report_Seam_Fault(D, S, *seam)) return false;
-    }
-    return true;
+    const std::optional<int16_t> before_mode = seam_before ? std::optional<int16_t>(Before_Mode) : std::nullopt;
+    return Check_Insert_Seams(D, S, first_start, last_end, before_mode, After_Mode, seam_before && Will_Break_Group(),
+                              /*joining_on_work=*/false) == Seam_Check::Closable;
 }
 
 bool Insert_Frame::Confirm(const Coordinates_Type& set_start, const Coordinates_Type& set_end) {

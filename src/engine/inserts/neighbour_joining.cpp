@@ -121,6 +121,28 @@ bool Seam_Closing_On_Work(Definition& d, Services& s, const Seam_Plan& seam) {
     }
 }
 
+Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type& first_start,
+                              const Coordinates_Type& last_end, std::optional<int16_t> before_mode,
+                              int16_t after_mode, bool breaks_group, bool joining_on_work) {
+    const auto check = [&](const std::optional<Seam_Plan>& seam) {
+        if (!seam) return Seam_Check::Closable;
+        if (Report_Seam_Fault(d, s, *seam)) return Seam_Check::Bad_Code;
+        if (joining_on_work && seam->Closing == Seam_Closing::Joining_Move && !Seam_Closing_On_Work(d, s, *seam))
+            return Seam_Check::Off_Work;
+        return Seam_Check::Closable;
+    };
+    const int16_t t = d.Laser_Data_Target_Point;
+    if (before_mode) {
+        const Seam_Check before = check(Plan_Seam_Before(d, t, first_start, *before_mode, breaks_group));
+        if (before != Seam_Check::Closable) return before;
+    }
+    if (t >= d.Laser_Data_Counter) return Seam_Check::Closable;
+    const int16_t n = static_cast<int16_t>(t + 1);
+    const int16_t group = Step_At(d, t).Group;
+    const bool in_broken_group = breaks_group && group != 0 && Step_At(d, n).Group == group;
+    return check(Plan_Seam_After(d, n, last_end, after_mode, in_broken_group));
+}
+
 bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& Insert_draw_start,
                            int16_t details_EndStart_mode) {
     Trace_Scope trace(

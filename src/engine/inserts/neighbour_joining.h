@@ -74,6 +74,23 @@ bool Report_Seam_Fault(Definition& d, Services& s, const Seam_Plan& seam);
 // does not, and changes nothing. A bad closing passes: the joining reports it.
 bool Seam_Closing_On_Work(Definition& d, Services& s, const Seam_Plan& seam);
 
+// Whether both seams of an insert can be closed, or what stops them.
+enum class Seam_Check { Closable, Bad_Code, Off_Work };
+
+// Both seams of steps about to be inserted after Laser_Data_Target_Point,
+// from `first_start` to `last_end`, judged before anything changes as they
+// will stand when they are closed: with `breaks_group` the target's group
+// is dissolved first, so the target and the step after it, when of that
+// group, are taken as their own operation. Without a `before_mode` the
+// insert closes no seam before its steps and only the seam after is
+// judged. A bad closing is reported (Bad_Code). With `joining_on_work` a
+// joining move must also lie on the work area (Off_Work, told with the
+// work-area message): for an insert that stores its joining moves where a
+// refusal would leave it half done.
+Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type& first_start,
+                              const Coordinates_Type& last_end, std::optional<int16_t> before_mode,
+                              int16_t after_mode, bool breaks_group, bool joining_on_work);
+
 // The seam before: makes step Laser_Data_Target_Point end at
 // Insert_draw_start, by moving its end point or by inserting a joining move
 // after it (which then becomes the target). After the processing origin a

@@ -63,10 +63,11 @@ class NC_Details_Option_Dialog::Start_End_Page : public Settings_Page_Widget {
 public:
     explicit Start_End_Page(NC_Details_Option_Dialog& dialog) : dialog_(dialog) {
         Frame_Dialog::Place(dialog.Explanation(Model::Start_End_Tab, this), 120, 90, Page_Text_Width, 780);
-        dialog.process_start_ = Block(Model::txtProcessStart, "frameProcessStart", "加工開始", 120,
-                                      Model::labProcessStart(), Model::checkReadProcessStartCommand_from_mk3file);
-        dialog.process_end_ = Block(Model::txtProcessEnd, "frameProcessEnd", "加工終了", 4740, Model::labProcessEnd(),
-                                    Model::checkReadProcessEndCommand_from_mk3file);
+        dialog.process_start_ =
+            Block(Model::txtProcessStart, "frameProcessStart", Model::Process_Start_Position, 120,
+                  Model::labProcessStart(), Model::checkReadProcessStartCommand_from_mk3file);
+        dialog.process_end_ = Block(Model::txtProcessEnd, "frameProcessEnd", Model::Process_End_Position, 4740,
+                                    Model::labProcessEnd(), Model::checkReadProcessEndCommand_from_mk3file);
     }
 
     void Show_Model() override {
@@ -76,6 +77,11 @@ public:
             Show_Check(dialog_.Check(row), m.Check(row));
         Show_Block(dialog_.process_start_, m.Text(Model::txtProcessStart));
         Show_Block(dialog_.process_end_, m.Text(Model::txtProcessEnd));
+    }
+
+    void Focus_Control(int control) override {
+        if (control == Model::txtProcessStart) Focus_Faulty_Box(dialog_.process_start_);
+        else if (control == Model::txtProcessEnd) Focus_Faulty_Box(dialog_.process_end_);
     }
 
 private:

@@ -550,7 +550,9 @@ void Check_Round_Trip(NC_Env& env, const Laser_Data_Type& step, const NC_Modal_S
 // coincide, so the increment is written as zero.
 TEST(Block_Round_Trip, AWordThatRoundsToZeroReadsBack) {
     NC_Env env;
-    for (float end_x : {0.3f, 0.2999f}) {
+    // One float step above the start, and a ten-thousandth below it.
+    for (float end_x : {std::nextafter(0.3f, 1.0f), 0.2999f}) {
+        ASSERT_NE(end_x - 0.3f, 0.0f);
         NC_Modal_State before = env.Start();
         before.Absolute_Value_Mode = false;
         before.Coordinate_Starting_Point = {0.2f, 0};
@@ -559,8 +561,8 @@ TEST(Block_Round_Trip, AWordThatRoundsToZeroReadsBack) {
         NC_Modal_State state = before;
         std::string block;
         ASSERT_TRUE(Convert_for_Laser_Data_into_A_GCode(env.d(), env.S, 1, block, state));
-        // 0.2999f - 0.3f is a ten-thousandth below zero; from the G92
-        // offset both ends are written 0.1.
+        // end_x - 0.3f is a sliver off zero; from the G92 offset both ends
+        // are written 0.1.
         EXPECT_EQ(block, "G01X0.Y5.F500;");
         NC_Modal_State read_state = before;
         bool error = true;

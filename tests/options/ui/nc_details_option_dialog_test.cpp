@@ -185,6 +185,32 @@ TEST_F(NC_Details_Window, BlocksAreEditedWithLFAndStoredWithCRLF) {
     EXPECT_FALSE(d.Process_End_Write_at_nc);
 }
 
+TEST_F(NC_Details_Window, ABlockHoldingAJobFileDelimiterKeepsTheDialogOnItsBox) {
+    d.Process_Start = "M66;";
+    d.Process_End = "M02;";
+    Open(0, [&](NC_Details_Option_Dialog& dialog) {
+        dialog.show();
+        QPlainTextEdit* box = dialog.txtProcessEnd();
+        box->moveCursor(QTextCursor::End);
+        box->insertPlainText("\n[%];");
+        dialog.Tabs()->setCurrentIndex(3);
+        ASSERT_NE(dialog.focusWidget(), box);
+        env.Messages.Expect("文字設定 ｴﾗｰ");
+        dialog.cmdOK()->click();
+        EXPECT_TRUE(env.Messages.All_Expected_Shown());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Tabs()->currentIndex(), 0);
+        EXPECT_EQ(dialog.focusWidget(), box);
+        EXPECT_EQ(box->toPlainText(), "M02;\n[%];");
+        EXPECT_EQ(d.Process_End, "M02;");
+        box->setPlainText("M02;\n%;");
+        dialog.cmdOK()->click();
+    });
+    EXPECT_EQ(env.Messages.Shown.size(), 1u);
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(d.Process_End, "M02;\r\n%;");
+}
+
 TEST_F(NC_Details_Window, NumberingControlsFollowTheTickAndARefusedDigitCountKeepsTheDialogOnIt) {
     d.WriteSequenceNo = true;
     d.AddSequenceNoToReferenceBlock = true;
