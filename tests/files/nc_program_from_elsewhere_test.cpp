@@ -96,6 +96,14 @@ protected:
         EXPECT_TRUE(program.Converted);
         return program.Text;
     }
+    // A program read back holds the beam lines as typed steps, each then
+    // written with its ";": from there on the program stays as it is.
+    void Expect_Program_Settles(const std::vector<Laser_Data_Type>& read_back) {
+        const std::string written_again = Write_Job(read_back);
+        const NC_File_Read_Result read_again = Read_NC_Program_Bytes(d(), env_.S, written_again);
+        ASSERT_TRUE(read_again.Ok());
+        EXPECT_EQ(Write_Job(read_again.Records), written_again);
+    }
 
     NC_Env env_;
     QTemporaryDir dir_;
@@ -148,12 +156,7 @@ TEST_P(Program_From_Elsewhere, EveryStepStandsWhereTheMachineDoesAndTheJobReadsB
             EXPECT_EQ(r.End_mm, step.End_mm);
         }
         EXPECT_EQ(k, steps.size());
-        // The job read back holds the beam lines as typed steps, each then
-        // written with its ";": from there on the program stays as it is.
-        const std::string written_again = Write_Job(read.Records);
-        const NC_File_Read_Result read_again = Read_NC_Program_Bytes(d(), env_.S, written_again);
-        ASSERT_TRUE(read_again.Ok());
-        EXPECT_EQ(Write_Job(read_again.Records), written_again);
+        Expect_Program_Settles(read.Records);
     }
     EXPECT_TRUE(env_.Messages.Shown.empty());
 }
@@ -335,10 +338,7 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
     // The saved program reads back, and from there stays as it is.
     const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, saved);
     ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
-    const std::string saved_again = Write_Job(read.Records);
-    const NC_File_Read_Result read_again = Read_NC_Program_Bytes(d(), env_.S, saved_again);
-    ASSERT_TRUE(read_again.Ok());
-    EXPECT_EQ(Write_Job(read_again.Records), saved_again);
+    Expect_Program_Settles(read.Records);
     EXPECT_TRUE(env_.Messages.Shown.empty());
 }
 

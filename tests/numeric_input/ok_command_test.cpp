@@ -124,6 +124,22 @@ void Arc(OK_Env& env, const char* ex, const char* ey, const char* radius) {
 }
 
 // A typed code or reference text at the start (10, 10).
+// The job as a typed-code edit finds it, marked saved: a refused edit
+// leaves its steps, its saved mark and its undo ring as they were.
+struct Job_As_Found {
+    explicit Job_As_Found(Definition& d) : Undo(d.Undo_Data_Alocation_Table_Counter) {
+        d.Saved_Flag = true;
+        Before = std::make_unique<Definition>(d);
+    }
+    void Expect_Unchanged(const Definition& d) const {
+        testing::Expect_Steps_Unchanged(d, *Before);
+        EXPECT_TRUE(d.Saved_Flag);
+        EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, Undo);
+    }
+    std::unique_ptr<Definition> Before;
+    int16_t Undo;
+};
+
 void Typed(OK_Env& env, int16_t operation, const char* text) {
     env.Operation(operation);
     env.X(NifStart_Index, "10");
@@ -224,9 +240,7 @@ TEST_P(Unsavable_Typed_Code, IsRefusedAtOKNamingTheBoxAndTheValue) {
             env.Select(1);
             env.Edit_Kind(Edit_Modify);
         }
-        d.Saved_Flag = true;
-        const auto before = std::make_unique<Definition>(d);
-        const int16_t undo = d.Undo_Data_Alocation_Table_Counter;
+        const Job_As_Found found(d);
         Typed(env, Op_Code_Direct, text.Text);
         env.View.Focus.clear();
         // No other box: the conversion question would fail the test.
@@ -238,9 +252,7 @@ TEST_P(Unsavable_Typed_Code, IsRefusedAtOKNamingTheBoxAndTheValue) {
         const std::string named = text.Character != 0 ? "文字(" + std::string(1, text.Character) + ")"
                                                       : "内容  " + std::string(text.Value);
         EXPECT_NE(told.find(named), std::string::npos) << told;
-        testing::Expect_Steps_Unchanged(d, *before);
-        EXPECT_TRUE(d.Saved_Flag);
-        EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, undo);
+        found.Expect_Unchanged(d);
         EXPECT_TRUE(env.Data_Files.Calls.empty());
         EXPECT_EQ(env.View.Focus, (std::vector<std::string>{"X(8)"}));
         EXPECT_EQ(env.X_Text(NifCodeReferenceDirect_Index), text.Text);
@@ -274,9 +286,7 @@ TEST(Typed_Code_Stored_Under_Another_State, IsRefusedWithTheJobUnchanged) {
             env.Edit_Kind(Edit_Modify);
         }
         Regenerate_NC_Blocks(d, env.S);
-        d.Saved_Flag = true;
-        const auto before = std::make_unique<Definition>(d);
-        const int16_t undo = d.Undo_Data_Alocation_Table_Counter;
+        const Job_As_Found found(d);
         Typed(env, Op_Code_Direct, "X20.Y10.F-5");
         // At the arc's end: the modify moves the cut's end there.
         if (kind == Edit_Modify) env.Row(NifStart_Index, {100, 50});
@@ -290,9 +300,7 @@ TEST(Typed_Code_Stored_Under_Another_State, IsRefusedWithTheJobUnchanged) {
         const std::string told = env.Messages.Shown.at(kind == Edit_Modify ? 1 : 0).Text;
         EXPECT_NE(told.find("内容  切削送り速度の値(-5)が負の数である"), std::string::npos) << told;
         EXPECT_NE(told.find("場所  ｺｰﾄﾞ"), std::string::npos) << told;
-        testing::Expect_Steps_Unchanged(d, *before);
-        EXPECT_TRUE(d.Saved_Flag);
-        EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, undo);
+        found.Expect_Unchanged(d);
         EXPECT_EQ(env.View.Focus, (std::vector<std::string>{"X(8)"}));
     }
 }
@@ -320,9 +328,7 @@ TEST(Typed_Code_Whose_Move_Cannot_Be_Followed, IsRefusedWhileOtherTypedCodeIsSto
                 env.Edit_Kind(Edit_Modify);
             }
             Regenerate_NC_Blocks(d, env.S);
-            d.Saved_Flag = true;
-            const auto before = std::make_unique<Definition>(d);
-            const int16_t undo = d.Undo_Data_Alocation_Table_Counter;
+            const Job_As_Found found(d);
             Typed(env, Op_Code_Direct, row.Code);
             env.View.Focus.clear();
             const bool refused = row.Word[0] != '\0';
@@ -335,9 +341,7 @@ TEST(Typed_Code_Whose_Move_Cannot_Be_Followed, IsRefusedWhileOtherTypedCodeIsSto
                           std::string::npos)
                     << told;
                 EXPECT_NE(told.find("場所  ｺｰﾄﾞ"), std::string::npos) << told;
-                testing::Expect_Steps_Unchanged(d, *before);
-                EXPECT_TRUE(d.Saved_Flag);
-                EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, undo);
+                found.Expect_Unchanged(d);
                 EXPECT_EQ(env.View.Focus, (std::vector<std::string>{"X(8)"}));
             } else {
                 const int16_t at = d.Laser_Data_Target_Point;

@@ -279,7 +279,9 @@ TEST(Slot_Read_Back, EverySlotArcTurnsAboutTheDrawnCentre) {
                 (r ? with_r : with_i_j) += 1;
                 // Along an axis the ends fall on thousandths: the R block
                 // names the drawn centre and stays as it was.
-                if (degree % 90 == 0) EXPECT_TRUE(r) << line;
+                if (degree % 90 == 0) {
+                    EXPECT_TRUE(r) << line;
+                }
             }
             EXPECT_TRUE(env.Messages.Shown.empty());
             if (::testing::Test::HasFailure()) return;
