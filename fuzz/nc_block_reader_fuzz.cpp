@@ -20,7 +20,7 @@ using marvok::fuzzing::Fail;
 
 bool Finite(const Coordinates_Type& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
 
-void Check_Step(const Definition& d, const Laser_Data_Type& step, const Coordinates_Type& tool,
+void Check_Step(const Definition& d, const Laser_Data_Type& step, const Coordinates_Type& tool, bool tool_known,
                 const NC_Modal_State& state, std::string_view block) {
     const std::string text(block);
     const auto& g = d.GCord_Table;
@@ -28,7 +28,12 @@ void Check_Step(const Definition& d, const Laser_Data_Type& step, const Coordina
     if (motion != Code_Word(g, d.G00_Index) && motion != Code_Word(g, d.G01_Index) &&
         motion != Code_Word(g, d.G02_Index) && motion != Code_Word(g, d.G03_Index))
         Fail("the motion word in force is no motion word", text.c_str());
-    if (!(step.Start_mm == tool)) Fail("a step does not start where the tool stands", text.c_str());
+    // Where the reader no longer knows where the tool stands, a step is
+    // typed code with no path: it starts where it ends.
+    if (tool_known && !(step.Start_mm == tool)) Fail("a step does not start where the tool stands", text.c_str());
+    if (!tool_known && !(step.Start_mm == step.End_mm)) Fail("a step from an unknown point has a path", text.c_str());
+    if (!tool_known && !step.ReferenceDirectInput && !(step.CodeDirectInput && step.Operation == Op_Code_Direct))
+        Fail("a step from an unknown point is not typed code", text.c_str());
     if (step.ReferenceDirectInput || step.CodeDirectInput) return;
     switch (step.Operation) {
         case Op_Straight_Move:
@@ -60,9 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (!block.empty() && block.back() == '\r') block.remove_suffix(1);
         from = to + 1;
         bool error = false;
+        const bool tool_known = state.Position_Known && state.Foreign_Modes == 0;
         const Laser_Data_Type step = Convert_for_GCode_into_A_Laser_Data(d, env.S, error, tool, block, state);
         if (error) break;
-        Check_Step(d, step, tool, state, block);
+        Check_Step(d, step, tool, tool_known, state, block);
         tool = step.End_mm;
     }
     return 0;

@@ -15,6 +15,8 @@
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_program_builder.h"
 #include "engine/nc_test_env.h"
+#include "files/backup_text.h"
+#include "files/job_file_writer.h"
 #include "files/nc_program_reader.h"
 #include "support/nc_replayer.h"
 #include "support/program_lines.h"
@@ -319,6 +321,15 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
     // Saved: the same moves, each to the same point and the same way, an arc
     // about the same centre.
     const std::string saved = Write_Job(steps);
+    // The job holds nothing its file or its backup could not carry.
+    EXPECT_FALSE(Check_Job_Can_Be_Saved(d()).has_value());
+    {
+        const BackUp_Read_Result backup = Read_BackUp_Text(Make_BackUp_Text(d()));
+        ASSERT_TRUE(backup.Ok()) << backup.Fault->Description;
+        ASSERT_EQ(backup.Job.Laser_Data_Counter, d().Laser_Data_Counter);
+        for (int16_t i = 1; i <= d().Laser_Data_Counter; ++i)
+            EXPECT_EQ(backup.Job.Records[static_cast<std::size_t>(i)], d().Laser_Data[static_cast<std::size_t>(i)]);
+    }
     const std::vector<testing::Replayed_Block> read_moves = Moves(c.lines);
     const std::vector<testing::Replayed_Block> saved_moves = Moves(testing::Program_Lines(saved));
     ASSERT_EQ(saved_moves.size(), read_moves.size()) << saved;

@@ -31,7 +31,9 @@
 #include <functional>
 #include <string>
 
+#include "common/logs/error_message.h"
 #include "engine/edits/make_sure_form.h"
+#include "engine/inserts/insert_typed_code.h"
 #include "engine/reference_lines/basic_line_move.h"
 #include "engine/ui/make_sure_dialog.h"
 #include "engine/ui/nc_viewer_window.h"
@@ -394,6 +396,24 @@ void File_Questions(Program& p, Message_Box_Catcher& boxes) {
                  [&] { p.Click(Menu_Array_Key("mnu_File_C_Item", 3)); });
 }
 
+// The palette's refusal of typed code whose move the reader cannot follow,
+// with the words the engine gives for it.
+void Typed_Code_Refusal(Program& p, Message_Box_Catcher& boxes) {
+    Definition& d = p.App->D();
+    Services& s = p.App->S();
+    const Coordinates_Type at = d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Target_Point)].End_mm;
+    const std::optional<std::string> fault = Typed_Code_Fault(d, s, at, "G28X0.Y0.", 1);
+    if (!fault) return Missing("the refusal of typed code");
+    // The palette as the operator has it when typing code: its code row named.
+    const int16_t kept_operation = s.Numerical_Input->ComboOperation_ListIndex();
+    s.Numerical_Input->Set_ComboOperation_ListIndex(Op_Code_Direct);
+    QApplication::processEvents();
+    boxes.Expect(QStringLiteral("refusal_typed_code_move"), QMessageBox::Ok, [&] {
+        Unsavable_Value_Error_Message(d, s, s.Numerical_Input->Frame_Name(NifCodeReferenceDirect_Index), *fault);
+    });
+    s.Numerical_Input->Set_ComboOperation_ListIndex(kept_operation);
+}
+
 // The two viewers of the Tools menu, opened and closed again.
 void Viewers(Program& p) {
     p.Click("mnu_Tools_DisplayNCData_Item");
@@ -554,6 +574,7 @@ int main(int argc, char** argv) {
         Customise_Dialog_Window(p);
         Option_Dialogs(p);
         File_Questions(p, boxes);
+        Typed_Code_Refusal(p, boxes);
         File_Dialogs(p);
     } catch (const marvok::testing::Program_Ended& e) {
         std::fprintf(stderr, "screenshots: the program ended (%d)\n", e.Exit_Code);

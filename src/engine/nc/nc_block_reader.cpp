@@ -38,12 +38,14 @@ bool Read_Decimal(std::string_view text, float& value, double* exact = nullptr) 
     return std::isfinite(value);
 }
 
-// The value rounded to thousandths, half away from zero; a value too large to
-// have decimals stays as it is.
-float On_Thousandths(double value) {
-    if (!(std::fabs(value) < 1.0e9)) return static_cast<float>(value);
-    return static_cast<float>(std::round(value * 1000.0) / 1000.0);
+// The value rounded to thousandths, half away from zero, in double (the
+// machine's point) and as a step stores it; a value too large to have
+// decimals stays as it is.
+double Thousandths_Point(double value) {
+    if (!(std::fabs(value) < 1.0e9)) return value;
+    return std::round(value * 1000.0) / 1000.0;
 }
+float On_Thousandths(double value) { return static_cast<float>(Thousandths_Point(value)); }
 
 // A whole number after the letter of an F or H word, in the 16-bit range.
 bool Read_Integer(std::string_view text, int& value) {
@@ -510,8 +512,9 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     }
 
     // Where the tool stands to every digit: the exact point of the block
-    // before, when it was rounded to this start.
-    double base_x = start_work.X, base_y = start_work.Y;
+    // before, when it was rounded to this start; otherwise the start as the
+    // block writer puts the machine there, on thousandths.
+    double base_x = Thousandths_Point(start_work.X), base_y = Thousandths_Point(start_work.Y);
     if (track && track->Exact_Known && track->Exact_Stored == start_work) {
         base_x = track->Exact_X;
         base_y = track->Exact_Y;
