@@ -4,7 +4,8 @@
 // the same feed, radius (and a circle's centre), leave the same modal state,
 // and read back to itself from the block it writes. (An arc's centre is not compared: the
 // reader derives it from the ends and the radius, and near half a turn the
-// smallest difference of an end moves it a long way.)
+// smallest difference of an end moves it a long way. Where that would turn
+// the machine off the arc, the writer names the centre with I and J.)
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -128,7 +129,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!Near(read.End_mm, step.End_mm)) Fail("end point", why(block));
     if (read.ForwardingSpeed != (step.Operation == Op_Straight_Move ? 0 : step.ForwardingSpeed))
         Fail("feed", why(block));
-    if (step.Operation != Op_Straight_Move && step.Operation != Op_Straight_Cut && !Near(read.Radius_mm, step.Radius_mm))
+    // An arc written with I and J is read with the radius from its start to
+    // the centre they name, each on thousandths: the rounding of both the
+    // centre and that distance lies between it and the radius stored.
+    const bool centre_words = block.find('I') != std::string::npos || block.find('J') != std::string::npos;
+    const double radius_allowance = centre_words && step.Operation != Op_Circle ? 0.0015 : 0.001;
+    if (step.Operation != Op_Straight_Move && step.Operation != Op_Straight_Cut &&
+        !(std::fabs(static_cast<double>(read.Radius_mm) - step.Radius_mm) <= radius_allowance))
         Fail("radius", why(block));
     if (step.Operation == Op_Circle && !Near(read.Center_mm, step.Center_mm)) Fail("circle centre", why(block));
     if (!(read_state == write_state)) Fail("modal state", why(block));

@@ -164,13 +164,23 @@ bool Half_Turn_Within_Rounding(double chord, double diameter) {
     return std::llround(chord * 1000.0) - std::llround(diameter * 1000.0) <= Half_Turn_Rounding_Thousandths;
 }
 
+// A point of the program's own frame, and what is added to it to give the
+// editor's coordinate.
+struct Frame_Point {
+    double X = 0.0, Y = 0.0;
+};
+
 // The centre of an arc written with R, as the machine finds it: on the
 // chord's perpendicular through its middle, left of the way from start to
 // end for a counter-clockwise arc of at most half a turn, right of it for a
 // clockwise one, on the other side for a long arc (R negative), computed in
-// double from the ends where the program puts the tool.
-bool Centre_From_R(Definition& d, Services& s, int16_t operation, bool long_arc, double sx, double sy, double ex,
-                   double ey, double radius, Coordinates_Type& centre) {
+// double from the ends as the program names them, in its own frame. Near a
+// half turn the least difference of an end moves the centre a long way, so
+// the ends are taken exactly as the block writer judges them. `frame` is
+// added to the centre found.
+bool Centre_From_R(Definition& d, Services& s, int16_t operation, bool long_arc, const Frame_Point& start,
+                   const Frame_Point& end, const Frame_Point& frame, double radius, Coordinates_Type& centre) {
+    const double sx = start.X, sy = start.Y, ex = end.X, ey = end.Y;
     const double dx = ex - sx;
     const double dy = ey - sy;
     const double chord = std::hypot(dx, dy);
@@ -193,8 +203,8 @@ bool Centre_From_R(Definition& d, Services& s, int16_t operation, bool long_arc,
         cx = mid_x - side * distance * dy / chord;
         cy = mid_y + side * distance * dx / chord;
     }
-    centre = {Change_Single_To_Single(d, s, static_cast<float>(cx)),
-              Change_Single_To_Single(d, s, static_cast<float>(cy))};
+    centre = {Change_Single_To_Single(d, s, static_cast<float>(cx + frame.X)),
+              Change_Single_To_Single(d, s, static_cast<float>(cy + frame.Y))};
     return std::isfinite(centre.X) && std::isfinite(centre.Y);
 }
 
@@ -354,6 +364,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     double x_value = 0.0, y_value = 0.0;
     float i_value = 0.0f, j_value = 0.0f;
     float radius = 0.0f;
+    double r_value = 0.0;  // R to every digit: near a half turn each one moves the centre
     Option_Type option = Empty_Option;
     int compensation = -1;
     int feed = 0;
@@ -441,7 +452,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             (first == "I" ? i_given : j_given) = true;
             geometry = true;
         } else if (first == "R") {
-            if (!Read_Decimal(n, value)) {
+            if (!Read_Decimal(n, value, &r_value)) {
                 not_convertible = true;
                 continue;
             }
@@ -682,8 +693,27 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             if (i_given || j_given) {
                 found = Centre_From_I_J(d, s, operation, start_work, end, radius, centre, option.Option_Code[0]);
             } else if (r_given) {
-                found = Centre_From_R(d, s, operation, option.Option_Code[0] == Arc_Long, base_x, base_y, exact_x,
-                                      exact_y, radius, centre);
+                // In the program's frame: absolute values from the origin
+                // the G92 blocks set, increments from the start as it stands.
+                // Far beyond any work area, where no thousandths are
+                // written, the editor's own points are taken.
+                const Coordinates_Type& offset = state.Coordinate_Starting_Point;
+                Frame_Point frame = state.Absolute_Value_Mode ? Frame_Point{offset.X, offset.Y} : Frame_Point{};
+                const bool exact_start = track && track->Exact_Known && track->Exact_Stored == start_work;
+                Frame_Point from =
+                    exact_start ? Frame_Point{base_x - frame.X, base_y - frame.Y}
+                                : Frame_Point{Thousandths_Point(start_work.X - static_cast<float>(frame.X)),
+                                              Thousandths_Point(start_work.Y - static_cast<float>(frame.Y))};
+                Frame_Point to{x_given ? (state.Absolute_Value_Mode ? x_value : from.X + x_value) : from.X,
+                               y_given ? (state.Absolute_Value_Mode ? y_value : from.Y + y_value) : from.Y};
+                const auto written = [](double v) { return std::fabs(v) < 1.0e9; };
+                if (!written(frame.X) || !written(frame.Y) || !written(start_work.X) || !written(start_work.Y)) {
+                    frame = {};
+                    from = {base_x, base_y};
+                    to = {exact_x, exact_y};
+                }
+                found = Centre_From_R(d, s, operation, option.Option_Code[0] == Arc_Long, from, to, frame,
+                                      std::fabs(r_value), centre);
             }
             // Typed code is kept as typed whatever its arc: only an arc that
             // is to become a step must have a centre.
