@@ -140,17 +140,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (step.Operation == Op_Circle && !Near(read.Center_mm, step.Center_mm)) Fail("circle centre", why(block));
     if (!(read_state == write_state)) Fail("modal state", why(block));
 
-    // The step read back is a fixed point: its own block reads back to it
-    // value for value. (The text may differ where a value rounds to zero:
-    // the writer gives "X." or "X-." for a sliver either side of it and
-    // "X0." for zero itself, all of them zero to the reader.)
-    d.Laser_Data[1] = read;
-    NC_Modal_State again_state = before;
+    // The step read back reads back to itself from its own block, value for
+    // value. (The text may differ where a value rounds to zero: the writer
+    // gives "X." or "X-." for a sliver either side of it and "X0." for zero
+    // itself, all of them zero to the reader.) Only an arc may move its
+    // centre, by no more than the writer lets a machine run off the drawn
+    // arc: one read with I and J whose R block keeps within that is written
+    // with R, and read about the centre R names. From there it stays.
+    auto write_and_read = [&](const Laser_Data_Type& from, const NC_Modal_State& from_state, std::string& text,
+                              NC_Modal_State& state) {
+        d.Laser_Data[1] = from;
+        NC_Modal_State write = before;
+        if (!Convert_for_Laser_Data_into_A_GCode(d, s, 1, text, write)) Fail("the writer refused a step read back");
+        state = before;
+        const Laser_Data_Type result = Convert_for_GCode_into_A_Laser_Data(d, s, error, from.Start_mm, text, state);
+        if (error || !(state == from_state)) Fail("the step read back does not read back to itself", why(block + " / " + text));
+        return result;
+    };
     std::string again;
-    if (!Convert_for_Laser_Data_into_A_GCode(d, s, 1, again, again_state)) Fail("the writer refused a step read back");
-    NC_Modal_State reread_state = before;
-    const Laser_Data_Type reread = Convert_for_GCode_into_A_Laser_Data(d, s, error, read.Start_mm, again, reread_state);
-    if (error || !Same_Step(reread, read) || !(reread_state == read_state))
+    NC_Modal_State reread_state;
+    const Laser_Data_Type reread = write_and_read(read, read_state, again, reread_state);
+    if (Same_Step(reread, read)) return 0;
+    Laser_Data_Type moved = reread;
+    moved.Center_mm = read.Center_mm;
+    const bool arc = read.Operation == Op_Arc_CCW || read.Operation == Op_Arc_CW;
+    const double shift = std::hypot(static_cast<double>(reread.Center_mm.X) - read.Center_mm.X,
+                                    static_cast<double>(reread.Center_mm.Y) - read.Center_mm.Y);
+    if (!arc || !Same_Step(moved, read) || !(shift <= 0.0011))
         Fail("the step read back does not read back to itself", why(block + " / " + again));
+    std::string third;
+    NC_Modal_State third_state;
+    if (!Same_Step(write_and_read(reread, reread_state, third, third_state), reread))
+        Fail("the step read back twice does not read back to itself", why(block + " / " + again + " / " + third));
     return 0;
 }
