@@ -145,8 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // gives "X." or "X-." for a sliver either side of it and "X0." for zero
     // itself, all of them zero to the reader.) Only an arc may move its
     // centre, by no more than the writer lets a machine run off the drawn
-    // arc: one read with I and J whose R block keeps within that is written
-    // with R, and read about the centre R names. From there it stays.
+    // arc and the rounding of a centre to thousandths: one read with I and J
+    // whose R block keeps within that is written with R, and read about the
+    // centre R names. From there it stays.
     auto write_and_read = [&](const Laser_Data_Type& from, const NC_Modal_State& from_state, std::string& text,
                               NC_Modal_State& state) {
         d.Laser_Data[1] = from;
@@ -166,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const bool arc = read.Operation == Op_Arc_CCW || read.Operation == Op_Arc_CW;
     const double shift = std::hypot(static_cast<double>(reread.Center_mm.X) - read.Center_mm.X,
                                     static_cast<double>(reread.Center_mm.Y) - read.Center_mm.Y);
-    if (!arc || !Same_Step(moved, read) || !(shift <= 0.0011))
+    if (!arc || !Same_Step(moved, read) || !(shift <= 0.001 + 0.0008))
         Fail("the step read back does not read back to itself", why(block + " / " + again));
     std::string third;
     NC_Modal_State third_state;
