@@ -559,7 +559,9 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
 
     // Whether the reader knows where the tool stands after the block.
     bool placed_after = state.Position_Known;
-    if (names_position && !unfollowed.empty()) {
+    if (names_position && (!unfollowed.empty() || foreign_modes != 0)) {
+        // A G92 in inches or in another frame too names a point the editor
+        // cannot place.
         placed_after = false;
     } else if (g92) {
         // On an axis it names while the position is unknown, the tool is
@@ -570,12 +572,11 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
             if (y_given) end.Y = static_cast<float>(y_value);
             exact_x = end.X;
             exact_y = end.Y;
-            placed_after = x_given && y_given && foreign_modes == 0 && std::isfinite(end.X) && std::isfinite(end.Y);
+            placed_after = x_given && y_given && std::isfinite(end.X) && std::isfinite(end.Y);
         }
     } else if (names_position) {
-        const bool from_known_point = placed_before && foreign_modes == 0;
-        const bool names_both = state.Absolute_Value_Mode && x_given && y_given && foreign_modes == 0;
-        if (from_known_point || names_both) {
+        const bool names_both = state.Absolute_Value_Mode && x_given && y_given;
+        if (placed_before || names_both) {
             const Coordinates_Type& offset = state.Coordinate_Starting_Point;
             name_point(x_given, x_value, offset.X, base_x, end.X, exact_x);
             name_point(y_given, y_value, offset.Y, base_y, end.Y, exact_y);
