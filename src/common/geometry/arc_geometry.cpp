@@ -88,6 +88,23 @@ float Comput_Radian(Definition& d, Services& s, const Coordinates_Type& point, c
     return dy > 0.0f ? pi - a : pi + a;
 }
 
+std::optional<Plane_Point> R_Block_Centre(const Plane_Point& start, const Plane_Point& end, double r,
+                                          bool counter_clockwise) {
+    const double dx = end.X - start.X;
+    const double dy = end.Y - start.Y;
+    const double chord = std::hypot(dx, dy);
+    if (!(chord > 0.0) || !std::isfinite(chord)) return std::nullopt;
+    const double half = chord / 2.0;
+    const double size = std::fabs(r);
+    // (r - h)(r + h) keeps the digits of a chord close to the diameter.
+    const double distance2 = (size - half) * (size + half);
+    if (!(distance2 >= 0.0)) return std::nullopt;
+    const double distance = std::sqrt(distance2);
+    const double side = counter_clockwise == (r > 0.0) ? 1.0 : -1.0;
+    return Plane_Point{(start.X + end.X) / 2.0 - side * distance * dy / chord,
+                       (start.Y + end.Y) / 2.0 + side * distance * dx / chord};
+}
+
 bool Comput_Arc_Center(Definition& d, Services& s, int16_t target_Operation_code, int16_t arc_short_long_code,
                        const Coordinates_Type& draw_start, const Coordinates_Type& draw_end,
                        Coordinates_Type& draw_center, float draw_radius) {

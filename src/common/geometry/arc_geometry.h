@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/definition.h"
 #include "common/ports/services.h"
@@ -27,5 +28,20 @@ float Comput_Radian(Definition& d, Services& s, const Coordinates_Type& point, c
 bool Comput_Arc_Center(Definition& d, Services& s, int16_t target_Operation_code, int16_t arc_short_long_code,
                        const Coordinates_Type& draw_start, const Coordinates_Type& draw_end,
                        Coordinates_Type& draw_center, float draw_radius);
+
+// A point worked in double: a point as an NC program names it.
+struct Plane_Point {
+    double X = 0.0, Y = 0.0;
+};
+
+// The centre a machine takes for an arc block written with R: on the
+// chord's perpendicular through its middle, left of the way from start to
+// end for a counter-clockwise arc with R above 0 (at most half a turn),
+// right of it for a clockwise one, on the other side for R below 0. Computed
+// in double from the ends and R as written: near half a turn the least
+// difference of an end moves the centre a long way. Empty where the ends
+// coincide or the chord is longer than the diameter (no such centre).
+std::optional<Plane_Point> R_Block_Centre(const Plane_Point& start, const Plane_Point& end, double r,
+                                          bool counter_clockwise);
 
 }  // namespace marvok

@@ -164,47 +164,26 @@ bool Half_Turn_Within_Rounding(double chord, double diameter) {
     return std::llround(chord * 1000.0) - std::llround(diameter * 1000.0) <= Half_Turn_Rounding_Thousandths;
 }
 
-// A point of the program's own frame, and what is added to it to give the
-// editor's coordinate.
-struct Frame_Point {
-    double X = 0.0, Y = 0.0;
-};
-
-// The centre of an arc written with R, as the machine finds it: on the
-// chord's perpendicular through its middle, left of the way from start to
-// end for a counter-clockwise arc of at most half a turn, right of it for a
-// clockwise one, on the other side for a long arc (R negative), computed in
-// double from the ends as the program names them, in its own frame. Near a
-// half turn the least difference of an end moves the centre a long way, so
-// the ends are taken exactly as the block writer judges them. `frame` is
-// added to the centre found.
-bool Centre_From_R(Definition& d, Services& s, int16_t operation, bool long_arc, const Frame_Point& start,
-                   const Frame_Point& end, const Frame_Point& frame, double radius, Coordinates_Type& centre) {
-    const double sx = start.X, sy = start.Y, ex = end.X, ey = end.Y;
-    const double dx = ex - sx;
-    const double dy = ey - sy;
-    const double chord = std::hypot(dx, dy);
+// The centre of an arc written with R, as the machine finds it (see
+// R_Block_Centre), from the ends as the program names them in its own frame,
+// so that the ends are taken exactly as the block writer judges them. A
+// chord longer than the diameter by no more than the rounding of its ends
+// is the half turn about its middle. `frame` is added to the centre found.
+bool Centre_From_R(Definition& d, Services& s, int16_t operation, bool long_arc, const Plane_Point& start,
+                   const Plane_Point& end, const Plane_Point& frame, double radius, Coordinates_Type& centre) {
+    const double chord = std::hypot(end.X - start.X, end.Y - start.Y);
     if (!(chord > 0.0) || !std::isfinite(chord)) return false;
     // A radius whose square leaves single precision gives no centre that
     // could be stored or drawn.
     if (!std::isfinite(static_cast<float>(radius * radius))) return false;
-    const double mid_x = (sx + ex) / 2.0;
-    const double mid_y = (sy + ey) / 2.0;
-    const double half = chord / 2.0;
-    // (r - h)(r + h) keeps the digits of a chord close to the diameter.
-    const double distance2 = (radius - half) * (radius + half);
-    double cx = mid_x, cy = mid_y;
-    if (distance2 < 0.0) {
+    std::optional<Plane_Point> found =
+        R_Block_Centre(start, end, long_arc ? -radius : radius, operation == Op_Arc_CCW);
+    if (!found) {
         if (!Half_Turn_Within_Rounding(chord, radius + radius)) return false;
-    } else {
-        const double distance = std::sqrt(distance2);
-        const bool left = (operation == Op_Arc_CCW) != long_arc;
-        const double side = left ? 1.0 : -1.0;
-        cx = mid_x - side * distance * dy / chord;
-        cy = mid_y + side * distance * dx / chord;
+        found = Plane_Point{(start.X + end.X) / 2.0, (start.Y + end.Y) / 2.0};
     }
-    centre = {Change_Single_To_Single(d, s, static_cast<float>(cx + frame.X)),
-              Change_Single_To_Single(d, s, static_cast<float>(cy + frame.Y))};
+    centre = {Change_Single_To_Single(d, s, static_cast<float>(found->X + frame.X)),
+              Change_Single_To_Single(d, s, static_cast<float>(found->Y + frame.Y))};
     return std::isfinite(centre.X) && std::isfinite(centre.Y);
 }
 
@@ -699,13 +678,13 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
                 // Far beyond any work area, where no thousandths are
                 // written, the editor's own points are taken.
                 const Coordinates_Type& offset = state.Coordinate_Starting_Point;
-                Frame_Point frame = state.Absolute_Value_Mode ? Frame_Point{offset.X, offset.Y} : Frame_Point{};
+                Plane_Point frame = state.Absolute_Value_Mode ? Plane_Point{offset.X, offset.Y} : Plane_Point{};
                 const bool exact_start = track && track->Exact_Known && track->Exact_Stored == start_work;
-                Frame_Point from =
-                    exact_start ? Frame_Point{base_x - frame.X, base_y - frame.Y}
-                                : Frame_Point{Thousandths_Point(start_work.X - static_cast<float>(frame.X)),
+                Plane_Point from =
+                    exact_start ? Plane_Point{base_x - frame.X, base_y - frame.Y}
+                                : Plane_Point{Thousandths_Point(start_work.X - static_cast<float>(frame.X)),
                                               Thousandths_Point(start_work.Y - static_cast<float>(frame.Y))};
-                Frame_Point to{x_given ? (state.Absolute_Value_Mode ? x_value : from.X + x_value) : from.X,
+                Plane_Point to{x_given ? (state.Absolute_Value_Mode ? x_value : from.X + x_value) : from.X,
                                y_given ? (state.Absolute_Value_Mode ? y_value : from.Y + y_value) : from.Y};
                 const auto written = [](double v) { return std::fabs(v) < 1.0e9; };
                 if (!written(frame.X) || !written(frame.Y) || !written(start_work.X) || !written(start_work.Y)) {

@@ -73,42 +73,25 @@ void Append_End_Point(const Laser_Data_Type& step, const NC_Modal_State& state, 
     else Append_Increment(block, step.End_mm.Y, step.Start_mm.Y, offset.Y);
 }
 
-// A point in millimetres, worked in double.
-struct Plane_Point {
-    double X = 0.0, Y = 0.0;
-};
-
 // How far a machine may run from the arc the step is drawn as.
 constexpr double Arc_Tolerance_mm = 0.001;
 // Keeps an exact tie at the tolerance on the side of the R block.
 constexpr double Tie_mm = 1.0e-9;
 
 // Whether a machine following an R block would leave the drawn arc by more
-// than the tolerance: its centre's distance from the drawn centre and the
-// difference of the radii, added. `start`, `end` and `r` are what the
-// machine receives (r negative for more than half a turn); `centre` and
-// `radius` are the drawn arc's, in the same frame. The machine's centre lies
-// on the chord's perpendicular through its midpoint, left of the way from
-// start to end for a counter-clockwise turn with a positive R, right for a
-// clockwise one, the other side for a negative R. Near half a turn a
-// thousandth of R or of an end moves it a long way, and where the diameter
-// is shorter than the chord there is no such centre at all. Ends that
-// coincide name no centre either way: such a block stays as it was.
+// than the tolerance: the distance of the centre it takes (R_Block_Centre)
+// from the drawn centre and the difference of the radii, added. `start`,
+// `end` and `r` are what the machine receives (r negative for more than half
+// a turn); `centre` and `radius` are the drawn arc's, in the same frame.
+// Where the diameter is shorter than the chord the block names no centre at
+// all. Ends that coincide name no centre either way: such a block stays as
+// it was.
 bool R_Block_Leaves_The_Arc(const Plane_Point& start, const Plane_Point& end, double r, bool counter_clockwise,
                             const Plane_Point& centre, double radius) {
-    const double dx = end.X - start.X;
-    const double dy = end.Y - start.Y;
-    const double chord = std::hypot(dx, dy);
-    if (!(chord > 0.0)) return false;
-    const double half_chord = chord / 2.0;
-    const double r_size = std::fabs(r);
-    const double square = (r_size - half_chord) * (r_size + half_chord);
-    if (square < 0.0) return true;
-    const double from_middle = std::sqrt(square);
-    const double side = counter_clockwise == (r > 0.0) ? 1.0 : -1.0;
-    const Plane_Point turned{(start.X + end.X) / 2.0 - side * from_middle * dy / chord,
-                             (start.Y + end.Y) / 2.0 + side * from_middle * dx / chord};
-    const double off = std::hypot(turned.X - centre.X, turned.Y - centre.Y) + std::fabs(r_size - radius);
+    if (start.X == end.X && start.Y == end.Y) return false;
+    const std::optional<Plane_Point> turned = R_Block_Centre(start, end, r, counter_clockwise);
+    if (!turned) return true;
+    const double off = std::hypot(turned->X - centre.X, turned->Y - centre.Y) + std::fabs(std::fabs(r) - radius);
     return off > Arc_Tolerance_mm + Tie_mm;
 }
 
