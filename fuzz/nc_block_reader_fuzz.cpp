@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (!block.empty() && block.back() == '\r') block.remove_suffix(1);
         from = to + 1;
         bool error = false;
-        const bool tool_known = state.Position_Known && state.Foreign_Modes == 0;
+        const bool tool_known = state.Knows_Tool();
         const Laser_Data_Type step = Convert_for_GCode_into_A_Laser_Data(d, env.S, error, tool, block, state);
         if (error) break;
         Check_Step(d, step, tool, tool_known, state, block);

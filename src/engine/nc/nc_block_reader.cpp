@@ -510,7 +510,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         base_y = track->Exact_Y;
     }
     const bool names_position = (x_given || y_given) && !dwell;
-    const bool placed_before = state.Position_Known && state.Foreign_Modes == 0;
+    const bool placed_before = state.Knows_Tool();
     const bool motion_known = other_motion.empty() && (state.Motion_Known || motion_word);
 
     // The point the block's X and Y name, from `from` (where the tool stands)

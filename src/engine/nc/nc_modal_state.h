@@ -33,8 +33,9 @@ struct NC_Modal_State {
     bool Position_Known = true;
     bool Motion_Known = true;
     uint8_t Foreign_Modes = 0;
-    // True when the reader can place a step from where the tool stands.
-    bool Can_Place() const { return Position_Known && Motion_Known && Foreign_Modes == 0; }
+    // True when the reader knows where the tool stands in the editor's
+    // frame: a step can start there.
+    bool Knows_Tool() const { return Position_Known && Foreign_Modes == 0; }
     bool operator==(const NC_Modal_State&) const = default;
 };
 
