@@ -280,6 +280,7 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
         const Laser_Data_Type& r = d().Read_Laser_Data[k + 1];
         steps.push_back(r);
         const bool known_before = state.Position_Known;
+        const bool tool_known_before = state.Knows_Tool();
         bool error = false;
         Convert_for_GCode_into_A_Laser_Data(d(), env_.S, error, at, c.lines[k], state, Block_Read_Errors::Told, &track);
         at = r.End_mm;
@@ -292,7 +293,7 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
         const testing::Replayed_Block block = machine.Block(c.lines[k]);
         if (r.Operation == Op_Code_Direct) {
             EXPECT_TRUE(r.CodeDirectInput);
-            if (!known_before) {
+            if (!tool_known_before) {
                 EXPECT_EQ(r.Start_mm, r.End_mm) << "a step whose start is unknown has no path";
             }
             if (block.Moved) ++typed_without_path;
