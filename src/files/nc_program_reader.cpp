@@ -2,10 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
 #include "engine/edits/file_value_range.h"
+#include "engine/nc/nc_beam_takeoff.h"
 #include "files/data_file_opening.h"
 #include "files/delimited_input.h"
 #include "files/nc_program_link.h"
@@ -20,6 +23,23 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
         return result;
     }
     NC_Block_Reading reading(d, s);
+    // The beam codes the builder writes are taken off again where it would
+    // write them back; a step is settled once that is known.
+    Beam_Code_Takeoff takeoff(d);
+    std::vector<Beam_Code_Takeoff::Settled> settled;
+    auto keep_settled = [&]() {
+        for (Beam_Code_Takeoff::Settled& step : settled) {
+            if (result.Records.size() >= static_cast<std::size_t>(Max_Laser_Data)) {
+                result.What = NC_File_Read_Result::Failure::Too_Many;
+                result.Line = step.Line;
+                return false;
+            }
+            result.Records.push_back(std::move(step.Step));
+            result.Record_Lines.push_back(step.Line);
+        }
+        settled.clear();
+        return true;
+    };
     Delimited_Input input(bytes);
     Coordinates_Type start_work;
     while (!input.At_End()) {
@@ -34,13 +54,8 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
             result.Line = input.Field_Number();
             return result;
         }
-        if (result.Records.size() >= static_cast<std::size_t>(Max_Laser_Data)) {
-            result.What = NC_File_Read_Result::Failure::Too_Many;
-            result.Line = input.Field_Number();
-            return result;
-        }
         bool convert_error_flag = false;
-        result.Records.push_back(reading.Read(start_work, *block, convert_error_flag));
+        Laser_Data_Type read = reading.Read(start_work, *block, convert_error_flag);
         if (convert_error_flag) {
             result.What = NC_File_Read_Result::Failure::Block;
             result.Line = input.Field_Number();
@@ -51,7 +66,6 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
         // the file and the line can still be named: once read in, it would
         // make every save of the job and every backup read fail. The step
         // holds its whole line, so a character anywhere in it is found.
-        const Laser_Data_Type& read = result.Records.back();
         std::optional<std::string> fault;
         if (const auto value = Find_Unsavable_Step_Value(read)) fault = "の" + value->Description();
         else if (const auto character = Find_Unsavable_Step_Character(read))
@@ -61,12 +75,15 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
             result.Line = input.Field_Number();
             result.Block = *block;
             result.Fault = *fault;
-            result.Records.pop_back();
             return result;
         }
         // The next block starts where this one ends.
-        start_work = result.Records.back().End_mm;
+        start_work = read.End_mm;
+        takeoff.Take(std::move(read), input.Field_Number(), settled);
+        if (!keep_settled()) return result;
     }
+    takeoff.Finish(settled);
+    keep_settled();
     return result;
 }
 

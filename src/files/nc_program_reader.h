@@ -29,6 +29,9 @@ struct NC_File_Read_Result {
     std::string Block;  // Block, Unsavable: the block that could not be read
     std::string Fault;  // Unsavable: the value or character, in the words of the job-file reader
     std::vector<Laser_Data_Type> Records;  // the blocks' steps, in order (steps 1..n)
+    // The line each step was read from. The beam lines this editor's program
+    // builder writes give no step where it would write them again.
+    std::vector<int32_t> Record_Lines;
     bool Ok() const { return What == Failure::None; }
 };
 

@@ -98,13 +98,14 @@ protected:
         EXPECT_TRUE(program.Converted);
         return program.Text;
     }
-    // A program read back holds the beam lines as typed steps, each then
-    // written with its ";": from there on the program stays as it is.
+    // A program the editor wrote reads back to the steps it was written
+    // from, and is written from them again the same.
     void Expect_Program_Settles(const std::vector<Laser_Data_Type>& read_back) {
-        const std::string written_again = Write_Job(read_back);
-        const NC_File_Read_Result read_again = Read_NC_Program_Bytes(d(), env_.S, written_again);
+        const std::string written = Write_Job(read_back);
+        const NC_File_Read_Result read_again = Read_NC_Program_Bytes(d(), env_.S, written);
         ASSERT_TRUE(read_again.Ok());
-        EXPECT_EQ(Write_Job(read_again.Records), written_again);
+        EXPECT_EQ(read_again.Records.size(), read_back.size());
+        EXPECT_EQ(Write_Job(read_again.Records), written);
     }
 
     NC_Env env_;
@@ -120,36 +121,42 @@ TEST_P(Program_From_Elsewhere, EveryStepStandsWhereTheMachineDoesAndTheJobReadsB
     const std::vector<std::string> lines(c.blocks.begin(), c.blocks.end());
     for (bool new_read : {true, false}) {
         SCOPED_TRACE(new_read ? "new job" : "insert");
-        ASSERT_TRUE(Read_File(Program_Text(lines), new_read));
-        ASSERT_EQ(counter_, static_cast<int16_t>(lines.size()));
+        const std::string text = Program_Text(lines);
+        ASSERT_TRUE(Read_File(text, new_read));
+        // The lines each step was read from: the editor's own beam lines
+        // give none.
+        const NC_File_Read_Result lines_read = Read_NC_Program_Bytes(d(), env_.S, text);
+        ASSERT_TRUE(lines_read.Ok());
+        ASSERT_EQ(counter_, static_cast<int16_t>(lines_read.Records.size()));
         NC_Replayer machine;
         std::vector<Laser_Data_Type> steps;
         for (std::size_t k = 0; k < lines.size(); ++k) {
-            const Laser_Data_Type& r = d().Read_Laser_Data[k + 1];
             SCOPED_TRACE(lines[k]);
             const testing::Replayed_Point before = machine.Position();
             const testing::Replayed_Point after = machine.Block(lines[k]).End;
+            EXPECT_NEAR(after.X_mm(), c.ends[k].X, 0.0005);
+            EXPECT_NEAR(after.Y_mm(), c.ends[k].Y, 0.0005);
+            if (steps.size() >= lines_read.Record_Lines.size() ||
+                lines_read.Record_Lines[steps.size()] != static_cast<int32_t>(k + 1)) {
+                EXPECT_TRUE(lines[k] == d().BeamON_NC_Code || lines[k] == d().BeamOFF_NC_Code);
+                continue;
+            }
+            const Laser_Data_Type& r = d().Read_Laser_Data[steps.size() + 1];
             EXPECT_NEAR(r.Start_mm.X, before.X_mm(), 0.0005);
             EXPECT_NEAR(r.Start_mm.Y, before.Y_mm(), 0.0005);
-            EXPECT_NEAR(r.End_mm.X, after.X_mm(), 0.0005);
-            EXPECT_NEAR(r.End_mm.Y, after.Y_mm(), 0.0005);
             EXPECT_EQ(r.End_mm, c.ends[k]);
             steps.push_back(r);
         }
+        EXPECT_EQ(steps.size(), lines_read.Records.size());
 
-        // Written from the job and read back: the same steps, block by
-        // block (beam lines the writer adds read as typed steps of their
-        // own).
+        // Written from the job and read back: the same steps, block by block.
         const std::string written = Write_Job(steps);
         const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, written);
         ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
-        std::size_t k = 0;
-        for (const Laser_Data_Type& r : read.Records) {
-            if (r.CodeDirectInput && (r.CodeDirectStrings == d().BeamON_NC_Code ||
-                                      r.CodeDirectStrings == d().BeamOFF_NC_Code))
-                continue;
-            ASSERT_LT(k, steps.size()) << written;
-            const Laser_Data_Type& step = steps[k++];
+        ASSERT_EQ(read.Records.size(), steps.size()) << written;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            const Laser_Data_Type& r = read.Records[k];
+            const Laser_Data_Type& step = steps[k];
             SCOPED_TRACE(step.CodeDirectStrings);
             EXPECT_EQ(r.CodeDirectInput, step.CodeDirectInput);
             EXPECT_EQ(r.ReferenceDirectInput, step.ReferenceDirectInput);
@@ -157,7 +164,6 @@ TEST_P(Program_From_Elsewhere, EveryStepStandsWhereTheMachineDoesAndTheJobReadsB
             EXPECT_EQ(r.Start_mm, step.Start_mm);
             EXPECT_EQ(r.End_mm, step.End_mm);
         }
-        EXPECT_EQ(k, steps.size());
         Expect_Program_Settles(read.Records);
     }
     EXPECT_TRUE(env_.Messages.Shown.empty());

@@ -11,6 +11,7 @@
 #include "files/job_file_writer.h"
 #include "engine/edits/undo_ring.h"
 #include "engine/nc/nc_block_regeneration.h"
+#include "engine/nc/nc_program_builder.h"
 #include "numeric_input/palette_test_env.h"
 
 namespace marvok {
@@ -316,7 +317,7 @@ TEST(Typed_Code_Whose_Move_Cannot_Be_Followed, IsRefusedWhileOtherTypedCodeIsSto
         const char* Code;
         const char* Word;  // the word named; empty when the code is stored
     };
-    for (const Row row : {Row{"G28X0.Y0.", "G28"}, Row{"G0X50.Y50.", "G0"}, Row{"M08", ""}, Row{"G04X1.5", ""}}) {
+    for (const Row row : {Row{"G28X0.Y0.", "G28"}, Row{"G01X#1Y#2", "X#1"}, Row{"G52X100.Y0.", "G52"}, Row{"M08", ""}, Row{"G04X1.5", ""}}) {
         for (const int16_t kind : {Edit_Insert, Edit_Modify}) {
             SCOPED_TRACE(std::string(row.Code) + (kind == Edit_Insert ? " insert" : " modify"));
             OK_Env env;
@@ -362,6 +363,29 @@ TEST(Typed_Code_Whose_Move_Cannot_Be_Followed, IsRefusedWhileOtherTypedCodeIsSto
     EXPECT_FALSE(env.Insert());
     EXPECT_TRUE(env.Messages.All_Expected_Shown());
     testing::Expect_Steps_Unchanged(env.d(), *before);
+}
+
+// A motion word written short is the table's word to the machine: typed
+// code with one is offered for conversion as the table's word is, and the
+// step it becomes is written with the table's word.
+TEST(Typed_Code_With_A_Short_Motion_Word, IsOfferedForConversionAsTheTablesWordIs) {
+    for (const char* code : {"G01X20.Y10.", "G1X20.Y10.", "g001 x20 y10"}) {
+        SCOPED_TRACE(code);
+        OK_Env env;
+        Definition& d = env.d();
+        Typed(env, Op_Code_Direct, code);
+        env.Messages.Expect("ｺｰﾄﾞ直接入力", Message_Answer::Yes);
+        env.Press();
+        ASSERT_TRUE(env.Messages.All_Expected_Shown()) << env.Last_Text();
+        ASSERT_EQ(d.Laser_Data_Counter, 2);
+        const Laser_Data_Type& step = d.Laser_Data[2];
+        EXPECT_FALSE(step.CodeDirectInput);
+        EXPECT_EQ(step.Operation, Op_Straight_Cut);
+        EXPECT_EQ(step.Start_mm, (Coordinates_Type{10, 10}));
+        EXPECT_EQ(step.End_mm, (Coordinates_Type{20, 10}));
+        d.Process_Start_Write_at_nc = d.Process_End_Write_at_nc = false;
+        EXPECT_NE(Build_NC_Program(d, env.S).Text.find("\r\nG01X20.Y10.;"), std::string::npos);
+    }
 }
 
 struct Savable_Typed_Code : ::testing::TestWithParam<testing::Unsavable_Step_Text> {};

@@ -9,6 +9,7 @@
 
 #include "common/definition.h"
 #include "common/ports/services.h"
+#include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_modal_state.h"
 
 namespace marvok {
@@ -69,10 +70,6 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
                                                     NC_Modal_State& state,
                                                     Block_Read_Errors errors = Block_Read_Errors::Told,
                                                     NC_Reading_Track* track = nullptr);
-
-// The most words a block may have to be read as a step. The beam codes that
-// the program builder puts into a typed block do not count.
-inline constexpr int Max_Words_Per_Block = 19;
 
 // How much longer than the diameter, in thousandths, the chord of a half
 // turn written with R may come out: each of its two ends was rounded to

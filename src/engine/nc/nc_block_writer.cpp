@@ -9,6 +9,7 @@
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
+#include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
@@ -41,36 +42,99 @@ void Append_Feed(const Laser_Data_Type& step, std::string& block) {
     Append_NC_Integer(block, step.ForwardingSpeed);
 }
 
-// In incremental mode every increment is the difference of the two ends as
-// absolute output would write them, in whole thousandths: the machine then
-// stands after every block where the record's rounded end is, and the
-// rounding of one increment is never carried into the next. An increment is
-// a move: the offset of the G92 blocks does not enter it.
-// Empty where an end is too large to be written through thousandths.
-std::optional<int64_t> Increment_Thousandths(float end, float start, float offset) {
+// Where the machine stands before a step, to every digit, when a writing
+// track knows it and it lies within the rounding of a few blocks of the
+// step's start; otherwise the step is written from its start, as a block
+// read back places it.
+struct Machine_Start {
+    bool Known = false;
+    double X = 0.0, Y = 0.0;
+};
+
+// How far the machine may stand from a step's stored start for the
+// increments to be written from where it stands: a few roundings of a
+// thousandth. Further off the track has followed something the step does
+// not show, and the step's start is taken.
+constexpr double Machine_Near_Start_mm = 0.002;
+
+Machine_Start Machine_Before(const Laser_Data_Type& step, const NC_Writing_Track* track) {
+    if (!track || !track->Known) return {};
+    if (!(std::fabs(track->X - step.Start_mm.X) <= Machine_Near_Start_mm) ||
+        !(std::fabs(track->Y - step.Start_mm.Y) <= Machine_Near_Start_mm))
+        return {};
+    return {true, track->X, track->Y};
+}
+
+// One axis of a move as the machine receives it. In incremental mode every
+// increment is, from a start on thousandths, the difference of the two ends
+// as absolute output would write them, in whole thousandths: the machine
+// then stands after every block where the record's rounded end is, and the
+// rounding of one increment is never carried into the next. From a machine
+// standing between two thousandths it is the rounded difference, chosen so
+// that the point reached reads back as the step's end; the machine stays
+// within a rounding of the end and the error never adds up. An increment is
+// a move: the offset of the G92 blocks does not enter it. `Reached` is
+// where the machine stands after it, as a reader adding the written value
+// finds it. Empty where a value is too large to be written through
+// thousandths.
+struct Axis_Move {
+    int64_t Written = 0;  // thousandths: the absolute value, or the increment
+    double Reached = 0.0;
+};
+
+std::optional<Axis_Move> Move_On_Axis(float end, float start, float offset, bool absolute, bool machine_known,
+                                      double machine) {
     const float end_written = end - offset;
+    if (!Has_NC_Thousandths(end_written)) return std::nullopt;
+    const int64_t target = NC_Thousandths(end_written);
+    Axis_Move move;
+    if (absolute) {
+        move.Written = target;
+        move.Reached = static_cast<double>(target) / 1000.0 + offset;
+        return move;
+    }
     const float start_written = start - offset;
-    if (!Has_NC_Thousandths(end_written) || !Has_NC_Thousandths(start_written)) return std::nullopt;
-    return NC_Thousandths(end_written) - NC_Thousandths(start_written);
+    if (!Has_NC_Thousandths(start_written)) return std::nullopt;
+    if (!machine_known) {
+        move.Written = target - NC_Thousandths(start_written);
+        move.Reached = Thousandths_Point(start) + static_cast<double>(move.Written) / 1000.0;
+        return move;
+    }
+    const double from = (machine - static_cast<double>(offset)) * 1000.0;
+    const int64_t nearest = std::llround(static_cast<double>(target) - from);
+    move.Written = nearest;
+    for (const int64_t increment : {nearest, nearest - 1, nearest + 1}) {
+        if (On_Thousandths(machine + static_cast<double>(increment) / 1000.0) != end) continue;
+        move.Written = increment;
+        break;
+    }
+    move.Reached = machine + static_cast<double>(move.Written) / 1000.0;
+    return move;
 }
 
-void Append_Increment(std::string& block, float end, float start, float offset) {
-    if (const std::optional<int64_t> increment = Increment_Thousandths(end, start, offset))
-        Append_NC_Thousandths(block, *increment);
-    else
-        Append_NC_Number(block, end - start);
-}
-
-// Absolute ends are written from the program's origin, which the G92 blocks
-// before set.
-void Append_End_Point(const Laser_Data_Type& step, const NC_Modal_State& state, std::string& block) {
+// Writes the end point of a straight move or cut, or of an arc, and follows
+// the machine to it. Absolute ends are written from the program's origin,
+// which the G92 blocks before set.
+void Append_End_Point(const Laser_Data_Type& step, const NC_Modal_State& state, const Machine_Start& machine,
+                      std::string& block, NC_Writing_Track* track) {
     const Coordinates_Type& offset = state.Coordinate_Starting_Point;
+    const bool absolute = state.Absolute_Value_Mode;
+    const std::optional<Axis_Move> x =
+        Move_On_Axis(step.End_mm.X, step.Start_mm.X, offset.X, absolute, machine.Known, machine.X);
+    const std::optional<Axis_Move> y =
+        Move_On_Axis(step.End_mm.Y, step.Start_mm.Y, offset.Y, absolute, machine.Known, machine.Y);
     block += 'X';
-    if (state.Absolute_Value_Mode) Append_NC_Number(block, step.End_mm.X - offset.X);
-    else Append_Increment(block, step.End_mm.X, step.Start_mm.X, offset.X);
+    if (x) Append_NC_Thousandths(block, x->Written);
+    else Append_NC_Number(block, absolute ? step.End_mm.X - offset.X : step.End_mm.X - step.Start_mm.X);
     block += 'Y';
-    if (state.Absolute_Value_Mode) Append_NC_Number(block, step.End_mm.Y - offset.Y);
-    else Append_Increment(block, step.End_mm.Y, step.Start_mm.Y, offset.Y);
+    if (y) Append_NC_Thousandths(block, y->Written);
+    else Append_NC_Number(block, absolute ? step.End_mm.Y - offset.Y : step.End_mm.Y - step.Start_mm.Y);
+    if (!track) return;
+    track->Known = x && y;
+    if (track->Known) {
+        track->X = x->Reached;
+        track->Y = y->Reached;
+    }
 }
 
 // How far a machine may run from the arc the step is drawn as.
@@ -95,34 +159,39 @@ bool R_Block_Leaves_The_Arc(const Plane_Point& start, const Plane_Point& end, do
     return off > Arc_Tolerance_mm + Tie_mm;
 }
 
-// One axis of an arc as the machine receives it, in whole thousandths: the
-// start where it stands, the end it goes to, and the centre's offset from
-// the start (the I or J word). Absolute values count from the program's
-// origin, the G92 offset; in incremental mode only differences are written,
-// and the points are counted without it. `Centre` is the drawn centre in the
-// same frame, in millimetres.
+// One axis of an arc as the machine receives it, in thousandths: the start
+// where it stands, the end it goes to, and the centre's offset from the
+// start (the I or J word). Absolute values count from the program's origin,
+// the G92 offset; in incremental mode only differences are written, and the
+// points are counted without it. `Centre` is the drawn centre in the same
+// frame, in millimetres.
 struct Written_Axis {
-    int64_t Start = 0, End = 0, Offset = 0;
+    double Start = 0.0, End = 0.0;
+    int64_t Offset = 0;
     double Centre = 0.0;
 };
 
 // Empty where a value is too large to be written through thousandths.
-std::optional<Written_Axis> Axis_As_Written(float start, float end, float centre, float offset, bool absolute) {
+std::optional<Written_Axis> Axis_As_Written(float start, float end, float centre, float offset, bool absolute,
+                                            bool machine_known, double machine) {
     const float frame = absolute ? offset : 0.0f;
     if (!Has_NC_Thousandths(start - frame) || !Has_NC_Thousandths(centre - frame)) return std::nullopt;
     Written_Axis axis;
-    axis.Start = NC_Thousandths(start - frame);
-    axis.Offset = NC_Thousandths(centre - frame) - axis.Start;
+    const int64_t centre_thousandths = NC_Thousandths(centre - frame);
     axis.Centre = static_cast<double>(centre) - static_cast<double>(frame);
-    if (absolute) {
-        if (!Has_NC_Thousandths(end - offset)) return std::nullopt;
-        axis.End = NC_Thousandths(end - offset);
+    const std::optional<Axis_Move> move = Move_On_Axis(end, start, offset, absolute, machine_known, machine);
+    if (!move) return std::nullopt;
+    if (!machine_known) {
+        const int64_t start_thousandths = NC_Thousandths(start - frame);
+        axis.Start = static_cast<double>(start_thousandths);
+        axis.Offset = centre_thousandths - start_thousandths;
     } else {
-        // The increment moves the machine from where it stands.
-        const std::optional<int64_t> increment = Increment_Thousandths(end, start, offset);
-        if (!increment) return std::nullopt;
-        axis.End = axis.Start + *increment;
+        // The machine may stand between two thousandths: the offset is
+        // measured from where it stands.
+        axis.Start = (machine - static_cast<double>(frame)) * 1000.0;
+        axis.Offset = std::llround(axis.Centre * 1000.0 - axis.Start);
     }
+    axis.End = absolute ? static_cast<double>(move->Written) : axis.Start + static_cast<double>(move->Written);
     return axis;
 }
 
@@ -135,19 +204,20 @@ struct Centre_Offsets {
 // to the rounding of a thousandth. Empty where the R block keeps to the
 // arc, and where the values cannot be judged through thousandths or the
 // centre lies on the start: such an arc keeps its R block.
-std::optional<Centre_Offsets> Centre_Offsets_Instead_Of_R(const Laser_Data_Type& step, const NC_Modal_State& state) {
+std::optional<Centre_Offsets> Centre_Offsets_Instead_Of_R(const Laser_Data_Type& step, const NC_Modal_State& state,
+                                                          const Machine_Start& machine) {
     const Coordinates_Type& offset = state.Coordinate_Starting_Point;
     const bool absolute = state.Absolute_Value_Mode;
-    const std::optional<Written_Axis> x =
-        Axis_As_Written(step.Start_mm.X, step.End_mm.X, step.Center_mm.X, offset.X, absolute);
-    const std::optional<Written_Axis> y =
-        Axis_As_Written(step.Start_mm.Y, step.End_mm.Y, step.Center_mm.Y, offset.Y, absolute);
+    const std::optional<Written_Axis> x = Axis_As_Written(step.Start_mm.X, step.End_mm.X, step.Center_mm.X, offset.X,
+                                                          absolute, machine.Known, machine.X);
+    const std::optional<Written_Axis> y = Axis_As_Written(step.Start_mm.Y, step.End_mm.Y, step.Center_mm.Y, offset.Y,
+                                                          absolute, machine.Known, machine.Y);
     const float r = step.Option.Option_Code[0] == Arc_Short ? step.Radius_mm : -step.Radius_mm;
     if (!x || !y || !Has_NC_Thousandths(r)) return std::nullopt;
-    const auto mm = [](int64_t thousandths) { return static_cast<double>(thousandths) / 1000.0; };
-    if (!R_Block_Leaves_The_Arc({mm(x->Start), mm(y->Start)}, {mm(x->End), mm(y->End)}, mm(NC_Thousandths(r)),
-                                step.Operation == Op_Arc_CCW, {x->Centre, y->Centre},
-                                static_cast<double>(step.Radius_mm)))
+    const auto mm = [](double thousandths) { return thousandths / 1000.0; };
+    if (!R_Block_Leaves_The_Arc({mm(x->Start), mm(y->Start)}, {mm(x->End), mm(y->End)},
+                                mm(static_cast<double>(NC_Thousandths(r))), step.Operation == Op_Arc_CCW,
+                                {x->Centre, y->Centre}, static_cast<double>(step.Radius_mm)))
         return std::nullopt;
     if (x->Offset == 0 && y->Offset == 0) return std::nullopt;
     return Centre_Offsets{x->Offset, y->Offset};
@@ -167,10 +237,52 @@ std::string Reference_Block(const Definition& d, const std::string& text) {
     return t;
 }
 
+// Where a typed block takes the machine: the block reader, reading it as
+// the machine does from where the track says it stands, tells. Unknown
+// after a block whose move it cannot follow.
+void Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step, std::string_view block,
+                        const NC_Modal_State& state, NC_Writing_Track& track) {
+    NC_Modal_State reading = state;
+    NC_Reading_Track followed;
+    followed.Exact_Known = track.Known;
+    followed.Exact_X = track.X;
+    followed.Exact_Y = track.Y;
+    followed.Exact_Stored = step.Start_mm;
+    bool error = false;
+    Convert_for_GCode_into_A_Laser_Data(d, s, error, step.Start_mm, block, reading, Block_Read_Errors::Silent,
+                                        &followed);
+    track.Known = !error && followed.Exact_Known;
+    track.X = followed.Exact_X;
+    track.Y = followed.Exact_Y;
+}
+
 }  // namespace
 
+const std::string& Step_Motion_Word(const Definition& d, const Laser_Data_Type& step) {
+    const auto& g = d.GCord_Table;
+    const int16_t turn = step.Option.Option_Code[0];
+    switch (step.Operation) {
+        case Op_Straight_Move: return Code_Word(g, d.G00_Index);
+        case Op_Straight_Cut: return Code_Word(g, d.G01_Index);
+        case Op_Circle:
+            return Code_Word(g, turn == 0 ? d.G03_Index : turn == 1 ? d.G02_Index : static_cast<int16_t>(-1));
+        case Op_Arc_CCW: return Code_Word(g, d.G03_Index);
+        case Op_Arc_CW: return Code_Word(g, d.G02_Index);
+        case Op_Circle_Cut:
+            return Code_Word(g, turn == 0 ? d.G13_Index : turn == 1 ? d.G12_Index : static_cast<int16_t>(-1));
+        default: return Code_Word(g, -1);
+    }
+}
+
+bool Is_Beam_Code_Step(const Definition& d, const Laser_Data_Type& step) {
+    if (!step.CodeDirectInput) return false;
+    const std::string& text = step.CodeDirectStrings;
+    return !text.empty() && (text == d.BeamON_NC_Code || text == d.BeamOFF_NC_Code);
+}
+
 bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Laser_Data_convert_target_point,
-                                         std::string& converted_GCode, NC_Modal_State& state) {
+                                         std::string& converted_GCode, NC_Modal_State& state,
+                                         NC_Writing_Track* track) {
     Trace_Scope trace(
         d, s, Procedure,
         [&] { return "Laser_Data_convert_target_point = " + General_Number(Laser_Data_convert_target_point); },
@@ -183,30 +295,36 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
     // same text reuses its buffer.
     std::string& block = converted_GCode;
 
+    const Machine_Start machine = Machine_Before(step, track);
     if (step.CodeDirectInput) {
         block = step.CodeDirectStrings;
         if (!block.empty() && block.back() == ';') block.pop_back();
+        if (track) {
+            // Read from where the machine stands, or from the step's start.
+            if (!machine.Known) track->Known = false;
+            Follow_Typed_Block(d, s, step, block, state, *track);
+        }
     } else if (step.ReferenceDirectInput) {
         block = Reference_Block(d, step.ReferenceDirectStrings);
     } else {
         const auto& g = d.GCord_Table;
         switch (step.Operation) {
             case Op_Straight_Move:
-                block += Code_Word(g, d.G00_Index);
-                Append_End_Point(step, state, block);
+                block += Step_Motion_Word(d, step);
+                Append_End_Point(step, state, machine, block, track);
                 Append_Compensation(d, option, block);
                 break;
             case Op_Straight_Cut:
                 if (option.Option_Code[2] == 1) block += Code_Word(g, d.G09_Index);
-                block += Code_Word(g, d.G01_Index);
-                Append_End_Point(step, state, block);
+                block += Step_Motion_Word(d, step);
+                Append_End_Point(step, state, machine, block, track);
                 Append_Compensation(d, option, block);
                 Append_Feed(step, block);
                 break;
             case Op_Circle: {
                 const int16_t turn = option.Option_Code[0];
                 if (turn == 0 || turn == 1) {
-                    block += Code_Word(g, turn == 0 ? d.G03_Index : d.G02_Index);
+                    block += Step_Motion_Word(d, step);
                 } else {
                     Report(d, s, 1,
                            "Laser_Data(Laser_Data_convert_target_point).Option.Option_Code(OofCircleTurn_Index)の設定");
@@ -227,11 +345,11 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
             case Op_Arc_CCW:
             case Op_Arc_CW: {
                 if (option.Option_Code[1] == 1) block += Code_Word(g, d.G09_Index);
-                block += Code_Word(g, step.Operation == Op_Arc_CCW ? d.G03_Index : d.G02_Index);
-                Append_End_Point(step, state, block);
+                block += Step_Motion_Word(d, step);
                 const int16_t size = option.Option_Code[0];
                 const std::optional<Centre_Offsets> offsets =
-                    size == 0 || size == 1 ? Centre_Offsets_Instead_Of_R(step, state) : std::nullopt;
+                    size == 0 || size == 1 ? Centre_Offsets_Instead_Of_R(step, state, machine) : std::nullopt;
+                Append_End_Point(step, state, machine, block, track);
                 if (offsets) {
                     // Both words, a zero one too: it reads back as the word
                     // left out would, the start's own coordinate.
@@ -252,7 +370,7 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
             case Op_Circle_Cut: {
                 const int16_t turn = option.Option_Code[0];
                 if (turn == 0 || turn == 1) {
-                    block += Code_Word(g, turn == 0 ? d.G13_Index : d.G12_Index);
+                    block += Step_Motion_Word(d, step);
                 } else {
                     Report(d, s, 4, "Laser_Data(i).Option.Option_Code(OofCircleTurn_Index)の設定");
                 }
@@ -273,7 +391,8 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
                 return false;
         }
     }
-    block += ';';
+    // A beam line read back is written as the program builder writes one.
+    if (!Is_Beam_Code_Step(d, step)) block += ';';
     NC_Modal_Found all_unconditional;
     // A G92 step stands where the tool stands.
     Set_Modal_Information_from_A_GCode_String(d, s, converted_GCode, state, all_unconditional, step.End_mm);

@@ -85,6 +85,37 @@ bool Block_Holds_Any_Word(std::string_view block, const std::array<std::string_v
     return false;
 }
 
+// True when the block may hold a G90, G91 or G92 word, or G92.1: a G word
+// of their numbers, in either case and with blanks anywhere, as the word
+// splitter would find it. A table word that is no G word is looked for as
+// text.
+bool Block_May_Hold_Mode_Or_Origin(const Definition& d, std::string_view block) {
+    int wholes[3];
+    int counted = 0;
+    for (int16_t index : {d.G90_Index, d.G91_Index, d.G92_Index}) {
+        const std::string& word = Code_Word(d.GCord_Table, index);
+        const std::optional<G_Number> number = Read_G_Number(word);
+        if (number) wholes[counted++] = number->Whole;
+        else if (Block_Holds_Any_Word(block, {word, word, word})) return true;
+    }
+    if (counted == 0) return false;
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    for (std::size_t at = 0; at < block.size(); ++at) {
+        if (block[at] != 'G' && block[at] != 'g') continue;
+        int whole = 0, digits = 0;
+        for (std::size_t k = at + 1; k < block.size() && digits < 7; ++k) {
+            if (blank(block[k])) continue;
+            if (block[k] < '0' || block[k] > '9') break;
+            whole = whole * 10 + (block[k] - '0');
+            ++digits;
+        }
+        if (digits == 0) continue;
+        for (int i = 0; i < counted; ++i)
+            if (wholes[i] == whole) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 NC_Modal_State Start_NC_Modal_State(const Definition& d) {
@@ -100,25 +131,39 @@ void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view w,
                                         bool& check_of_Agroup_Gcode_is_needless, bool& Absolute_Value_Mode,
                                         bool& check_of_Absolute_Value_Mode_is_needless,
                                         bool& now_set_Coordinate_Starting_Point_flag) {
+    // The word's number is read once; every table word is compared with it.
+    const std::optional<G_Number> number = Read_G_Number(w);
+    auto names = [&](int16_t index) {
+        const std::string& word = Code_Word(d.GCord_Table, index);
+        if (Same_Word(w, word)) return true;
+        if (!number) return false;
+        const std::optional<G_Number> table_number = Read_G_Number(word);
+        return table_number && *table_number == *number;
+    };
     const int16_t motion_indexes[] = {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index};
     for (int16_t index : motion_indexes) {
-        const std::string& word = Code_Word(d.GCord_Table, index);
-        if (!Same_Word(w, word)) continue;
+        if (!names(index)) continue;
         if (!check_of_Agroup_Gcode_is_needless) {
-            Agroup_Gcode = word;
+            // The table's own word, however the block wrote it.
+            Agroup_Gcode = Code_Word(d.GCord_Table, index);
             check_of_Agroup_Gcode_is_needless = true;
         }
         return;
     }
-    const bool absolute = Same_Word(w, Code_Word(d.GCord_Table, d.G90_Index));
-    if (absolute || Same_Word(w, Code_Word(d.GCord_Table, d.G91_Index))) {
+    const bool absolute = names(d.G90_Index);
+    if (absolute || names(d.G91_Index)) {
         if (!check_of_Absolute_Value_Mode_is_needless) {
             Absolute_Value_Mode = absolute;
             check_of_Absolute_Value_Mode_is_needless = true;
         }
         return;
     }
-    if (Same_Word(w, Code_Word(d.GCord_Table, d.G92_Index))) now_set_Coordinate_Starting_Point_flag = true;
+    if (names(d.G92_Index)) now_set_Coordinate_Starting_Point_flag = true;
+}
+
+bool Is_Origin_Cancel_Word(const Definition& d, std::string_view w) {
+    const std::optional<G_Number> g92 = Read_G_Number(Code_Word(d.GCord_Table, d.G92_Index));
+    return g92 && g92->Decimal < 0 && Is_G_Word(w, g92->Whole, 1);
 }
 
 void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view block, bool& Now_BeamON,
@@ -126,8 +171,8 @@ void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view bl
     const std::string_view on = d.BeamON_NC_Code;
     const std::string_view off = d.BeamOFF_NC_Code;
     if (check_of_BeamON_line_is_needless) return;
-    if (First_Char_Is(block, d.BlockDeleteWord) || First_Char_Is(block, d.ReferenceBlockWord)) return;
     if (block.empty() || (on.empty() && off.empty())) return;
+    if (Reference_Text_Start(d, block)) return;
     // An empty code is never looked for: it would be "found" at every
     // position and decide the beam of every block.
     std::size_t shortest = std::max(on.size(), off.size());
@@ -172,7 +217,7 @@ void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::
                                                const Coordinates_Type& tool_at) {
     Trace_Scope trace(d, s, "Operate_Laser_Data:Set_Modal_Information_from_A_GCode_String",
                       [&] { return "Gcode_strings = " + std::string(block); });
-    if (First_Char_Is(block, d.ReferenceBlockWord) || First_Char_Is(block, d.BlockDeleteWord)) {
+    if (Reference_Text_Start(d, block)) {
         trace.Exit();
         return;
     }
@@ -180,31 +225,35 @@ void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::
 
     const bool motion_on_entry = found.check_of_Agroup_Gcode_line_is_needless;
     const bool mode_on_entry = found.check_of_Absolute_Value_Mode_line_is_needless;
-    bool motion_here = false, mode_here = false, g92 = false;
+    bool motion_here = false, mode_here = false, g92 = false, cancel_origin = false;
 
-    // Once the motion word is known, only a G90, G91 or G92 word can change
-    // anything, so a block that does not even hold their text is passed
-    // over: a full job is scanned back for every step stored.
-    if (motion_on_entry && !Block_Holds_Any_Word(block, {Code_Word(d.GCord_Table, d.G90_Index),
-                                                         Code_Word(d.GCord_Table, d.G91_Index),
-                                                         Code_Word(d.GCord_Table, d.G92_Index)}))
-        return;
+    // Once the motion word is known, only a G90, G91 or G92 word (or G92.1)
+    // can change anything, so a block that does not even hold such a word
+    // is passed over: a full job is scanned back for every step stored.
+    if (motion_on_entry && !Block_May_Hold_Mode_Or_Origin(d, block)) return;
     const Normalized_Block normalized(block);
     std::string_view rest = normalized.View();
     while (!rest.empty()) {
         const std::string_view w = Next_Word(rest);
         bool motion = motion_on_entry, mode = mode_on_entry;
         Set_Modal_Information_from_A_GCode(d, w, state.Agroup_Gcode, motion, state.Absolute_Value_Mode, mode, g92);
+        if (Is_Origin_Cancel_Word(d, w)) cancel_origin = true;
         motion_here = motion_here || motion;
         mode_here = mode_here || mode;
     }
     found.check_of_Agroup_Gcode_line_is_needless = motion_on_entry || motion_here;
     found.check_of_Absolute_Value_Mode_line_is_needless = mode_on_entry || mode_here;
+    bool& x_found = found.check_of_Coordinate_Starting_Point_X_is_needless;
+    bool& y_found = found.check_of_Coordinate_Starting_Point_Y_is_needless;
+    if (cancel_origin) {
+        // G92.1: absolute values count from the frame's own origin again.
+        if (!x_found) state.Coordinate_Starting_Point.X = 0.0f;
+        if (!y_found) state.Coordinate_Starting_Point.Y = 0.0f;
+        x_found = y_found = true;
+    }
     if (!g92) return;
     // The X and Y of a G92 block name where the tool stands: the last word
     // of each axis counts, wherever it stands in the block.
-    bool& x_found = found.check_of_Coordinate_Starting_Point_X_is_needless;
-    bool& y_found = found.check_of_Coordinate_Starting_Point_Y_is_needless;
     const bool x_on_entry = x_found, y_on_entry = y_found;
     rest = normalized.View();
     while (!rest.empty()) {

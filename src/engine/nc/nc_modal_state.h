@@ -33,18 +33,32 @@ struct NC_Modal_State {
     bool Position_Known = true;
     bool Motion_Known = true;
     uint8_t Foreign_Modes = 0;
+    // Whether an absolute X or Y, with the offset added, is the editor's
+    // coordinate. A word that shifts the frame by an amount the reader does
+    // not follow (a local frame, a work frame set or chosen by number, the
+    // G92 shift suspended) leaves it unknown until a G92 names X and Y;
+    // increments still move the tool by what they say. Base_Frame_Known
+    // tells the same of the frame without the G92 offset, which a G92.1
+    // brings back: it is lost too when a G92 had to name the point of a
+    // tool the reader had lost.
+    bool Frame_Known = true;
+    bool Base_Frame_Known = true;
     // True when the reader knows where the tool stands in the editor's
     // frame: a step can start there.
     bool Knows_Tool() const { return Position_Known && Foreign_Modes == 0; }
     bool operator==(const NC_Modal_State&) const = default;
 };
 
-// The foreign modes: inch values (G20, until G21), an arc plane other than
-// X-Y (G18 or G19, until G17), a work frame other than the first (G55 to
-// G59, until G54).
+// The foreign modes: inch values (G20 or G70, until G21 or G71), an arc
+// plane other than X-Y (G18 or G19, until G17), a work frame other than the
+// first (G55 to G59, until G54), a rotation (G68, until G69), a scaling
+// (G51, until G50) and a mirror (G51.1, until G50.1) of the points named.
 inline constexpr uint8_t Foreign_Inch_Values = 1;
 inline constexpr uint8_t Foreign_Plane = 2;
 inline constexpr uint8_t Foreign_Work_Frame = 4;
+inline constexpr uint8_t Foreign_Rotation = 8;
+inline constexpr uint8_t Foreign_Scaling = 16;
+inline constexpr uint8_t Foreign_Mirror = 32;
 
 // Which values a backward scan has already found; a found value is not
 // changed by older blocks. All False makes a block act unconditionally.
@@ -77,7 +91,9 @@ void ComeBack_from_Point_Before_and_Set_Modal_Information(Definition& d, Service
 
 // Applies one block, with the tool standing at `tool_at` (which a G92 block
 // needs). Comment and skippable blocks change nothing. In a block holding
-// G92 every X and Y word with a number sets the offset of its axis.
+// G92 every X and Y word with a number sets the offset of its axis; a G92.1
+// takes the offset of both axes away. Code words are compared by their
+// numbers (see Same_Code_Word).
 void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::string_view Gcode_strings,
                                                NC_Modal_State& state, NC_Modal_Found& found,
                                                const Coordinates_Type& tool_at);
@@ -88,6 +104,10 @@ void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view Gc
                                         std::string& Agroup_Gcode, bool& check_of_Agroup_Gcode_is_needless,
                                         bool& Absolute_Value_Mode, bool& check_of_Absolute_Value_Mode_is_needless,
                                         bool& now_set_Coordinate_Starting_Point_flag);
+
+// True for G92.1, the word that takes the G92 offset away: the G92 word's
+// number with the decimal 1.
+bool Is_Origin_Cancel_Word(const Definition& d, std::string_view w);
 
 // Finds the beam codes in a block; the last one found decides. Text in
 // parentheses after the first character is not searched.

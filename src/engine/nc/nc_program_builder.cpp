@@ -48,9 +48,9 @@ private:
 
 bool Is_Beam_On_Word(const Definition& d, std::string_view w) {
     const auto& g = d.GCord_Table;
-    return Same_Word(w, Code_Word(g, d.G01_Index)) || Same_Word(w, Code_Word(g, d.G02_Index)) ||
-           Same_Word(w, Code_Word(g, d.G03_Index)) || Same_Word(w, Code_Word(g, d.G12_Index)) ||
-           Same_Word(w, Code_Word(g, d.G13_Index));
+    return Same_Code_Word(w, Code_Word(g, d.G01_Index)) || Same_Code_Word(w, Code_Word(g, d.G02_Index)) ||
+           Same_Code_Word(w, Code_Word(g, d.G03_Index)) || Same_Code_Word(w, Code_Word(g, d.G12_Index)) ||
+           Same_Code_Word(w, Code_Word(g, d.G13_Index));
 }
 
 // Puts the beam codes in front of the words that need them, when the first
@@ -64,7 +64,7 @@ bool Put_Beam_Codes_Into_Block(const Definition& d, std::string_view block, bool
     rebuilt.clear();
     while (!rest.empty()) {
         const std::string_view w = Next_Word(rest);
-        if (beam_on && Same_Word(w, g00)) {
+        if (beam_on && Same_Code_Word(w, g00)) {
             rebuilt += d.BeamOFF_NC_Code;
             beam_on = false;
             inserted = true;
@@ -98,6 +98,30 @@ std::string Make_SequenceNo(const Definition& d, int& sequence_counter, std::str
     return number;
 }
 
+const std::string* Switch_Beam_For_Block(const Definition& d, std::string& block, bool& beam_on,
+                                         std::string& scratch) {
+    // A comment or skippable block runs with the beam as it is, or not at
+    // all: a code put into it would switch the beam for a move the program
+    // makes without it, and grow at every read and save.
+    if (Reference_Text_Start(d, block)) return nullptr;
+    {
+        const Normalized_Block normalized(block);
+        std::string_view rest = normalized.View();
+        std::string_view w = Next_Word(rest);
+        if (Same_Code_Word(w, Code_Word(d.GCord_Table, d.G09_Index))) w = Next_Word(rest);
+        if (beam_on && Same_Code_Word(w, Code_Word(d.GCord_Table, d.G00_Index))) {
+            beam_on = false;
+            return &d.BeamOFF_NC_Code;
+        }
+        if (!beam_on && Is_Beam_On_Word(d, w)) {
+            beam_on = true;
+            return &d.BeamON_NC_Code;
+        }
+    }
+    if (Put_Beam_Codes_Into_Block(d, block, beam_on, scratch)) block.swap(scratch);
+    return nullptr;
+}
+
 NC_Program Build_NC_Program(Definition& d, Services& s) {
     NC_Program program;
     std::string& text = program.Text;
@@ -114,32 +138,17 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
         while (PullOut_TopOneLine(lines, line)) out.Line(First_Non_Blank(line), line);
     }
 
-    const std::string& g00 = Code_Word(d.GCord_Table, d.G00_Index);
-    const std::string& g09 = Code_Word(d.GCord_Table, d.G09_Index);
+    // Where the machine stands, followed through every block written.
+    NC_Writing_Track machine;
     std::string block, rebuilt;
     for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
-        if (!Convert_for_Laser_Data_into_A_GCode(d, s, i, block, state)) {
+        if (!Convert_for_Laser_Data_into_A_GCode(d, s, i, block, state, &machine)) {
             program.Converted = false;
             program.Failed_Step = i;
             break;
         }
-        bool beam_line = false;
-        {
-            const Normalized_Block normalized(block);
-            std::string_view rest = normalized.View();
-            std::string_view w = Next_Word(rest);
-            if (Same_Word(w, g09)) w = Next_Word(rest);
-            if (state.Now_BeamON && Same_Word(w, g00)) {
-                state.Now_BeamON = false;
-                out.Beam_Line(d.BeamOFF_NC_Code);
-                beam_line = true;
-            } else if (!state.Now_BeamON && Is_Beam_On_Word(d, w)) {
-                state.Now_BeamON = true;
-                out.Beam_Line(d.BeamON_NC_Code);
-                beam_line = true;
-            }
-        }
-        if (!beam_line && Put_Beam_Codes_Into_Block(d, block, state.Now_BeamON, rebuilt)) block.swap(rebuilt);
+        if (const std::string* beam_line = Switch_Beam_For_Block(d, block, state.Now_BeamON, rebuilt))
+            out.Beam_Line(*beam_line);
         out.Line(First_Non_Blank(block), block);
     }
 

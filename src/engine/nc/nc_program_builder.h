@@ -31,6 +31,16 @@ NC_Program Build_NC_Program(Definition& d, Services& s);
 // gives one.
 std::string Make_SequenceNo(const Definition& d, int& sequence_counter, std::string_view first_character);
 
+// What the builder does about the beam at one block, written as `block`,
+// with the beam as the block's own codes leave it: the beam line it writes
+// before the block (the beam-on or beam-off code in force), or none, when it
+// puts the codes into the block instead (rewriting it) or the block needs
+// none. Comment and skippable blocks are left as they are. `beam_on`
+// follows the codes written. A reader that takes the writer's beam codes off
+// again asks this where the builder would put them back.
+const std::string* Switch_Beam_For_Block(const Definition& d, std::string& block, bool& beam_on,
+                                         std::string& scratch);
+
 // Builds the program into `text` and reports a step that cannot be converted
 // (Marvok_Data_Convert_into_NCData_Error_Message); True when every step
 // converted. The viewer and the job saving use this.

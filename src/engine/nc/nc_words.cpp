@@ -64,6 +64,67 @@ std::string Extract_A_Word_from_A_GCode(std::string& Gcode_strings) {
     return word;
 }
 
+std::optional<G_Number> Read_G_Number(std::string_view word) {
+    if (word.size() < 2 || (word[0] != 'G' && word[0] != 'g')) return std::nullopt;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    // More digits than these name no code any controller has.
+    constexpr int Most_Digits = 6;
+    std::size_t k = 1;
+    while (k < word.size() && word[k] == '0') ++k;
+    G_Number n;
+    int digits = 0;
+    const bool leading_zero = k > 1;
+    for (; k < word.size() && digit(word[k]); ++k) {
+        if (++digits > Most_Digits) return std::nullopt;
+        n.Whole = n.Whole * 10 + (word[k] - '0');
+    }
+    if (digits == 0 && !leading_zero) return std::nullopt;
+    if (k == word.size()) return n;
+    if (word[k] != '.' || k + 1 == word.size()) return std::nullopt;
+    int decimals = 0;
+    n.Decimal = 0;
+    for (++k; k < word.size(); ++k) {
+        if (!digit(word[k]) || ++decimals > Most_Digits) return std::nullopt;
+        n.Decimal = n.Decimal * 10 + (word[k] - '0');
+    }
+    while (n.Decimal > 0 && n.Decimal % 10 == 0) n.Decimal /= 10;
+    return n;
+}
+
+bool Same_Code_Word(std::string_view word, std::string_view table_word) {
+    if (Same_Word(word, table_word)) return true;
+    const std::optional<G_Number> a = Read_G_Number(word);
+    if (!a) return false;
+    const std::optional<G_Number> b = Read_G_Number(table_word);
+    return b && *a == *b;
+}
+
+std::optional<std::size_t> Reference_Text_Start(const Definition& d, std::string_view block) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    auto marks = [&](std::size_t at) {
+        const std::string_view rest = block.substr(at);
+        return First_Char_Is(rest, d.ReferenceBlockWord) || First_Char_Is(rest, d.BlockDeleteWord);
+    };
+    std::size_t k = 0;
+    while (k < block.size() && blank(block[k])) ++k;
+    if (k == block.size()) return std::nullopt;
+    if (marks(k)) return k;
+    // A sequence number: its letter in either case, then digits.
+    if (d.SequenceNoWord.size() != 1) return std::nullopt;
+    const char letter = block[k];
+    const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
+    if (upper != d.SequenceNoWord[0]) return std::nullopt;
+    ++k;
+    while (k < block.size() && ((block[k] >= '0' && block[k] <= '9') || blank(block[k]))) ++k;
+    if (k == block.size() || !marks(k)) return std::nullopt;
+    return k;
+}
+
+double Thousandths_Point(double value) {
+    if (!(std::fabs(value) < 1.0e9)) return value;
+    return std::round(value * 1000.0) / 1000.0;
+}
+
 int64_t NC_Thousandths(float value) {
     // A float times 1000 is exact in double, so rounding it finds the true
     // half-way values, as the fixed-width text does.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,45 @@ inline bool Begins_With(std::string_view text, std::string_view prefix) {
 // the program always has (the first character against the whole word, so an
 // empty text matches only an empty word).
 inline bool First_Char_Is(std::string_view text, std::string_view word) { return text.substr(0, 1) == word; }
+
+// A G word as a controller reads it: by its number, leading zeros aside
+// ("G1", "G01" and "G001" are one word), with the digits after a decimal
+// point making a word of its own ("G92.1" is not "G92").
+struct G_Number {
+    int Whole = 0;
+    int Decimal = -1;  // the digits after the point, trailing zeros dropped; -1 without a point
+    bool operator==(const G_Number&) const = default;
+};
+
+// The number of a G word ("G" or "g", digits, and optionally a point and
+// digits); empty for any other text.
+std::optional<G_Number> Read_G_Number(std::string_view word);
+
+// True when a word of a block names the code a table word names: by their
+// numbers when both are G words, else as texts (a table may hold words of
+// another form).
+bool Same_Code_Word(std::string_view word, std::string_view table_word);
+
+// True when the word is the G word of this number.
+inline bool Is_G_Word(std::string_view word, int whole, int decimal = -1) {
+    const std::optional<G_Number> n = Read_G_Number(word);
+    return n && n->Whole == whole && n->Decimal == decimal;
+}
+
+// Where the text of a comment or skippable block begins: the block's first
+// character other than a blank or tab when it is the comment or block-delete
+// mark, or the first after a leading sequence number (with the blanks
+// around it) when that is. Empty for any other block. The reader, the modal
+// state and the program builder all judge a block by this, so that a block
+// one of them skips the others skip too.
+std::optional<std::size_t> Reference_Text_Start(const Definition& d, std::string_view block);
+
+// The value rounded to thousandths, half away from zero, in double, as the
+// machine stands after a block written with three decimals; a value too
+// large to have decimals stays as it is.
+double Thousandths_Point(double value);
+// The same point as a step stores it.
+inline float On_Thousandths(double value) { return static_cast<float>(Thousandths_Point(value)); }
 
 // The word at a position of a code table, or the empty text when the role
 // index lies outside the table.

@@ -17,6 +17,7 @@
 #include "engine/insert_test_env.h"
 #include "engine/nc/nc_program_builder.h"
 #include "files/nc_program_reader.h"
+#include "engine/nc/nc_block_writer.h"
 #include "files/shift_jis_text.h"
 #include "support/case_names.h"
 #include "support/program_lines.h"
@@ -48,14 +49,15 @@ void Expect_Program_Runs_The_Drawn_Path(Definition& d, Services& s) {
     ASSERT_TRUE(bytes.has_value());
     const NC_File_Read_Result read = Read_NC_Program_Bytes(d, s, *bytes);
     ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block << "\n" << program.Text;
-    ASSERT_EQ(read.Records.size(), lines.size());
+    // The beam lines the builder wrote are no steps.
+    ASSERT_EQ(read.Records.size(), static_cast<std::size_t>(d.Laser_Data_Counter)) << program.Text;
     int step = 0;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        if (lines[k] == d.BeamON_NC_Code || lines[k] == d.BeamOFF_NC_Code) continue;
+    for (std::size_t k = 0; k < lines.size() && step < d.Laser_Data_Counter; ++k) {
+        const Laser_Data_Type& drawn = d.Laser_Data[static_cast<std::size_t>(step + 1)];
+        const bool beam_line = lines[k] == d.BeamON_NC_Code || lines[k] == d.BeamOFF_NC_Code;
+        if (beam_line && !Is_Beam_Code_Step(d, drawn)) continue;
+        const Laser_Data_Type& r = read.Records[static_cast<std::size_t>(step)];
         ++step;
-        ASSERT_LE(step, d.Laser_Data_Counter) << program.Text;
-        const Laser_Data_Type& drawn = d.Laser_Data[static_cast<std::size_t>(step)];
-        const Laser_Data_Type& r = read.Records[k];
         SCOPED_TRACE("step " + std::to_string(step) + ": " + lines[k] + "\n" + program.Text);
         Expect_Near(drawn.Start_mm, r.Start_mm, "start");
         Expect_Near(drawn.End_mm, r.End_mm, "end");

@@ -233,10 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         With(Converts("number_after_the_end", "G01X5.N10;", Op_Straight_Cut, {5, 0}, {{-1, -1, 0}}),
              [](Read_Case& c) { c.code_text = "G01X5.N10;"; }),
         Typed("numbered_twice", "N0013M08N14;", "M08N14;"),
-        // A numbered comment is not a reference step.
-        Typed("numbered_comment", "N0003(cut)", "(CUT)"),
         // A mark straight after the number stays with the block.
-        Typed("numbered_block_delete", "N0007/G01X5.;", "/G01X5.;"),
         Typed("numbered_end_of_tape", "N0014%;", "%;"),
         Typed("both_offsets_full_circle", "G02I5.J5.;"),
         Typed("r_on_full_circle", "G02R5.;"),
@@ -306,16 +303,25 @@ TEST(Block_Reader, AnEndOrCentreBeyondTheFloatRangeStaysTypedCode) {
     }
 }
 
+// A comment or skippable block, also after its number (as the builder
+// numbers them) or after blanks and tabs, is kept from its mark on.
 TEST(Block_Reader, AReferenceBlockStandsWhereTheToolStands) {
     NC_Env env;
-    for (const char* block : {"(CUT A)", "/G01X5."}) {
+    struct Row {
+        const char* block;
+        const char* text;
+    };
+    for (const Row row : {Row{"(CUT A)", "(CUT A)"}, Row{"/G01X5.", "/G01X5."}, Row{"N0003(cut)", "(cut)"},
+                          Row{"N0007/G01X5.;", "/G01X5.;"}, Row{"\t/G00X5.Y5.", "/G00X5.Y5."},
+                          Row{" n12 \t/G22L9100G01X5.", "/G22L9100G01X5."}}) {
+        SCOPED_TRACE(row.block);
         NC_Modal_State state = env.Start();
         bool error = true;
-        const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {7, 8}, block, state);
+        const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {7, 8}, row.block, state);
         EXPECT_FALSE(error);
         EXPECT_TRUE(r.ReferenceDirectInput);
         EXPECT_FALSE(r.CodeDirectInput);
-        EXPECT_EQ(r.ReferenceDirectStrings, block);
+        EXPECT_EQ(r.ReferenceDirectStrings, row.text);
         EXPECT_EQ(r.Start_mm, (Coordinates_Type{7, 8}));
         EXPECT_EQ(r.End_mm, (Coordinates_Type{7, 8}));
         EXPECT_EQ(state, env.Start());

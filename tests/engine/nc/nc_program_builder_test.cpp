@@ -87,10 +87,12 @@ TEST_F(Program, ABeamCodeGoesIntoABlockWhoseFirstWordNeedsNone) {
     EXPECT_EQ(Build(), Lines(Around({"M08G22L9100G01X5.", "M09G22L9101G00X0Y0", "M10;"})));
 }
 
+// A typed beam code is followed, and written as the builder writes its own
+// beam lines, so that a beam line read back is written again as it was.
 TEST_F(Program, BeamCodesTypedInTheJobAreFollowed) {
     Job({Typed_Code("G22L9100"), Step(Op_Straight_Cut, {0, 0}, {5, 0}), Typed_Code("G22L9101"),
-         Step(Op_Straight_Move, {5, 0}, {0, 0})});
-    EXPECT_EQ(Build(), Lines(Around({"G22L9100;", "G01X5.Y0.;", "G22L9101;", "G00X0.Y0.;"})));
+         Step(Op_Straight_Move, {5, 0}, {0, 0}), Typed_Code("G22L9100;")});
+    EXPECT_EQ(Build(), Lines(Around({"G22L9100", "G01X5.Y0.;", "G22L9101", "G00X0.Y0.;", "G22L9100;", "G22L9101"})));
 }
 
 TEST_F(Program, ReferenceLinesAreNumberedByTheirSettings) {

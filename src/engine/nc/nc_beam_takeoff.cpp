@@ -1,0 +1,133 @@
+#include "engine/nc/nc_beam_takeoff.h"
+
+#include <utility>
+
+#include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_modal_state.h"
+#include "engine/nc/nc_program_builder.h"
+#include "engine/nc/nc_words.h"
+
+namespace marvok {
+
+namespace {
+
+std::string_view Without_End_Mark(std::string_view text) {
+    if (!text.empty() && text.back() == ';') text.remove_suffix(1);
+    return text;
+}
+
+// A typed step read from a line that holds one beam code alone.
+const std::string* Beam_Line_Of(const Definition& d, const Laser_Data_Type& step) {
+    if (!step.CodeDirectInput || step.ReferenceDirectInput) return nullptr;
+    const std::string_view text = Without_End_Mark(step.CodeDirectStrings);
+    for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code})
+        if (!code->empty() && text == *code) return code;
+    return nullptr;
+}
+
+// The normalized block with every beam code in force that stands as whole
+// words taken out; the trailing ";" kept.
+std::string Without_Beam_Codes(const Definition& d, std::string_view block, bool& found) {
+    const Normalized_Block normalized(block);
+    std::string_view rest = normalized.View();
+    std::string out;
+    found = false;
+    while (!rest.empty()) {
+        bool taken = false;
+        for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code}) {
+            if (code->empty() || !Begins_With(rest, *code)) continue;
+            if (rest.size() > code->size() && !Begins_A_Word(rest[code->size()])) continue;
+            rest.remove_prefix(code->size());
+            taken = found = true;
+            break;
+        }
+        if (taken) continue;
+        // Up to the next character that may begin a code.
+        std::size_t n = 1;
+        while (n < rest.size() && !Begins_A_Word(rest[n])) ++n;
+        out.append(rest.substr(0, n));
+        rest.remove_prefix(n);
+    }
+    return out;
+}
+
+}  // namespace
+
+Beam_Code_Takeoff::Beam_Code_Takeoff(const Definition& d) : d_(d) {}
+
+std::string& Beam_Code_Takeoff::Written_Block(const Laser_Data_Type& step) {
+    block_.clear();
+    if (step.ReferenceDirectInput && !step.CodeDirectInput) {
+        block_ = step.ReferenceDirectStrings;
+    } else if (step.CodeDirectInput) {
+        block_ = Without_End_Mark(step.CodeDirectStrings);
+        if (!Is_Beam_Code_Step(d_, step)) block_ += ';';
+    } else {
+        // The builder looks at the first word of a step's block alone.
+        block_ = Step_Motion_Word(d_, step);
+    }
+    return block_;
+}
+
+const std::string* Beam_Code_Takeoff::Follow(const Laser_Data_Type& step, bool& beam_on) {
+    std::string& block = Written_Block(step);
+    // The builder's modal state follows the codes the block holds itself.
+    if (step.CodeDirectInput) {
+        bool found = false;
+        Set_Now_BeamON_from_A_GCode_String(d_, block, beam_on, found);
+    }
+    return Switch_Beam_For_Block(d_, block, beam_on, scratch_);
+}
+
+// A typed block the builder put beam codes into: taken out when, from the
+// beam as it stands, the builder puts them back just so.
+void Beam_Code_Takeoff::Take_Codes_Out_Of_Block(Laser_Data_Type& step) {
+    if (!step.CodeDirectInput || step.ReferenceDirectInput || Reference_Text_Start(d_, step.CodeDirectStrings))
+        return;
+    bool found = false;
+    const std::string stripped = Without_Beam_Codes(d_, step.CodeDirectStrings, found);
+    if (!found || Without_End_Mark(stripped).empty()) return;
+    Laser_Data_Type candidate = step;
+    candidate.CodeDirectStrings = stripped;
+    bool beam_on = beam_on_;
+    if (Follow(candidate, beam_on)) return;  // the builder would write a beam line instead
+    const Normalized_Block read(step.CodeDirectStrings);
+    if (Without_End_Mark(block_) != Without_End_Mark(read.View())) return;
+    step.CodeDirectStrings = stripped;
+}
+
+void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, std::vector<Settled>& out) {
+    if (held_) {
+        // The held line is the builder's own when it writes it before this
+        // step, from the beam as it stands without it.
+        const std::string* held_code = Beam_Line_Of(d_, held_->Step);
+        bool beam_on = beam_on_;
+        Laser_Data_Type next = step;
+        Take_Codes_Out_Of_Block(next);
+        const std::string* line_before = Follow(next, beam_on);
+        if (!(line_before && held_code && *line_before == *held_code)) {
+            Follow(held_->Step, beam_on_);
+            out.push_back(std::move(*held_));
+        }
+        held_.reset();
+    }
+    if (Beam_Line_Of(d_, step)) {
+        held_ = Settled{std::move(step), line};
+        return;
+    }
+    Take_Codes_Out_Of_Block(step);
+    Follow(step, beam_on_);
+    out.push_back({std::move(step), line});
+}
+
+void Beam_Code_Takeoff::Finish(std::vector<Settled>& out) {
+    if (!held_) return;
+    const bool builders_last_line = beam_on_ && Beam_Line_Of(d_, held_->Step) == &d_.BeamOFF_NC_Code;
+    if (!builders_last_line) {
+        Follow(held_->Step, beam_on_);
+        out.push_back(std::move(*held_));
+    }
+    held_.reset();
+}
+
+}  // namespace marvok

@@ -1,0 +1,111 @@
+// The first pass of reading an NC block: its words, each told by what it
+// does (G words by their numbers, as a controller reads them), and the
+// values the block names. The block reader judges the block and places its
+// step from this alone.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "common/definition.h"
+
+namespace marvok {
+
+// The most words a block may have to be read as a step. The beam codes that
+// the program builder puts into a typed block do not count.
+inline constexpr int Max_Words_Per_Block = 19;
+
+enum class Word_Kind : uint8_t {
+    End,              // the empty word: the block ends there
+    Sequence_Number,  // the number word
+    X, Y, I, J, R, F, H,
+    Comment,          // "(" ... ")" or the comment mark
+    Motion,           // G00 to G03 of the code table; Value: the operation
+    Circle_Cut,       // G12 or G13 of the table; Value: 1 clockwise (G12), 0 counter-clockwise
+    Exact_Stop,       // G09
+    Compensation,     // G40, G41, G42; Value: 0, 1, 2
+    Mode,             // G90 or G91; Value: 1 absolute, 0 incremental
+    Set_Origin,       // G92: its X and Y name where the tool stands
+    Cancel_Origin,    // G92.1: the G92 offset taken away
+    Dwell,            // G04: its X (or P) is a time
+    Offset_Data,      // G10: sets offsets; its X, Y, R, P and L are values
+    Frame_Shift,      // G52, G54.1 to G59.x, G92.2, G92.3: a frame the reader does not follow;
+                      // Value 1 where the frame without the G92 offset moves too
+    Foreign_On,       // a foreign mode put in force; Value: its bit (see NC_Modal_State)
+    Foreign_Off,      // a foreign mode ended; Value: its bit
+    Read_On,          // words of the machine's own (M, S, T, Z, D, G94): the block stays typed code
+    Data_Letter,      // P or L: the values of a word such as G10 or G54.1
+    Other_Motion,     // a motion word the table does not write (G02.2 and the like)
+    Unknown,          // a word the reader does not know
+};
+
+struct Block_Word {
+    std::string_view Text;
+    Word_Kind Kind = Word_Kind::Unknown;
+    int16_t Value = 0;
+};
+
+// An X or Y word as written.
+struct Axis_Value {
+    bool Given = false;     // the block names the axis
+    bool Readable = true;   // its number could be read
+    double Value = 0.0;     // to every digit
+};
+
+struct Block_Words {
+    std::array<Block_Word, Max_Words_Per_Block> List{};
+    int Count = 0;
+    bool Too_Many = false;  // more words than a block may have; nothing else is read
+    // The beam codes in force, which the program builder puts into a typed
+    // block, were taken out before the block was split.
+    bool Holds_Beam_Code = false;
+    // The normalized block after the sequence number that leads it; empty
+    // when no number leads the block.
+    std::string_view After_Number;
+    bool Numbered = false;
+
+    Axis_Value X, Y;
+    float I = 0.0f, J = 0.0f;  // centre offsets; a zero offset counts as not given
+    bool I_Given = false, J_Given = false;
+    double R = 0.0;  // to every digit: near half a turn each one moves the centre
+    bool R_Given = false;
+    int Feed = 0;
+    bool F_Given = false;
+    int Compensation_Number = -1;  // the H word less one
+    bool H_Given = false;
+    int L = -1;  // the L word, when it is a whole number
+
+    int16_t Motion = -1;      // the operation of the last motion word, or -1
+    int16_t Circle_Cut = -1;  // the turn of the last circle cut word, or -1
+    int16_t Operation = -1;   // the operation of the last motion or circle cut word, or -1
+    bool Exact_Stop = false;
+    int16_t Compensation = -1;  // the last compensation word (0 to 2), or -1
+    int Compensation_Words = 0;
+    int8_t Absolute = -1;  // the last G90 (1) or G91 (0), or -1
+    bool Set_Origin = false, Cancel_Origin = false, Dwell = false, Offset_Data = false, Frame_Shift = false;
+    bool Base_Frame_Shift = false;  // a frame word that moves the frame without the G92 offset too
+    // A word whose X, Y, I, J, R, P or L are values of its own, no point the
+    // tool goes to (G04, G10, G52, G92 and the like, and the words that put
+    // in force or end a rotation, scaling or mirror).
+    bool Names_Values = false;
+    // The foreign modes after the block's words, in their order, from those
+    // in force before it.
+    uint8_t Foreign_Modes = 0;
+    // The block stays typed code, but its words are still read to find where
+    // it takes the tool.
+    bool Typed_Only = false;
+    // A word or value the step could not carry: the block stays typed code.
+    bool Not_Convertible = false;
+    // The first word whose effect the reader cannot follow (a frame word, a
+    // foreign mode, a word it does not know, an X or Y whose value it cannot
+    // read), and a motion word it cannot name.
+    std::string_view Unfollowed, Other_Motion;
+};
+
+// Splits the normalized block (upper case, no blanks) into words and reads
+// them. `normalized` must outlive `words`. `foreign_modes` are those in
+// force before the block.
+void Read_Block_Words(const Definition& d, std::string_view normalized, uint8_t foreign_modes, Block_Words& words);
+
+}  // namespace marvok
