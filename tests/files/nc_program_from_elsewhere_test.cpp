@@ -199,6 +199,28 @@ Foreign_Program Four_Decimal_Increments(const char* name, int cuts) {
     return program;
 }
 
+// An incremental contour written with four decimals, whose feed is written
+// with a decimal point every 50 blocks: those blocks stay typed code, and
+// the program saved must not drift at them.
+Foreign_Program Four_Decimal_Contour_With_Typed_Blocks(int cuts) {
+    Foreign_Program program{"four_decimal_contour_with_typed_blocks", {"G90;", "G00X10.Y10.;", "G91;"}, 0};
+    for (int k = 0; k < cuts; ++k) {
+        char line[64];
+        // Around a square, each side made of segments a few millimetres long.
+        const double length = 2.0004 + 0.0003 * (k % 7);
+        const double across = 0.0002 * (k % 5);
+        const int side = (k / 375) % 4;
+        const double x = side == 0 ? length : side == 2 ? -length : (side == 1 ? across : -across);
+        const double y = side == 1 ? length : side == 3 ? -length : (side == 0 ? across : -across);
+        if (k % 50 == 0)
+            std::snprintf(line, sizeof line, "G01X%.4fY%.4fF%d.;", x, y, 1200 + k % 300);
+        else
+            std::snprintf(line, sizeof line, "X%.4fY%.4f;", x, y);
+        program.lines.push_back(line);
+    }
+    return program;
+}
+
 const std::vector<Foreign_Program>& Foreign_Programs() {
     static const std::vector<Foreign_Program> programs{
         // Motion words written short: the moves they name end where they
@@ -242,9 +264,69 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
         // Four decimals, incremental.
         Four_Decimal_Increments("four_decimal_increments", 400),
         Four_Decimal_Increments("four_decimal_increments_long", 2900),
+        // Compensation words in every order, after lines, arcs and circles:
+        // none is lost, and a step that cannot carry one stays typed code.
+        {"compensation_off_after_a_circle",
+         {"G90;", "G00X130.Y28.;", "G41D01G01X136.Y28.F3000;", "G03I-6.;", "G40G01X130.Y28.;", "G00X200.Y28.;"}},
+        {"compensation_off_before_a_rapid_after_a_circle",
+         {"G00X50.Y50.;", "G42H2G01X56.Y50.F1000;", "G02I-6.;", "G40G00X0.Y0.;"}},
+        {"compensation_on_after_an_arc",
+         {"G00X10.Y10.;", "G01X20.Y10.F500;", "G03X30.Y20.R10.;", "G42H1G01X40.Y20.;", "G01X40.Y30.;",
+          "G01X50.Y30.G40;", "G01G41X60.Y30.H3;", "G02X70.Y40.I10.J0.;", "G40G01X80.Y40.;", "G00X0.Y0.;"}},
+        {"compensation_words_a_step_cannot_carry",
+         {"G00X10.Y10.;", "G41G03X20.Y20.R10.F500;", "G01X30.Y20.H2;", "G40G02I5.;", "G12I3.H1G41;",
+          "G01X40.Y20.G41G42;", "G40G00X0.Y0.;"}},
+        // Frames the reader cannot follow, and those it can.
+        {"local_frame",
+         {"G00X40.Y40.;", "G52X100.Y0.;", "G00X40.Y40.;", "G01X48.Y40.F2000;", "G91G01X5.Y0.;", "G90;",
+          "G92X0.Y0.;", "G01X10.Y0.;", "G52X0.Y0.;", "G00X0.Y0.;"},
+         2},
+        {"increments_in_a_local_frame", {"G00X40.Y40.;", "G52X100.Y0.;", "G91G01X5.Y0.F500;", "G01X0.Y5.;"}},
+        {"machine_coordinates", {"G00X10.Y10.;", "G53G00X0.Y0.;", "G00X20.Y20.;", "G01X30.Y20.F500;"}, 1},
+        {"origin_cancelled",
+         {"G00X250.Y150.;", "G92X0.Y0.;", "G01X10.Y0.F1500;", "G92.1;", "G00X20.Y20.;", "G01X60.Y20.;"}},
+        {"origin_cancelled_after_a_lost_tool",
+         {"G00X10.Y10.;", "G28X0.Y0.;", "G92X0.Y0.;", "G01X10.Y0.F500;", "G92.1;", "G00X20.Y20.;",
+          "G01X60.Y20.;"},
+         2},
+        {"origin_set_in_inches",
+         {"G00X10.Y10.;", "G20G90;", "G92X1.Y1.;", "G21;", "G00X50.Y50.;", "G01X60.Y50.F1000;", "G92X60.Y50.;",
+          "G01X70.Y50.;"},
+         1},
+        {"inch_word_of_the_table",
+         {"G00X10.Y10.;", "G70;", "G91;", "G01X5.Y0.F500;", "G71;", "G90G00X20.Y20.;", "G01X30.Y20.;"},
+         1},
+        {"work_frame_set_by_g10",
+         {"G00X10.Y10.;", "G10L2P1X25.Y5.;", "G00X20.Y20.;", "G92X20.Y20.;", "G01X30.Y20.F500;",
+          "G10L10P1R0.5;", "G01X40.Y20.;"},
+         1},
+        {"extended_work_frame", {"G00X10.Y10.;", "G54.1P1;", "G00X20.Y20.;", "G92X0.Y0.;", "G01X10.Y0.F500;"}, 1},
+        {"scaling",
+         {"G00X10.Y10.;", "G51X0.Y0.P2.;", "G01X20.Y10.F500;", "G50;", "G00X30.Y30.;", "G01X40.Y30.;"},
+         1},
+        {"rotation",
+         {"G00X10.Y10.;", "G68X0.Y0.R90.;", "G01X20.Y10.F500;", "G69;", "G00X30.Y30.;", "G01X40.Y30.;"},
+         1},
+        {"mirror",
+         {"G00X10.Y10.;", "G51.1X50.;", "G01X20.Y10.F500;", "G50.1X50.;", "G00X30.Y30.;", "G01X40.Y30.;"},
+         1},
+        // A value the reader cannot read.
+        {"variables",
+         {"G00X10.Y10.;", "G01X#1Y#2F500;", "G91;", "G01X5.Y0.;", "G90G00X30.Y30.;", "G01X40.Y30.;"},
+         1},
+        // G words written short, as many posts write them.
+        {"short_words_throughout",
+         {"G0 X10 Y10", "G1 X50 Y10 F1500", "G2 X60 Y20 R10", "G3 X50 Y30 I-10 J0", "G001X40.Y30.",
+          "G4 X0.5", "G0 X0 Y0"}},
+        // A four-decimal contour in G91 with typed blocks between its cuts.
+        Four_Decimal_Contour_With_Typed_Blocks(1500),
     };
     return programs;
 }
+
+// How far two machines may end apart that each stand within half a
+// thousandth of a step's end (and a millionth, the tests' machine's unit).
+constexpr double Both_Roundings_mm = 0.001 + 1.0e-6;
 
 // The moves a program makes on the tests' machine.
 std::vector<testing::Replayed_Block> Moves(const std::vector<std::string>& lines) {
@@ -348,17 +430,25 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
         const testing::Replayed_Block& was = read_moves[k];
         const testing::Replayed_Block& is = saved_moves[k];
         EXPECT_EQ(is.Motion, was.Motion);
-        EXPECT_NEAR(is.End.X_mm(), was.End.X_mm(), 0.001);
-        EXPECT_NEAR(is.End.Y_mm(), was.End.Y_mm(), 0.001);
+        EXPECT_EQ(is.Compensation, was.Compensation);
+        EXPECT_EQ(is.Compensation_Register, was.Compensation_Register);
+        // Each machine stands within half a thousandth of the drawn end:
+        // the one the program read names it with more decimals, the saved
+        // one writes it from where it stands.
+        EXPECT_NEAR(is.End.X_mm(), was.End.X_mm(), Both_Roundings_mm);
+        EXPECT_NEAR(is.End.Y_mm(), was.End.Y_mm(), Both_Roundings_mm);
         EXPECT_EQ(is.Centre_X.has_value(), was.Centre_X.has_value());
         if (is.Centre_X && was.Centre_X) {
             EXPECT_LE(std::hypot(*is.Centre_X - *was.Centre_X, *is.Centre_Y - *was.Centre_Y), 0.002);
         }
     }
 
-    // The saved program reads back, and from there stays as it is.
+    // The saved program reads back to the same steps and, saved again, is
+    // the same text.
     const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, saved);
     ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+    ASSERT_EQ(read.Records.size(), steps.size());
+    EXPECT_EQ(Write_Job(read.Records), saved);
     Expect_Program_Settles(read.Records);
     EXPECT_TRUE(env_.Messages.Shown.empty());
 }

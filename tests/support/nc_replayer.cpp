@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace marvok::testing {
@@ -13,18 +15,41 @@ namespace {
 struct Word {
     char Letter;
     std::string Number;
+    // A variable or a bracketed expression is a value the machine would take
+    // from memory the tests do not model.
+    bool Readable() const { return Number.find_first_of("#[]") == std::string::npos; }
+    bool Has_Digit() const { return Number.find_first_of("0123456789") != std::string::npos; }
+    double Value() const { return std::strtod(Number.c_str(), nullptr); }
+    int Whole() const { return static_cast<int>(std::lround(Value())); }
 };
 
 bool Is_Letter(char c) { return c >= 'A' && c <= 'Z'; }
+bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
-// The block in upper case without blanks, cut into letter-and-number words;
-// comments are left out.
-std::vector<Word> Words(std::string_view line) {
+// The block in upper case without blanks.
+std::string Block_Text(std::string_view line) {
     std::string text;
     for (char c : line) {
-        if (c == ' ' || c == '\t') continue;
+        if (Is_Blank(c)) continue;
         text += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     }
+    return text;
+}
+
+// A "/" first, or right after the sequence number: block delete is on.
+bool Deleted(const std::string& text) {
+    std::size_t k = 0;
+    if (k < text.size() && text[k] == 'N') {
+        ++k;
+        while (k < text.size() && Is_Digit(text[k])) ++k;
+    }
+    return k < text.size() && text[k] == '/';
+}
+
+// The block cut into letter-and-number words; comments are left out. A
+// bracketed expression belongs to the word it follows, letters inside it too.
+std::vector<Word> Words(const std::string& text) {
     std::vector<Word> words;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -35,7 +60,15 @@ std::vector<Word> Words(std::string_view line) {
         } else if (Is_Letter(c)) {
             Word w{c, {}};
             ++i;
-            while (i < text.size() && !Is_Letter(text[i]) && text[i] != '(' && text[i] != ';') w.Number += text[i++];
+            int depth = 0;
+            while (i < text.size()) {
+                const char n = text[i];
+                if (depth == 0 && (Is_Letter(n) || n == '(' || n == ';')) break;
+                if (n == '[') ++depth;
+                else if (n == ']' && depth > 0) --depth;
+                w.Number += n;
+                ++i;
+            }
             words.push_back(w);
         } else {
             ++i;  // ";", "%", "#" and the like
@@ -44,101 +77,358 @@ std::vector<Word> Words(std::string_view line) {
     return words;
 }
 
+// A G word as its number in tenths (G1 and G01 give 10, G92.1 gives 921);
+// none for a G the machine cannot read.
+std::optional<int> G_Code(const Word& w) {
+    if (!w.Readable() || !w.Has_Digit()) return std::nullopt;
+    return static_cast<int>(std::lround(w.Value() * 10.0));
+}
+
+// A scaling factor: as written with a decimal point, in thousandths without.
+double Factor(const Word& w) {
+    const double factor = w.Number.find('.') != std::string::npos ? w.Value() : w.Value() / 1000.0;
+    return factor == 0.0 ? 1.0 : factor;
+}
+
 // A work frame's origin in the machine's coordinates: G54 at the machine's
 // origin, each further frame elsewhere.
 Replayed_Point Frame_Origin(int frame) { return Replayed_Point::At_mm(150.25 * frame, -75.5 * frame); }
 
+// An extended frame's origin, away from every origin of G54 to G59.
+Replayed_Point Extended_Frame_Origin(int n) { return Replayed_Point::At_mm(-33.125 * n, 91.75 * n); }
+
+// An arc's centre in millimetres, from its start and end in millimetres and
+// its I and J or R in millionths.
+std::optional<std::pair<double, double>> Arc_Centre(double sx, double sy, double ex, double ey,
+                                                    std::optional<double> i, std::optional<double> j,
+                                                    std::optional<double> r, int motion) {
+    const double scale = 1e6;
+    if (i || j) return std::pair{sx + (i ? *i / scale : 0.0), sy + (j ? *j / scale : 0.0)};
+    if (!r) return std::nullopt;
+    // The centre lies on the chord's normal; left of the way from start to
+    // end for a counter-clockwise arc of at most half a turn, right of it
+    // for a clockwise one, the other side for more than half a turn.
+    const double radius = std::fabs(*r / scale);
+    const double dx = ex - sx, dy = ey - sy;
+    const double chord = std::hypot(dx, dy);
+    const double h = std::sqrt(std::max(0.0, radius * radius - chord * chord / 4.0));
+    const bool left = (motion == 3) == (*r > 0);
+    const double side = left ? 1.0 : -1.0;
+    return std::pair{(sx + ex) / 2.0 - side * h * dy / chord, (sy + ey) / 2.0 + side * h * dx / chord};
+}
+
 }  // namespace
+
+NC_Replayer::NC_Replayer() {
+    for (std::size_t k = 0; k < frames_.size(); ++k) frames_[k] = Frame_Origin(static_cast<int>(k));
+}
+
+Replayed_Point& NC_Replayer::Extended_Origin(int n) {
+    return extended_.try_emplace(n, Extended_Frame_Origin(n)).first->second;
+}
+
+Replayed_Point NC_Replayer::Offset() {
+    Replayed_Point offset = extended_frame_ > 0 ? Extended_Origin(extended_frame_) : frames_[static_cast<std::size_t>(frame_)];
+    offset.X += external_.X + local_.X + (g92_set_aside_ ? 0 : g92_.X);
+    offset.Y += external_.Y + local_.Y + (g92_set_aside_ ? 0 : g92_.Y);
+    return offset;
+}
+
+NC_Replayer::Plane_Point NC_Replayer::Transform(Plane_Point p) const {
+    if (scaling_) {
+        p.X = scaling_->Centre.X + (p.X - scaling_->Centre.X) * scaling_->Factor_X;
+        p.Y = scaling_->Centre.Y + (p.Y - scaling_->Centre.Y) * scaling_->Factor_Y;
+    }
+    if (mirror_x_) p.X = 2.0 * *mirror_x_ - p.X;
+    if (mirror_y_) p.Y = 2.0 * *mirror_y_ - p.Y;
+    if (rotation_) {
+        const double a = rotation_->Degrees * std::numbers::pi / 180.0;
+        const double dx = p.X - rotation_->Centre.X, dy = p.Y - rotation_->Centre.Y;
+        p.X = rotation_->Centre.X + std::cos(a) * dx - std::sin(a) * dy;
+        p.Y = rotation_->Centre.Y + std::sin(a) * dx + std::cos(a) * dy;
+    }
+    return p;
+}
+
+NC_Replayer::Plane_Point NC_Replayer::Untransform(Plane_Point p) const {
+    if (rotation_) {
+        const double a = -rotation_->Degrees * std::numbers::pi / 180.0;
+        const double dx = p.X - rotation_->Centre.X, dy = p.Y - rotation_->Centre.Y;
+        p.X = rotation_->Centre.X + std::cos(a) * dx - std::sin(a) * dy;
+        p.Y = rotation_->Centre.Y + std::sin(a) * dx + std::cos(a) * dy;
+    }
+    if (mirror_x_) p.X = 2.0 * *mirror_x_ - p.X;
+    if (mirror_y_) p.Y = 2.0 * *mirror_y_ - p.Y;
+    if (scaling_) {
+        p.X = scaling_->Centre.X + (p.X - scaling_->Centre.X) / scaling_->Factor_X;
+        p.Y = scaling_->Centre.Y + (p.Y - scaling_->Centre.Y) / scaling_->Factor_Y;
+    }
+    return p;
+}
+
+bool NC_Replayer::Mirrored() const {
+    bool odd = mirror_x_.has_value() != mirror_y_.has_value();
+    if (scaling_ && scaling_->Factor_X < 0) odd = !odd;
+    if (scaling_ && scaling_->Factor_Y < 0) odd = !odd;
+    return odd;
+}
 
 Replayed_Block NC_Replayer::Block(std::string_view line) {
     Replayed_Block result;
     result.Start = result.End = position_;
     result.Motion = motion_;
-    std::size_t first = 0;
-    while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
-    if (first < line.size() && line[first] == '/') return result;
+    result.Compensation = compensation_;
+    result.Compensation_Register = compensation_register_;
+    const std::string text = Block_Text(line);
+    if (Deleted(text)) return result;
+    const std::vector<Word> words = Words(text);
+
+    // The data words the G words of the block read.
+    const Word *p = nullptr, *l = nullptr, *d = nullptr, *h = nullptr;
+    for (const Word& w : words) {
+        if (w.Letter == 'P') p = &w;
+        else if (w.Letter == 'L') l = &w;
+        else if (w.Letter == 'D') d = &w;
+        else if (w.Letter == 'H') h = &w;
+    }
+    const bool p_readable = p && p->Readable() && p->Has_Digit();
 
     const double scale = 1e6;  // millionths in a millimetre
-    bool dwell = false, set_starting_point = false, circle_cut = false, reference_return = false;
-    std::optional<double> x, y, i, j, r;
+    bool dwell = false, set_starting_point = false, cancel_g92 = false, circle_cut = false, reference_return = false;
+    bool local_shift = false, machine_move = false, data_setting = false, compensation_named = false;
+    bool rotation_on = false, rotation_off = false, scaling_on = false, scaling_off = false, mirror_on = false,
+         mirror_off = false;
     // Mode words first: they hold for the values of their whole block.
-    for (const Word& w : Words(line)) {
+    for (const Word& w : words) {
         if (w.Letter != 'G') continue;
-        const int g = std::atoi(w.Number.c_str());
-        if (g >= 0 && g <= 3) motion_ = g;
-        else if (g == 90) incremental_ = false;
-        else if (g == 91) incremental_ = true;
-        else if (g == 92) set_starting_point = true;
-        else if (g == 4) dwell = true;
-        else if (g == 12 || g == 13) circle_cut = true;
-        else if (g == 28 || g == 30) reference_return = true;
-        else if (g == 20 || g == 21) inches_ = g == 20;
-        else if (g == 17 || g == 18 || g == 19) xy_plane_ = g == 17;
-        else if (g >= 54 && g <= 59) {
-            // The absolute values keep their G92 shift and move with the frame.
-            const Replayed_Point from = Frame_Origin(frame_), to = Frame_Origin(g - 54);
-            shift_.X += to.X - from.X;
-            shift_.Y += to.Y - from.Y;
-            frame_ = g - 54;
+        const std::optional<int> code = G_Code(w);
+        if (!code) continue;
+        const int g = *code;
+        if (g == 0 || g == 10 || g == 20 || g == 30) motion_ = g / 10;
+        else if (g == 900) incremental_ = false;
+        else if (g == 910) incremental_ = true;
+        else if (g == 920) set_starting_point = true;
+        else if (g == 921) cancel_g92 = true;
+        else if (g == 922) g92_set_aside_ = true;
+        else if (g == 923) g92_set_aside_ = false;
+        else if (g == 40) dwell = true;
+        else if (g == 120 || g == 130) circle_cut = true;
+        else if (g == 280 || g == 300) reference_return = true;
+        else if (g == 200 || g == 700) inches_ = true;
+        else if (g == 210 || g == 710) inches_ = false;
+        else if (g == 170 || g == 180 || g == 190) xy_plane_ = g == 170;
+        else if (g == 540 && p_readable && p->Whole() >= 1) extended_frame_ = p->Whole();
+        else if (g == 541) extended_frame_ = p_readable ? std::max(1, p->Whole()) : 1;
+        else if (g >= 540 && g <= 590 && g % 10 == 0) {
+            // The absolute values keep their G92 and G52 shifts and move
+            // with the frame.
+            frame_ = g / 10 - 54;
+            extended_frame_ = 0;
+        } else if (g == 520) local_shift = true;
+        else if (g == 530) machine_move = true;
+        else if (g == 100) data_setting = true;
+        else if (g == 400) {
+            compensation_ = 40;
+            compensation_register_ = 0;
+        } else if (g == 410 || g == 420) {
+            compensation_ = g / 10;
+            compensation_named = true;
+        } else if (g == 680) rotation_on = true;
+        else if (g == 690) rotation_off = true;
+        else if (g == 510) scaling_on = true;
+        else if (g == 500) scaling_off = true;
+        else if (g == 511) mirror_on = true;
+        else if (g == 501) mirror_off = true;
+    }
+    // Where the tool stands in the program's own values: read in the frame
+    // the block chooses, back through the scaling, mirror and rotation in
+    // force before it.
+    const Replayed_Point offset = Offset();
+    const Plane_Point standing =
+        Untransform({static_cast<double>(position_.X - offset.X), static_cast<double>(position_.Y - offset.Y)});
+    if (compensation_ != 40) {
+        const Word* named = d ? d : (compensation_named ? h : nullptr);
+        if (named && named->Readable() && named->Has_Digit()) compensation_register_ = named->Whole();
+    }
+
+    const double unit = inches_ ? 25.4 : 1.0;
+    std::optional<double> x, y, i, j, r;
+    const Word *i_word = nullptr, *j_word = nullptr, *r_word = nullptr;
+    bool x_named = false, y_named = false, point_unreadable = false, centre_unreadable = false;
+    for (const Word& w : words) {
+        if (w.Letter != 'X' && w.Letter != 'Y' && w.Letter != 'I' && w.Letter != 'J' && w.Letter != 'R') continue;
+        std::optional<double> value;
+        if (w.Readable()) value = w.Value() * unit * scale;
+        const bool point = w.Letter == 'X' || w.Letter == 'Y';
+        (point ? point_unreadable : centre_unreadable) |= !w.Readable();
+        if (w.Letter == 'X') {
+            x = value;
+            x_named = true;
+        } else if (w.Letter == 'Y') {
+            y = value;
+            y_named = true;
+        } else if (w.Letter == 'I') {
+            i = value;
+            i_word = &w;
+        } else if (w.Letter == 'J') {
+            j = value;
+            j_word = &w;
+        } else {
+            r = value;
+            r_word = &w;
         }
     }
-    const double unit = inches_ ? 25.4 : 1.0;
-    for (const Word& w : Words(line)) {
-        const double value = std::strtod(w.Number.c_str(), nullptr) * unit * scale;
-        if (w.Letter == 'X') x = value;
-        else if (w.Letter == 'Y') y = value;
-        else if (w.Letter == 'I') i = value;
-        else if (w.Letter == 'J') j = value;
-        else if (w.Letter == 'R') r = value;
-    }
     result.Motion = motion_;
+    result.Compensation = compensation_;
+    result.Compensation_Register = compensation_register_;
     if (dwell || circle_cut) return result;
-    if (set_starting_point) {
-        if (x) shift_.X = position_.X - std::llround(*x);
-        if (y) shift_.Y = position_.Y - std::llround(*y);
+
+    if (data_setting) {
+        // Only a work frame's origin moves the program's values; tool
+        // offsets and the like are kept by the machine alone.
+        const int kind = l && l->Readable() && l->Has_Digit() ? l->Whole() : -1;
+        if ((kind != 2 && kind != 20) || !p_readable) return result;
+        if (point_unreadable) {
+            result.Unreadable = true;
+            return result;
+        }
+        const int n = p->Whole();
+        Replayed_Point* origin = nullptr;
+        if (kind == 2 && n == 0) origin = &external_;
+        else if (kind == 2 && n >= 1 && n <= 6) origin = &frames_[static_cast<std::size_t>(n - 1)];
+        else if (kind == 20 && n >= 1) origin = &Extended_Origin(n);
+        if (!origin) return result;
+        if (x) origin->X = std::llround(*x) + (incremental_ ? origin->X : 0);
+        if (y) origin->Y = std::llround(*y) + (incremental_ ? origin->Y : 0);
         return result;
     }
-    if (!x && !y) return result;  // a full circle, or nothing that moves
-
-    if (reference_return) {
-        // By way of the point named, to the reference point on each axis named.
+    if (cancel_g92) {
+        // Its X and Y name the axes; their values are no shift.
+        const bool both = !x_named && !y_named;
+        if (both || x_named) g92_.X = 0;
+        if (both || y_named) g92_.Y = 0;
+        return result;
+    }
+    if (set_starting_point) {
+        if (point_unreadable) {
+            result.Unreadable = true;
+            return result;
+        }
+        if (g92_set_aside_) {
+            g92_ = {};
+            g92_set_aside_ = false;
+        }
+        const Replayed_Point now = Offset();
+        if (x) g92_.X += position_.X - std::llround(*x) - now.X;
+        if (y) g92_.Y += position_.Y - std::llround(*y) - now.Y;
+        return result;
+    }
+    if (local_shift) {
+        if (point_unreadable) {
+            result.Unreadable = true;
+            return result;
+        }
+        if (x) local_.X = std::llround(*x);
+        if (y) local_.Y = std::llround(*y);
+        return result;
+    }
+    if (rotation_off || scaling_off || mirror_off || rotation_on || scaling_on || mirror_on) {
+        if (rotation_off) rotation_.reset();
+        if (scaling_off) scaling_.reset();
+        if (mirror_off) {
+            if (x_named || !y_named) mirror_x_.reset();
+            if (y_named || !x_named) mirror_y_.reset();
+        }
+        if (!rotation_on && !scaling_on && !mirror_on) return result;
+        const bool angle_unreadable = rotation_on && r_word && (!r_word->Readable() || !r_word->Has_Digit());
+        const bool factor_unreadable =
+            scaling_on && ((p && !p_readable) || (i_word && !i_word->Readable()) || (j_word && !j_word->Readable()));
+        if (point_unreadable || angle_unreadable || factor_unreadable) {
+            result.Unreadable = true;
+            return result;
+        }
+        const Plane_Point centre{x ? *x : standing.X, y ? *y : standing.Y};
+        if (rotation_on) rotation_ = Rotation{centre, r_word ? r_word->Value() : 0.0};
+        if (scaling_on) {
+            const double common = p ? Factor(*p) : 1.0;
+            scaling_ = Scaling{centre, i_word ? Factor(*i_word) : common, j_word ? Factor(*j_word) : common};
+        }
+        if (mirror_on) {
+            if (x) mirror_x_ = *x;
+            if (y) mirror_y_ = *y;
+        }
+        return result;
+    }
+    if (machine_move) {
+        if (point_unreadable) {
+            result.Unreadable = true;
+            return result;
+        }
         Replayed_Point end = position_;
-        const Replayed_Point reference = Replayed_Point::At_mm(Reference_X_mm, Reference_Y_mm);
-        if (x) end.X = reference.X;
-        if (y) end.Y = reference.Y;
+        if (x) end.X = std::llround(*x);
+        if (y) end.Y = std::llround(*y);
         result.Motion = 0;
         result.End = end;
         result.Moved = !(end == position_);
         position_ = end;
         return result;
     }
+    if (reference_return) {
+        // By way of the point named, to the reference point on each axis
+        // named; the way there is not followed, so a point that cannot be
+        // read still ends where it does.
+        if (!x_named && !y_named) return result;
+        Replayed_Point end = position_;
+        const Replayed_Point reference = Replayed_Point::At_mm(Reference_X_mm, Reference_Y_mm);
+        if (x_named) end.X = reference.X;
+        if (y_named) end.Y = reference.Y;
+        result.Motion = 0;
+        result.End = end;
+        result.Moved = !(end == position_);
+        position_ = end;
+        return result;
+    }
+    if (point_unreadable) {
+        result.Unreadable = true;
+        return result;
+    }
+    if (!x && !y) return result;  // a full circle, or nothing that moves
 
-    Replayed_Point end = position_;
-    if (x) end.X = std::llround(*x) + (incremental_ ? position_.X : shift_.X);
-    if (y) end.Y = std::llround(*y) + (incremental_ ? position_.Y : shift_.Y);
+    const bool turning = (motion_ == 2 || motion_ == 3) && xy_plane_;
+    const bool arc = turning && !centre_unreadable;
+    if (!Transformed()) {
+        Replayed_Point end = position_;
+        if (x) end.X = std::llround(*x) + (incremental_ ? position_.X : offset.X);
+        if (y) end.Y = std::llround(*y) + (incremental_ ? position_.Y : offset.Y);
+        result.End = end;
+        result.Moved = !(end == position_);
+        if (arc) {
+            if (const auto centre = Arc_Centre(position_.X_mm(), position_.Y_mm(), end.X_mm(), end.Y_mm(), i, j, r, motion_)) {
+                result.Centre_X = centre->first;
+                result.Centre_Y = centre->second;
+            }
+        }
+        position_ = end;
+        return result;
+    }
+
+    // The programmed points, then where scaling, mirror and rotation take them.
+    Plane_Point to = standing;
+    if (x) to.X = *x + (incremental_ ? standing.X : 0.0);
+    if (y) to.Y = *y + (incremental_ ? standing.Y : 0.0);
+    const Plane_Point moved = Transform(to);
+    const Replayed_Point end{std::llround(moved.X + static_cast<double>(offset.X)),
+                             std::llround(moved.Y + static_cast<double>(offset.Y))};
     result.End = end;
     result.Moved = !(end == position_);
-
-    if ((motion_ == 2 || motion_ == 3) && xy_plane_) {
-        const double sx = position_.X_mm(), sy = position_.Y_mm(), ex = end.X_mm(), ey = end.Y_mm();
-        if (i || j) {
-            result.Centre_X = sx + (i ? *i / scale : 0.0);
-            result.Centre_Y = sy + (j ? *j / scale : 0.0);
-        } else if (r) {
-            // The centre lies on the chord's normal; left of the way from
-            // start to end for a counter-clockwise arc of at most half a
-            // turn, right of it for a clockwise one, the other side for more
-            // than half a turn.
-            const double radius = std::fabs(*r / scale);
-            const double dx = ex - sx, dy = ey - sy;
-            const double chord = std::hypot(dx, dy);
-            const double h = std::sqrt(std::max(0.0, radius * radius - chord * chord / 4.0));
-            const bool left = (motion_ == 3) == (*r > 0);
-            const double side = left ? 1.0 : -1.0;
-            result.Centre_X = (sx + ex) / 2.0 - side * h * dy / chord;
-            result.Centre_Y = (sy + ey) / 2.0 + side * h * dx / chord;
+    if (arc) {
+        if (const auto centre = Arc_Centre(standing.X / scale, standing.Y / scale, to.X / scale, to.Y / scale, i, j, r, motion_)) {
+            const Plane_Point c = Transform({centre->first * scale, centre->second * scale});
+            result.Centre_X = (c.X + static_cast<double>(offset.X)) / scale;
+            result.Centre_Y = (c.Y + static_cast<double>(offset.Y)) / scale;
         }
     }
+    if (turning && Mirrored()) result.Motion = motion_ == 2 ? 3 : 2;
     position_ = end;
     return result;
 }

@@ -10,24 +10,104 @@
 //   G92               the point where the tool stands is, from now on, the
 //                     X (and Y) the block names: absolute X and Y are
 //                     measured from the origin this gives; an increment is
-//                     the move alone;
+//                     the move alone; a G92 shift set aside by G92.2 is
+//                     dropped first; with scaling, mirror or rotation in
+//                     force it is taken as if they were not (a machine
+//                     refuses it there);
+//   G92.1             the G92 shift is gone on the axes named, on both
+//                     when none is (its X and Y are data, written 0):
+//                     absolute values are measured from the work frame
+//                     (and G52) again;
+//   G92.2 G92.3       the G92 shift is set aside, and taken up again;
+//   G52               a local shift of the frame: the X and Y named (the
+//                     shift itself, in G90 and in G91 alike) are added to
+//                     absolute X and Y on top of the work frame and G92,
+//                     on each axis named, until another G52; G52 X0 Y0
+//                     ends it; it holds in every work frame. The block
+//                     moves nothing;
+//   G53               a rapid in this block alone (its Motion is 0, the
+//                     modal motion stays) to the X and Y named, read in
+//                     the machine's own coordinates, absolute in G91 too;
+//                     the machine's origin is where G54's origin lies
+//                     until a G10 moves it; no G92, G52, scaling, mirror
+//                     or rotation applies;
 //   G28 G30           a rapid to the machine's reference point on the axes
 //                     the block names (the point lies where no program
 //                     would guess it);
-//   G20 G21           inch or millimetre values;
+//   G20 G21           inch or millimetre values: X, Y, I, J and R, and the
+//   G70 G71           X and Y of G92, G52, G53, G10, G68, G51 and G51.1
+//                     alike (G70 and G71 as G20 and G21);
 //   G54 to G59        work frames, each with an origin of its own;
+//   G54.1 Pn, G54 Pn  extended work frame n (G54.1 without P: P1), each
+//                     with an origin of its own, apart from those of G54
+//                     to G59, until one of G54 to G59 is chosen; a G92
+//                     shift and a G52 shift hold in every frame;
+//   G10 L2 Pn         X and Y set the origin of work frame n (P1 for G54
+//                     to P6 for G59; P0 the external shift added to every
+//                     frame) in machine coordinates, or are added to it in
+//                     G91; L20 Pn does the same for extended frame n. When
+//                     the frame is the one in force, absolute values move
+//                     with it at once. Any other G10 (L10 to L13 for tool
+//                     offsets, no L, or no P) changes no frame; no G10
+//                     moves the tool: its X, Y and R are data;
+//   G40 G41 G42       cutter compensation, modal: each block tells the
+//                     word in force and the offset register named with it
+//                     by the D (or H) of the block that set G41 or G42; a
+//                     D while it is in force names another; G40 clears the
+//                     register to 0. The position is still the programmed
+//                     path: the offset path the machine cuts is not
+//                     modelled;
+//   G51 G50           scaling of later points about the block's X and Y,
+//                     until G50: P the factor on both axes, I and J the
+//                     factors on X and on Y alone (before P); a factor
+//                     written with a decimal point is the factor itself,
+//                     one without is in thousandths (P1500 = P1.5); none
+//                     gives 1, and 0 is taken as 1 (a machine refuses it);
+//                     a negative factor mirrors its axis;
+//   G51.1 G50.1       mirror of later points about the line of each axis
+//                     named (X named: x' = 2X - x; likewise Y), until
+//                     G50.1, which ends the mirror of each axis it names,
+//                     of both when it names none;
+//   G68 G69           rotation of later points about the block's X and Y
+//                     by R degrees counter-clockwise (R as written, in
+//                     inch mode too; no R: 0), until G69;
 //   G17 G18 G19       the arc plane: an arc outside the X-Y plane has no
 //                     centre in it, though its X and Y still end the move;
 //   G04               a dwell: its words move nothing;
 //   G12 G13           a circle cut: the tool comes back where it began;
-//   "(" ... ")"       a comment; a block beginning with "/" is skipped.
-// Every other word (N, F, H, D, M, S, T, L, P, Z, G09, G22, G40 to G42, ...)
-// is skipped. Positions are held in whole millionths of a millimetre, so
-// that a program written with four decimals is followed exactly.
+//   "(" ... ")"       a comment. A block whose first character, or first
+//                     after its sequence number (N123/...), is "/" is
+//                     skipped (block delete on). Tabs are blanks.
+// Scaling, mirror and rotation: the blocks that turn them on or off move
+// nothing. Their centres and axis lines are absolute values of the work
+// frame in force (in G91 as well); a centre's axis not named is where the
+// tool stands. Each later move's end and arc centre is scaled, then
+// mirrored, then turned, each about its own centre; an increment is taken
+// from where the tool stands read back through them, so it is scaled,
+// mirrored and turned alike, and an absolute move's axis not named keeps
+// that read-back value. An arc under a single mirror (or one negative
+// factor) turns the other way: its block's Motion tells the way the machine
+// turns, G02 for a programmed G03 and back; an arc's centre is the
+// programmed centre moved as the points are.
+// G words are read as numbers: G1, G01 and G001 are one word; one written
+// with a decimal (G92.1, G54.1, G50.1, G51.1) is a word of its own.
+// An X or Y holding a variable or a bracketed expression (X#1, X[#1+2]) is
+// a value the machine would take from memory the tests do not model: the
+// block is reported Unreadable, the tool stays where it is and no shift,
+// frame, centre or origin its X and Y would set changes (the block's mode
+// words still hold); likewise a G68 whose R, or a G51 whose P, I or J,
+// cannot be read. An arc whose I, J or R cannot be read has no centre. A
+// G28 or G30 still ends at the reference point on each axis it names.
+// Every other word (N, F, H, D, M, S, T, L, P, Q, Z, G09, G22, ...) is
+// data and moves nothing. Positions are held in whole millionths of a
+// millimetre, in the machine's coordinates, so that a program written with
+// four decimals is followed exactly.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -48,10 +128,15 @@ struct Replayed_Block {
     int Motion = 1;  // 0 to 3: the motion of the block's move (a reference-point return is 0)
     Replayed_Point Start, End;
     std::optional<double> Centre_X, Centre_Y;  // an arc's centre, in millimetres
+    int Compensation = 40;          // the cutter compensation in force at the block: 40, 41 or 42
+    int Compensation_Register = 0;  // the offset register named with G41 or G42; 0 under G40
+    bool Unreadable = false;        // an X or Y the machine would take from a variable: the target is unknown
 };
 
 class NC_Replayer {
 public:
+    NC_Replayer();
+
     // Where the reference-point returns G28 and G30 take the tool.
     static constexpr double Reference_X_mm = -417.0625;
     static constexpr double Reference_Y_mm = 1283.5;
@@ -62,15 +147,47 @@ public:
     bool Incremental() const { return incremental_; }
 
 private:
-    Replayed_Point position_;
+    // A point of the program's own plane, in millionths, not rounded.
+    struct Plane_Point {
+        double X = 0.0, Y = 0.0;
+    };
+    struct Scaling {
+        Plane_Point Centre;
+        double Factor_X = 1.0, Factor_Y = 1.0;
+    };
+    struct Rotation {
+        Plane_Point Centre;
+        double Degrees = 0.0;
+    };
+
     // What an absolute X or Y of the program adds to give the position: the
-    // G92 shift and the origin of the work frame in force.
-    Replayed_Point shift_;
-    int frame_ = 0;  // 0 for G54, 1 for G55, ...
+    // origin of the work frame in force, the external shift, the G92 shift
+    // (unless set aside) and the G52 shift.
+    Replayed_Point Offset();
+    Replayed_Point& Extended_Origin(int n);
+    bool Transformed() const { return scaling_ || mirror_x_ || mirror_y_ || rotation_; }
+    // A programmed point scaled, mirrored and turned, and back.
+    Plane_Point Transform(Plane_Point p) const;
+    Plane_Point Untransform(Plane_Point p) const;
+    bool Mirrored() const;  // an odd number of axes mirrored: arcs turn the other way
+
+    Replayed_Point position_;
+    std::array<Replayed_Point, 6> frames_;        // the origins of G54 to G59
+    std::map<int, Replayed_Point> extended_;     // the origins of the extended frames G10 L20 has set
+    Replayed_Point external_;                     // G10 L2 P0: added to every frame's origin
+    Replayed_Point g92_, local_;
+    bool g92_set_aside_ = false;
+    int frame_ = 0;           // 0 for G54, 1 for G55, ...
+    int extended_frame_ = 0;  // n for G54.1 Pn; 0 when one of G54 to G59 is in force
     bool incremental_ = false;
     bool inches_ = false;
     bool xy_plane_ = true;
     int motion_ = 1;
+    int compensation_ = 40;
+    int compensation_register_ = 0;
+    std::optional<Scaling> scaling_;
+    std::optional<double> mirror_x_, mirror_y_;  // the mirror lines, in millionths
+    std::optional<Rotation> rotation_;
 };
 
 }  // namespace marvok::testing

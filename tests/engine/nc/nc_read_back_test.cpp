@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/numbers/number_texts.h"
 #include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_block_writer.h"
 #include "engine/nc/nc_program_builder.h"
 #include "files/nc_program_reader.h"
 #include "files/shift_jis_text.h"
@@ -77,14 +79,16 @@ std::vector<std::string> Expect_Program_Reads_Back_As_The_Job(Definition& d, Ser
     const NC_File_Read_Result read = Read_Back(d, s, program.Text);
     EXPECT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
     if (!read.Ok()) return lines;
-    EXPECT_EQ(read.Records.size(), lines.size());
+    // The beam lines the builder wrote are no steps: the program reads back
+    // to the job's own steps.
+    EXPECT_EQ(read.Records.size(), static_cast<std::size_t>(d.Laser_Data_Counter));
     int step = 0;
-    for (std::size_t k = 0; k < lines.size() && k < read.Records.size(); ++k) {
-        if (Is_Beam_Line(d, lines[k])) continue;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (step >= d.Laser_Data_Counter || static_cast<std::size_t>(step) >= read.Records.size()) break;
+        const Laser_Data_Type& written = d.Laser_Data[static_cast<std::size_t>(step + 1)];
+        if (Is_Beam_Line(d, lines[k]) && !Is_Beam_Code_Step(d, written)) continue;
+        const Laser_Data_Type& r = read.Records[static_cast<std::size_t>(step)];
         ++step;
-        if (step > d.Laser_Data_Counter) break;
-        const Laser_Data_Type& written = d.Laser_Data[static_cast<std::size_t>(step)];
-        const Laser_Data_Type& r = read.Records[k];
         SCOPED_TRACE("step " + std::to_string(step) + ": " + lines[k]);
         EXPECT_EQ(r.CodeDirectInput, written.CodeDirectInput);
         EXPECT_EQ(r.ReferenceDirectInput, written.ReferenceDirectInput);
@@ -469,6 +473,257 @@ TEST(NC_Replayer, FollowsReferenceReturnsInchesWorkFramesAndFourDecimals) {
     EXPECT_EQ(machine.Position(), Replayed_Point::At_mm(12.345, -0.001));
 }
 
+// The words of a plain controller, block by block: where each block leaves
+// the tool, an arc's centre and the way it turns, the cutter compensation in
+// force, and whether the block's target could be read. Every block starts
+// where the one before it ended.
+struct Replayer_Step {
+    const char* block = "";
+    double x = 0, y = 0;  // where the block leaves the tool, in machine coordinates
+    std::optional<double> cx, cy;  // an arc's centre
+    int motion = -1;               // the motion reported, when told
+    int compensation = 40, compensation_register = 0;
+    bool unreadable = false;
+
+    Replayer_Step Centre(double x_mm, double y_mm) const {
+        Replayer_Step s = *this;
+        s.cx = x_mm;
+        s.cy = y_mm;
+        return s;
+    }
+    Replayer_Step Moving(int g) const {
+        Replayer_Step s = *this;
+        s.motion = g;
+        return s;
+    }
+    Replayer_Step Compensated(int g, int register_number) const {
+        Replayer_Step s = *this;
+        s.compensation = g;
+        s.compensation_register = register_number;
+        return s;
+    }
+    Replayer_Step Unknown() const {
+        Replayer_Step s = *this;
+        s.unreadable = true;
+        return s;
+    }
+};
+
+Replayer_Step At(const char* block, double x = 0, double y = 0) {
+    Replayer_Step s;
+    s.block = block;
+    s.x = x;
+    s.y = y;
+    return s;
+}
+
+struct Replayer_Program {
+    const char* name;
+    std::vector<Replayer_Step> steps;
+};
+
+void PrintTo(const Replayer_Program& c, std::ostream* out) { *out << c.name; }
+
+class NC_Replayer_Words : public ::testing::TestWithParam<Replayer_Program> {};
+
+TEST_P(NC_Replayer_Words, EachBlockLeavesTheToolWhereTheControllerWould) {
+    NC_Replayer machine;
+    testing::Replayed_Point at;
+    for (const Replayer_Step& s : GetParam().steps) {
+        SCOPED_TRACE(s.block);
+        const Replayed_Block b = machine.Block(s.block);
+        EXPECT_EQ(b.Start, at);
+        EXPECT_EQ(b.End, testing::Replayed_Point::At_mm(s.x, s.y));
+        EXPECT_EQ(b.Moved, !(b.End == b.Start));
+        EXPECT_EQ(machine.Position(), b.End);
+        ASSERT_EQ(b.Centre_X.has_value(), s.cx.has_value());
+        if (s.cx) {
+            EXPECT_NEAR(*b.Centre_X, *s.cx, 1e-6);
+            EXPECT_NEAR(*b.Centre_Y, *s.cy, 1e-6);
+        }
+        if (s.motion >= 0) {
+            EXPECT_EQ(b.Motion, s.motion);
+        }
+        EXPECT_EQ(b.Compensation, s.compensation);
+        EXPECT_EQ(b.Compensation_Register, s.compensation_register);
+        EXPECT_EQ(b.Unreadable, s.unreadable);
+        at = b.End;
+    }
+}
+
+constexpr double Reference_X = NC_Replayer::Reference_X_mm;
+
+INSTANTIATE_TEST_SUITE_P(
+    Controller, NC_Replayer_Words,
+    ::testing::Values(
+        // Compensation is modal; the register comes with G41 or G42 (D or
+        // H), a D while it is in force names another, G40 clears it. The
+        // path is the programmed one.
+        Replayer_Program{"cutter_compensation",
+                         {At("G00X10.Y0.", 10, 0),
+                          At("G41 D01\tG1 X20.", 20, 0).Moving(1).Compensated(41, 1),
+                          At("Y5.", 20, 5).Compensated(41, 1),
+                          At("G42H3X30.", 30, 5).Compensated(42, 3),
+                          At("D4X40.", 40, 5).Compensated(42, 4),
+                          At("G40G00X0.Y0.", 0, 0).Moving(0),
+                          At("D9X5.", 5, 0)}},
+        // G52 adds to absolute values on top of G92, axis by axis, in every
+        // frame; in G91 its values are still the shift itself.
+        Replayer_Program{"local_shift",
+                         {At("G00X10.Y10.", 10, 10),
+                          At("G92X0.Y0.", 10, 10),
+                          At("G52X1.Y2.", 10, 10),
+                          At("X0.Y0.", 11, 12),
+                          At("G91G52X3.", 11, 12),
+                          At("G90X0.Y0.", 13, 12),
+                          At("G91X1.", 14, 12),
+                          At("G90G55X0.Y0.", 163.25, -63.5),
+                          At("G54G52X0Y0", 163.25, -63.5),
+                          At("X0.Y0.", 10, 10)}},
+        // G53: a rapid to machine coordinates, past every shift, absolute in
+        // G91, in inches under G20; the modal motion stays.
+        Replayer_Program{"machine_coordinates",
+                         {At("G55G01X0.Y0.", 150.25, -75.5).Moving(1),
+                          At("G53X10.Y20.", 10, 20).Moving(0),
+                          At("X1.", 151.25, 20).Moving(1),
+                          At("G92X0.Y0.", 151.25, 20),
+                          At("G52X5.", 151.25, 20),
+                          At("G53Y-1.", 151.25, -1).Moving(0),
+                          At("G91G53X2.", 2, -1).Moving(0),
+                          At("G20G53X1.", 25.4, -1).Moving(0),
+                          At("G21G90X0Y0", 156.25, 20).Moving(1)}},
+        // G92.1 cancels the G92 shift (on the axes named), G92.2 sets it
+        // aside, G92.3 takes it up again.
+        Replayer_Program{"g92_cancelled_set_aside_and_restored",
+                         {At("G00X10.Y10.", 10, 10),
+                          At("G92X0.Y0.", 10, 10),
+                          At("X5.Y5.", 15, 15),
+                          At("G92.2", 15, 15),
+                          At("X5.Y5.", 5, 5),
+                          At("G92.3", 5, 5),
+                          At("X5.Y5.", 15, 15),
+                          At("G92.1X0", 15, 15),
+                          At("X5.Y5.", 5, 15),
+                          At("G92.1", 5, 15),
+                          At("X5.Y5.", 5, 5)}},
+        // Inch values scale the ends, I, J, R and the values of G92 and G52.
+        Replayer_Program{"inch_values",
+                         {At("G70G92X1.Y1.", 0, 0),
+                          At("G01X2.Y1.", 25.4, 0),
+                          At("G03X3.Y2.I1.J0.", 50.8, 25.4).Centre(50.8, 0).Moving(3),
+                          At("G02X4.Y1.R1.", 76.2, 0).Centre(50.8, 0).Moving(2),
+                          At("G52X1.", 76.2, 0),
+                          At("G00X0.Y0.", 0, -25.4),
+                          At("G71G00X10.Y0.", 10, -25.4)}},
+        // G10 L2 and L20 set frame origins in machine coordinates (added in
+        // G91; P0 shifts every frame); other G10s change nothing.
+        Replayer_Program{"work_frame_origins_set",
+                         {At("G10L2P1X100.Y50.", 0, 0),
+                          At("G00X0.Y0.", 100, 50),
+                          At("G10L2P2X-10.Y-20.", 100, 50),
+                          At("G55X1.Y1.", -9, -19),
+                          At("G91G10L2P2X5.", -9, -19),
+                          At("G90X1.Y1.", -4, -19),
+                          At("G10L11P2R5.X30.", -4, -19),
+                          At("G10P2X30.Y30.", -4, -19),
+                          At("X1.Y1.", -4, -19),
+                          At("G10L20P3X7.Y8.", -4, -19),
+                          At("G54.1P3X0.Y0.", 7, 8),
+                          At("G10L2P0X1.Y1.", 7, 8),
+                          At("X0.Y0.", 8, 9),
+                          At("G54X0Y0", 101, 51)}},
+        // Extended frames have origins of their own until G54 to G59.
+        Replayer_Program{"extended_work_frames",
+                         {At("G54.1P2G00X0.Y0.", -66.25, 183.5),
+                          At("G54P1X1.Y1.", -32.125, 92.75),
+                          At("G54.1X0Y0", -33.125, 91.75),
+                          At("G59X0Y0", 751.25, -377.5),
+                          At("G54X0Y0", 0, 0)}},
+        // Rotation about the named centre, or where the tool stands; an
+        // increment turns too, an axis not named keeps its programmed value.
+        Replayer_Program{"rotation",
+                         {At("G68X10.Y0.R90.", 0, 0),
+                          At("G01X20.Y0.", 10, 10),
+                          At("G03X10.Y10.I-10.J0.", 0, 0).Centre(10, 0).Moving(3),
+                          At("G91X0.Y-5.", 5, 0),
+                          At("G90Y10.", 0, 0),
+                          At("G69", 0, 0),
+                          At("X20.Y0.", 20, 0),
+                          At("G68R30.", 20, 0),
+                          At("X30.", 28.660254, 5),
+                          At("G69X0Y0", 28.660254, 5)}},
+        // Scaling: P in thousandths without a decimal point, as written with
+        // one; I and J per axis, a negative one mirrors and turns arcs.
+        Replayer_Program{"scaling",
+                         {At("G51X10.Y10.P2000", 0, 0),
+                          At("G01X15.Y10.", 20, 10),
+                          At("G02X10.Y5.R5.", 10, 0).Centre(10, 10).Moving(2),
+                          At("G50", 10, 0),
+                          At("G01X0.Y0.", 0, 0),
+                          At("G51I-1.", 0, 0),
+                          At("G03X10.Y10.R10.", -10, 10).Centre(0, 10).Moving(2),
+                          At("G50", -10, 10),
+                          At("G51X0Y0P.5", -10, 10),
+                          At("G01X10.Y4.", 5, 2),
+                          At("G50", 5, 2)}},
+        // Mirror about the axis lines named; one mirror turns arcs the
+        // other way, two do not; G50.1 ends those it names, or all.
+        Replayer_Program{"mirror",
+                         {At("G51.1X10.", 0, 0),
+                          At("G01X15.Y5.", 5, 5),
+                          At("G02X20.Y0.R5.", 0, 0).Centre(5, 0).Moving(3),
+                          At("G51.1Y0.", 0, 0),
+                          At("G03X15.Y5.R5.", 5, -5).Centre(5, 0).Moving(3),
+                          At("G50.1X0", 5, -5),
+                          At("G01X0.Y5.", 0, -5),
+                          At("G91X1.Y1.", 1, -6),
+                          At("G90G50.1", 1, -6),
+                          At("X0.Y5.", 0, 5)}},
+        // Scaled, then mirrored, then turned: taken the other way round the
+        // point would end at (4, 2).
+        Replayer_Program{"scaling_mirror_and_rotation_together",
+                         {At("G51X0Y0P2.", 0, 0),
+                          At("G51.1X0", 0, 0),
+                          At("G68X0Y0R90.", 0, 0),
+                          At("G01X1.Y2.", -4, -2),
+                          At("G02X2.Y1.R1.", -2, -4).Centre(-2, -2).Moving(3),
+                          At("G69", -2, -4),
+                          At("G50.1", -2, -4),
+                          At("G50", -2, -4),
+                          At("G00X0.Y0.", 0, 0).Moving(0)}},
+        // G words are numbers; one with a decimal is a word of its own.
+        Replayer_Program{"g_words_as_numbers",
+                         {At("G001X1.Y1.", 1, 1).Moving(1),
+                          At("G0X2.", 2, 1).Moving(0),
+                          At("G002X4.I1.J0.", 4, 1).Centre(3, 1).Moving(2),
+                          At("G4X9.", 4, 1),
+                          At("G92.1X0Y0", 4, 1),
+                          At("G01X1.", 1, 1).Moving(1)}},
+        // A variable or an expression leaves the target unknown: nothing
+        // moves and no shift changes; an arc's R unread leaves no centre;
+        // a reference return ends at the reference point all the same.
+        Replayer_Program{"unreadable_values",
+                         {At("G00X10.Y10.", 10, 10),
+                          At("G01X#1Y5.", 10, 10).Unknown(),
+                          At("X[#1+2]", 10, 10).Unknown(),
+                          At("G92X#2", 10, 10).Unknown(),
+                          At("G52X[#3]", 10, 10).Unknown(),
+                          At("X0.Y0.", 0, 0),
+                          At("G03X10.Y10.R#4", 10, 10).Moving(3),
+                          At("G01X[#1*SIN[#2]]Y5.", 10, 10).Unknown(),
+                          At("G28X#1", Reference_X, 10).Moving(0)}},
+        // Block delete, blanks and tabs, words that are only data.
+        Replayer_Program{"skipped_blocks_and_data_words",
+                         {At("/G01X5.Y5."),
+                          At("\t/G01X5."),
+                          At("N10/G01X5."),
+                          At("N20 /1 G01 X5."),
+                          At("N30\tG01\tX5.\tY2.", 5, 2),
+                          At("M08S1200T0101F500.D1H2P3L4Q5Z-1.(X99.)", 5, 2),
+                          At("G00 Z5. X7", 7, 2).Moving(0),
+                          At("g1x8y3", 8, 3).Moving(1)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Generated jobs with typed code of every kind -------------------------------------
 
 struct Property_Totals {
@@ -488,10 +743,16 @@ void Check_Generated_Job(NC_Env& env, int16_t steps, uint32_t seed, bool increme
     // after it, and an arc turns about the machine's centre.
     const NC_File_Read_Result read = Read_Back(d, env.S, program.Text);
     ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
-    ASSERT_EQ(read.Records.size(), lines.size());
-    NC_Replayer mode;
+    // Only beam lines give no step.
+    ASSERT_EQ(read.Records.size(), read.Record_Lines.size());
+    std::size_t next = 0;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const Laser_Data_Type& r = read.Records[k];
+        const bool read_as_step = next < read.Record_Lines.size() && read.Record_Lines[next] == static_cast<int32_t>(k + 1);
+        if (!read_as_step) {
+            EXPECT_TRUE(Is_Beam_Line(d, lines[k])) << "line " << k + 1 << ": " << lines[k];
+            continue;
+        }
+        const Laser_Data_Type& r = read.Records[next++];
         const std::string where = "seed " + std::to_string(seed) + " line " + std::to_string(k + 1) + ": " + lines[k];
         Expect_Near(r.End_mm, machine[k].End.X_mm(), machine[k].End.Y_mm(), where);
         const bool arc = !r.CodeDirectInput && (r.Operation == Op_Arc_CCW || r.Operation == Op_Arc_CW);
@@ -499,7 +760,11 @@ void Check_Generated_Job(NC_Env& env, int16_t steps, uint32_t seed, bool increme
             EXPECT_NEAR(r.Center_mm.X, *machine[k].Centre_X, 0.01) << where;
             EXPECT_NEAR(r.Center_mm.Y, *machine[k].Centre_Y, 0.01) << where;
         }
-        mode.Block(lines[k]);
+    }
+    EXPECT_EQ(next, read.Records.size());
+    NC_Replayer mode;
+    for (const std::string& line : lines) {
+        mode.Block(line);
         if (mode.Incremental()) ++totals.Incremental_Lines;
     }
 

@@ -1,0 +1,212 @@
+// The editor's own NC programs, in every numbering setting and with an
+// absolute or an incremental start text: read as a new job they give the
+// steps they were written from (the start and end texts as typed steps
+// around them, the beam lines the builder writes again taken off), and read
+// and saved again and again they are written the same each time.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/geometry/arc_geometry.h"
+#include "common/numbers/number_texts.h"
+#include "engine/nc/nc_program_builder.h"
+#include "engine/nc_test_env.h"
+#include "files/nc_program_reader.h"
+#include "support/nc_replayer.h"
+#include "support/program_lines.h"
+
+namespace marvok {
+namespace {
+
+using testing::Circle_Step;
+using testing::NC_Env;
+using testing::Step;
+
+struct Numbering {
+    const char* name;
+    bool numbered, references_numbered, skipped_numbered;
+};
+
+struct Own_Case {
+    Numbering numbering;
+    const char* start_text;
+};
+
+void PrintTo(const Own_Case& c, std::ostream* os) {
+    *os << c.numbering.name << (std::string(c.start_text).find("G91") != std::string::npos ? "_g91" : "_g90");
+}
+
+Laser_Data_Type Typed_At(std::string code, Coordinates_Type at) {
+    Laser_Data_Type r = testing::Typed_Code(std::move(code));
+    r.Start_mm = r.End_mm = at;
+    return r;
+}
+
+Laser_Data_Type Reference_At(std::string text, Coordinates_Type at) {
+    Laser_Data_Type r = testing::Reference_Text(std::move(text));
+    r.Start_mm = r.End_mm = at;
+    return r;
+}
+
+// A job with what the builder treats apart: comments and skippable blocks
+// holding moves, a typed rapid before a circle cut, a dwell under an arc,
+// typed code the builder puts a beam code into, and steps with a fourth
+// decimal, which an incremental program must not let drift.
+std::vector<Laser_Data_Type> Job_Steps(Definition& d, Services& s, bool incremental) {
+    Laser_Data_Type arc = Step(Op_Arc_CCW, {40.0004f, 10}, {50, 20}, {{0, 0, -1}}, 500);
+    arc.Radius_mm = 10;
+    EXPECT_TRUE(Comput_Arc_Center(d, s, arc.Operation, 0, arc.Start_mm, arc.End_mm, arc.Center_mm, arc.Radius_mm));
+    // Typed code whose cut the builder turns the beam on for inside it.
+    Laser_Data_Type moving_typed = Typed_At(incremental ? "M08G01X5.Y0." : "M08G01X70.Y20.", {70, 20});
+    moving_typed.Start_mm = {65, 20};
+    return {
+        Step(Op_Straight_Move, {0, 0}, {10, 10}),
+        Reference_At("CUT A", {10, 10}),
+        Step(Op_Straight_Cut, {10, 10}, {40.0004f, 10}, {{1, 2, 0}}, 800),
+        arc,
+        Typed_At("G04X1.5", {50, 20}),
+        Reference_At("/G00X5.Y5.", {50, 20}),
+        Step(Op_Straight_Move, {50, 20}, {60.0006f, 20}, {{0, -1, -1}}),
+        Typed_At("G0;", {60.0006f, 20}),
+        Circle_Step(Op_Circle_Cut, {60.0006f, 20}, {60.0006f, 20}, 3, {{1, 0, -1}}, 300),
+        Reference_At("/G01X5.Y5.", {60.0006f, 20}),
+        Circle_Step(Op_Circle, {60.0006f, 20}, {65.0006f, 20}, 5, {{0, 3, 1}}, 400),
+        Step(Op_Straight_Move, {60.0006f, 20}, {65, 20}),
+        moving_typed,
+        Step(Op_Straight_Cut, {70, 20}, {70, 30.0004f}, {{-1, -1, 0}}),
+    };
+}
+
+class Own_Program : public ::testing::TestWithParam<Own_Case> {
+protected:
+    Definition& d() { return env_.d(); }
+    std::string Write(const std::vector<Laser_Data_Type>& steps) {
+        for (std::size_t i = 0; i < steps.size(); ++i) d().Laser_Data[i + 1] = steps[i];
+        d().Laser_Data_Counter = static_cast<int16_t>(steps.size());
+        const NC_Program program = Build_NC_Program(d(), env_.S);
+        EXPECT_TRUE(program.Converted);
+        return program.Text;
+    }
+    std::vector<Laser_Data_Type> Read(const std::string& program) {
+        const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, program);
+        EXPECT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+        return read.Records;
+    }
+    NC_Env env_;
+};
+
+TEST_P(Own_Program, ReadsBackToItsStepsAndIsWrittenTheSameEveryTime) {
+    const Own_Case& c = GetParam();
+    d().WriteSequenceNo = c.numbering.numbered;
+    d().AddSequenceNoToReferenceBlock = c.numbering.references_numbered;
+    d().AddSequenceNoToBlockDelete = c.numbering.skipped_numbered;
+    d().Process_Start = c.start_text;
+    const std::vector<Laser_Data_Type> job =
+        Job_Steps(d(), env_.S, std::string(c.start_text).find("G91") != std::string::npos);
+    const std::string written = Write(job);
+
+    // Read as a new job: the start text's lines, the job's steps, the beam
+    // off before the end text (which the builder would write after it), and
+    // the end text's lines.
+    std::vector<std::string> start_lines, end_lines;
+    {
+        std::string text = d().Process_Start, line;
+        while (PullOut_TopOneLine(text, line)) start_lines.push_back(line);
+        text = d().Process_End;
+        while (PullOut_TopOneLine(text, line)) end_lines.push_back(line);
+    }
+    std::vector<Laser_Data_Type> read = Read(written);
+    ASSERT_EQ(read.size(), start_lines.size() + job.size() + 1 + end_lines.size()) << written;
+    for (std::size_t k = 0; k < start_lines.size(); ++k) {
+        EXPECT_TRUE(read[k].CodeDirectInput);
+        EXPECT_EQ(read[k].CodeDirectStrings, start_lines[k]);
+    }
+    for (std::size_t k = 0; k < job.size(); ++k) {
+        const Laser_Data_Type& was = job[k];
+        const Laser_Data_Type& is = read[start_lines.size() + k];
+        SCOPED_TRACE("step " + std::to_string(k + 1) + "\n" + written);
+        EXPECT_EQ(is.CodeDirectInput, was.CodeDirectInput);
+        EXPECT_EQ(is.ReferenceDirectInput, was.ReferenceDirectInput);
+        // A typed block keeps its text, but for the ";" that ends it.
+        if (was.CodeDirectInput) {
+            auto text = [](std::string t) { return t.back() == ';' ? t.substr(0, t.size() - 1) : t; };
+            EXPECT_EQ(text(is.CodeDirectStrings), text(was.CodeDirectStrings));
+        }
+        if (!was.CodeDirectInput && !was.ReferenceDirectInput) {
+            EXPECT_EQ(is.Operation, was.Operation);
+            EXPECT_EQ(is.Option, was.Option);
+            EXPECT_EQ(is.ForwardingSpeed, was.ForwardingSpeed);
+            EXPECT_NEAR(is.Center_mm.X, was.Center_mm.X, 0.001);
+            EXPECT_NEAR(is.Center_mm.Y, was.Center_mm.Y, 0.001);
+        }
+        // A dwell names no point and no figure.
+        if (was.CodeDirectStrings == "G04X1.5") {
+            EXPECT_EQ(is.Operation, Op_Code_Direct);
+        }
+        // A fourth decimal is rounded off once.
+        EXPECT_NEAR(is.Start_mm.X, was.Start_mm.X, 0.0005);
+        EXPECT_NEAR(is.Start_mm.Y, was.Start_mm.Y, 0.0005);
+        EXPECT_NEAR(is.End_mm.X, was.End_mm.X, 0.0005);
+        EXPECT_NEAR(is.End_mm.Y, was.End_mm.Y, 0.0005);
+    }
+    EXPECT_EQ(read[start_lines.size() + job.size()].CodeDirectStrings, d().BeamOFF_NC_Code);
+
+    // Saved as a job read from a program is (without the texts it holds as
+    // steps), read and saved again and again: the same program each time.
+    d().Process_Start_Write_at_nc = d().Process_End_Write_at_nc = false;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string again = Write(read);
+        ASSERT_EQ(again, written);
+        const std::vector<Laser_Data_Type> read_again = Read(again);
+        ASSERT_EQ(read_again.size(), read.size());
+        for (std::size_t k = 0; k < read.size(); ++k) EXPECT_EQ(read_again[k], read[k]) << "step " << k + 1;
+        read = read_again;
+    }
+
+    // The machine cuts the job as drawn: every step's end within a
+    // rounding of a thousandth, an incremental start text included.
+    testing::NC_Replayer machine;
+    const std::vector<std::string> lines = testing::Program_Lines(written);
+    auto beam_line = [this](std::string line) {
+        if (!line.empty() && line[0] == 'N') line.erase(0, line.find_first_not_of("N0123456789"));
+        return line == d().BeamON_NC_Code || line == d().BeamOFF_NC_Code;
+    };
+    std::size_t k = start_lines.size();
+    for (std::size_t i = 0; i < k; ++i) machine.Block(lines[i]);
+    for (std::size_t i = 0; i < job.size(); ++i) {
+        if (beam_line(lines[k])) machine.Block(lines[k++]);
+        const testing::Replayed_Block block = machine.Block(lines[k++]);
+        if (job[i].ReferenceDirectInput) continue;
+        EXPECT_NEAR(block.End.X_mm(), job[i].End_mm.X, 0.0005) << lines[k - 1];
+        EXPECT_NEAR(block.End.Y_mm(), job[i].End_mm.Y, 0.0005) << lines[k - 1];
+    }
+    EXPECT_TRUE(env_.Messages.Shown.empty());
+}
+
+const Numbering Numberings[] = {
+    {"unnumbered", false, false, false},
+    {"numbered", true, false, false},
+    {"numbered_with_skipped_blocks", true, false, true},
+    {"numbered_with_comments", true, true, true},
+};
+const char* const Start_Texts[] = {"M66;\r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;", "M66;\r\nG91;\r\nF500;\r\nG92X0.Y0.Z0.;"};
+
+std::vector<Own_Case> Own_Cases() {
+    std::vector<Own_Case> cases;
+    for (const Numbering& n : Numberings)
+        for (const char* start : Start_Texts) cases.push_back({n, start});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, Own_Program, ::testing::ValuesIn(Own_Cases()), [](const auto& info) {
+    std::ostringstream name;
+    PrintTo(info.param, &name);
+    return name.str();
+});
+
+}  // namespace
+}  // namespace marvok
