@@ -250,7 +250,30 @@ INSTANTIATE_TEST_SUITE_P(
         Typed("h_below_range", "G01X1.Y1.G41H-32768;"),
         // A bare feed or motion block only changes the modal state.
         Typed("bare_feed", "F500;"), Typed("bare_motion", "G01;"), Typed("bare_move", "G00G40;"),
-        Typed("bare_arc", "G02;"), Typed("bare_arc_feed", "G03F100;")),
+        Typed("bare_arc", "G02;"), Typed("bare_arc_feed", "G03F100;"),
+        // Motion words written short are the table's words.
+        Converts("short_cut", "G1X5.Y0.", Op_Straight_Cut, {5, 0}, {{-1, -1, 0}}),
+        With(Converts("short_move", "G0X5.Y0.", Op_Straight_Move, {5, 0}), [](Read_Case& c) { c.motion = "G02"; }),
+        Converts("long_cut", "G0001X5.Y0.", Op_Straight_Cut, {5, 0}, {{-1, -1, 0}}),
+        // A compensation word counts for the operation the block ends with,
+        // wherever it stands.
+        With(Converts("cancel_before_cut_after_arc", "G40G01X130.Y28.;", Op_Straight_Cut, {130, 28}, {{0, -1, 0}}),
+             [](Read_Case& c) { c.motion = "G03"; }),
+        With(Converts("right_before_cut_after_arc", "G42H1G01X40.Y20.;", Op_Straight_Cut, {40, 20}, {{2, 0, 0}}),
+             [](Read_Case& c) { c.motion = "G03"; }),
+        With(Converts("cancel_before_move_after_circle", "G40G00X0.Y0.;", Op_Straight_Move, {0, 0}, {{0, -1, -1}}),
+             [](Read_Case& c) {
+                 c.motion = "G02";
+                 c.start = {5, 5};
+             }),
+        // Words the step's block would not write again keep the block typed.
+        Typed("compensation_on_arc", "G41G03X20.Y20.R10.;"), Typed("compensation_on_circle", "G40G02I5.;"),
+        Typed("compensation_on_circle_cut", "G12I3.H1G41;"), Typed("two_compensation_words", "G01X4.Y2.G41G42;"),
+        Typed("number_without_left_or_right", "G01X30.Y20.H2;"), Typed("number_with_cancel", "G40G01X3.Y2.H2;"),
+        Typed("centre_on_a_cut", "G01X10.Y0.I5.;"), Typed("point_on_a_circle_cut", "G12X5.I3.H1;"),
+        Typed("r_and_centre_on_an_arc", "G02X10.Y0.R5.I5.;"),
+        // A point named by a variable.
+        Typed("variable", "G01X#1Y#2F500;")),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Block_Reader, TheModalStateFollowsTheBlockAlsoWhenItStaysTypedCode) {
@@ -271,6 +294,71 @@ TEST(Block_Reader, TheModalStateFollowsTheBlockAlsoWhenItStaysTypedCode) {
     EXPECT_FALSE(r.CodeDirectInput);
     EXPECT_EQ(r.Operation, Op_Straight_Move);
     EXPECT_EQ(r.End_mm, (Coordinates_Type{11, 11}));
+}
+
+// Words whose X, Y, R or P are values of their own, not a point the tool
+// goes to: the block names no point and no figure, whatever motion is in
+// force, and the tool stays where it stands.
+TEST(Block_Reader, AWordOfValuesNamesNoPointAndNoFigure) {
+    NC_Env env;
+    for (const char* motion : {"G01", "G02", "G03"}) {
+        for (const char* block : {"G04X1.5;", "G4P500", "G92X0.Y0.;", "G10L10P1R0.5;", "G10L2P1X5.Y5.;",
+                                  "G52X100.Y0.;", "G68X0.Y0.R90.;", "G51X0.Y0.P2.;", "G51.1X5.;", "G50.1X5.;"}) {
+            SCOPED_TRACE(std::string(motion) + " " + block);
+            NC_Modal_State state = env.Start();
+            state.Agroup_Gcode = motion;
+            bool error = true;
+            const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {3, 4}, block, state);
+            EXPECT_FALSE(error);
+            EXPECT_TRUE(r.CodeDirectInput);
+            EXPECT_EQ(r.Operation, Op_Code_Direct);
+            EXPECT_EQ(r.Start_mm, (Coordinates_Type{3, 4}));
+            EXPECT_EQ(r.End_mm, (Coordinates_Type{3, 4}));
+            EXPECT_EQ(r.Radius_mm, 0.0f);
+            EXPECT_TRUE(state.Position_Known);
+        }
+    }
+}
+
+// What a frame word leaves the reader knowing: increments still move the
+// tool it knows; an absolute point places it only once a G92 has named the
+// frame again.
+TEST(Block_Reader, AFrameWordLeavesTheFrameUnknownUntilAG92NamesIt) {
+    NC_Env env;
+    struct Row {
+        const char* block;
+        bool drawn;
+        bool position_known, frame_known;
+    };
+    for (const char* shift : {"G52X100.Y0.;", "G10L2P1X5.Y5.;", "G54.1P2;", "G92.2;", "G10L20P1X5.;"}) {
+        SCOPED_TRACE(shift);
+        NC_Modal_State state = env.Start();
+        Coordinates_Type at{10, 10};
+        for (const Row row : {Row{shift, false, true, false}, Row{"G91G01X5.Y0.;", true, true, false},
+                              Row{"G90G01X30.Y10.;", false, false, false}, Row{"G92X0.Y0.;", false, true, true},
+                              Row{"G01X10.Y0.;", true, true, true}}) {
+            SCOPED_TRACE(row.block);
+            bool error = true;
+            const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, at, row.block, state);
+            EXPECT_FALSE(error);
+            EXPECT_EQ(r.Operation != Op_Code_Direct, row.drawn);
+            EXPECT_EQ(state.Position_Known, row.position_known);
+            EXPECT_EQ(state.Frame_Known, row.frame_known);
+            at = r.End_mm;
+        }
+    }
+    // A G10 that sets a tool offset keeps the frame, and G92.1 brings back
+    // the frame without the G92 offset.
+    NC_Modal_State state = env.Start();
+    bool error = false;
+    Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {10, 10}, "G10L10P1R0.5;", state);
+    EXPECT_TRUE(state.Frame_Known);
+    Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {10, 10}, "G92X0.Y0.;", state);
+    Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {10, 10}, "G92.1;", state);
+    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{0, 0}));
+    const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {10, 10}, "G01X20.Y10.;", state);
+    EXPECT_FALSE(r.CodeDirectInput);
+    EXPECT_EQ(r.End_mm, (Coordinates_Type{20, 10}));
 }
 
 TEST(Block_Reader, AnEndOrCentreBeyondTheFloatRangeStaysTypedCode) {

@@ -151,9 +151,36 @@ TEST(Modal_Block, TheLastMotionWordOfABlockWins) {
     EXPECT_FALSE(found.check_of_Absolute_Value_Mode_line_is_needless);
 }
 
+// Motion and mode words are read by their numbers; the state holds the
+// table's own word.
+TEST(Modal_Block, WordsAreReadByTheirNumbers) {
+    NC_Env env;
+    struct Row {
+        const char* block;
+        const char* motion;
+        bool absolute;
+    };
+    for (const Row row : {Row{"G1X5.", "G01", true}, Row{"G0 G91", "G00", false}, Row{"g003 g090", "G03", true},
+                          Row{"G2.1X5.", "G01", true}, Row{"G091", "G01", false}, Row{"G9 1", "G01", false},
+                          Row{"G91.1", "G01", true}}) {
+        NC_Modal_State state = env.Start();
+        NC_Modal_Found found;
+        Set_Modal_Information_from_A_GCode_String(env.d(), env.S, row.block, state, found, {});
+        EXPECT_EQ(state.Agroup_Gcode, row.motion) << row.block;
+        EXPECT_EQ(state.Absolute_Value_Mode, row.absolute) << row.block;
+        // Scanned back with the motion already found, the quick look at the
+        // block finds the mode word as well.
+        NC_Modal_State later = env.Start();
+        NC_Modal_Found motion_found;
+        motion_found.check_of_Agroup_Gcode_line_is_needless = true;
+        Set_Modal_Information_from_A_GCode_String(env.d(), env.S, row.block, later, motion_found, {});
+        EXPECT_EQ(later.Absolute_Value_Mode, row.absolute) << row.block;
+    }
+}
+
 TEST(Modal_Block, CommentAndSkippableBlocksChangeNothing) {
     NC_Env env;
-    for (const char* block : {"(G91G00)", "/G91G00X1.Y1.", "(G22L9100"}) {
+    for (const char* block : {"(G91G00)", "/G91G00X1.Y1.", "(G22L9100", "\t/G91", " N10 /G91G92X1.", "N10(G91)"}) {
         NC_Modal_State state = env.Start();
         NC_Modal_Found found;
         Set_Modal_Information_from_A_GCode_String(env.d(), env.S, block, state, found, {3, 4});
@@ -195,7 +222,14 @@ INSTANTIATE_TEST_SUITE_P(Blocks, G92_Table,
                                            G92_Case{"G92X3.", {7, -7}, true, false},
                                            // A bare X keeps the old value.
                                            G92_Case{"G92XY4.", {-7, 16}, false, true},
-                                           G92_Case{"G01X3.Y3.", {-7, -7}, false, false}),
+                                           G92_Case{"G01X3.Y3.", {-7, -7}, false, false},
+                                           // Its number as a controller reads it.
+                                           G92_Case{"G092X1.Y2.", {9, 18}, true, true},
+                                           G92_Case{"g 92 x1. y2.", {9, 18}, true, true},
+                                           // G92.1 takes the offset of both axes away.
+                                           G92_Case{"G92.1;", {0, 0}, true, true},
+                                           G92_Case{"G92.1X0Y0;", {0, 0}, true, true},
+                                           G92_Case{"G92.2;", {-7, -7}, false, false}),
                          marvok::testing::Case_Names());
 
 TEST(Modal_Block, AFoundOffsetIsNotReadAgain) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -111,6 +113,47 @@ TEST(NC_Integer, WritesDigitsWithSign) {
     Append_NC_Integer(out, -7);
     Append_NC_Integer(out, 0);
     EXPECT_EQ(out, "500-70");
+}
+
+}  // namespace
+}  // namespace marvok
+
+namespace marvok {
+namespace {
+
+// G words as a controller reads them: by their numbers, a decimal making a
+// word of its own.
+TEST(G_Words, AreComparedByTheirNumbers) {
+    struct Row {
+        const char* word;
+        const char* table_word;
+        bool same;
+    };
+    for (const Row row : {Row{"G1", "G01", true}, Row{"G001", "G01", true}, Row{"g0", "G00", true},
+                          Row{"G00", "G0", true}, Row{"G4", "G04", true}, Row{"G92.1", "G92", false},
+                          Row{"G92.10", "G92.1", true}, Row{"G92.", "G92", false}, Row{"G", "G00", false},
+                          Row{"G1A", "G01", false}, Row{"G10", "G01", false}, Row{"M8", "M08", false},
+                          Row{"G0000001", "G01", true}, Row{"G1234567", "G1234567", true},
+                          Row{"G1234567", "G01234567", false}}) {
+        EXPECT_EQ(Same_Code_Word(row.word, row.table_word), row.same) << row.word << " " << row.table_word;
+    }
+    EXPECT_EQ(Read_G_Number("G54.1"), (G_Number{54, 1}));
+    EXPECT_EQ(Read_G_Number("G050.10"), (G_Number{50, 1}));
+    EXPECT_FALSE(Read_G_Number("X1").has_value());
+}
+
+// A comment or skippable block is found after blanks, tabs and its number.
+TEST(Reference_Text, StartsAtItsMark) {
+    const auto d = std::make_unique<Definition>();
+    struct Row {
+        const char* block;
+        std::optional<std::size_t> at;
+    };
+    for (const Row row : {Row{"(CUT)", 0}, Row{"/G01X5.", 0}, Row{"\t/G01", 1}, Row{" N0012/G00", 6},
+                          Row{"n12 \t(A)", 5}, Row{"N12G01X5.", std::nullopt}, Row{"G01/X5.", std::nullopt},
+                          Row{"N", std::nullopt}, Row{"", std::nullopt}, Row{"  ", std::nullopt}}) {
+        EXPECT_EQ(Reference_Text_Start(*d, row.block), row.at) << row.block;
+    }
 }
 
 }  // namespace
