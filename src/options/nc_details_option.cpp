@@ -68,18 +68,21 @@ std::vector<Check_Box_Row> Make_Check_Rows() {
     };
 }
 
-// The text setting behind each text box but the digit count.
+// The text setting behind each text box but the digit count, and for a box
+// whose text is checked for characters the job file cannot carry, where the
+// operator is told it stands: the caption of its frame or its label.
 struct Text_Setting {
     std::string Definition::*Member;
     const char* Key;
+    const char* Position = nullptr;
 };
 constexpr std::array<Text_Setting, Model::Text_Count> Text_Settings{{
-    {&Definition::Process_Start, "Process_Start"},
-    {&Definition::Process_End, "Process_End"},
-    {&Definition::MetalBeamON, "MetalBeamON"},
-    {&Definition::MetalBeamOFF, "MetalBeamOFF"},
-    {&Definition::PlasticBeamON, "PlasticBeamON"},
-    {&Definition::PlasticBeamOFF, "PlasticBeamOFF"},
+    {&Definition::Process_Start, "Process_Start", Model::Process_Start_Position},
+    {&Definition::Process_End, "Process_End", Model::Process_End_Position},
+    {&Definition::MetalBeamON, "MetalBeamON", Model::Beam_On_Position},
+    {&Definition::MetalBeamOFF, "MetalBeamOFF", Model::Beam_Off_Position},
+    {&Definition::PlasticBeamON, "PlasticBeamON", Model::Beam_On_Position},
+    {&Definition::PlasticBeamOFF, "PlasticBeamOFF", Model::Beam_Off_Position},
     {&Definition::SequenceNoWord, "SequenceNoWord"},
     {nullptr, "SequenceNoPlace"},
     {&Definition::ReferenceBlockWord, "ReferenceBlockWord"},
@@ -198,6 +201,19 @@ void NC_Details_Option_Model::Commit_Rows(int first_check, int last_check, int f
     for (int i = first_text; i <= last_text; ++i) d_.*Text_Settings[static_cast<std::size_t>(i)].Member = Text(i);
 }
 
+std::optional<Page_Refusal> NC_Details_Option_Model::Unsavable_Text_Refusal(int first_text, int last_text) {
+    for (int box = first_text; box <= last_text; ++box) {
+        const std::optional<char> bad = Find_Unsavable_Character(Text(box));
+        if (!bad) continue;
+        const char* position = Text_Settings[static_cast<std::size_t>(box)].Position;
+        return Page_Refusal{[this, position, character = *bad] {
+                                Unsavable_Character_Error_Message(d_, s_, position, character);
+                            },
+                            box};
+    }
+    return std::nullopt;
+}
+
 // ---- Tab 0: start and end blocks --------------------------------------------------------
 
 void NC_Details_Option_Model::Start_End_Page::Load() {
@@ -215,17 +231,7 @@ std::optional<Page_Refusal> NC_Details_Option_Model::Start_End_Page::Check() {
     // and its NC reader refuses a line holding a character that no step of
     // a job file can carry: such a block would leave the editor unable to
     // read back its own programs.
-    for (const int box : {txtProcessStart, txtProcessEnd}) {
-        const std::optional<char> bad = Find_Unsavable_Character(m->Text(box));
-        if (!bad) continue;
-        NC_Details_Option_Model* model = m;
-        const char* position = box == txtProcessStart ? Process_Start_Position : Process_End_Position;
-        return Page_Refusal{[model, position, character = *bad] {
-                                Unsavable_Character_Error_Message(model->d_, model->s_, position, character);
-                            },
-                            box};
-    }
-    return std::nullopt;
+    return m->Unsavable_Text_Refusal(txtProcessStart, txtProcessEnd);
 }
 
 void NC_Details_Option_Model::Start_End_Page::Commit() {
@@ -243,6 +249,14 @@ void NC_Details_Option_Model::Beam_Page::Load() {
 void NC_Details_Option_Model::Beam_Page::Defaults() {
     m->Default_Rows(checkReadBeamOnOffCommand_from_mk3file, checkUseGCordAndSubProgramNoWithBeamOnOff,
                     txtMetalBeamOn, txtPlasticBeamOff);
+}
+
+std::optional<Page_Refusal> NC_Details_Option_Model::Beam_Page::Check() {
+    // A beam code stands in every line of an NC program that switches the
+    // beam, so the same reader would refuse the program at its first
+    // switch. The pages are checked in the order of the tabs: a faulty block
+    // of the first tab is named before a faulty code here.
+    return m->Unsavable_Text_Refusal(txtMetalBeamOn, txtPlasticBeamOff);
 }
 
 void NC_Details_Option_Model::Beam_Page::Commit() {

@@ -72,6 +72,10 @@ public:
     // block.
     static constexpr const char* Process_Start_Position = "加工開始";
     static constexpr const char* Process_End_Position = "加工終了";
+    // The labels beside the beam code boxes, the same in both material
+    // frames, which also name a refused code.
+    static constexpr const char* Beam_On_Position = "ﾋﾞｰﾑONのｺｰﾄﾞまたはｻﾌﾞﾌﾟﾛｸﾞﾗﾑ番号";
+    static constexpr const char* Beam_Off_Position = "ﾋﾞｰﾑOFFのｺｰﾄﾞまたはｻﾌﾞﾌﾟﾛｸﾞﾗﾑ番号";
 
     static constexpr Up_Down_Range UpDownSequenceNoPlace_Range{0, 30};
     // Where a refused digit count is reported.
@@ -142,6 +146,7 @@ private:
         NC_Details_Option_Model* m = nullptr;
         void Load() override;
         void Defaults() override;
+        std::optional<Page_Refusal> Check() override;
         void Commit() override;
     };
     struct Sequence_Page : Settings_Page {
@@ -164,6 +169,10 @@ private:
     void Load_Rows(int first_check, int last_check, int first_text, int last_text);
     void Default_Rows(int first_check, int last_check, int first_text, int last_text);
     void Commit_Rows(int first_check, int last_check, int first_text, int last_text);
+    // The first of text boxes first..last that holds a character the job
+    // file cannot carry, refused with the message naming the box; nothing
+    // when none does.
+    std::optional<Page_Refusal> Unsavable_Text_Refusal(int first_text, int last_text);
     // The working copy of a code table.
     std::span<std::string> Words(Code_Table_Kind table) {
         return table == Code_Table_Kind::G ? std::span<std::string>(g_) : std::span<std::string>(m_);

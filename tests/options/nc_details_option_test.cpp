@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QTemporaryDir>
@@ -56,6 +57,21 @@ protected:
         d.Laser_Data[1].CodeDirectStrings = "G00X10.Y0.;";
         d.Laser_Data[2].CodeDirectStrings = "G01X20.Y0.F500;";
         d.Laser_Data_Counter = d.Laser_Data_Target_Point = d.Laser_Data_Trace_Point = 2;
+    }
+    // The last OK was refused with the message of a character the job file
+    // cannot carry, naming the box and the character; the refusal names the
+    // box's tab and the box for the focus.
+    void Expect_Character_Refusal(int tab, int box, const std::string& position, const std::string& character) {
+        EXPECT_FALSE(model->Closed());
+        ASSERT_TRUE(model->Refusal());
+        EXPECT_EQ(model->Refusal()->Page, tab);
+        EXPECT_EQ(model->Refusal()->Control, box);
+        ASSERT_EQ(env.Messages.Shown.size(), 1u);
+        EXPECT_EQ(env.Messages.Shown[0].Title, "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  文字設定 ｴﾗｰ");
+        const std::string& text = env.Messages.Shown[0].Text;
+        EXPECT_NE(text.find("場所  " + position), std::string::npos) << text;
+        EXPECT_NE(text.find("文字(" + character + ")はﾚｰｻﾞｰ加工機用ﾃﾞｰﾀのﾌｧｲﾙに保存できません"), std::string::npos)
+            << text;
     }
 
     NC_Env env;
@@ -254,6 +270,7 @@ struct Block_Case {
     int Refused_Box;       // -1: accepted
     const char* Position;  // where the message says the character is
     const char* Character;
+    const char* Metal_Beam_On = "M10";
 };
 
 class Block_Character : public NC_Details, public ::testing::WithParamInterface<Block_Case> {};
@@ -265,7 +282,7 @@ TEST_P(Block_Character, AJobFileDelimiterInEitherBlockIsRefusedOnItsTab) {
     Open(Model::Beam_Tab);
     model->Set_Text(Model::txtProcessStart, c.Start);
     model->Set_Text(Model::txtProcessEnd, c.End);
-    model->Set_Text(Model::txtMetalBeamOn, "M10");
+    model->Set_Text(Model::txtMetalBeamOn, c.Metal_Beam_On);
     if (c.Refused_Box >= 0) env.Messages.Expect("文字設定 ｴﾗｰ");
     const bool closed = model->cmdOK_Click(form);
     EXPECT_TRUE(env.Messages.All_Expected_Shown());
@@ -274,25 +291,16 @@ TEST_P(Block_Character, AJobFileDelimiterInEitherBlockIsRefusedOnItsTab) {
         EXPECT_TRUE(env.Messages.Shown.empty());
         EXPECT_EQ(d.Process_Start, c.Start);
         EXPECT_EQ(d.Process_End, c.End);
-        EXPECT_EQ(d.MetalBeamON, "M10");
+        EXPECT_EQ(d.MetalBeamON, c.Metal_Beam_On);
         return;
     }
     // Nothing written; the start and end tab and the faulty box are named.
     EXPECT_FALSE(closed);
-    EXPECT_FALSE(model->Closed());
     EXPECT_EQ(d.Process_Start, "M66;");
     EXPECT_EQ(d.Process_End, "M02;");
     EXPECT_EQ(d.MetalBeamON, "L9100");
     EXPECT_TRUE(env.Parent.Calls.empty());
-    ASSERT_TRUE(model->Refusal());
-    EXPECT_EQ(model->Refusal()->Page, Model::Start_End_Tab);
-    EXPECT_EQ(model->Refusal()->Control, c.Refused_Box);
-    ASSERT_EQ(env.Messages.Shown.size(), 1u);
-    const std::string& text = env.Messages.Shown[0].Text;
-    EXPECT_NE(text.find(std::string("場所  ") + c.Position), std::string::npos) << text;
-    EXPECT_NE(text.find(std::string("文字(") + c.Character + ")はﾚｰｻﾞｰ加工機用ﾃﾞｰﾀのﾌｧｲﾙに保存できません"),
-              std::string::npos)
-        << text;
+    Expect_Character_Refusal(Model::Start_End_Tab, c.Refused_Box, c.Position, c.Character);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -306,9 +314,59 @@ INSTANTIATE_TEST_SUITE_P(
         Block_Case{"EndClosingBracket", "M66;", "M75;\r\nM02;]", Model::txtProcessEnd, "加工終了", "]"},
         // Both faulty: the start block is named, with its first such character.
         Block_Case{"BothStartFirst", "G9]2X0,;", "M02,;", Model::txtProcessStart, "加工開始", "]"},
+        // A faulty block is named before a faulty beam code, as the tabs go.
+        Block_Case{"StartBeforeBeamCode", "G90,;", "M02;", Model::txtProcessStart, "加工開始", ",", "M10]1"},
         Block_Case{"OtherSignsAreStored", "(START) M66;\r\nG92X0.Y0.Z0.;\r\n", "M02;\r\n%;\r\n/M30;", -1, "", ""},
         Block_Case{"EmptyBlocksAreStored", "", "", -1, "", ""}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// ---- The beam codes' check ---------------------------------------------------------------------
+
+// A beam code box: the label beside it, which names it in the message, and
+// the setting behind it.
+struct Beam_Box {
+    const char* Name;
+    int Box;
+    const char* Label;
+    std::string Definition::*Setting;
+};
+const Beam_Box Beam_Boxes[] = {
+    {"MetalOn", Model::txtMetalBeamOn, "ﾋﾞｰﾑONのｺｰﾄﾞまたはｻﾌﾞﾌﾟﾛｸﾞﾗﾑ番号", &Definition::MetalBeamON},
+    {"MetalOff", Model::txtMetalBeamOff, "ﾋﾞｰﾑOFFのｺｰﾄﾞまたはｻﾌﾞﾌﾟﾛｸﾞﾗﾑ番号", &Definition::MetalBeamOFF},
+    {"PlasticOn", Model::txtPlasticBeamOn, "ﾋﾞｰﾑONのｺｰﾄﾞまたはｻﾌﾞﾌﾟﾛｸﾞﾗﾑ番号", &Definition::PlasticBeamON},
+    {"PlasticOff", Model::txtPlasticBeamOff, "ﾋﾞｰﾑOFFのｺｰﾄﾞまたはｻﾌﾞﾌﾟﾛｸﾞﾗﾑ番号", &Definition::PlasticBeamOFF},
+};
+
+struct Delimiter {
+    const char* Name;
+    const char* Character;
+};
+const Delimiter Delimiters[] = {{"Comma", ","}, {"OpeningBracket", "["}, {"ClosingBracket", "]"}};
+
+class Beam_Code_Character : public NC_Details,
+                            public ::testing::WithParamInterface<std::tuple<Beam_Box, Delimiter>> {};
+
+TEST_P(Beam_Code_Character, AJobFileDelimiterInAnyBeamCodeIsRefusedOnTheBeamTab) {
+    const auto& [box, delimiter] = GetParam();
+    Open(Model::Start_End_Tab);
+    const std::vector<Setting_Value> before = All_Settings(d, env.S);
+    const std::string stored = d.*box.Setting;
+    model->Set_Text(box.Box, std::string("M10") + delimiter.Character + "1");
+    env.Messages.Expect("文字設定 ｴﾗｰ");
+    EXPECT_FALSE(model->cmdOK_Click(form));
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    // Nothing written; the beam tab and the faulty box are named.
+    EXPECT_EQ(d.*box.Setting, stored);
+    EXPECT_TRUE(All_Settings(d, env.S) == before);
+    EXPECT_TRUE(env.Parent.Calls.empty());
+    Expect_Character_Refusal(Model::Beam_Tab, box.Box, box.Label, delimiter.Character);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, Beam_Code_Character,
+                         ::testing::Combine(::testing::ValuesIn(Beam_Boxes), ::testing::ValuesIn(Delimiters)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
+                         });
 
 // ---- Code pages ---------------------------------------------------------------------------------
 
@@ -529,10 +587,17 @@ TEST_F(Renamed_Move, TypedCodeAfterTheMoveStaysAMoveOnceTheDialogRenamedTheWord)
     EXPECT_EQ(Typed_After_Move(), Op_Straight_Move);
 }
 
-TEST_F(Renamed_Move, ABlockLeftStaleWouldTurnItIntoACut) {
-    // The table changed without the blocks generated anew: the stored
-    // "G00" no longer names a motion, and the default motion, a cut, applies.
+// The table changed without the blocks generated anew. A word of the same
+// number ("G0" for "G00") is the same word to the machine, and the stored
+// block still names the move; a word of another number leaves "G00" no
+// motion of the table, and the default motion, a cut, applies.
+TEST_F(Renamed_Move, ABlockLeftStaleKeepsItsMotionOnlyUnderTheSameNumber) {
     d.GCord_Table[0] = "G0";
+    EXPECT_EQ(Typed_After_Move(), Op_Straight_Move);
+}
+
+TEST_F(Renamed_Move, ABlockLeftStaleWouldTurnItIntoACut) {
+    d.GCord_Table[0] = "G100";
     EXPECT_EQ(Typed_After_Move(), Op_Straight_Cut);
 }
 

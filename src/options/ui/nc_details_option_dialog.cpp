@@ -145,13 +145,18 @@ public:
             Show_Line(dialog_.Text_Box(box), m.Text(box));
     }
 
+    void Focus_Control(int control) override {
+        if (control >= Model::txtMetalBeamOn && control <= Model::txtPlasticBeamOff)
+            Focus_Faulty_Box(dialog_.Text_Box(control));
+    }
+
 private:
     // A material's frame: its beam-on and beam-off code, each with its label.
     void Codes(const char* frame_name, const char* caption, int left, int first_box, const char* on_name,
                const char* off_name) {
         QGroupBox* frame = Frame(frame_name, caption, this);
         Frame_Dialog::Place(frame, left, 4380, 4455, 1020);
-        const char* labels[2] = {"ﾋﾞｰﾑONのｺｰﾄﾞまたはｻﾌﾞﾌﾟﾛｸﾞﾗﾑ番号", "ﾋﾞｰﾑOFFのｺｰﾄﾞまたはｻﾌﾞﾌﾟﾛｸﾞﾗﾑ番号"};
+        const char* labels[2] = {Model::Beam_On_Position, Model::Beam_Off_Position};
         const char* names[2] = {on_name, off_name};
         for (int k = 0; k < 2; ++k) {
             auto* label = new QLabel(QString::fromUtf8(labels[k]), frame);

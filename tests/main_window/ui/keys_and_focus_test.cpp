@@ -106,8 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Moves the reader cannot follow.
                       Fault_Case{"ReferenceReturnInTypedCode", Op_Code_Direct, NifCodeReferenceDirect_Index,
                                  "G28X0.Y0.", nullptr, "数値設定 ｴﾗｰ"},
-                      Fault_Case{"ShortMotionWordInTypedCode", Op_Code_Direct, NifCodeReferenceDirect_Index,
-                                 "G0X50.Y50.", nullptr, "数値設定 ｴﾗｰ"}),
+                      Fault_Case{"VariableInTypedCode", Op_Code_Direct, NifCodeReferenceDirect_Index,
+                                 "G01X#1Y#2", nullptr, "数値設定 ｴﾗｰ"},
+                      Fault_Case{"LocalFrameInTypedCode", Op_Code_Direct, NifCodeReferenceDirect_Index,
+                                 "G52X100.Y0.", nullptr, "数値設定 ｴﾗｰ"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Typed code whose fault is found only where the modify stores it: read at

@@ -211,6 +211,42 @@ TEST_F(NC_Details_Window, ABlockHoldingAJobFileDelimiterKeepsTheDialogOnItsBox) 
     EXPECT_EQ(d.Process_End, "M02;\r\n%;");
 }
 
+TEST_F(NC_Details_Window, ABeamCodeHoldingAJobFileDelimiterKeepsTheDialogOnItsBox) {
+    const std::string beam_code_in_use = d.BeamON_NC_Code;
+    Open(Model::Beam_Tab, [&](NC_Details_Option_Dialog& dialog) {
+        dialog.show();
+        QLineEdit* box = dialog.Text_Box(Model::txtMetalBeamOn);
+        Type_Over(box, "M10,1");
+        // A change on another tab, which the refusal must not write either.
+        dialog.Tabs()->setCurrentIndex(Model::GCord1_Tab);
+        Type_Over(dialog.txtGCordSetting(1), "G1");
+        ASSERT_NE(dialog.focusWidget(), box);
+        env.Messages.Expect("文字設定 ｴﾗｰ");
+        dialog.cmdOK()->click();
+        EXPECT_TRUE(env.Messages.All_Expected_Shown());
+        ASSERT_EQ(env.Messages.Shown.size(), 1u);
+        EXPECT_EQ(env.Messages.Shown[0].Title, "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  文字設定 ｴﾗｰ");
+        EXPECT_EQ(env.Messages.Shown[0].Text,
+                  "保存できない文字があります。\r\n確認して再度、設定して下さい。\r\n\r\n"
+                  "内容  文字(,)はﾚｰｻﾞｰ加工機用ﾃﾞｰﾀのﾌｧｲﾙに保存できません\r\n"
+                  "場所  ﾋﾞｰﾑONのｺｰﾄﾞまたはｻﾌﾞﾌﾟﾛｸﾞﾗﾑ番号");
+        EXPECT_EQ(env.Messages.Shown[0].Icon, Message_Icon::Warning);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Tabs()->currentIndex(), Model::Beam_Tab);
+        EXPECT_EQ(dialog.focusWidget(), box);
+        EXPECT_EQ(box->text(), "M10,1");
+        EXPECT_EQ(d.MetalBeamON, "L9100");
+        EXPECT_EQ(d.BeamON_NC_Code, beam_code_in_use);
+        EXPECT_EQ(d.GCord_Table[1], "G01");
+        Type_Over(box, "M10");
+        dialog.cmdOK()->click();
+    });
+    EXPECT_EQ(env.Messages.Shown.size(), 1u);
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(d.MetalBeamON, "M10");
+    EXPECT_EQ(d.GCord_Table[1], "G1");
+}
+
 TEST_F(NC_Details_Window, NumberingControlsFollowTheTickAndARefusedDigitCountKeepsTheDialogOnIt) {
     d.WriteSequenceNo = true;
     d.AddSequenceNoToReferenceBlock = true;
