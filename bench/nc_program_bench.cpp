@@ -9,6 +9,7 @@
 
 #include "bench_env.h"
 #include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_block_regeneration.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_program_builder.h"
 #include "files/nc_program_reader.h"
@@ -32,6 +33,27 @@ void Build(benchmark::State& state, bool numbered) {
     state.counters["bytes"] = static_cast<double>(bytes);
     env.Quiet(state);
 }
+
+// Every step kept as typed code: the builder follows the machine through
+// each typed block by reading it, the most a build can cost.
+void BM_Build_NC_Program_All_Typed(benchmark::State& state) {
+    Bench_Env env(static_cast<int16_t>(state.range(0)));
+    Definition& d = env.d();
+    Regenerate_NC_Blocks(d, env.S);
+    for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
+        Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        if (!step.ReferenceDirectInput) step.CodeDirectInput = true;
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        NC_Program program = Build_NC_Program(d, env.S);
+        bytes = program.Text.size();
+        benchmark::DoNotOptimize(program.Text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    env.Quiet(state);
+}
+BENCHMARK(BM_Build_NC_Program_All_Typed)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
 
 void BM_Build_NC_Program(benchmark::State& state) { Build(state, false); }
 void BM_Build_NC_Program_Numbered(benchmark::State& state) { Build(state, true); }
@@ -76,7 +98,8 @@ BENCHMARK(BM_Read_NC_Program)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
 // lines split, each checked as Shift-JIS, then read. A file gives at most
 // as many steps as a job holds, and the program of a full job has more lines
 // than that (start and end texts, beam codes), so it is cut to its first
-// 3000 lines.
+// 3000 lines. The beam lines the builder wrote give no step: "blocks"
+// counts the steps read.
 void BM_Read_NC_Program_File(benchmark::State& state) {
     Bench_Env env(static_cast<int16_t>(state.range(0)));
     Definition& d = env.d();

@@ -67,13 +67,21 @@ bool Read_Integer(std::string_view text, int& value) {
     return true;
 }
 
-bool Is_Table_Word(const Definition& d, std::string_view w, int16_t index) {
-    return Same_Code_Word(w, Code_Word(d.GCord_Table, index));
-}
+// The code table's words the reader looks for.
+struct Table_Words {
+    enum Role { G00, G01, G02, G03, G09, G12, G13, G40, G41, G42, G90, G91, G92, Count };
+    std::array<std::string_view, Count> Words;
+    explicit Table_Words(const Definition& d) {
+        const int16_t indexes[Count] = {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index, d.G09_Index,
+                                        d.G12_Index, d.G13_Index, d.G40_Index, d.G41_Index, d.G42_Index,
+                                        d.G90_Index, d.G91_Index, d.G92_Index};
+        for (int r = 0; r < Count; ++r) Words[static_cast<std::size_t>(r)] = Code_Word(d.GCord_Table, indexes[r]);
+    }
+};
 
 // A G word of the controller's that no table role names, by its number.
-void Classify_Controller_G_Word(const Definition& d, const G_Number& g, Block_Word& w) {
-    const std::optional<G_Number> g92 = Read_G_Number(Code_Word(d.GCord_Table, d.G92_Index));
+void Classify_Controller_G_Word(const Table_Words& table, const G_Number& g, Block_Word& w) {
+    const std::optional<G_Number> g92 = Read_G_Number(table.Words[Table_Words::G92]);
     auto set = [&w](Word_Kind kind, int16_t value = 0) {
         w.Kind = kind;
         w.Value = value;
@@ -114,7 +122,7 @@ void Classify_Controller_G_Word(const Definition& d, const G_Number& g, Block_Wo
 
 // What one word does. The code table's words come first, so that a table
 // that moves a role to another word is followed.
-Block_Word Classify(const Definition& d, std::string_view text) {
+Block_Word Classify(const Definition& d, const Table_Words& table, std::string_view text) {
     Block_Word w{text, Word_Kind::Unknown, 0};
     if (text.empty()) {
         w.Kind = Word_Kind::End;
@@ -149,43 +157,33 @@ Block_Word Classify(const Definition& d, std::string_view text) {
         w.Kind = Word_Kind::Data_Letter;
         return w;
     }
-    const int16_t motions[][2] = {{d.G00_Index, Op_Straight_Move},
-                                  {d.G01_Index, Op_Straight_Cut},
-                                  {d.G02_Index, Op_Arc_CW},
-                                  {d.G03_Index, Op_Arc_CCW}};
-    for (const auto& [index, operation] : motions) {
-        if (!Is_Table_Word(d, text, index)) continue;
-        w.Kind = Word_Kind::Motion;
-        w.Value = operation;
+    using Role = Table_Words::Role;
+    auto names = [&](Role role) { return Same_Code_Word(text, table.Words[static_cast<std::size_t>(role)]); };
+    auto set = [&w](Word_Kind kind, int16_t value) {
+        w.Kind = kind;
+        w.Value = value;
         return w;
-    }
-    if (Is_Table_Word(d, text, d.G13_Index) || Is_Table_Word(d, text, d.G12_Index)) {
-        w.Kind = Word_Kind::Circle_Cut;
-        w.Value = Is_Table_Word(d, text, d.G13_Index) ? 0 : 1;
-    } else if (Is_Table_Word(d, text, d.G09_Index)) {
-        w.Kind = Word_Kind::Exact_Stop;
-    } else if (Is_Table_Word(d, text, d.G40_Index)) {
-        w.Kind = Word_Kind::Compensation;
-        w.Value = 0;
-    } else if (Is_Table_Word(d, text, d.G41_Index)) {
-        w.Kind = Word_Kind::Compensation;
-        w.Value = 1;
-    } else if (Is_Table_Word(d, text, d.G42_Index)) {
-        w.Kind = Word_Kind::Compensation;
-        w.Value = 2;
-    } else if (Is_Table_Word(d, text, d.G90_Index) || Is_Table_Word(d, text, d.G91_Index)) {
-        w.Kind = Word_Kind::Mode;
-        w.Value = Is_Table_Word(d, text, d.G90_Index) ? 1 : 0;
-    } else if (Is_Table_Word(d, text, d.G92_Index)) {
-        w.Kind = Word_Kind::Set_Origin;
-    } else if (const std::optional<G_Number> g = Read_G_Number(text)) {
-        Classify_Controller_G_Word(d, *g, w);
-    }
+    };
+    if (names(Role::G00)) return set(Word_Kind::Motion, Op_Straight_Move);
+    if (names(Role::G01)) return set(Word_Kind::Motion, Op_Straight_Cut);
+    if (names(Role::G02)) return set(Word_Kind::Motion, Op_Arc_CW);
+    if (names(Role::G03)) return set(Word_Kind::Motion, Op_Arc_CCW);
+    if (names(Role::G13)) return set(Word_Kind::Circle_Cut, 0);
+    if (names(Role::G12)) return set(Word_Kind::Circle_Cut, 1);
+    if (names(Role::G09)) return set(Word_Kind::Exact_Stop, 0);
+    if (names(Role::G40)) return set(Word_Kind::Compensation, 0);
+    if (names(Role::G41)) return set(Word_Kind::Compensation, 1);
+    if (names(Role::G42)) return set(Word_Kind::Compensation, 2);
+    if (names(Role::G90)) return set(Word_Kind::Mode, 1);
+    if (names(Role::G91)) return set(Word_Kind::Mode, 0);
+    if (names(Role::G92)) return set(Word_Kind::Set_Origin, 0);
+    if (const std::optional<G_Number> number = Read_G_Number(text)) Classify_Controller_G_Word(table, *number, w);
     return w;
 }
 
 // Splits the block into words; False when it has more than a block may.
 bool Split(const Definition& d, std::string_view normalized, Block_Words& words) {
+    const Table_Words table(d);
     std::string_view rest = normalized;
     bool leading = true;
     while (!rest.empty()) {
@@ -211,8 +209,8 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
         leading = false;
         const int parts = after_number.empty() ? 1 : 2;
         if (words.Count + parts > Max_Words_Per_Block) return false;
-        words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, w);
-        if (parts == 2) words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, after_number);
+        words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, table, w);
+        if (parts == 2) words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, table, after_number);
     }
     return true;
 }

@@ -242,6 +242,16 @@ std::string Reference_Block(const Definition& d, const std::string& text) {
 // after a block whose move it cannot follow.
 void Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step, std::string_view block,
                         const NC_Modal_State& state, NC_Writing_Track& track) {
+    // Only an X or a Y moves the tool: a block without either leaves the
+    // machine where it stands (where the track knows it, or at the start).
+    if (block.find_first_of("XxYy") == std::string_view::npos) {
+        if (!track.Known) {
+            track.Known = true;
+            track.X = Thousandths_Point(step.Start_mm.X);
+            track.Y = Thousandths_Point(step.Start_mm.Y);
+        }
+        return;
+    }
     NC_Modal_State reading = state;
     NC_Reading_Track followed;
     followed.Exact_Known = track.Known;

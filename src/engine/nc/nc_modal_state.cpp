@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
@@ -127,38 +128,51 @@ NC_Modal_State Start_NC_Modal_State(const Definition& d) {
     return state;
 }
 
-void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view w, std::string& Agroup_Gcode,
-                                        bool& check_of_Agroup_Gcode_is_needless, bool& Absolute_Value_Mode,
-                                        bool& check_of_Absolute_Value_Mode_is_needless,
-                                        bool& now_set_Coordinate_Starting_Point_flag) {
-    // The word's number is read once; every table word is compared with it.
-    const std::optional<G_Number> number = Read_G_Number(w);
-    auto names = [&](int16_t index) {
-        const std::string& word = Code_Word(d.GCord_Table, index);
-        if (Same_Word(w, word)) return true;
-        if (!number) return false;
-        const std::optional<G_Number> table_number = Read_G_Number(word);
-        return table_number && *table_number == *number;
-    };
-    const int16_t motion_indexes[] = {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index};
-    for (int16_t index : motion_indexes) {
-        if (!names(index)) continue;
+namespace {
+
+// The table words one block's words are compared with: G00 to G03, G90,
+// G91, G92.
+struct Mode_Words {
+    std::array<std::string_view, 7> Words;
+    explicit Mode_Words(const Definition& d) {
+        const int16_t indexes[7] = {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index,
+                                    d.G90_Index, d.G91_Index, d.G92_Index};
+        for (std::size_t k = 0; k < Words.size(); ++k) Words[k] = Code_Word(d.GCord_Table, indexes[k]);
+    }
+};
+
+void Apply_Word(const Mode_Words& table, std::string_view w, std::string& Agroup_Gcode,
+                bool& check_of_Agroup_Gcode_is_needless, bool& Absolute_Value_Mode,
+                bool& check_of_Absolute_Value_Mode_is_needless, bool& now_set_Coordinate_Starting_Point_flag) {
+    auto names = [&](std::size_t k) { return Same_Code_Word(w, table.Words[k]); };
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (!names(k)) continue;
         if (!check_of_Agroup_Gcode_is_needless) {
             // The table's own word, however the block wrote it.
-            Agroup_Gcode = Code_Word(d.GCord_Table, index);
+            Agroup_Gcode = table.Words[k];
             check_of_Agroup_Gcode_is_needless = true;
         }
         return;
     }
-    const bool absolute = names(d.G90_Index);
-    if (absolute || names(d.G91_Index)) {
+    const bool absolute = names(4);
+    if (absolute || names(5)) {
         if (!check_of_Absolute_Value_Mode_is_needless) {
             Absolute_Value_Mode = absolute;
             check_of_Absolute_Value_Mode_is_needless = true;
         }
         return;
     }
-    if (names(d.G92_Index)) now_set_Coordinate_Starting_Point_flag = true;
+    if (names(6)) now_set_Coordinate_Starting_Point_flag = true;
+}
+
+}  // namespace
+
+void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view w, std::string& Agroup_Gcode,
+                                        bool& check_of_Agroup_Gcode_is_needless, bool& Absolute_Value_Mode,
+                                        bool& check_of_Absolute_Value_Mode_is_needless,
+                                        bool& now_set_Coordinate_Starting_Point_flag) {
+    Apply_Word(Mode_Words(d), w, Agroup_Gcode, check_of_Agroup_Gcode_is_needless, Absolute_Value_Mode,
+               check_of_Absolute_Value_Mode_is_needless, now_set_Coordinate_Starting_Point_flag);
 }
 
 bool Is_Origin_Cancel_Word(const Definition& d, std::string_view w) {
@@ -232,12 +246,14 @@ void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::
     // is passed over: a full job is scanned back for every step stored.
     if (motion_on_entry && !Block_May_Hold_Mode_Or_Origin(d, block)) return;
     const Normalized_Block normalized(block);
+    const Mode_Words table(d);
     std::string_view rest = normalized.View();
     while (!rest.empty()) {
         const std::string_view w = Next_Word(rest);
         bool motion = motion_on_entry, mode = mode_on_entry;
-        Set_Modal_Information_from_A_GCode(d, w, state.Agroup_Gcode, motion, state.Absolute_Value_Mode, mode, g92);
-        if (Is_Origin_Cancel_Word(d, w)) cancel_origin = true;
+        Apply_Word(table, w, state.Agroup_Gcode, motion, state.Absolute_Value_Mode, mode, g92);
+        if (Begins_With(w, "G") && w.find('.') != std::string_view::npos && Is_Origin_Cancel_Word(d, w))
+            cancel_origin = true;
         motion_here = motion_here || motion;
         mode_here = mode_here || mode;
     }

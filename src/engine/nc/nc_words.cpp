@@ -91,12 +91,42 @@ std::optional<G_Number> Read_G_Number(std::string_view word) {
     return n;
 }
 
-bool Same_Code_Word(std::string_view word, std::string_view table_word) {
-    if (Same_Word(word, table_word)) return true;
-    const std::optional<G_Number> a = Read_G_Number(word);
-    if (!a) return false;
-    const std::optional<G_Number> b = Read_G_Number(table_word);
-    return b && *a == *b;
+namespace {
+
+// The number of a G word as text, leading zeros and a decimal's trailing
+// zeros left out ("G001" and "G1" give "1", "G92.10" gives "92.1"), so that
+// two words are compared without reading their numbers; empty for a text
+// that is no G word (as Read_G_Number tells).
+bool G_Number_Text(std::string_view w, std::string_view& whole, std::string_view& decimal) {
+    if (w.size() < 2 || (w[0] != 'G' && w[0] != 'g')) return false;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t k = 1;
+    while (k < w.size() && w[k] == '0') ++k;
+    const std::size_t from = k;
+    while (k < w.size() && digit(w[k])) ++k;
+    if (k == 1) return false;  // no digit at all
+    whole = w.substr(from, k - from);
+    decimal = {};
+    if (k == w.size()) return true;
+    if (w[k] != '.' || k + 1 == w.size()) return false;
+    const std::size_t point = k + 1;
+    for (k = point; k < w.size(); ++k)
+        if (!digit(w[k])) return false;
+    decimal = w.substr(point);
+    while (decimal.size() > 1 && decimal.back() == '0') decimal.remove_suffix(1);
+    // A point marks a word of its own even with no digits kept.
+    if (decimal.empty()) decimal = w.substr(point, 1);
+    return true;
+}
+
+}  // namespace
+
+bool Same_G_Number(std::string_view word, std::string_view table_word) {
+    std::string_view whole_a, decimal_a, whole_b, decimal_b;
+    if (!G_Number_Text(word, whole_a, decimal_a) || !G_Number_Text(table_word, whole_b, decimal_b)) return false;
+    // Numbers longer than any controller's are no code word.
+    if (whole_a.size() > 6 || decimal_a.size() > 6) return false;
+    return Same_Word(whole_a, whole_b) && Same_Word(decimal_a, decimal_b) && decimal_a.empty() == decimal_b.empty();
 }
 
 std::optional<std::size_t> Reference_Text_Start(const Definition& d, std::string_view block) {

@@ -81,7 +81,14 @@ std::optional<G_Number> Read_G_Number(std::string_view word);
 // True when a word of a block names the code a table word names: by their
 // numbers when both are G words, else as texts (a table may hold words of
 // another form).
-bool Same_Code_Word(std::string_view word, std::string_view table_word);
+bool Same_G_Number(std::string_view word, std::string_view table_word);
+inline bool Same_Code_Word(std::string_view word, std::string_view table_word) {
+    if (Same_Word(word, table_word)) return true;
+    // Only two G words can name one code otherwise written: a look at the
+    // first letters settles most words of a block at once.
+    auto g = [](std::string_view w) { return w.size() >= 2 && (w[0] == 'G' || w[0] == 'g'); };
+    return g(word) && g(table_word) && Same_G_Number(word, table_word);
+}
 
 // True when the word is the G word of this number.
 inline bool Is_G_Word(std::string_view word, int whole, int decimal = -1) {
