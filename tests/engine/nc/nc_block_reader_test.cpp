@@ -320,6 +320,22 @@ TEST(Block_Reader, AWordOfValuesNamesNoPointAndNoFigure) {
     }
 }
 
+// A circle cut names its own motion: it is drawn even where the motion in
+// force is not known, and leaves that as it was.
+TEST(Block_Reader, ACircleCutNamesItsOwnMotion) {
+    NC_Env env;
+    NC_Modal_State state = env.Start();
+    state.Motion_Known = false;
+    bool error = true;
+    Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {3, 4}, "G12I3.H1;", state);
+    EXPECT_FALSE(error);
+    EXPECT_FALSE(r.CodeDirectInput);
+    EXPECT_EQ(r.Operation, Op_Circle_Cut);
+    EXPECT_FALSE(state.Motion_Known);
+    r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {3, 4}, "X5.Y4.;", state);
+    EXPECT_EQ(r.Operation, Op_Code_Direct);
+}
+
 // What a frame word leaves the reader knowing: increments still move the
 // tool it knows; an absolute point places it only once a G92 has named the
 // frame again.
