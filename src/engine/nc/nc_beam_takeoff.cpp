@@ -33,15 +33,10 @@ std::string Without_Beam_Codes(const Definition& d, std::string_view block, bool
     std::string out;
     found = false;
     while (!rest.empty()) {
-        bool taken = false;
-        for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code}) {
-            if (code->empty() || !Begins_With(rest, *code)) continue;
-            if (rest.size() > code->size() && !Begins_A_Word(rest[code->size()])) continue;
-            rest.remove_prefix(code->size());
-            taken = found = true;
-            break;
+        if (Take_Beam_Code(d, rest)) {
+            found = true;
+            continue;
         }
-        if (taken) continue;
         // Up to the next character that may begin a code.
         std::size_t n = 1;
         while (n < rest.size() && !Begins_A_Word(rest[n])) ++n;
@@ -56,12 +51,8 @@ std::string Without_Beam_Codes(const Definition& d, std::string_view block, bool
 Beam_Code_Takeoff::Beam_Code_Takeoff(const Definition& d) : d_(d) {}
 
 std::string& Beam_Code_Takeoff::Written_Block(const Laser_Data_Type& step) {
-    block_.clear();
-    if (step.ReferenceDirectInput && !step.CodeDirectInput) {
-        block_ = step.ReferenceDirectStrings;
-    } else if (step.CodeDirectInput) {
-        block_ = Without_End_Mark(step.CodeDirectStrings);
-        if (!Is_Beam_Code_Step(d_, step)) block_ += ';';
+    if (step.CodeDirectInput || step.ReferenceDirectInput) {
+        Text_Step_Block(d_, step, block_);
     } else {
         // The builder looks at the first word of a step's block alone.
         block_ = Step_Motion_Word(d_, step);

@@ -420,6 +420,47 @@ bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_J
     return Centre_From_R(d, s, operation, option.Option_Code[0] == Arc_Long, from, to, frame, std::fabs(w.R), centre);
 }
 
+// The operation the motion word in force gives; empty when it is no motion
+// word of the table.
+std::optional<int16_t> Modal_Operation(const Definition& d, const NC_Modal_State& state) {
+    const auto& g = d.GCord_Table;
+    const std::string motion = Upper(state.Agroup_Gcode);
+    if (Same_Code_Word(motion, Code_Word(g, d.G00_Index))) return Op_Straight_Move;
+    if (Same_Code_Word(motion, Code_Word(g, d.G01_Index))) return Op_Straight_Cut;
+    if (Same_Code_Word(motion, Code_Word(g, d.G02_Index))) return Op_Arc_CW;
+    if (Same_Code_Word(motion, Code_Word(g, d.G03_Index))) return Op_Arc_CCW;
+    return std::nullopt;
+}
+
+// The step a block describes: its figure, the options its numbered words
+// set, its feed, and the indexes of a step read from NC code.
+void Fill_Step(Laser_Data_Type& record, const Block_Words& words, const Figure& figure,
+               const Coordinates_Type& start, const Coordinates_Type& end) {
+    const int16_t operation = figure.Operation;
+    const bool straight = operation == Op_Straight_Move || operation == Op_Straight_Cut;
+    Option_Type option = figure.Option;
+    if (words.Compensation >= 0 && straight) option.Option_Code[0] = words.Compensation;
+    if (words.H_Given && (straight || operation == Op_Circle_Cut))
+        option.Option_Code[1] = static_cast<int16_t>(words.Compensation_Number);
+    if (operation == Op_Straight_Cut) option.Option_Code[2] = words.Exact_Stop ? 1 : 0;
+    if (operation == Op_Arc_CCW || operation == Op_Arc_CW) option.Option_Code[1] = words.Exact_Stop ? 1 : 0;
+
+    record.Operation = operation;
+    record.Option = option;
+    record.Start_mm = start;
+    record.End_mm = end;
+    record.Center_mm = figure.Centre;
+    record.Radius_mm = std::fabs(figure.Radius);
+    record.ForwardingSpeed = static_cast<int16_t>(words.F_Given ? words.Feed : 0);
+    record.Base_Index.Base = {0, 0};
+    record.Base_Index.Start = record.Base_Index.End = {-1, -1};
+    record.Base_Index.Center1 = record.Base_Index.Center2 = {-1, -1};
+    record.Sub_Operation.Sub_Operation_Code = operation;
+    record.Sub_Operation.Sub_Option_Code = option;
+    record.Sub_Operation.Displacement_Pointer = 0;
+    record.Sub_Operation.Sub_Base_Index = record.Base_Index;
+}
+
 }  // namespace
 
 Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,
@@ -440,14 +481,8 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     if (track) track->Unfollowed_Word.clear();
     const auto& g = d.GCord_Table;
 
-    // The operation the modal motion word gives.
-    int16_t modal_operation;
-    const std::string motion = Upper(state.Agroup_Gcode);
-    if (Same_Code_Word(motion, Code_Word(g, d.G00_Index))) modal_operation = Op_Straight_Move;
-    else if (Same_Code_Word(motion, Code_Word(g, d.G01_Index))) modal_operation = Op_Straight_Cut;
-    else if (Same_Code_Word(motion, Code_Word(g, d.G02_Index))) modal_operation = Op_Arc_CW;
-    else if (Same_Code_Word(motion, Code_Word(g, d.G03_Index))) modal_operation = Op_Arc_CCW;
-    else {
+    const std::optional<int16_t> modal_operation = Modal_Operation(d, state);
+    if (!modal_operation) {
         if (tell) Programming_Error_Message(d, s, Checkpoint_Label(Procedure, 1), "", "Agroup_Gcodeの値");
         convert_error_flag = true;
         trace.Exit("Exit Function");
@@ -483,7 +518,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     }
 
     // Then the block as a whole, against the state before it.
-    const Block_Judgement judged = Judge_Block(words, state, modal_operation);
+    const Block_Judgement judged = Judge_Block(words, state, *modal_operation);
     // Its mode and motion words are in force at once, also when the block
     // turns out to be unreadable.
     state.Absolute_Value_Mode = judged.Absolute;
@@ -554,29 +589,8 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         return Unreadable_Block(start_work, block);
     }
 
-    const int16_t operation = figure.Operation;
-    Option_Type option = figure.Option;
-    if (words.Compensation >= 0 && straight) option.Option_Code[0] = words.Compensation;
-    if (words.H_Given && (straight || operation == Op_Circle_Cut))
-        option.Option_Code[1] = static_cast<int16_t>(words.Compensation_Number);
-    if (operation == Op_Straight_Cut) option.Option_Code[2] = words.Exact_Stop ? 1 : 0;
-    if (operation == Op_Arc_CCW || operation == Op_Arc_CW) option.Option_Code[1] = words.Exact_Stop ? 1 : 0;
-
+    Fill_Step(record, words, figure, start_work, points.End);
     record.CodeDirectInput = not_convertible || typed_only || !geometry;
-    record.Operation = operation;
-    record.Option = option;
-    record.Start_mm = start_work;
-    record.End_mm = points.End;
-    record.Center_mm = figure.Centre;
-    record.Radius_mm = std::fabs(figure.Radius);
-    record.ForwardingSpeed = static_cast<int16_t>(words.F_Given ? words.Feed : 0);
-    record.Base_Index.Base = {0, 0};
-    record.Base_Index.Start = record.Base_Index.End = {-1, -1};
-    record.Base_Index.Center1 = record.Base_Index.Center2 = {-1, -1};
-    record.Sub_Operation.Sub_Operation_Code = operation;
-    record.Sub_Operation.Sub_Option_Code = option;
-    record.Sub_Operation.Displacement_Pointer = 0;
-    record.Sub_Operation.Sub_Base_Index = record.Base_Index;
 
     Finish_Block(d, s, block, words, judged, points, state);
     return record;

@@ -24,21 +24,6 @@ std::size_t Sequence_Number_Length(std::string_view w) {
     return n;
 }
 
-// The beam-on or beam-off code in force standing at the start of `rest` as
-// whole words: the program builder puts it into a typed block before the
-// word that needs it. It is taken out, so that the words around it are read
-// as the block had them; the beam state follows it when the block is applied
-// to the modal state at the end, as it follows a beam line of its own.
-bool Take_Beam_Code(const Definition& d, std::string_view& rest) {
-    for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code}) {
-        if (code->empty() || !Begins_With(rest, *code)) continue;
-        if (rest.size() > code->size() && !Begins_A_Word(rest[code->size()])) continue;
-        rest.remove_prefix(code->size());
-        return true;
-    }
-    return false;
-}
-
 // A decimal number after the letter of an X, Y, I, J or R word. Its range is
 // not limited, but it must be a finite single.
 bool Read_Decimal(std::string_view text, float& value, double* exact = nullptr) {
@@ -80,15 +65,16 @@ struct Table_Words {
 };
 
 // A G word of the controller's that no table role names, by its number.
-void Classify_Controller_G_Word(const Table_Words& table, const G_Number& g, Block_Word& w) {
-    const std::optional<G_Number> g92 = Read_G_Number(table.Words[Table_Words::G92]);
+void Classify_Controller_G_Word(const Definition& d, const Table_Words& table, const G_Number& g, Block_Word& w) {
     auto set = [&w](Word_Kind kind, int16_t value = 0) {
         w.Kind = kind;
         w.Value = value;
     };
+    if (Is_Origin_Cancel_Word(d, w.Text)) return set(Word_Kind::Cancel_Origin);
+    const std::optional<G_Number> g92 = Read_G_Number(table.Words[Table_Words::G92]);
     if (g92 && g92->Decimal < 0 && g.Whole == g92->Whole) {
-        if (g.Decimal == 1) set(Word_Kind::Cancel_Origin);
-        else if (g.Decimal == 2 || g.Decimal == 3) set(Word_Kind::Frame_Shift, 0);
+        // G92.2 and G92.3 set the G92 offset aside and take it up again.
+        if (g.Decimal == 2 || g.Decimal == 3) set(Word_Kind::Frame_Shift, 0);
         return;
     }
     if (g.Decimal >= 0) {
@@ -177,7 +163,7 @@ Block_Word Classify(const Definition& d, const Table_Words& table, std::string_v
     if (names(Role::G90)) return set(Word_Kind::Mode, 1);
     if (names(Role::G91)) return set(Word_Kind::Mode, 0);
     if (names(Role::G92)) return set(Word_Kind::Set_Origin, 0);
-    if (const std::optional<G_Number> number = Read_G_Number(text)) Classify_Controller_G_Word(table, *number, w);
+    if (const std::optional<G_Number> number = Read_G_Number(text)) Classify_Controller_G_Word(d, table, *number, w);
     return w;
 }
 
@@ -187,6 +173,9 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
     std::string_view rest = normalized;
     bool leading = true;
     while (!rest.empty()) {
+        // The beam codes the builder puts into a typed block are taken
+        // out, so that the words around them are read as the block had
+        // them; the beam state follows them in the modal update at the end.
         if (Take_Beam_Code(d, rest)) {
             words.Holds_Beam_Code = true;
             leading = false;
@@ -215,6 +204,167 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
     return true;
 }
 
+// The first word whose effect the reader cannot follow keeps the block typed
+// code and is the one named.
+void Cannot_Follow(Block_Words& words, std::string_view w) {
+    words.Not_Convertible = true;
+    if (words.Unfollowed.empty()) words.Unfollowed = w;
+}
+
+// Whether a word of the block makes its X, Y, I, J, R, P and L values of
+// their own rather than a point the tool goes to.
+bool Names_Values(const Block_Words& words) {
+    for (int k = 0; k < words.Count; ++k) {
+        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+        const bool transform = (w.Kind == Word_Kind::Foreign_On || w.Kind == Word_Kind::Foreign_Off) &&
+                               (w.Value & (Foreign_Rotation | Foreign_Scaling | Foreign_Mirror)) != 0;
+        if (transform || w.Kind == Word_Kind::Set_Origin || w.Kind == Word_Kind::Cancel_Origin ||
+            w.Kind == Word_Kind::Dwell || w.Kind == Word_Kind::Offset_Data || w.Kind == Word_Kind::Frame_Shift)
+            return true;
+    }
+    return false;
+}
+
+// An X or Y word at `k`. A variable after it ("X#1", split into two words)
+// is taken with it; returns the index of the last word taken.
+int Read_Axis_Word(Block_Words& words, int k) {
+    const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+    const std::string_view n = w.Text.substr(1);
+    Axis_Value& axis = w.Kind == Word_Kind::X ? words.X : words.Y;
+    if (n.empty()) {
+        // A variable names a point the reader cannot read; a letter with
+        // nothing after it ("TEXT" read as words) names none.
+        const bool variable = k + 1 < words.Count && Begins_With(words.List[static_cast<std::size_t>(k + 1)].Text, "#");
+        if (!variable) {
+            words.Not_Convertible = true;
+            return k;
+        }
+        const std::string_view next = words.List[static_cast<std::size_t>(k + 1)].Text;
+        axis.Given = true;
+        axis.Readable = false;
+        Cannot_Follow(words, std::string_view(w.Text.data(), w.Text.size() + next.size()));
+        return k + 1;
+    }
+    axis.Given = true;
+    float value = 0.0f;
+    if (!Read_Decimal(n, value, &axis.Value)) {
+        axis.Readable = false;
+        Cannot_Follow(words, w.Text);
+    }
+    return k;
+}
+
+// A word naming a value: I, J, R, F, H, or the P or L of a word of values.
+void Read_Value_Word(Block_Words& words, const Block_Word& w) {
+    const std::string_view n = w.Text.substr(1);
+    float value = 0.0f;
+    int whole = 0;
+    switch (w.Kind) {
+        case Word_Kind::I:
+        case Word_Kind::J:
+            if (!Read_Decimal(n, value)) {
+                words.Not_Convertible = true;
+            } else if (value != 0.0f) {
+                (w.Kind == Word_Kind::I ? words.I : words.J) = value;
+                (w.Kind == Word_Kind::I ? words.I_Given : words.J_Given) = true;
+            }
+            break;
+        case Word_Kind::R:
+            if (!Read_Decimal(n, value, &words.R)) {
+                words.Not_Convertible = true;
+                words.R = 0.0;
+            } else {
+                words.R_Given = true;
+            }
+            break;
+        case Word_Kind::F:
+            // A feed this program cannot hold ("F1500.") is the machine's
+            // business alone: the block stays typed code, read on.
+            if (!Read_Integer(n, whole)) {
+                words.Typed_Only = true;
+            } else {
+                words.Feed = whole;
+                words.F_Given = true;
+            }
+            break;
+        case Word_Kind::H:
+            // The number must leave room for the list position below it.
+            if (!Read_Integer(n, whole) || whole - 1 < INT16_MIN) {
+                words.Not_Convertible = true;
+            } else {
+                words.Compensation_Number = whole - 1;
+                words.H_Given = true;
+            }
+            break;
+        case Word_Kind::Data_Letter:
+            // The L of a G10 tells which offsets it sets.
+            if (w.Text[0] == 'L' && Read_Integer(n, whole)) words.L = whole;
+            if (words.Names_Values) words.Typed_Only = true;
+            else Cannot_Follow(words, w.Text);
+            break;
+        default: break;
+    }
+}
+
+// A code word: what it puts in force.
+void Read_Code_Word(Block_Words& words, const Block_Word& w) {
+    switch (w.Kind) {
+        case Word_Kind::Motion:
+            words.Motion = words.Operation = w.Value;
+            break;
+        case Word_Kind::Circle_Cut:
+            words.Circle_Cut = w.Value;
+            words.Operation = Op_Circle_Cut;
+            break;
+        case Word_Kind::Exact_Stop: words.Exact_Stop = true; break;
+        case Word_Kind::Compensation:
+            words.Compensation = w.Value;
+            ++words.Compensation_Words;
+            break;
+        case Word_Kind::Mode:
+            // A mode word stays in the block as typed.
+            words.Absolute = static_cast<int8_t>(w.Value);
+            words.Typed_Only = true;
+            break;
+        case Word_Kind::Set_Origin:
+            words.Set_Origin = true;
+            words.Not_Convertible = true;
+            break;
+        case Word_Kind::Cancel_Origin:
+            words.Cancel_Origin = true;
+            words.Typed_Only = true;
+            break;
+        case Word_Kind::Dwell:
+            words.Dwell = true;
+            words.Not_Convertible = true;
+            break;
+        case Word_Kind::Offset_Data:
+            words.Offset_Data = true;
+            words.Typed_Only = true;
+            break;
+        case Word_Kind::Frame_Shift:
+            words.Frame_Shift = true;
+            if (w.Value == 1) words.Base_Frame_Shift = true;
+            Cannot_Follow(words, w.Text);
+            break;
+        case Word_Kind::Foreign_On:
+            words.Foreign_Modes |= static_cast<uint8_t>(w.Value);
+            Cannot_Follow(words, w.Text);
+            break;
+        case Word_Kind::Foreign_Off:
+            words.Foreign_Modes &= static_cast<uint8_t>(~w.Value);
+            words.Typed_Only = true;
+            break;
+        case Word_Kind::Read_On: words.Typed_Only = true; break;
+        case Word_Kind::Other_Motion:
+            if (words.Other_Motion.empty()) words.Other_Motion = w.Text;
+            words.Not_Convertible = true;
+            break;
+        case Word_Kind::Unknown: Cannot_Follow(words, w.Text); break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 void Read_Block_Words(const Definition& d, std::string_view normalized, uint8_t foreign_modes, Block_Words& words) {
@@ -225,151 +375,22 @@ void Read_Block_Words(const Definition& d, std::string_view normalized, uint8_t 
         return;
     }
     words.Typed_Only = words.Holds_Beam_Code;
-
-    // Words whose X, Y, I, J, R, P and L are values of their own.
+    words.Names_Values = Names_Values(words);
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
-        const bool transform = (w.Kind == Word_Kind::Foreign_On || w.Kind == Word_Kind::Foreign_Off) &&
-                               (w.Value & (Foreign_Rotation | Foreign_Scaling | Foreign_Mirror)) != 0;
-        if (transform || w.Kind == Word_Kind::Set_Origin || w.Kind == Word_Kind::Cancel_Origin ||
-            w.Kind == Word_Kind::Dwell || w.Kind == Word_Kind::Offset_Data || w.Kind == Word_Kind::Frame_Shift)
-            words.Names_Values = true;
-    }
-
-    auto cannot_follow = [&words](std::string_view w) {
-        words.Not_Convertible = true;
-        if (words.Unfollowed.empty()) words.Unfollowed = w;
-    };
-    for (int k = 0; k < words.Count; ++k) {
-        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
-        const std::string_view n = w.Text.substr(std::min<std::size_t>(1, w.Text.size()));
-        float value = 0.0f;
-        int whole = 0;
+        if (w.Kind == Word_Kind::End) break;  // the end of the block
         switch (w.Kind) {
-            case Word_Kind::End: k = words.Count; break;  // the end of the block
-            case Word_Kind::Sequence_Number: break;
+            case Word_Kind::Sequence_Number:
             case Word_Kind::Comment: break;
             case Word_Kind::X:
-            case Word_Kind::Y: {
-                Axis_Value& axis = w.Kind == Word_Kind::X ? words.X : words.Y;
-                if (n.empty()) {
-                    // A variable ("X#1") names a point the reader cannot
-                    // read; a letter with nothing after it ("TEXT" read as
-                    // words) names none.
-                    const bool variable = k + 1 < words.Count &&
-                                          Begins_With(words.List[static_cast<std::size_t>(k + 1)].Text, "#");
-                    if (!variable) {
-                        words.Not_Convertible = true;
-                        break;
-                    }
-                    const std::string_view next = words.List[static_cast<std::size_t>(k + 1)].Text;
-                    axis.Given = true;
-                    axis.Readable = false;
-                    cannot_follow(std::string_view(w.Text.data(), w.Text.size() + next.size()));
-                    ++k;
-                    break;
-                }
-                axis.Given = true;
-                if (!Read_Decimal(n, value, &axis.Value)) {
-                    axis.Readable = false;
-                    cannot_follow(w.Text);
-                }
-                break;
-            }
+            case Word_Kind::Y: k = Read_Axis_Word(words, k); break;
             case Word_Kind::I:
             case Word_Kind::J:
-                if (!Read_Decimal(n, value)) {
-                    words.Not_Convertible = true;
-                } else if (value != 0.0f) {
-                    (w.Kind == Word_Kind::I ? words.I : words.J) = value;
-                    (w.Kind == Word_Kind::I ? words.I_Given : words.J_Given) = true;
-                }
-                break;
             case Word_Kind::R:
-                if (!Read_Decimal(n, value, &words.R)) {
-                    words.Not_Convertible = true;
-                    words.R = 0.0;
-                } else {
-                    words.R_Given = true;
-                }
-                break;
             case Word_Kind::F:
-                // A feed this program cannot hold ("F1500.") is the machine's
-                // business alone: the block stays typed code, read on.
-                if (!Read_Integer(n, whole)) {
-                    words.Typed_Only = true;
-                } else {
-                    words.Feed = whole;
-                    words.F_Given = true;
-                }
-                break;
             case Word_Kind::H:
-                // The number must leave room for the list position below it.
-                if (!Read_Integer(n, whole) || whole - 1 < INT16_MIN) {
-                    words.Not_Convertible = true;
-                } else {
-                    words.Compensation_Number = whole - 1;
-                    words.H_Given = true;
-                }
-                break;
-            case Word_Kind::Motion:
-                words.Motion = words.Operation = w.Value;
-                break;
-            case Word_Kind::Circle_Cut:
-                words.Circle_Cut = w.Value;
-                words.Operation = Op_Circle_Cut;
-                break;
-            case Word_Kind::Exact_Stop: words.Exact_Stop = true; break;
-            case Word_Kind::Compensation:
-                words.Compensation = w.Value;
-                ++words.Compensation_Words;
-                break;
-            case Word_Kind::Mode:
-                // A mode word stays in the block as typed.
-                words.Absolute = static_cast<int8_t>(w.Value);
-                words.Typed_Only = true;
-                break;
-            case Word_Kind::Set_Origin:
-                words.Set_Origin = true;
-                words.Not_Convertible = true;
-                break;
-            case Word_Kind::Cancel_Origin:
-                words.Cancel_Origin = true;
-                words.Typed_Only = true;
-                break;
-            case Word_Kind::Dwell:
-                words.Dwell = true;
-                words.Not_Convertible = true;
-                break;
-            case Word_Kind::Offset_Data:
-                words.Offset_Data = true;
-                words.Typed_Only = true;
-                break;
-            case Word_Kind::Frame_Shift:
-                words.Frame_Shift = true;
-                if (w.Value == 1) words.Base_Frame_Shift = true;
-                cannot_follow(w.Text);
-                break;
-            case Word_Kind::Foreign_On:
-                words.Foreign_Modes |= static_cast<uint8_t>(w.Value);
-                cannot_follow(w.Text);
-                break;
-            case Word_Kind::Foreign_Off:
-                words.Foreign_Modes &= static_cast<uint8_t>(~w.Value);
-                words.Typed_Only = true;
-                break;
-            case Word_Kind::Read_On: words.Typed_Only = true; break;
-            case Word_Kind::Data_Letter:
-                // The L of a G10 tells which offsets it sets.
-                if (w.Text[0] == 'L' && Read_Integer(n, whole)) words.L = whole;
-                if (words.Names_Values) words.Typed_Only = true;
-                else cannot_follow(w.Text);
-                break;
-            case Word_Kind::Other_Motion:
-                if (words.Other_Motion.empty()) words.Other_Motion = w.Text;
-                words.Not_Convertible = true;
-                break;
-            case Word_Kind::Unknown: cannot_follow(w.Text); break;
+            case Word_Kind::Data_Letter: Read_Value_Word(words, w); break;
+            default: Read_Code_Word(words, w); break;
         }
     }
     // A G10 with L2 or L20 sets the origin of a work frame.
@@ -377,7 +398,7 @@ void Read_Block_Words(const Definition& d, std::string_view normalized, uint8_t 
         words.Frame_Shift = words.Base_Frame_Shift = true;
         for (int k = 0; k < words.Count; ++k)
             if (words.List[static_cast<std::size_t>(k)].Kind == Word_Kind::Offset_Data)
-                cannot_follow(words.List[static_cast<std::size_t>(k)].Text);
+                Cannot_Follow(words, words.List[static_cast<std::size_t>(k)].Text);
     }
 }
 

@@ -290,6 +290,17 @@ bool Is_Beam_Code_Step(const Definition& d, const Laser_Data_Type& step) {
     return !text.empty() && (text == d.BeamON_NC_Code || text == d.BeamOFF_NC_Code);
 }
 
+void Text_Step_Block(const Definition& d, const Laser_Data_Type& step, std::string& block) {
+    if (step.CodeDirectInput) {
+        block = step.CodeDirectStrings;
+        if (!block.empty() && block.back() == ';') block.pop_back();
+        // A beam line read back is written as the program builder writes one.
+        if (!Is_Beam_Code_Step(d, step)) block += ';';
+    } else {
+        block = Reference_Block(d, step.ReferenceDirectStrings) + ';';
+    }
+}
+
 bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Laser_Data_convert_target_point,
                                          std::string& converted_GCode, NC_Modal_State& state,
                                          NC_Writing_Track* track) {
@@ -306,16 +317,14 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
     std::string& block = converted_GCode;
 
     const Machine_Start machine = Machine_Before(step, track);
-    if (step.CodeDirectInput) {
-        block = step.CodeDirectStrings;
-        if (!block.empty() && block.back() == ';') block.pop_back();
-        if (track) {
+    const bool text_step = step.CodeDirectInput || step.ReferenceDirectInput;
+    if (text_step) {
+        Text_Step_Block(d, step, block);
+        if (step.CodeDirectInput && track) {
             // Read from where the machine stands, or from the step's start.
             if (!machine.Known) track->Known = false;
             Follow_Typed_Block(d, s, step, block, state, *track);
         }
-    } else if (step.ReferenceDirectInput) {
-        block = Reference_Block(d, step.ReferenceDirectStrings);
     } else {
         const auto& g = d.GCord_Table;
         switch (step.Operation) {
@@ -401,8 +410,7 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
                 return false;
         }
     }
-    // A beam line read back is written as the program builder writes one.
-    if (!Is_Beam_Code_Step(d, step)) block += ';';
+    if (!text_step) block += ';';
     NC_Modal_Found all_unconditional;
     // A G92 step stands where the tool stands.
     Set_Modal_Information_from_A_GCode_String(d, s, converted_GCode, state, all_unconditional, step.End_mm);

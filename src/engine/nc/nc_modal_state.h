@@ -109,6 +109,12 @@ void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view Gc
 // number with the decimal 1.
 bool Is_Origin_Cancel_Word(const Definition& d, std::string_view w);
 
+// Takes the beam-on or beam-off code in force off the front of `rest`
+// (normalized text) when it stands there as whole words, as the program
+// builder puts it in front of the word that needs it. True when one was
+// taken.
+bool Take_Beam_Code(const Definition& d, std::string_view& rest);
+
 // Finds the beam codes in a block; the last one found decides. Text in
 // parentheses after the first character is not searched.
 void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view Gcode_strings, bool& Now_BeamON,
