@@ -77,7 +77,7 @@ struct Job_Builder {
     void Typed_Code(int part) {
         Laser_Data_Type& r = Add(Op_Code_Direct, at);
         r.CodeDirectInput = true;
-        r.CodeDirectStrings = part % 2 == 0 ? "G04X0.5;" : "M98P" + std::to_string(1000 + part % 7) + ";";
+        r.CodeDirectStrings = part % 2 == 0 ? "G04X0.5;" : "M" + std::to_string(50 + part % 4) + ";";
     }
 
     // ---- Holes ---------------------------------------------------------------

@@ -127,7 +127,7 @@ struct Typed_Code_Builder {
             break;
         }
         case 6: Typed("G04X0.5"); break;
-        case 7: Typed("M98P1001"); break;
+        case 7: Typed("M98"); break;
         case 8: Typed(state.Absolute_Value_Mode ? "G91" : "G90"); break;
         case 9:
             Typed("G92X" + Number_Text(Pick(4001) - 2000) + "Y" + Number_Text(Pick(4001) - 2000));

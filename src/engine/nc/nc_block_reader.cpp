@@ -151,6 +151,7 @@ void Show_Too_Many_Words(Services& s) {
 struct Block_Judgement {
     int16_t Operation = Op_Straight_Move;  // the operation the block ends with
     bool Absolute = true;                  // how its X and Y are read
+    bool Arc_Centre_Absolute = false;      // how its I and J are read
     bool Placed_Before = false;            // the reader knows where the tool stands
     bool Motion_Known = false;             // ... which way this block moves it
     bool Motion_Known_After = false;
@@ -165,22 +166,34 @@ struct Block_Judgement {
     bool Base_Frame_Known_After = true;
     // Nothing the block does keeps the reader from following it.
     bool Follows = true;
+    // The block stands past the program's end: it changes nothing.
+    bool Past_End = false;
 };
 
-Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, int16_t modal_operation) {
+Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, bool drawn, int16_t modal_operation) {
     Block_Judgement j;
     j.Operation = w.Operation >= 0 ? w.Operation : modal_operation;
     j.Absolute = w.Absolute >= 0 ? w.Absolute == 1 : state.Absolute_Value_Mode;
+    j.Arc_Centre_Absolute = w.Arc_Centre_Absolute >= 0 ? w.Arc_Centre_Absolute == 1 : state.Arc_Centre_Absolute;
     j.Placed_Before = state.Knows_Tool();
     // A circle cut names its own motion, and leaves the modal one as it was.
     j.Motion_Known = w.Other_Motion.empty() && (state.Motion_Known || w.Motion >= 0 || w.Circle_Cut >= 0);
     j.Motion_Known_After = w.Other_Motion.empty() && (state.Motion_Known || w.Motion >= 0);
     j.Follows = w.Unfollowed.empty() && w.Foreign_Modes == 0;
+    if (state.Program_Ended) {
+        // No run reaches a block past the program's end: nothing of it is
+        // followed, and it changes nothing the reader knows.
+        j.Follows = false;
+        j.Past_End = true;
+        j.Position_Known_After = state.Position_Known;
+        return j;
+    }
 
-    // The frame: G92.1 brings back the frame without the G92 offset; a
-    // frame word moves it by what the reader does not follow.
+    // The frame: G92.1 brings back the frame without the G92 offset on the
+    // axes it names (on both when it names none); a frame word moves it by
+    // what the reader does not follow.
     bool frame = state.Frame_Known, base = state.Base_Frame_Known;
-    if (w.Cancel_Origin) frame = base;
+    if (w.Cancel_Origin) frame = w.X.Given == w.Y.Given ? base : base && frame;
     if (w.Frame_Shift) frame = false;
     if (w.Base_Frame_Shift) base = false;
 
@@ -195,13 +208,17 @@ Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, i
         } else if (state.Position_Known) {
             // The modal update sets the offset from where the tool stands.
             if (names_both) frame = true;
-        } else {
+        } else if (names_both && !drawn) {
+            // The point of a tool the reader had lost, named before anything
+            // was drawn (a program's start after G28): the drawing begins
+            // there, in the program's own frame.
             j.Anchor = true;
-            position = names_both;
-            if (position) {
-                frame = true;
-                base = false;
-            }
+            position = frame = true;
+            base = false;
+        } else {
+            // Where the lost tool stands in the new frame says nothing of
+            // where that frame lies beside what was drawn.
+            frame = false;
         }
     } else if (names_xy && !w.Names_Values) {
         j.Names_Point = true;
@@ -211,6 +228,8 @@ Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, i
         j.Can_Place = j.Follows && (j.Absolute ? frame && (j.Placed_Before || names_both) : j.Placed_Before);
         position = j.Can_Place;
     }
+    // A call or a word of no known class may leave the tool anywhere.
+    if (w.Tool_Lost) position = false;
     j.Position_Known_After = position;
     j.Frame_Known_After = frame;
     j.Base_Frame_Known_After = base;
@@ -290,6 +309,7 @@ Block_Points Place_Points(const Block_Words& w, const Block_Judgement& j, const 
 // reader knows after it.
 void Finish_Block(Definition& d, Services& s, std::string_view block, const Block_Words& w,
                   const Block_Judgement& j, const Block_Points& p, NC_Modal_State& state) {
+    if (j.Past_End) return;
     NC_Modal_Found unconditional;
     Set_Modal_Information_from_A_GCode_String(d, s, block, state, unconditional, p.End);
     state.Position_Known = p.Position_Known;
@@ -297,6 +317,8 @@ void Finish_Block(Definition& d, Services& s, std::string_view block, const Bloc
     state.Foreign_Modes = w.Foreign_Modes;
     state.Frame_Known = j.Frame_Known_After && (p.Position_Known || !j.Anchor);
     state.Base_Frame_Known = j.Base_Frame_Known_After;
+    if (w.Local_Shift) state.Local_Shift_Zero = w.Local_Shift_Zero_After;
+    state.Program_Ended = state.Program_Ended || w.Ends_Program;
 }
 
 // Words the step could not carry: its block, written again from the step,
@@ -311,6 +333,9 @@ bool Words_Fit_The_Step(const Block_Words& w, int16_t operation) {
     if (w.Compensation_Words > 1 || (w.Compensation_Words == 1 && !straight)) return false;
     if (w.H_Given && !(operation == Op_Circle_Cut || (straight && (w.Compensation == 1 || w.Compensation == 2))))
         return false;
+    // A straight step holds no register below 1: its block would lose H0 or
+    // a negative H.
+    if (w.H_Given && straight && w.Compensation_Number < 0) return false;
     // A straight step has no centre; a circle cut is about the point the
     // tool stands on, by its I alone.
     if (straight && (w.I_Given || w.J_Given || w.R_Given)) return false;
@@ -330,6 +355,11 @@ struct Figure {
     float Radius = 0.0f;
 };
 
+// How far a centre named under G90.1 may lie off the start's line and
+// still be on it: the start may stand a few roundings of a thousandth off
+// the point the block writer wrote the centre from.
+constexpr double Centre_On_Start_Line_mm = 0.002;
+
 bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
                  const NC_Modal_State& state, const Coordinates_Type& start_work, bool& not_convertible,
                  bool geometry, Figure& f) {
@@ -345,8 +375,27 @@ bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_J
     }
     if (operation == Op_Circle_Cut) option.Option_Code[0] = w.Circle_Cut;
 
-    // I and J measure the centre from where the tool stands.
-    if (i_given || j_given) {
+    // I and J measure the centre from where the tool stands; under G90.1
+    // they name the centre itself, from the program's origin, and a zero
+    // is a point like any other. Such a centre counts as offset on an axis
+    // only where it lies off the start's line by more than the machine may
+    // stand off a written point, so that a circle's start side reads back.
+    if (j.Arc_Centre_Absolute) {
+        i_given = j_given = false;
+        if (w.I_Word.Given && w.J_Word.Given) {
+            const Coordinates_Type& offset = state.Coordinate_Starting_Point;
+            const double cx = w.I_Word.Value + offset.X;
+            const double cy = w.J_Word.Value + offset.Y;
+            centre = {static_cast<float>(cx), static_cast<float>(cy)};
+            if (!std::isfinite(centre.X) || !std::isfinite(centre.Y)) {
+                not_convertible = true;
+                centre = {};
+            } else {
+                i_given = std::fabs(cx - p.Base_X) > Centre_On_Start_Line_mm;
+                j_given = std::fabs(cy - p.Base_Y) > Centre_On_Start_Line_mm;
+            }
+        }
+    } else if (i_given || j_given) {
         const double cx = p.Base_X + w.I;
         const double cy = p.Base_Y + w.J;
         centre = {static_cast<float>(cx), static_cast<float>(cy)};
@@ -509,7 +558,12 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     // First every word, by what it does.
     const Normalized_Block normalized(block);
     Block_Words words;
-    Read_Block_Words(d, normalized.View(), state.Foreign_Modes, words);
+    Read_Block_Words(d, normalized.View(), state, !track || track->Program_Begun, words);
+    if (words.Too_Many && state.Program_Ended) {
+        // No run reaches it: it is kept as it was read.
+        trace.Exit("Exit Function");
+        return Unreadable_Block(start_work, block);
+    }
     if (words.Too_Many) {
         if (tell) Show_Too_Many_Words(s);
         convert_error_flag = true;
@@ -518,7 +572,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     }
 
     // Then the block as a whole, against the state before it.
-    const Block_Judgement judged = Judge_Block(words, state, *modal_operation);
+    const Block_Judgement judged = Judge_Block(words, state, !track || track->Drawn, *modal_operation);
     // Its mode and motion words are in force at once, also when the block
     // turns out to be unreadable.
     state.Absolute_Value_Mode = judged.Absolute;
@@ -541,9 +595,16 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     // A step is drawn only where the reader knows where it starts, which way
     // it goes and where it ends; a word that names values of its own (a
     // dwell, a G92) names no figure.
+    // Under G90.1 an arc needs both I and J, and a frame the reader knows,
+    // for its centre; an R arc names its own.
+    const bool arc = judged.Operation == Op_Arc_CW || judged.Operation == Op_Arc_CCW;
+    const bool centre_unknown = arc && judged.Arc_Centre_Absolute && !words.R_Given &&
+                                (words.I_Word.Given || words.J_Word.Given) &&
+                                !(words.I_Word.Given && words.J_Word.Given && state.Frame_Known);
     const bool path_known = judged.Placed_Before && points.Position_Known && judged.Motion_Known && judged.Follows &&
-                            !words.Names_Values;
+                            !words.Names_Values && !centre_unknown;
     if (track) {
+        track->Program_Begun = track->Program_Begun || words.Begins_Program;
         track->Exact_Known = points.Position_Known;
         track->Exact_X = points.Exact_X;
         track->Exact_Y = points.Exact_Y;
@@ -554,6 +615,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
                                                                      : std::string_view{};
             track->Unfollowed_Word = std::string(word);
         }
+        if (track->Unfollowed_Word.empty()) track->Unfollowed_Word = std::string(words.Changes_Reading);
     }
 
     if (!path_known) {
@@ -593,6 +655,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     record.CodeDirectInput = not_convertible || typed_only || !geometry;
 
     Finish_Block(d, s, block, words, judged, points, state);
+    if (track && geometry) track->Drawn = true;
     return record;
 }
 

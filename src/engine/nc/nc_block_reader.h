@@ -34,17 +34,22 @@ namespace marvok {
 // Block_Read_Errors::Silent: nothing is told, and the read that stores the
 // step tells the operator.
 //
-// What the reader cannot follow it never guesses. A block naming X or Y
-// together with a word that may take the tool elsewhere (G28, G30, G20, a
-// word it does not know) leaves the position unknown; a motion word it does
-// not know (G0 to G3 written short) leaves the motion unknown (see
-// NC_Modal_State). Such blocks, and every block after them until the reader
-// can place a step again, stay typed code with no path: Operation is
-// Op_Code_Direct, and a step whose start is unknown starts where it ends.
-// The position is known again after a G92 naming X and Y (the tool then
-// stands at the point it names) or an absolute block naming X and Y. D, G17,
-// G21, G54 and G94 change nothing this program draws: the block stays typed
-// code and is read on, like M, S, T and Z.
+// What the reader cannot follow it never guesses. Every G word has a class:
+// followed (the table's words, G90.1 and G91.1, G92.1), held until undone
+// (a foreign mode: G20, G16, G68, a canned cycle ...), moving the tool where
+// the drawing cannot tell (G28, G53 ... when it names X or Y; a call always),
+// or leaving X, Y, I, J and R as they are (G17, G40, G94 ...); a G word of
+// no class leaves the tool unknown. A motion word it does not know leaves
+// the motion unknown (see NC_Modal_State). After the program's end (M02,
+// M30, a "%" after a block, a branch) no block is placed. Such blocks, and
+// every block after them until the reader can place a step again, stay
+// typed code with no path: Operation is Op_Code_Direct, and a step whose
+// start is unknown starts where it ends. The position is known again after
+// an absolute block naming X and Y in a frame the reader knows, or a G92
+// naming X and Y before anything was drawn (the tool then stands at the
+// point it names). D, G17, G21, G54 and G94 change nothing this program
+// draws: the block stays typed code and is read on, like M, S, T and Z. A
+// comment within a block keeps the block typed code, kept as written.
 enum class Block_Read_Errors { Told, Silent };
 
 // What reading a program carries from block to block beside the modal
@@ -59,9 +64,18 @@ struct NC_Reading_Track {
     double Exact_Y = 0.0;
     Coordinates_Type Exact_Stored;
     // The word of the block just read that keeps the reader from placing the
-    // move the block names ("G28", "G0"); empty when the block names no X or
-    // Y, when its move was placed, or when what was lost was lost earlier.
+    // move the block names ("G28", "G0"), or else the first word that
+    // changes how later blocks are read or where they run ("G70", "G16",
+    // "G90.1", "M98", "GOTO"); empty when there is neither, or when what was
+    // lost was lost earlier.
     std::string Unfollowed_Word;
+    // A block has run: a "%" before any is the tape's start, one after the
+    // program's end. A step has been drawn: a G92 may then no longer make
+    // the point of a tool the reader had lost, for the drawing would stand
+    // beside what was drawn before at a place the machine may not be. A
+    // block read without a track counts as read after both.
+    bool Program_Begun = false;
+    bool Drawn = false;
 };
 
 Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,

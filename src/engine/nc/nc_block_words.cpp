@@ -54,55 +54,135 @@ bool Read_Integer(std::string_view text, int& value) {
 
 // The code table's words the reader looks for.
 struct Table_Words {
-    enum Role { G00, G01, G02, G03, G09, G12, G13, G40, G41, G42, G90, G91, G92, Count };
+    enum Role { G00, G01, G02, G03, G09, G12, G13, G40, G41, G42, G90, G91, G92, G22, Count };
     std::array<std::string_view, Count> Words;
     explicit Table_Words(const Definition& d) {
         const int16_t indexes[Count] = {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index, d.G09_Index,
                                         d.G12_Index, d.G13_Index, d.G40_Index, d.G41_Index, d.G42_Index,
-                                        d.G90_Index, d.G91_Index, d.G92_Index};
+                                        d.G90_Index, d.G91_Index, d.G92_Index, d.G22_Index};
         for (int r = 0; r < Count; ++r) Words[static_cast<std::size_t>(r)] = Code_Word(d.GCord_Table, indexes[r]);
     }
 };
 
-// A G word of the controller's that no table role names, by its number.
-void Classify_Controller_G_Word(const Definition& d, const Table_Words& table, const G_Number& g, Block_Word& w) {
-    auto set = [&w](Word_Kind kind, int16_t value = 0) {
-        w.Kind = kind;
-        w.Value = value;
-    };
-    if (Is_Origin_Cancel_Word(d, w.Text)) return set(Word_Kind::Cancel_Origin);
-    const std::optional<G_Number> g92 = Read_G_Number(table.Words[Table_Words::G92]);
-    if (g92 && g92->Decimal < 0 && g.Whole == g92->Whole) {
-        // G92.2 and G92.3 set the G92 offset aside and take it up again.
-        if (g.Decimal == 2 || g.Decimal == 3) set(Word_Kind::Frame_Shift, 0);
-        return;
-    }
-    if (g.Decimal >= 0) {
-        // The extra work frames (G54.1 P1 and the like), and the mirror
-        // put in force or ended.
-        if (g.Whole >= 54 && g.Whole <= 59) set(Word_Kind::Frame_Shift, 1);
-        else if (g.Whole == 51 && g.Decimal == 1) set(Word_Kind::Foreign_On, Foreign_Mirror);
-        else if (g.Whole == 50 && g.Decimal == 1) set(Word_Kind::Foreign_Off, Foreign_Mirror);
-        else if (g.Whole <= 3) set(Word_Kind::Other_Motion);
-        return;
-    }
-    switch (g.Whole) {
-        case 0: case 1: case 2: case 3: set(Word_Kind::Other_Motion); break;
-        case 4: set(Word_Kind::Dwell); break;
-        case 10: set(Word_Kind::Offset_Data); break;
-        case 52: set(Word_Kind::Frame_Shift, 1); break;
-        case 20: case 70: set(Word_Kind::Foreign_On, Foreign_Inch_Values); break;
-        case 21: case 71: set(Word_Kind::Foreign_Off, Foreign_Inch_Values); break;
-        case 18: case 19: set(Word_Kind::Foreign_On, Foreign_Plane); break;
-        case 17: set(Word_Kind::Foreign_Off, Foreign_Plane); break;
-        case 55: case 56: case 57: case 58: case 59: set(Word_Kind::Foreign_On, Foreign_Work_Frame); break;
-        case 54: set(Word_Kind::Foreign_Off, Foreign_Work_Frame); break;
-        case 68: set(Word_Kind::Foreign_On, Foreign_Rotation); break;
-        case 69: set(Word_Kind::Foreign_Off, Foreign_Rotation); break;
-        case 51: set(Word_Kind::Foreign_On, Foreign_Scaling); break;
-        case 50: set(Word_Kind::Foreign_Off, Foreign_Scaling); break;
-        case 94: set(Word_Kind::Read_On); break;
+// What a G word of the controller's that no table role names does, by its
+// number. Every word of the controller's standard set has a class: followed
+// (G90.1 and G91.1 beside the table's words), held until undone (a foreign
+// mode), moving the tool to a place the drawing cannot name, or leaving X,
+// Y, I, J and R as they are. Where two controllers give one number two
+// meanings the class that guesses least is taken: G05 is this machine's
+// sine interpolation, G62 its mirror, G22 its call. A word of no class
+// leaves the tool where the drawing cannot tell.
+struct G_Class {
+    Word_Kind Kind;
+    int16_t Value = 0;
+};
+
+G_Class Class_Of_Decimal_G(const G_Number& g) {
+    switch (g.Whole * 10 + (g.Decimal < 10 ? g.Decimal : 10)) {
+        case 51: case 52: case 62: return {Word_Kind::Other_Motion};  // splines, NURBS
+        case 54: case 109: return {Word_Kind::Read_On};                // servo settings, radius or diameter
+        case 106: return {Word_Kind::Unplaced_Move};                  // retract and recover
+        case 121: return {Word_Kind::Foreign_On, Foreign_Polar_Interpolation};
+        case 131: return {Word_Kind::Foreign_Off, Foreign_Polar_Interpolation};
+        case 171: case 181: case 191: return {Word_Kind::Foreign_On, Foreign_Plane};
+        case 281: case 282: case 283: case 301: case 302: case 311: case 312: case 313: case 314: case 318: case 319:
+        case 331: case 382: case 383: case 384: case 385: case 391: case 392:
+            return {Word_Kind::Unplaced_Move};
+        case 401: case 411: case 421: case 431: return {Word_Kind::Read_On};  // normal direction, tool length
+        case 501: return {Word_Kind::Foreign_Off, Foreign_Mirror};
+        case 511: return {Word_Kind::Foreign_On, Foreign_Mirror};
+        case 502: return {Word_Kind::Foreign_Off, Foreign_Polygon};
+        case 512: return {Word_Kind::Foreign_On, Foreign_Polygon};
+        case 611: return {Word_Kind::Read_On};
+        case 661: return {Word_Kind::Foreign_On, Foreign_Modal_Call};
+        case 682: case 683: case 684: return {Word_Kind::Foreign_On, Foreign_Rotation};
+        case 721: case 722: return {Word_Kind::Call};  // figure copy
+        case 901: return {Word_Kind::Arc_Centre_Mode, 1};
+        case 911: return {Word_Kind::Arc_Centre_Mode, 0};
         default: break;
+    }
+    // Motion words written with a decimal (G02.2 and the like), and the
+    // extra work frames (G54.1 P1, G59.1 and the like).
+    if (g.Whole <= 3) return {Word_Kind::Other_Motion};
+    if (g.Whole >= 54 && g.Whole <= 59) return {Word_Kind::Frame_Shift, 1};
+    return {Word_Kind::No_Class};
+}
+
+G_Class Class_Of_Whole_G(int whole) {
+    switch (whole) {
+        case 0: case 1: case 2: case 3: case 5: case 12: case 13: return {Word_Kind::Other_Motion};
+        case 4: return {Word_Kind::Dwell};
+        case 8: case 9: case 11: case 14: case 25: case 26: case 40: case 41: case 42: case 43: case 44: case 49:
+        case 61: case 63: case 64: case 93: case 94: case 95: case 96: case 97: case 98: case 99: case 101: case 102:
+        case 103: case 104: case 105: case 106: case 108: case 109: case 110:
+            return {Word_Kind::Read_On};
+        case 10: return {Word_Kind::Offset_Data};
+        case 15: return {Word_Kind::Foreign_Off, Foreign_Polar};
+        case 16: return {Word_Kind::Foreign_On, Foreign_Polar};
+        case 17: return {Word_Kind::Foreign_Off, Foreign_Plane};
+        case 18: case 19: return {Word_Kind::Foreign_On, Foreign_Plane};
+        case 20: case 70: return {Word_Kind::Foreign_On, Foreign_Inch_Values};
+        case 21: case 71: return {Word_Kind::Foreign_Off, Foreign_Inch_Values};
+        case 22: case 65: return {Word_Kind::Call};
+        case 27: case 28: case 29: case 30: case 31: case 33: case 34: case 35: case 36: case 37: case 38: case 39:
+        case 45: case 46: case 47: case 48: case 53: case 60:
+            return {Word_Kind::Unplaced_Move};
+        case 50: return {Word_Kind::Foreign_Off, Foreign_Scaling};
+        case 51: return {Word_Kind::Foreign_On, Foreign_Scaling};
+        case 52: return {Word_Kind::Local_Shift};
+        case 54: return {Word_Kind::Foreign_Off, Foreign_Work_Frame};
+        case 55: case 56: case 57: case 58: case 59: return {Word_Kind::Foreign_On, Foreign_Work_Frame};
+        case 62: return {Word_Kind::Foreign_On, Foreign_Mirror};
+        case 66: return {Word_Kind::Foreign_On, Foreign_Modal_Call};
+        case 67: return {Word_Kind::Foreign_Off, Foreign_Modal_Call};
+        case 68: return {Word_Kind::Foreign_On, Foreign_Rotation};
+        case 69: return {Word_Kind::Foreign_Off, Foreign_Rotation};
+        case 73: case 74: case 76: case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88: case 89:
+            return {Word_Kind::Foreign_On, Foreign_Canned_Cycle};
+        case 80: return {Word_Kind::Foreign_Off, Foreign_Canned_Cycle};
+        case 112: return {Word_Kind::Foreign_On, Foreign_Polar_Interpolation};
+        case 113: return {Word_Kind::Foreign_Off, Foreign_Polar_Interpolation};
+        case 200: case 201: case 202: return {Word_Kind::Flow};  // this machine's branches
+        default: return {Word_Kind::No_Class};
+    }
+}
+
+void Classify_Controller_G_Word(const Definition& d, const Table_Words& table, const G_Number& g, Block_Word& w) {
+    if (Is_Origin_Cancel_Word(d, w.Text)) {
+        w.Kind = Word_Kind::Cancel_Origin;
+        return;
+    }
+    const std::optional<G_Number> g92 = Read_G_Number(table.Words[Table_Words::G92]);
+    if (g92 && g92->Decimal < 0 && g.Whole == g92->Whole && g.Decimal >= 0) {
+        // G92.2 and G92.3 set the G92 offset aside and take it up again.
+        if (g.Decimal == 2 || g.Decimal == 3) w.Kind = Word_Kind::Frame_Shift;
+        else w.Kind = Word_Kind::No_Class;
+        w.Value = 0;
+        return;
+    }
+    const G_Class c = g.Decimal >= 0 ? Class_Of_Decimal_G(g) : Class_Of_Whole_G(g.Whole);
+    w.Kind = c.Kind;
+    w.Value = c.Value;
+}
+
+// The number of an M word, or -1.
+int M_Number(std::string_view w) {
+    if (w.size() < 2 || w.size() > 5) return -1;
+    int n = 0;
+    for (std::size_t k = 1; k < w.size(); ++k) {
+        if (w[k] < '0' || w[k] > '9') return -1;
+        n = n * 10 + (w[k] - '0');
+    }
+    return n;
+}
+
+Word_Kind Class_Of_M_Word(std::string_view w) {
+    switch (M_Number(w)) {
+        case 2: case 30: return Word_Kind::Program_End;
+        case 98: return Word_Kind::Call_With_P;  // this machine's own word without a program named
+        case 99: return Word_Kind::Jump_With_P;
+        case 198: return Word_Kind::Call;
+        default: return Word_Kind::Read_On;
     }
 }
 
@@ -127,21 +207,22 @@ Block_Word Classify(const Definition& d, const Table_Words& table, std::string_v
         case 'R': w.Kind = Word_Kind::R; return w;
         case 'F': w.Kind = Word_Kind::F; return w;
         case 'H': w.Kind = Word_Kind::H; return w;
+        case '%': w.Kind = Word_Kind::Percent; return w;
         default: break;
     }
     if (first == d.ReferenceBlockWord || first == "(") {
         w.Kind = Word_Kind::Comment;
         return w;
     }
-    // The machine's own words (coolant, spindle, tool, the Z axis) and the
-    // offset register of G41 and G42: they move nothing in X and Y.
-    if (first == "M" || first == "S" || first == "T" || first == "Z" || first == "D") {
-        w.Kind = Word_Kind::Read_On;
-        return w;
-    }
-    if (first == "P" || first == "L") {
-        w.Kind = Word_Kind::Data_Letter;
-        return w;
+    switch (text[0]) {
+        case 'M': w.Kind = Class_Of_M_Word(text); return w;
+        // The machine's own words (spindle, tool, the Z axis, the program's
+        // number) and the offset register of G41 and G42: they move nothing
+        // in X and Y.
+        case 'S': case 'T': case 'Z': case 'D': case 'O': w.Kind = Word_Kind::Read_On; return w;
+        case 'P': case 'L': w.Kind = Word_Kind::Data_Letter; return w;
+        case 'G': break;
+        default: return w;
     }
     using Role = Table_Words::Role;
     auto names = [&](Role role) { return Same_Code_Word(text, table.Words[static_cast<std::size_t>(role)]); };
@@ -163,7 +244,9 @@ Block_Word Classify(const Definition& d, const Table_Words& table, std::string_v
     if (names(Role::G90)) return set(Word_Kind::Mode, 1);
     if (names(Role::G91)) return set(Word_Kind::Mode, 0);
     if (names(Role::G92)) return set(Word_Kind::Set_Origin, 0);
+    if (names(Role::G22)) return set(Word_Kind::Call, 0);
     if (const std::optional<G_Number> number = Read_G_Number(text)) Classify_Controller_G_Word(d, table, *number, w);
+    else w.Kind = Word_Kind::No_Class;
     return w;
 }
 
@@ -183,6 +266,18 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
         }
         const std::string_view before = rest;
         std::string_view w = Next_Word(rest);
+        // The beam codes of the other material, or of the other beam state
+        // when the editor is set otherwise than the program was written:
+        // calls of the editor's own that move nothing.
+        if (Same_Code_Word(w, table.Words[Table_Words::G22])) {
+            std::string_view code = before;
+            if (Take_Configured_Beam_Code(d, code)) {
+                rest = code;
+                words.Holds_Beam_Code = true;
+                leading = false;
+                continue;
+            }
+        }
         // A sequence number is the number word and its digits only: a mark
         // written straight after it ("N0014%;") is a word of its own.
         std::string_view after_number;
@@ -219,7 +314,8 @@ bool Names_Values(const Block_Words& words) {
         const bool transform = (w.Kind == Word_Kind::Foreign_On || w.Kind == Word_Kind::Foreign_Off) &&
                                (w.Value & (Foreign_Rotation | Foreign_Scaling | Foreign_Mirror)) != 0;
         if (transform || w.Kind == Word_Kind::Set_Origin || w.Kind == Word_Kind::Cancel_Origin ||
-            w.Kind == Word_Kind::Dwell || w.Kind == Word_Kind::Offset_Data || w.Kind == Word_Kind::Frame_Shift)
+            w.Kind == Word_Kind::Dwell || w.Kind == Word_Kind::Offset_Data || w.Kind == Word_Kind::Frame_Shift ||
+            w.Kind == Word_Kind::Local_Shift)
             return true;
     }
     return false;
@@ -261,14 +357,18 @@ void Read_Value_Word(Block_Words& words, const Block_Word& w) {
     int whole = 0;
     switch (w.Kind) {
         case Word_Kind::I:
-        case Word_Kind::J:
-            if (!Read_Decimal(n, value)) {
+        case Word_Kind::J: {
+            Axis_Value& written = w.Kind == Word_Kind::I ? words.I_Word : words.J_Word;
+            written.Given = true;
+            if (!Read_Decimal(n, value, &written.Value)) {
+                written.Readable = false;
                 words.Not_Convertible = true;
             } else if (value != 0.0f) {
                 (w.Kind == Word_Kind::I ? words.I : words.J) = value;
                 (w.Kind == Word_Kind::I ? words.I_Given : words.J_Given) = true;
             }
             break;
+        }
         case Word_Kind::R:
             if (!Read_Decimal(n, value, &words.R)) {
                 words.Not_Convertible = true;
@@ -306,11 +406,24 @@ void Read_Value_Word(Block_Words& words, const Block_Word& w) {
     }
 }
 
+// The word that changes how later blocks are read is named once, the first.
+void Changes_Reading(Block_Words& words, std::string_view w) {
+    if (words.Changes_Reading.empty()) words.Changes_Reading = w;
+}
+
+// What the block says about itself as a whole, that some words are read by.
+struct Block_Context {
+    bool Names_Program = false;  // a P word: M98 calls, M99 jumps
+    bool Program_Begun = false;  // a block ran before this one
+};
+
 // A code word: what it puts in force.
-void Read_Code_Word(Block_Words& words, const Block_Word& w) {
+void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context& context) {
     switch (w.Kind) {
         case Word_Kind::Motion:
             words.Motion = words.Operation = w.Value;
+            // A motion word ends a canned cycle as G80 does.
+            words.Foreign_Modes &= static_cast<uint16_t>(~Foreign_Canned_Cycle);
             break;
         case Word_Kind::Circle_Cut:
             words.Circle_Cut = w.Value;
@@ -325,6 +438,11 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w) {
             // A mode word stays in the block as typed.
             words.Absolute = static_cast<int8_t>(w.Value);
             words.Typed_Only = true;
+            break;
+        case Word_Kind::Arc_Centre_Mode:
+            words.Arc_Centre_Absolute = static_cast<int8_t>(w.Value);
+            words.Typed_Only = true;
+            if (w.Value == 1) Changes_Reading(words, w.Text);
             break;
         case Word_Kind::Set_Origin:
             words.Set_Origin = true;
@@ -346,13 +464,28 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w) {
             words.Frame_Shift = true;
             if (w.Value == 1) words.Base_Frame_Shift = true;
             Cannot_Follow(words, w.Text);
+            Changes_Reading(words, w.Text);
+            break;
+        case Word_Kind::Local_Shift:
+            // Judged with its values once the block is read.
+            words.Local_Shift = true;
+            words.Typed_Only = true;
             break;
         case Word_Kind::Foreign_On:
-            words.Foreign_Modes |= static_cast<uint8_t>(w.Value);
+            words.Foreign_Modes |= static_cast<uint16_t>(w.Value);
             Cannot_Follow(words, w.Text);
+            Changes_Reading(words, w.Text);
             break;
         case Word_Kind::Foreign_Off:
-            words.Foreign_Modes &= static_cast<uint8_t>(~w.Value);
+            // G54 with a P chooses an extended work frame (G54 P1 is G54.1
+            // P1): the frame moves by what the reader does not follow.
+            if (w.Value == Foreign_Work_Frame && context.Names_Program) {
+                words.Frame_Shift = words.Base_Frame_Shift = true;
+                Cannot_Follow(words, w.Text);
+                Changes_Reading(words, w.Text);
+                break;
+            }
+            words.Foreign_Modes &= static_cast<uint16_t>(~w.Value);
             words.Typed_Only = true;
             break;
         case Word_Kind::Read_On: words.Typed_Only = true; break;
@@ -360,28 +493,138 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w) {
             if (words.Other_Motion.empty()) words.Other_Motion = w.Text;
             words.Not_Convertible = true;
             break;
+        case Word_Kind::Unplaced_Move: Cannot_Follow(words, w.Text); break;
+        case Word_Kind::Call_With_P:
+            if (!context.Names_Program) {
+                words.Typed_Only = true;
+                break;
+            }
+            [[fallthrough]];
+        case Word_Kind::Call:
+        case Word_Kind::No_Class:
+            words.Tool_Lost = true;
+            Cannot_Follow(words, w.Text);
+            Changes_Reading(words, w.Text);
+            break;
+        case Word_Kind::Jump_With_P:
+            if (!context.Names_Program) {
+                words.Typed_Only = true;
+                break;
+            }
+            [[fallthrough]];
+        case Word_Kind::Flow:
+            words.Ends_Program = true;
+            Cannot_Follow(words, w.Text);
+            Changes_Reading(words, w.Text);
+            break;
+        case Word_Kind::Program_End:
+            words.Ends_Program = true;
+            words.Typed_Only = true;
+            break;
+        case Word_Kind::Percent:
+            // The tape's start before any block; after one, its end.
+            if (context.Program_Begun) words.Ends_Program = true;
+            words.Typed_Only = true;
+            break;
         case Word_Kind::Unknown: Cannot_Follow(words, w.Text); break;
         default: break;
     }
 }
 
+// A macro statement: a branch or loop (GOTO, IF, WHILE, DO, END), a
+// sub-program block of the O-word form (O100 SUB, O100 IF ...), or a call
+// of that form (O100 CALL). Which blocks run after it, or where a call
+// leaves the tool, is not known. `body` is the normalized block after its
+// number.
+void Read_Macro_Statement(Block_Words& words, std::string_view body) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    std::string_view named;
+    bool call = false;
+    if (Begins_With(body, "IF[")) named = body.substr(0, 2);
+    else if (Begins_With(body, "WHILE[")) named = body.substr(0, 5);
+    else if ((Begins_With(body, "DO") && body.size() > 2 && digit(body[2])) ||
+             (Begins_With(body, "END") && body.size() > 3 && digit(body[3])))
+        named = body.substr(0, body.find_first_of("0123456789"));
+    else if (body.size() > 1 && body[0] == 'O' && digit(body[1])) {
+        std::size_t k = 1;
+        while (k < body.size() && digit(body[k])) ++k;
+        if (k < body.size() && letter(body[k])) {
+            std::size_t e = k;
+            while (e < body.size() && letter(body[e])) ++e;
+            named = body.substr(0, e);
+            call = body.substr(k, e - k) == "CALL";
+        }
+    }
+    // GOTO anywhere outside a comment.
+    for (std::size_t at = named.empty() ? body.find("GOTO") : std::string_view::npos; at != std::string_view::npos;
+         at = body.find("GOTO", at + 1)) {
+        if (Comment_Left_Open(body.substr(0, at))) continue;
+        named = body.substr(at, 4);
+        break;
+    }
+    if (named.empty()) return;
+    if (call) words.Tool_Lost = true;
+    else words.Ends_Program = true;
+    Cannot_Follow(words, named);
+    Changes_Reading(words, named);
+}
+
+// A G52 names the local shift on the axes it names. Naming zero where the
+// shift is known to be zero changes nothing; any other shift moves the
+// frame by what the reader does not follow.
+void Judge_Local_Shift(Block_Words& words, const NC_Modal_State& state) {
+    auto zero = [](const Axis_Value& a) { return !a.Given || (a.Readable && a.Value == 0.0); };
+    const bool names_zero = zero(words.X) && zero(words.Y);
+    if (names_zero && state.Local_Shift_Zero) {
+        words.Local_Shift_Zero_After = true;
+        return;
+    }
+    words.Local_Shift_Zero_After = names_zero && words.X.Given && words.Y.Given;
+    words.Frame_Shift = words.Base_Frame_Shift = true;
+    for (int k = 0; k < words.Count; ++k) {
+        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+        if (w.Kind != Word_Kind::Local_Shift) continue;
+        Cannot_Follow(words, w.Text);
+        Changes_Reading(words, w.Text);
+        break;
+    }
+}
+
 }  // namespace
 
-void Read_Block_Words(const Definition& d, std::string_view normalized, uint8_t foreign_modes, Block_Words& words) {
+void Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
+                      bool program_begun, Block_Words& words) {
     words = Block_Words{};
-    words.Foreign_Modes = foreign_modes;
+    words.Foreign_Modes = state.Foreign_Modes;
     if (!Split(d, normalized, words)) {
         words.Too_Many = true;
         return;
     }
     words.Typed_Only = words.Holds_Beam_Code;
     words.Names_Values = Names_Values(words);
+    Block_Context context;
+    context.Program_Begun = program_begun;
+    for (int k = 0; k < words.Count; ++k) {
+        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+        if (w.Kind == Word_Kind::End) break;
+        if (w.Kind == Word_Kind::Data_Letter && w.Text[0] == 'P') context.Names_Program = true;
+        // Any word but a number, a "%" and a comment makes the block one
+        // that runs.
+        if (w.Kind != Word_Kind::Sequence_Number && w.Kind != Word_Kind::Percent && w.Kind != Word_Kind::Comment)
+            words.Begins_Program = true;
+    }
+    if (words.Holds_Beam_Code) words.Begins_Program = true;
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
         if (w.Kind == Word_Kind::End) break;  // the end of the block
         switch (w.Kind) {
-            case Word_Kind::Sequence_Number:
-            case Word_Kind::Comment: break;
+            case Word_Kind::Sequence_Number: break;
+            case Word_Kind::Comment:
+                // A comment within a block: the block stays typed code, kept
+                // as written, so that the comment is saved where it stood.
+                words.Typed_Only = true;
+                break;
             case Word_Kind::X:
             case Word_Kind::Y: k = Read_Axis_Word(words, k); break;
             case Word_Kind::I:
@@ -390,16 +633,20 @@ void Read_Block_Words(const Definition& d, std::string_view normalized, uint8_t 
             case Word_Kind::F:
             case Word_Kind::H:
             case Word_Kind::Data_Letter: Read_Value_Word(words, w); break;
-            default: Read_Code_Word(words, w); break;
+            default: Read_Code_Word(words, w, context); break;
         }
     }
     // A G10 with L2 or L20 sets the origin of a work frame.
     if (words.Offset_Data && (words.L == 2 || words.L == 20)) {
         words.Frame_Shift = words.Base_Frame_Shift = true;
         for (int k = 0; k < words.Count; ++k)
-            if (words.List[static_cast<std::size_t>(k)].Kind == Word_Kind::Offset_Data)
+            if (words.List[static_cast<std::size_t>(k)].Kind == Word_Kind::Offset_Data) {
                 Cannot_Follow(words, words.List[static_cast<std::size_t>(k)].Text);
+                Changes_Reading(words, words.List[static_cast<std::size_t>(k)].Text);
+            }
     }
+    if (words.Local_Shift) Judge_Local_Shift(words, state);
+    Read_Macro_Statement(words, words.Numbered ? words.After_Number : normalized);
 }
 
 }  // namespace marvok

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/definition.h"
+#include "engine/nc/nc_modal_state.h"
 
 namespace marvok {
 
@@ -26,17 +27,28 @@ enum class Word_Kind : uint8_t {
     Exact_Stop,       // G09
     Compensation,     // G40, G41, G42; Value: 0, 1, 2
     Mode,             // G90 or G91; Value: 1 absolute, 0 incremental
+    Arc_Centre_Mode,  // G90.1 or G91.1; Value: 1 when I and J name the centre itself
     Set_Origin,       // G92: its X and Y name where the tool stands
-    Cancel_Origin,    // G92.1: the G92 offset taken away
+    Cancel_Origin,    // G92.1: the G92 offset taken away on the axes named
     Dwell,            // G04: its X (or P) is a time
     Offset_Data,      // G10: sets offsets; its X, Y, R, P and L are values
-    Frame_Shift,      // G52, G54.1 to G59.x, G92.2, G92.3: a frame the reader does not follow;
+    Frame_Shift,      // G54.1 to G59.x, G92.2, G92.3: a frame the reader does not follow;
                       // Value 1 where the frame without the G92 offset moves too
+    Local_Shift,      // G52: its X and Y are the local shift of the frame
     Foreign_On,       // a foreign mode put in force; Value: its bit (see NC_Modal_State)
     Foreign_Off,      // a foreign mode ended; Value: its bit
-    Read_On,          // words of the machine's own (M, S, T, Z, D, G94): the block stays typed code
+    Read_On,          // words that leave X, Y, I, J and R as they are (M, S, T, Z, D, G94 ...):
+                      // the block stays typed code
     Data_Letter,      // P or L: the values of a word such as G10 or G54.1
     Other_Motion,     // a motion word the table does not write (G02.2 and the like)
+    Unplaced_Move,    // G28, G30, G53 and the like: the axes named go where the drawing cannot tell
+    Call,             // a sub-program or macro call: the tool ends where the drawing cannot tell
+    Call_With_P,      // M98: a call when the block names a program (P); else the machine's own word
+    Jump_With_P,      // M99: a jump when the block names where to (P); else the machine's own word
+    Program_End,      // M02, M30: no block after it runs
+    Flow,             // a branch or loop: which blocks run after it is not known
+    Percent,          // "%": the tape's start before any block, its end after one
+    No_Class,         // a G word of no known class: the tool may be anywhere after it
     Unknown,          // a word the reader does not know
 };
 
@@ -58,7 +70,8 @@ struct Block_Words {
     int Count = 0;
     bool Too_Many = false;  // more words than a block may have; nothing else is read
     // The beam codes in force, which the program builder puts into a typed
-    // block, were taken out before the block was split.
+    // block, were taken out before the block was split; so were the beam
+    // codes configured for the other material, which move nothing either.
     bool Holds_Beam_Code = false;
     // The normalized block after the sequence number that leads it; empty
     // when no number leads the block.
@@ -68,6 +81,9 @@ struct Block_Words {
     Axis_Value X, Y;
     float I = 0.0f, J = 0.0f;  // centre offsets; a zero offset counts as not given
     bool I_Given = false, J_Given = false;
+    // The I and J words as written, zero ones too (under G90.1 they name the
+    // centre itself, where 0 is a point like any other).
+    Axis_Value I_Word, J_Word;
     double R = 0.0;  // to every digit: near half a turn each one moves the centre
     bool R_Given = false;
     int Feed = 0;
@@ -83,15 +99,28 @@ struct Block_Words {
     int16_t Compensation = -1;  // the last compensation word (0 to 2), or -1
     int Compensation_Words = 0;
     int8_t Absolute = -1;  // the last G90 (1) or G91 (0), or -1
+    int8_t Arc_Centre_Absolute = -1;  // the last G90.1 (1) or G91.1 (0), or -1
     bool Set_Origin = false, Cancel_Origin = false, Dwell = false, Offset_Data = false, Frame_Shift = false;
     bool Base_Frame_Shift = false;  // a frame word that moves the frame without the G92 offset too
+    // A G52 stands in the block; whether the local shift is known to be
+    // zero after it.
+    bool Local_Shift = false;
+    bool Local_Shift_Zero_After = false;
     // A word whose X, Y, I, J, R, P or L are values of its own, no point the
     // tool goes to (G04, G10, G52, G92 and the like, and the words that put
     // in force or end a rotation, scaling or mirror).
     bool Names_Values = false;
     // The foreign modes after the block's words, in their order, from those
     // in force before it.
-    uint8_t Foreign_Modes = 0;
+    uint16_t Foreign_Modes = 0;
+    // After the block the tool may stand anywhere, whatever it names: a
+    // call, or a G word the reader knows nothing of.
+    bool Tool_Lost = false;
+    // No block after this one is run in the order it stands (the program's
+    // end, a branch); and whether the block begins the program (a "%" alone
+    // before any block is the tape's start).
+    bool Ends_Program = false;
+    bool Begins_Program = false;
     // The block stays typed code, but its words are still read to find where
     // it takes the tool.
     bool Typed_Only = false;
@@ -101,11 +130,17 @@ struct Block_Words {
     // foreign mode, a word it does not know, an X or Y whose value it cannot
     // read), and a motion word it cannot name.
     std::string_view Unfollowed, Other_Motion;
+    // The first word that changes how the blocks after it are read or where
+    // they are run: the units, the frame, a foreign mode, I and J naming the
+    // centre, a call, a branch. Typed code on the palette may not hold one.
+    std::string_view Changes_Reading;
 };
 
 // Splits the normalized block (upper case, no blanks) into words and reads
-// them. `normalized` must outlive `words`. `foreign_modes` are those in
-// force before the block.
-void Read_Block_Words(const Definition& d, std::string_view normalized, uint8_t foreign_modes, Block_Words& words);
+// them. `normalized` must outlive `words`. `state` is the modal state before
+// the block: the foreign modes in force and whether the local shift is
+// known to be zero; `program_begun` tells whether a block ran before.
+void Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
+                      bool program_begun, Block_Words& words);
 
 }  // namespace marvok

@@ -224,7 +224,9 @@ std::optional<Centre_Offsets> Centre_Offsets_Instead_Of_R(const Laser_Data_Type&
 }
 
 // The reference block: the comment mark in front unless the text already
-// has it, and ")" behind when the mark is "(". A skippable block is kept.
+// has it, and ")" behind when the mark is "(" and the comment is still open
+// (a ")" after a closed comment would be a character the controller
+// refuses). A skippable block is kept.
 // A text read from a program holds the ";" that ended its block: it is the
 // one the block gets again, so that the block stays as it was however often
 // the program is read and saved.
@@ -233,7 +235,7 @@ std::string Reference_Block(const Definition& d, const std::string& text) {
     if (!t.empty() && t.back() == ';') t.pop_back();
     if (First_Char_Is(t, d.BlockDeleteWord)) return t;
     if (!First_Char_Is(t, d.ReferenceBlockWord)) t = d.ReferenceBlockWord + t;
-    if (d.ReferenceBlockWord == "(" && (t.empty() || t.back() != ')')) t += ')';
+    if (d.ReferenceBlockWord == "(" && Comment_Left_Open(t)) t += ')';
     return t;
 }
 

@@ -190,6 +190,20 @@ bool Take_Beam_Code(const Definition& d, std::string_view& rest) {
     return false;
 }
 
+bool Take_Configured_Beam_Code(const Definition& d, std::string_view& rest) {
+    const std::string codes[4] = {Beam_Code_Text(d, d.MetalBeamON, d.M86_Index),
+                                  Beam_Code_Text(d, d.MetalBeamOFF, d.M87_Index),
+                                  Beam_Code_Text(d, d.PlasticBeamON, d.M86_Index),
+                                  Beam_Code_Text(d, d.PlasticBeamOFF, d.M87_Index)};
+    for (const std::string& code : codes) {
+        if (code.empty() || !Begins_With(rest, code)) continue;
+        if (rest.size() > code.size() && !Begins_A_Word(rest[code.size()])) continue;
+        rest.remove_prefix(code.size());
+        return true;
+    }
+    return false;
+}
+
 void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view block, bool& Now_BeamON,
                                         bool& check_of_BeamON_line_is_needless) {
     const std::string_view on = d.BeamON_NC_Code;
@@ -250,6 +264,7 @@ void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::
     const bool motion_on_entry = found.check_of_Agroup_Gcode_line_is_needless;
     const bool mode_on_entry = found.check_of_Absolute_Value_Mode_line_is_needless;
     bool motion_here = false, mode_here = false, g92 = false, cancel_origin = false;
+    int arc_centre_mode = -1;  // the last G90.1 (1) or G91.1 (0)
 
     // Once the motion word is known, only a G90, G91 or G92 word (or G92.1)
     // can change anything, so a block that does not even hold such a word
@@ -262,20 +277,42 @@ void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::
         const std::string_view w = Next_Word(rest);
         bool motion = motion_on_entry, mode = mode_on_entry;
         Apply_Word(table, w, state.Agroup_Gcode, motion, state.Absolute_Value_Mode, mode, g92);
-        if (Begins_With(w, "G") && w.find('.') != std::string_view::npos && Is_Origin_Cancel_Word(d, w))
-            cancel_origin = true;
+        if (Begins_With(w, "G") && w.find('.') != std::string_view::npos) {
+            if (Is_Origin_Cancel_Word(d, w)) cancel_origin = true;
+            else if (Is_G_Word(w, 90, 1)) arc_centre_mode = 1;
+            else if (Is_G_Word(w, 91, 1)) arc_centre_mode = 0;
+        }
         motion_here = motion_here || motion;
         mode_here = mode_here || mode;
     }
     found.check_of_Agroup_Gcode_line_is_needless = motion_on_entry || motion_here;
     found.check_of_Absolute_Value_Mode_line_is_needless = mode_on_entry || mode_here;
+    if (arc_centre_mode >= 0 && !found.check_of_Arc_Centre_Mode_is_needless) {
+        state.Arc_Centre_Absolute = arc_centre_mode == 1;
+        found.check_of_Arc_Centre_Mode_is_needless = true;
+    }
     bool& x_found = found.check_of_Coordinate_Starting_Point_X_is_needless;
     bool& y_found = found.check_of_Coordinate_Starting_Point_Y_is_needless;
     if (cancel_origin) {
-        // G92.1: absolute values count from the frame's own origin again.
-        if (!x_found) state.Coordinate_Starting_Point.X = 0.0f;
-        if (!y_found) state.Coordinate_Starting_Point.Y = 0.0f;
-        x_found = y_found = true;
+        // G92.1: absolute values count from the frame's own origin again, on
+        // the axes it names (their values are no offset), on both when it
+        // names none.
+        bool x_named = false, y_named = false;
+        rest = normalized.View();
+        while (!rest.empty()) {
+            const std::string_view w = Next_Word(rest);
+            x_named = x_named || First_Char_Is(w, "X");
+            y_named = y_named || First_Char_Is(w, "Y");
+        }
+        const bool both = x_named == y_named;
+        if ((both || x_named) && !x_found) {
+            state.Coordinate_Starting_Point.X = 0.0f;
+            x_found = true;
+        }
+        if ((both || y_named) && !y_found) {
+            state.Coordinate_Starting_Point.Y = 0.0f;
+            y_found = true;
+        }
     }
     if (!g92) return;
     // The X and Y of a G92 block name where the tool stands: the last word

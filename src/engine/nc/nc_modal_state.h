@@ -32,7 +32,7 @@ struct NC_Modal_State {
     // may not be at. Writing a job and scanning it back never change them.
     bool Position_Known = true;
     bool Motion_Known = true;
-    uint8_t Foreign_Modes = 0;
+    uint16_t Foreign_Modes = 0;
     // Whether an absolute X or Y, with the offset added, is the editor's
     // coordinate. A word that shifts the frame by an amount the reader does
     // not follow (a local frame, a work frame set or chosen by number, the
@@ -43,22 +43,42 @@ struct NC_Modal_State {
     // tool the reader had lost.
     bool Frame_Known = true;
     bool Base_Frame_Known = true;
+    // The local shift (G52) is known to be zero: a G52 naming zero changes
+    // nothing.
+    bool Local_Shift_Zero = true;
+    // Under G90.1 the I and J of an arc name its centre itself, from the
+    // program's origin as an absolute X and Y are; under G91.1 (the
+    // default) they are offsets from the arc's start. Followed like G90
+    // and G91, also by the writer and the scan back through the job.
+    bool Arc_Centre_Absolute = false;
+    // The program has ended (M02, M30, a "%" after a block) or branched
+    // where the reader cannot follow: no later block is drawn.
+    bool Program_Ended = false;
     // True when the reader knows where the tool stands in the editor's
     // frame: a step can start there.
-    bool Knows_Tool() const { return Position_Known && Foreign_Modes == 0; }
+    bool Knows_Tool() const { return Position_Known && Foreign_Modes == 0 && !Program_Ended; }
     bool operator==(const NC_Modal_State&) const = default;
 };
 
 // The foreign modes: inch values (G20 or G70, until G21 or G71), an arc
 // plane other than X-Y (G18 or G19, until G17), a work frame other than the
 // first (G55 to G59, until G54), a rotation (G68, until G69), a scaling
-// (G51, until G50) and a mirror (G51.1, until G50.1) of the points named.
-inline constexpr uint8_t Foreign_Inch_Values = 1;
-inline constexpr uint8_t Foreign_Plane = 2;
-inline constexpr uint8_t Foreign_Work_Frame = 4;
-inline constexpr uint8_t Foreign_Rotation = 8;
-inline constexpr uint8_t Foreign_Scaling = 16;
-inline constexpr uint8_t Foreign_Mirror = 32;
+// (G51, until G50) and a mirror (G51.1 or G62, until G50.1) of the points
+// named, polar coordinates (G16, until G15), a canned cycle (G73, G74, G76,
+// G81 to G89, until G80 or a motion word), polar interpolation (G12.1 or
+// G112, until G13.1 or G113), a modal macro call (G66, until G67) and
+// polygon turning (G51.2, until G50.2).
+inline constexpr uint16_t Foreign_Inch_Values = 1;
+inline constexpr uint16_t Foreign_Plane = 2;
+inline constexpr uint16_t Foreign_Work_Frame = 4;
+inline constexpr uint16_t Foreign_Rotation = 8;
+inline constexpr uint16_t Foreign_Scaling = 16;
+inline constexpr uint16_t Foreign_Mirror = 32;
+inline constexpr uint16_t Foreign_Polar = 64;
+inline constexpr uint16_t Foreign_Canned_Cycle = 128;
+inline constexpr uint16_t Foreign_Polar_Interpolation = 256;
+inline constexpr uint16_t Foreign_Modal_Call = 512;
+inline constexpr uint16_t Foreign_Polygon = 1024;
 
 // Which values a backward scan has already found; a found value is not
 // changed by older blocks. All False makes a block act unconditionally.
@@ -70,10 +90,11 @@ struct NC_Modal_Found {
     bool check_of_Coordinate_Starting_Point_X_is_needless = false;
     bool check_of_Coordinate_Starting_Point_Y_is_needless = false;
     bool check_of_BeamON_line_is_needless = false;
+    bool check_of_Arc_Centre_Mode_is_needless = false;
     bool All() const {
         return check_of_Agroup_Gcode_line_is_needless && check_of_Absolute_Value_Mode_line_is_needless &&
                check_of_Coordinate_Starting_Point_X_is_needless && check_of_Coordinate_Starting_Point_Y_is_needless &&
-               check_of_BeamON_line_is_needless;
+               check_of_BeamON_line_is_needless && check_of_Arc_Centre_Mode_is_needless;
     }
 };
 
@@ -92,8 +113,9 @@ void ComeBack_from_Point_Before_and_Set_Modal_Information(Definition& d, Service
 // Applies one block, with the tool standing at `tool_at` (which a G92 block
 // needs). Comment and skippable blocks change nothing. In a block holding
 // G92 every X and Y word with a number sets the offset of its axis; a G92.1
-// takes the offset of both axes away. Code words are compared by their
-// numbers (see Same_Code_Word).
+// takes the offset of the axes it names away (of both when it names none).
+// G90.1 and G91.1 set how I and J are read. Code words are compared by
+// their numbers (see Same_Code_Word).
 void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::string_view Gcode_strings,
                                                NC_Modal_State& state, NC_Modal_Found& found,
                                                const Coordinates_Type& tool_at);
@@ -114,6 +136,12 @@ bool Is_Origin_Cancel_Word(const Definition& d, std::string_view w);
 // builder puts it in front of the word that needs it. True when one was
 // taken.
 bool Take_Beam_Code(const Definition& d, std::string_view& rest);
+
+// Takes off the front of `rest` (normalized text) a beam code configured for
+// either material, beam on or off, standing there as whole words: such a
+// code is a call of this editor's own and moves nothing. `rest` must begin
+// with the code table's sub-program call word for any to be looked for.
+bool Take_Configured_Beam_Code(const Definition& d, std::string_view& rest);
 
 // Finds the beam codes in a block; the last one found decides. Text in
 // parentheses after the first character is not searched.

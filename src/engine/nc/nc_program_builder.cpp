@@ -23,12 +23,21 @@ std::string_view First_Non_Blank(std::string_view text) {
 }
 
 // Appends one line: an empty text takes the line as it is (so an empty first
-// line leaves it empty), otherwise CR LF and the line. Blanks are removed.
+// line leaves it empty), otherwise CR LF and the line. Blanks are removed,
+// but for those of a comment, which is the operator's own text.
 void Append_Line(std::string& text, std::string_view number, std::string_view content) {
     if (!text.empty()) text += "\r\n";
     text += number;
-    for (char c : content)
-        if (!Is_Blank(c)) text += c;
+    bool in_comment = false;
+    for (char c : content) {
+        if (in_comment) {
+            text += c;
+            in_comment = c != ')';
+        } else if (!Is_Blank(c)) {
+            text += c;
+            in_comment = c == '(';
+        }
+    }
 }
 
 class Program_Writer {

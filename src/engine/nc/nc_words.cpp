@@ -22,9 +22,19 @@ Normalized_Block::Normalized_Block(std::string_view block) {
         heap_.resize(block.size());
         out = heap_.data();
     }
+    // A comment is the operator's own text: it keeps its case and its
+    // blanks, so that a block written back from these words loses none of it.
     std::size_t n = 0;
-    for (char c : block)
-        if (!Is_Blank(c)) out[n++] = Upper(c);
+    bool in_comment = false;
+    for (char c : block) {
+        if (in_comment) {
+            out[n++] = c;
+            in_comment = c != ')';
+        } else if (!Is_Blank(c)) {
+            out[n++] = Upper(c);
+            in_comment = c == '(';
+        }
+    }
     view_ = std::string_view(out, n);
 }
 
@@ -129,11 +139,43 @@ bool Same_G_Number(std::string_view word, std::string_view table_word) {
     return Same_Word(whole_a, whole_b) && Same_Word(decimal_a, decimal_b) && decimal_a.empty() == decimal_b.empty();
 }
 
+bool Comment_Left_Open(std::string_view text) {
+    bool open = false;
+    for (char c : text) {
+        if (!open && c == '(') open = true;
+        else if (open && c == ')') open = false;
+    }
+    return open;
+}
+
+bool Holds_Only_Comments(std::string_view text) {
+    std::size_t k = 0;
+    while (k < text.size()) {
+        const char c = text[k];
+        if (c == ' ' || c == '\t' || c == ';' || c == '\r' || c == '\n') {
+            ++k;
+        } else if (c == '(') {
+            const std::size_t close = text.find(')', k);
+            if (close == std::string_view::npos) return true;
+            k = close + 1;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<std::size_t> Reference_Text_Start(const Definition& d, std::string_view block) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    // A "(" comment makes a comment block only when the line holds nothing
+    // else: a controller runs the words after it, so such a line is a block
+    // like any other. A skippable block, and a comment whose mark is not
+    // "(", runs to the line's end.
     auto marks = [&](std::size_t at) {
         const std::string_view rest = block.substr(at);
-        return First_Char_Is(rest, d.ReferenceBlockWord) || First_Char_Is(rest, d.BlockDeleteWord);
+        if (First_Char_Is(rest, d.BlockDeleteWord)) return true;
+        if (!First_Char_Is(rest, d.ReferenceBlockWord)) return false;
+        return d.ReferenceBlockWord != "(" || Holds_Only_Comments(rest);
     };
     std::size_t k = 0;
     while (k < block.size() && blank(block[k])) ++k;

@@ -16,7 +16,7 @@
 namespace marvok {
 
 // The next word of a block, and removes it from the block (which is first
-// put in upper case without blanks and tabs). A word is one character and
+// put in upper case without blanks and tabs, its comments aside). A word is one character and
 // everything after it up to the next letter, "#", ";" or "(". A word that
 // begins with "(" runs to the first ")" (or to the end). A ";" that ends a
 // word goes with it. A leading ";", CR or LF is removed on its own and gives
@@ -24,7 +24,8 @@ namespace marvok {
 std::string Extract_A_Word_from_A_GCode(std::string& Gcode_strings);
 
 // The block in upper case with blanks and tabs removed, held on the stack
-// for blocks of ordinary length so that scanning a block costs no heap.
+// for blocks of ordinary length so that scanning a block costs no heap. The
+// text of a "(" comment is kept as written.
 class Normalized_Block {
 public:
     explicit Normalized_Block(std::string_view block);
@@ -99,10 +100,19 @@ inline bool Is_G_Word(std::string_view word, int whole, int decimal = -1) {
 // Where the text of a comment or skippable block begins: the block's first
 // character other than a blank or tab when it is the comment or block-delete
 // mark, or the first after a leading sequence number (with the blanks
-// around it) when that is. Empty for any other block. The reader, the modal
-// state and the program builder all judge a block by this, so that a block
-// one of them skips the others skip too.
+// around it) when that is. A "(" comment makes a comment block only when
+// the line holds nothing but comments (blanks and ";" aside). Empty for any
+// other block. The reader, the modal state and the program builder all
+// judge a block by this, so that a block one of them skips the others skip
+// too.
 std::optional<std::size_t> Reference_Text_Start(const Definition& d, std::string_view block);
+
+// True when a "(" of the text is still open at its end: no ")" after it.
+bool Comment_Left_Open(std::string_view text);
+
+// True when the text holds nothing but "(" comments, blanks, tabs, ";" and
+// line ends; a comment left open runs to the end.
+bool Holds_Only_Comments(std::string_view text);
 
 // The value rounded to thousandths, half away from zero, in double, as the
 // machine stands after a block written with three decimals; a value too

@@ -337,8 +337,11 @@ TEST(Block_Reader, ACircleCutNamesItsOwnMotion) {
 }
 
 // What a frame word leaves the reader knowing: increments still move the
-// tool it knows; an absolute point places it only once a G92 has named the
-// frame again.
+// tool it knows; an absolute point places it only in a frame it knows. Once
+// something is drawn, a G92 naming the point of a lost tool says nothing of
+// where the new frame lies beside it: nothing more is drawn. Before anything
+// is drawn (a program's start after G28) it places the tool, and a frame
+// named while the tool is known is known again.
 TEST(Block_Reader, AFrameWordLeavesTheFrameUnknownUntilAG92NamesIt) {
     NC_Env env;
     struct Row {
@@ -346,13 +349,15 @@ TEST(Block_Reader, AFrameWordLeavesTheFrameUnknownUntilAG92NamesIt) {
         bool drawn;
         bool position_known, frame_known;
     };
-    for (const char* shift : {"G52X100.Y0.;", "G10L2P1X5.Y5.;", "G54.1P2;", "G92.2;", "G10L20P1X5.;"}) {
+    for (const char* shift : {"G52X100.Y0.;", "G10L2P1X5.Y5.;", "G54.1P2;", "G92.2;", "G10L20P1X5.;", "G54P1;"}) {
         SCOPED_TRACE(shift);
         NC_Modal_State state = env.Start();
         Coordinates_Type at{10, 10};
         for (const Row row : {Row{shift, false, true, false}, Row{"G91G01X5.Y0.;", true, true, false},
-                              Row{"G90G01X30.Y10.;", false, false, false}, Row{"G92X0.Y0.;", false, true, true},
-                              Row{"G01X10.Y0.;", true, true, true}}) {
+                              Row{"G92X0.Y0.;", false, true, true}, Row{"G90G01X10.Y0.;", true, true, true},
+                              Row{shift, false, true, false}, Row{"G90G01X30.Y10.;", false, false, false},
+                              Row{"G92X0.Y0.;", false, false, false}, Row{"G01X10.Y0.;", false, false, false},
+                              Row{"G91G01X5.Y0.;", false, false, false}}) {
             SCOPED_TRACE(row.block);
             bool error = true;
             const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, at, row.block, state);
@@ -440,7 +445,9 @@ TEST(Block_Reader, NineteenWordsAreReadAndTwentyRefused) {
     bool error = true;
     Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {}, block, state);
     EXPECT_FALSE(error);
-    EXPECT_FALSE(r.CodeDirectInput);
+    // Read, and drawn; kept as typed code, so that its comments are saved.
+    EXPECT_TRUE(r.CodeDirectInput);
+    EXPECT_EQ(r.Operation, Op_Straight_Cut);
 
     block += "(C)";
     env.Messages.Expect("NCｺｰﾄﾞ変換ｴﾗｰの発生");

@@ -100,10 +100,10 @@ TEST_F(Program, ReferenceLinesAreNumberedByTheirSettings) {
     d.Process_Start_Write_at_nc = false;
     d.Process_End_Write_at_nc = false;
     Job({Reference_Text("CUT A"), Reference_Text("/G00X1.Y1."), Typed_Code("M66")});
-    EXPECT_EQ(Build(), Lines({"(CUTA);", "N0001/G00X1.Y1.;", "N0002M66;"}));
+    EXPECT_EQ(Build(), Lines({"(CUT A);", "N0001/G00X1.Y1.;", "N0002M66;"}));
     d.AddSequenceNoToReferenceBlock = true;
     d.AddSequenceNoToBlockDelete = false;
-    EXPECT_EQ(Build(), Lines({"N0001(CUTA);", "/G00X1.Y1.;", "N0002M66;"}));
+    EXPECT_EQ(Build(), Lines({"N0001(CUT A);", "/G00X1.Y1.;", "N0002M66;"}));
 }
 
 TEST_F(Program, AJobEndingWithACutTurnsTheBeamOffBeforeTheEndText) {

@@ -404,7 +404,10 @@ INSTANTIATE_TEST_SUITE_P(
         Old_Block{"beam_line", "G22L9100", true, true, {10, 10}},
         Old_Block{"other_letter_first", "P5X5.;", true, true, {10, 10}},
         Old_Block{"plain_cut", "G01X5.Y6.;", true, false, {5, 6}},
-        Old_Block{"cut_with_comment", "G01X5.(A)Y6.;", true, false, {5, 6}},
+        // Changed: a comment inside keeps the block typed code, kept as
+        // written so that the comment is saved where it stood.
+        Old_Block{"cut_with_comment", "G01X5.(A)Y6.;", true, true, {5, 6}},
+        Old_Block{"comment_before_the_move", "(P1)G00X5.Y6.;", true, true, {5, 6}},
         // Changed: a machine word before X and Y no longer hides the move.
         Old_Block{"machine_word_before", "M08G01X5.Y6.;", true, true, {5, 6}},
         Old_Block{"spindle_and_tool_before", "S1200T05G00X5.;", true, true, {5, 10}},

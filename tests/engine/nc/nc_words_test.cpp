@@ -46,10 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
     Blocks, Word_Split_Table,
     ::testing::Values(
         Split_Case{"G09G01X12.5Y3.G41H1F500;", {"G09", "G01", "X12.5", "Y3.", "G41", "H1", "F500"}},
-        // A comment runs to its ")", and "(" ends the word before it.
-        Split_Case{"N0003(cut)", {"N0003", "(CUT)"}},
-        Split_Case{"(CUT A);", {"(CUTA)", ""}},
-        Split_Case{"G01(open", {"G01", "(OPEN"}},
+        // A comment runs to its ")", and "(" ends the word before it; it
+        // keeps its case and its blanks.
+        Split_Case{"N0003(cut)", {"N0003", "(cut)"}},
+        Split_Case{"(CUT A);", {"(CUT A)", ""}},
+        Split_Case{"g01 (open  x", {"G01", "(open  x"}},
+        Split_Case{"x 1 (a b) y 2", {"X1", "(a b)", "Y2"}},
         // A leading ";" or line end is a word of its own, the empty one.
         Split_Case{";;M66", {"", "", "M66"}},
         Split_Case{"M08;G01X5.;", {"M08", "G01", "X5."}},
