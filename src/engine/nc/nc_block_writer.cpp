@@ -239,6 +239,31 @@ std::string Reference_Block(const Definition& d, const std::string& text) {
     return t;
 }
 
+constexpr const char* Circle_Start_Description =
+    "Laser_Data(Laser_Data_convert_target_point).Option.Option_Code(OofCircleStart_Index)の設定";
+
+// A circle's centre under G90.1: both I and J, the centre itself from the
+// program's origin, on the side of the start the circle starts from. The
+// reader tells that side again from the axis on which the centre lies off
+// the start.
+void Append_Absolute_Circle_Centre(Definition& d, Services& s, const Laser_Data_Type& step,
+                                   const NC_Modal_State& state, std::string& block) {
+    const float r = step.Radius_mm;
+    float dx = 0.0f, dy = 0.0f;
+    switch (step.Option.Option_Code[1]) {
+        case 0: dy = r; break;
+        case 1: dx = -r; break;
+        case 2: dy = -r; break;
+        case 3: dx = r; break;
+        default: Report(d, s, 2, Circle_Start_Description); return;
+    }
+    const Coordinates_Type& origin = state.Coordinate_Starting_Point;
+    block += 'I';
+    Append_NC_Number(block, step.Start_mm.X + dx - origin.X);
+    block += 'J';
+    Append_NC_Number(block, step.Start_mm.Y + dy - origin.Y);
+}
+
 // Where a typed block takes the machine: the block reader, reading it as
 // the machine does from where the track says it stands, tells. Unknown
 // after a block whose move it cannot follow.
@@ -351,14 +376,16 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
                            "Laser_Data(Laser_Data_convert_target_point).Option.Option_Code(OofCircleTurn_Index)の設定");
                 }
                 const float r = step.Radius_mm;
-                switch (option.Option_Code[1]) {
-                    case 0: block += 'J'; Append_NC_Number(block, r); break;
-                    case 1: block += 'I'; Append_NC_Number(block, -r); break;
-                    case 2: block += 'J'; Append_NC_Number(block, -r); break;
-                    case 3: block += 'I'; Append_NC_Number(block, r); break;
-                    default:
-                        Report(d, s, 2,
-                               "Laser_Data(Laser_Data_convert_target_point).Option.Option_Code(OofCircleStart_Index)の設定");
+                if (state.Arc_Centre_Absolute) {
+                    Append_Absolute_Circle_Centre(d, s, step, state, block);
+                } else {
+                    switch (option.Option_Code[1]) {
+                        case 0: block += 'J'; Append_NC_Number(block, r); break;
+                        case 1: block += 'I'; Append_NC_Number(block, -r); break;
+                        case 2: block += 'J'; Append_NC_Number(block, -r); break;
+                        case 3: block += 'I'; Append_NC_Number(block, r); break;
+                        default: Report(d, s, 2, Circle_Start_Description);
+                    }
                 }
                 Append_Feed(step, block);
                 break;
@@ -371,7 +398,15 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
                 const std::optional<Centre_Offsets> offsets =
                     size == 0 || size == 1 ? Centre_Offsets_Instead_Of_R(step, state, machine) : std::nullopt;
                 Append_End_Point(step, state, machine, block, track);
-                if (offsets) {
+                if (offsets && state.Arc_Centre_Absolute) {
+                    // Under G90.1 I and J name the centre itself, from the
+                    // program's origin.
+                    const Coordinates_Type& origin = state.Coordinate_Starting_Point;
+                    block += 'I';
+                    Append_NC_Number(block, step.Center_mm.X - origin.X);
+                    block += 'J';
+                    Append_NC_Number(block, step.Center_mm.Y - origin.Y);
+                } else if (offsets) {
                     // Both words, a zero one too: it reads back as the word
                     // left out would, the start's own coordinate.
                     block += 'I';
