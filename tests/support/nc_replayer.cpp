@@ -10,7 +10,7 @@
 
 namespace marvok::testing {
 
-namespace {
+namespace replayer_detail {
 
 struct Word {
     char Letter;
@@ -22,6 +22,12 @@ struct Word {
     double Value() const { return std::strtod(Number.c_str(), nullptr); }
     int Whole() const { return static_cast<int>(std::lround(Value())); }
 };
+
+}  // namespace replayer_detail
+
+namespace {
+
+using replayer_detail::Word;
 
 bool Is_Letter(char c) { return c >= 'A' && c <= 'Z'; }
 bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -45,6 +51,26 @@ bool Deleted(const std::string& text) {
         while (k < text.size() && Is_Digit(text[k])) ++k;
     }
     return k < text.size() && text[k] == '/';
+}
+
+// A "%" first, or right after the sequence number: the tape's start or end.
+bool Tape_Mark(const std::string& text) {
+    std::size_t k = 0;
+    if (k < text.size() && text[k] == 'N') {
+        ++k;
+        while (k < text.size() && Is_Digit(text[k])) ++k;
+    }
+    return k < text.size() && text[k] == '%';
+}
+
+// The number of the program a line begins ("O1000", "O01000", ":1000"), if
+// it begins one.
+std::optional<long> Program_Number(const std::string& text) {
+    if (text.empty() || (text[0] != 'O' && text[0] != ':')) return std::nullopt;
+    std::size_t k = 1;
+    while (k < text.size() && Is_Digit(text[k])) ++k;
+    if (k == 1) return std::nullopt;
+    return std::strtol(text.substr(1, k - 1).c_str(), nullptr, 10);
 }
 
 // The block cut into letter-and-number words; comments are left out. A
@@ -84,6 +110,16 @@ std::optional<int> G_Code(const Word& w) {
     return static_cast<int>(std::lround(w.Value() * 10.0));
 }
 
+// An M word's number; none for one that cannot be read or is no whole number.
+std::optional<int> M_Code(const Word& w) {
+    if (!w.Readable() || !w.Has_Digit()) return std::nullopt;
+    const double v = w.Value();
+    if (std::fabs(v - std::round(v)) > 1e-9) return std::nullopt;
+    return static_cast<int>(std::lround(v));
+}
+
+bool Is_Cycle(int g) { return g == 730 || g == 740 || g == 760 || (g >= 810 && g <= 890 && g % 10 == 0); }
+
 // A scaling factor: as written with a decimal point, in thousandths without.
 double Factor(const Word& w) {
     const double factor = w.Number.find('.') != std::string::npos ? w.Value() : w.Value() / 1000.0;
@@ -121,6 +157,122 @@ std::optional<std::pair<double, double>> Arc_Centre(double sx, double sy, double
 
 NC_Replayer::NC_Replayer() {
     for (std::size_t k = 0; k < frames_.size(); ++k) frames_[k] = Frame_Origin(static_cast<int>(k));
+}
+
+NC_Replayer::NC_Replayer(std::vector<std::string> program) : NC_Replayer() {
+    program_ = std::move(program);
+    program_starts_.assign(program_.size(), false);
+    for (std::size_t k = 0; k < program_.size(); ++k) {
+        const std::optional<long> number = Program_Number(Block_Text(program_[k]));
+        if (!number) continue;
+        program_starts_[k] = true;
+        bodies_.try_emplace(*number, k + 1);  // the first program of a number is the one called
+    }
+}
+
+std::vector<Replayed_Block> NC_Replayer::Follow_Program() {
+    std::vector<Replayed_Block> blocks;
+    blocks.reserve(program_.size());
+    for (const std::string& line : program_) blocks.push_back(Block(line));
+    return blocks;
+}
+
+Replayed_Block NC_Replayer::Still() const {
+    Replayed_Block result;
+    result.Start = result.End = position_;
+    result.Motion = Reported_Motion();
+    result.Compensation = compensation_;
+    result.Compensation_Register = compensation_register_;
+    return result;
+}
+
+Replayed_Block NC_Replayer::Block(std::string_view line) {
+    body_blocks_left_ = Max_Body_Blocks;
+    return Run(line);
+}
+
+Replayed_Block NC_Replayer::Run(std::string_view line) {
+    if (ended_) return Still();
+    const std::string text = Block_Text(line);
+    if (Tape_Mark(text)) {
+        // Before any block the tape's start; after one, its end.
+        if (begun_) ended_ = true;
+        return Still();
+    }
+    if (Deleted(text)) return Still();
+    const std::vector<Word> words = Words(text);
+    if (words.empty()) return Still();
+    begun_ = true;
+
+    const Word *p = nullptr, *l = nullptr;
+    bool sub_call = false, macro_call = false, back = false, end = false;
+    for (const Word& w : words) {
+        if (w.Letter == 'P') p = &w;
+        else if (w.Letter == 'L') l = &w;
+        else if (w.Letter == 'G') macro_call |= G_Code(w) == 650;
+        else if (w.Letter == 'M') {
+            const std::optional<int> m = M_Code(w);
+            if (!m) continue;
+            sub_call |= *m == 98;
+            back |= *m == 99;
+            end |= *m == 2 || *m == 30;
+        }
+    }
+    Replayed_Block result = Follow(words);
+    if (sub_call || macro_call) Call(p, l, result);
+    if (end) ended_ = true;
+    if (back) {
+        // In a body, back to its caller; in the main program, back to the
+        // program's start, which no later line follows.
+        if (depth_ > 0) returning_ = true;
+        else ended_ = true;
+    }
+    return result;
+}
+
+void NC_Replayer::Call(const Word* p, const Word* l, Replayed_Block& result) {
+    auto refused = [&result] { result.Unreadable = true; };
+    if (!p || !p->Readable() || !p->Has_Digit() || p->Number.find('.') != std::string::npos) return refused();
+    long number = std::strtol(p->Number.c_str(), nullptr, 10);
+    long times = 1;
+    if (l) {
+        if (!l->Readable() || !l->Has_Digit() || l->Value() < 1.0) return refused();
+        times = std::lround(l->Value());
+    } else {
+        // More than four digits: the count before the program's number.
+        const auto digits = std::count_if(p->Number.begin(), p->Number.end(), Is_Digit);
+        if (digits > 4) {
+            times = std::max(1L, number / 10000);
+            number %= 10000;
+        }
+    }
+    const auto body = bodies_.find(number);
+    if (body == bodies_.end() || depth_ >= Max_Call_Depth) return refused();
+
+    ++depth_;
+    bool unreadable = false;
+    for (long t = 0; t < times && !ended_ && body_blocks_left_ >= 0; ++t) {
+        for (std::size_t k = body->second; k < program_.size(); ++k) {
+            // The next program begins: the body ends as at its M99.
+            if (program_starts_[k]) break;
+            if (--body_blocks_left_ < 0) {
+                unreadable = true;
+                break;
+            }
+            unreadable |= Run(program_[k]).Unreadable;
+            if (ended_ || returning_) break;
+        }
+        returning_ = false;
+    }
+    --depth_;
+    result.End = position_;
+    result.Moved = !(result.End == result.Start);
+    result.Motion = Reported_Motion();
+    result.Centre_X.reset();
+    result.Centre_Y.reset();
+    result.Compensation = compensation_;
+    result.Compensation_Register = compensation_register_;
+    result.Unreadable |= unreadable;
 }
 
 Replayed_Point& NC_Replayer::Extended_Origin(int n) {
@@ -173,23 +325,25 @@ bool NC_Replayer::Mirrored() const {
     return odd;
 }
 
-Replayed_Block NC_Replayer::Block(std::string_view line) {
-    Replayed_Block result;
-    result.Start = result.End = position_;
-    result.Motion = motion_;
-    result.Compensation = compensation_;
-    result.Compensation_Register = compensation_register_;
-    const std::string text = Block_Text(line);
-    if (Deleted(text)) return result;
-    const std::vector<Word> words = Words(text);
+Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
+    Replayed_Block result = Still();
 
-    // The data words the G words of the block read.
+    // The data words the G words of the block read. A P beside a dwell, a
+    // data setting, a call or a cycle is theirs, not an extended frame's.
     const Word *p = nullptr, *l = nullptr, *d = nullptr, *h = nullptr;
+    bool p_elsewhere = false;
     for (const Word& w : words) {
         if (w.Letter == 'P') p = &w;
         else if (w.Letter == 'L') l = &w;
         else if (w.Letter == 'D') d = &w;
         else if (w.Letter == 'H') h = &w;
+        else if (w.Letter == 'G') {
+            const std::optional<int> g = G_Code(w);
+            p_elsewhere |= g && (*g == 40 || *g == 100 || *g == 650 || Is_Cycle(*g));
+        } else if (w.Letter == 'M') {
+            const std::optional<int> m = M_Code(w);
+            p_elsewhere |= m && (*m == 98 || *m == 99);
+        }
     }
     const bool p_readable = p && p->Readable() && p->Has_Digit();
 
@@ -197,16 +351,25 @@ Replayed_Block NC_Replayer::Block(std::string_view line) {
     bool dwell = false, set_starting_point = false, cancel_g92 = false, circle_cut = false, reference_return = false;
     bool local_shift = false, machine_move = false, data_setting = false, compensation_named = false;
     bool rotation_on = false, rotation_off = false, scaling_on = false, scaling_off = false, mirror_on = false,
-         mirror_off = false;
+         mirror_off = false, macro_call = false;
     // Mode words first: they hold for the values of their whole block.
     for (const Word& w : words) {
         if (w.Letter != 'G') continue;
         const std::optional<int> code = G_Code(w);
         if (!code) continue;
         const int g = *code;
-        if (g == 0 || g == 10 || g == 20 || g == 30) motion_ = g / 10;
+        if (g == 0 || g == 10 || g == 20 || g == 30) {
+            motion_ = g / 10;
+            cycle_ = 0;
+        } else if (Is_Cycle(g)) cycle_ = g / 10;
+        else if (g == 800) cycle_ = 0;
         else if (g == 900) incremental_ = false;
         else if (g == 910) incremental_ = true;
+        else if (g == 901) absolute_centre_ = true;
+        else if (g == 911) absolute_centre_ = false;
+        else if (g == 160) polar_ = true;
+        else if (g == 150) polar_ = false;
+        else if (g == 650) macro_call = true;
         else if (g == 920) set_starting_point = true;
         else if (g == 921) cancel_g92 = true;
         else if (g == 922) g92_set_aside_ = true;
@@ -217,8 +380,8 @@ Replayed_Block NC_Replayer::Block(std::string_view line) {
         else if (g == 200 || g == 700) inches_ = true;
         else if (g == 210 || g == 710) inches_ = false;
         else if (g == 170 || g == 180 || g == 190) xy_plane_ = g == 170;
-        else if (g == 540 && p_readable && p->Whole() >= 1) extended_frame_ = p->Whole();
-        else if (g == 541) extended_frame_ = p_readable ? std::max(1, p->Whole()) : 1;
+        else if (g == 540 && p_readable && !p_elsewhere && p->Whole() >= 1) extended_frame_ = p->Whole();
+        else if (g == 541) extended_frame_ = p_readable && !p_elsewhere ? std::max(1, p->Whole()) : 1;
         else if (g >= 540 && g <= 590 && g % 10 == 0) {
             // The absolute values keep their G92 and G52 shifts and move
             // with the frame.
@@ -246,7 +409,8 @@ Replayed_Block NC_Replayer::Block(std::string_view line) {
     const Replayed_Point offset = Offset();
     const Plane_Point standing =
         Untransform({static_cast<double>(position_.X - offset.X), static_cast<double>(position_.Y - offset.Y)});
-    if (compensation_ != 40) {
+    // A macro call's other words are its arguments.
+    if (compensation_ != 40 && !macro_call) {
         const Word* named = d ? d : (compensation_named ? h : nullptr);
         if (named && named->Readable() && named->Has_Digit()) compensation_register_ = named->Whole();
     }
@@ -278,10 +442,10 @@ Replayed_Block NC_Replayer::Block(std::string_view line) {
             r_word = &w;
         }
     }
-    result.Motion = motion_;
+    result.Motion = Reported_Motion();
     result.Compensation = compensation_;
     result.Compensation_Register = compensation_register_;
-    if (dwell || circle_cut) return result;
+    if (dwell || circle_cut || macro_call) return result;
 
     if (data_setting) {
         // Only a work frame's origin moves the program's values; tool
@@ -394,8 +558,35 @@ Replayed_Block NC_Replayer::Block(std::string_view line) {
     }
     if (!x && !y) return result;  // a full circle, or nothing that moves
 
-    const bool turning = (motion_ == 2 || motion_ == 3) && xy_plane_;
+    if (polar_) {
+        // Radius and angle about the frame's zero; the increment of one is
+        // not modelled.
+        if (incremental_) {
+            result.Unreadable = true;
+            return result;
+        }
+        const double radius = x ? *x : std::hypot(standing.X, standing.Y);
+        const double degrees = y ? *y / (unit * scale) : std::atan2(standing.Y, standing.X) * 180.0 / std::numbers::pi;
+        const double a = degrees * std::numbers::pi / 180.0;
+        x = radius * std::cos(a);
+        y = radius * std::sin(a);
+    }
+    // In a canned cycle the block only takes the tool over its point.
+    const bool turning = cycle_ == 0 && (motion_ == 2 || motion_ == 3) && xy_plane_;
     const bool arc = turning && !centre_unreadable;
+    if (arc && absolute_centre_) {
+        // The centre itself, made the way from the start as under G91.1.
+        if (i && j) {
+            const Plane_Point from = Transformed() ? standing
+                                                   : Plane_Point{static_cast<double>(position_.X - offset.X),
+                                                                 static_cast<double>(position_.Y - offset.Y)};
+            i = *i - from.X;
+            j = *j - from.Y;
+        } else {
+            i.reset();
+            j.reset();
+        }
+    }
     if (!Transformed()) {
         Replayed_Point end = position_;
         if (x) end.X = std::llround(*x) + (incremental_ ? position_.X : offset.X);

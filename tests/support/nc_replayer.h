@@ -5,8 +5,40 @@
 //   G00 G01 G02 G03   motion, modal (also written G0 to G3); X and Y give
 //                     the end, an arc its centre by R (negative: more than
 //                     half a turn) or by I and J; an arc without X and Y is
-//                     a full circle and ends where it began;
+//                     a full circle and ends where it began; each of them
+//                     ends a canned cycle;
 //   G90 G91           absolute or incremental X and Y;
+//   G90.1 G91.1       how an arc's I and J name its centre, modal (G91.1
+//                     at the start): under G91.1 they are the way from the
+//                     arc's start to its centre (one not named is 0); under
+//                     G90.1 they are the centre itself, an absolute point
+//                     of the frame in force (work frame, external shift,
+//                     G92 and G52 added as to an absolute X and Y), in G91
+//                     too. A G90.1 arc naming only one of I and J, and no
+//                     R, has no centre, though its X and Y still end the
+//                     move; an R arc is the same under both;
+//   G16 G15           polar points, modal until G15: in G90 a move's X is
+//                     the radius and its Y the angle in degrees, counter-
+//                     clockwise from the X axis, about the zero of the
+//                     frame in force (where an absolute X0 Y0 would go);
+//                     one of them not named is taken from where the tool
+//                     stands, read as radius and angle about that zero.
+//                     In inches the radius is scaled, the angle not. A
+//                     move in G91 under G16 is reported Unreadable (its
+//                     centre, where the tool stands, is not modelled).
+//                     I and J of an arc stay as they are; only the moves
+//                     of G00 to G03 and of a canned cycle are polar;
+//   G73 G74 G76       canned cycles, modal until G80 or one of G00 to G03
+//   G81 to G89        (in one block the later word holds): a block naming
+//                     X or Y while one is in force is a rapid to that point
+//                     (Motion 0) in the distance mode in force, and its R,
+//                     Z, Q, P, F, K and L are data: the tool ends over the
+//                     point, the hole itself (Z) and a repeat by K or L
+//                     are not modelled. Every block in a cycle reports
+//                     Motion 0. G80 ends the cycle; the modal motion is
+//                     then the one in force before it (G00 to G03 are
+//                     modal apart from the cycle), unless the G80 block
+//                     names another;
 //   G92               the point where the tool stands is, from now on, the
 //                     X (and Y) the block names: absolute X and Y are
 //                     measured from the origin this gives; an increment is
@@ -38,10 +70,11 @@
 //   G70 G71           X and Y of G92, G52, G53, G10, G68, G51 and G51.1
 //                     alike (G70 and G71 as G20 and G21);
 //   G54 to G59        work frames, each with an origin of its own;
-//   G54.1 Pn, G54 Pn  extended work frame n (G54.1 without P: P1), each
-//                     with an origin of its own, apart from those of G54
-//                     to G59, until one of G54 to G59 is chosen; a G92
-//                     shift and a G52 shift hold in every frame;
+//   G54.1 Pn, G54 Pn  extended work frame n (G54.1 without P: P1; G54
+//                     without P is G54 itself), each with an origin of its
+//                     own, apart from those of G54 to G59, until one of
+//                     G54 to G59 is chosen; a G92 shift and a G52 shift
+//                     hold in every frame;
 //   G10 L2 Pn         X and Y set the origin of work frame n (P1 for G54
 //                     to P6 for G59; P0 the external shift added to every
 //                     frame) in machine coordinates, or are added to it in
@@ -75,6 +108,37 @@
 //                     centre in it, though its X and Y still end the move;
 //   G04               a dwell: its words move nothing;
 //   G12 G13           a circle cut: the tool comes back where it began;
+//   M98 Pn Lk         a call of sub-program n, k times (no L: once; an L
+//                     below 1 cannot be followed). A P of more than four
+//                     digits and no L holds both: P00021000 calls 1000
+//                     twice (leading digits 0: once). The body is the
+//                     lines after the program's first line that begins
+//                     "On" (O1000 and O01000 alike) or ":n", up to and with
+//                     its M99, or up to the next such line or the program's
+//                     end. Its blocks run as any other (their modes hold
+//                     after it), and may call further down to
+//                     Max_Call_Depth bodies running at once. The block's
+//                     own X and Y move first; it reports Start where it
+//                     began, End where the body left the tool, the modal
+//                     motion and compensation after the body, no centre.
+//                     A call without a program given, of a body not found,
+//                     too deep, with a P or L that cannot be read, or whose
+//                     body holds a block that cannot be followed (or runs
+//                     more than Max_Body_Blocks blocks) is Unreadable; a
+//                     call that cannot be made moves nothing;
+//   G65 Pn Lk         a macro call, followed as M98 is; every other word
+//                     of its block is an argument to the macro, data;
+//   M99               in a body: back to the block after the call; in the
+//                     main program: the program begins again, so no later
+//                     line runs (as after M02). Its P (a block to go back
+//                     to) is not followed;
+//   M02 M30           the program's end: no later line does anything
+//                     (Moved false, Start and End where the tool stands),
+//                     sub-program bodies written after it included;
+//   "%"               (first, or first after a sequence number) the tape's
+//                     start before any block has run, and nothing; after a
+//                     block has run (one with a word, not skipped; in a
+//                     body too), the program's end as M02;
 //   "(" ... ")"       a comment. A block whose first character, or first
 //                     after its sequence number (N123/...), is "/" is
 //                     skipped (block delete on). Tabs are blanks.
@@ -98,10 +162,13 @@
 // words still hold); likewise a G68 whose R, or a G51 whose P, I or J,
 // cannot be read. An arc whose I, J or R cannot be read has no centre. A
 // G28 or G30 still ends at the reference point on each axis it names.
-// Every other word (N, F, H, D, M, S, T, L, P, Q, Z, G09, G22, ...) is
-// data and moves nothing. Positions are held in whole millionths of a
-// millimetre, in the machine's coordinates, so that a program written with
-// four decimals is followed exactly.
+// A block's own move is made before a call or an end it names. Every other
+// word (N, O, F, H, D, M, S, T, L, P, Q, K, Z, G09, G22, G66, ...) is
+// data and moves nothing. A P in a block with G04, G10, G65, M98, M99 or a
+// canned cycle word is that word's, never a G54's extended frame.
+// Positions are held in whole millionths of a millimetre, in the machine's
+// coordinates, so that a program written with four decimals is followed
+// exactly.
 #pragma once
 
 #include <array>
@@ -109,7 +176,9 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace marvok::testing {
 
@@ -125,26 +194,48 @@ struct Replayed_Point {
 // What one block did.
 struct Replayed_Block {
     bool Moved = false;
-    int Motion = 1;  // 0 to 3: the motion of the block's move (a reference-point return is 0)
+    // 0 to 3: the motion of the block's move (a reference-point return, and
+    // every block in a canned cycle, 0).
+    int Motion = 1;
     Replayed_Point Start, End;
     std::optional<double> Centre_X, Centre_Y;  // an arc's centre, in millimetres
     int Compensation = 40;          // the cutter compensation in force at the block: 40, 41 or 42
     int Compensation_Register = 0;  // the offset register named with G41 or G42; 0 under G40
-    bool Unreadable = false;        // an X or Y the machine would take from a variable: the target is unknown
+    // An X or Y the machine would take from a variable, a polar increment or
+    // a call it cannot follow: the target is unknown.
+    bool Unreadable = false;
 };
+
+namespace replayer_detail {
+struct Word;
+}
 
 class NC_Replayer {
 public:
+    // A machine that is given each line as it comes: it knows no sub-program.
     NC_Replayer();
+    // A machine that holds the whole program, so that its calls find their
+    // bodies; its lines are still followed one by one, by Block() or by
+    // Follow_Program().
+    explicit NC_Replayer(std::vector<std::string> program);
 
     // Where the reference-point returns G28 and G30 take the tool.
     static constexpr double Reference_X_mm = -417.0625;
     static constexpr double Reference_Y_mm = 1283.5;
+    // The bodies that may run at once, one called from another.
+    static constexpr int Max_Call_Depth = 8;
+    // The blocks one call may run, its bodies' calls included, before it
+    // is taken as a call that never comes back.
+    static constexpr long Max_Body_Blocks = 200000;
 
-    // Follows one block (one line of the program).
+    // Follows one block (one line of the program), as the main program's.
     Replayed_Block Block(std::string_view line);
+    // Follows each line of the program given, in its order: one block each.
+    std::vector<Replayed_Block> Follow_Program();
     const Replayed_Point& Position() const { return position_; }
     bool Incremental() const { return incremental_; }
+    // M02, M30, M99 in the main program or a closing "%" has been followed.
+    bool Ended() const { return ended_; }
 
 private:
     // A point of the program's own plane, in millionths, not rounded.
@@ -159,6 +250,17 @@ private:
         Plane_Point Centre;
         double Degrees = 0.0;
     };
+
+    using Word = replayer_detail::Word;
+    // One line, in the main program or in a body: its move, then the call
+    // or the end it names.
+    Replayed_Block Run(std::string_view line);
+    // The block's own words but for calls and ends.
+    Replayed_Block Follow(const std::vector<Word>& words);
+    // What a block that does nothing reports.
+    Replayed_Block Still() const;
+    void Call(const Word* p, const Word* l, Replayed_Block& result);
+    int Reported_Motion() const { return cycle_ != 0 ? 0 : motion_; }
 
     // What an absolute X or Y of the program adds to give the position: the
     // origin of the work frame in force, the external shift, the G92 shift
@@ -188,6 +290,20 @@ private:
     std::optional<Scaling> scaling_;
     std::optional<double> mirror_x_, mirror_y_;  // the mirror lines, in millionths
     std::optional<Rotation> rotation_;
+    bool absolute_centre_ = false;  // G90.1
+    bool polar_ = false;            // G16
+    int cycle_ = 0;                 // the canned cycle in force (81 for G81), 0 after G80
+
+    // The program given, the first line of each body by its number, and
+    // which lines begin a program of their own.
+    std::vector<std::string> program_;
+    std::map<long, std::size_t> bodies_;
+    std::vector<bool> program_starts_;
+    int depth_ = 0;               // the bodies running
+    bool returning_ = false;      // an M99 of the body running has been followed
+    long body_blocks_left_ = 0;   // what the call followed now may still run
+    bool begun_ = false;          // a block has run: a "%" now ends the program
+    bool ended_ = false;
 };
 
 }  // namespace marvok::testing

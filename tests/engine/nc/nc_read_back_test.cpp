@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -529,10 +530,10 @@ void PrintTo(const Replayer_Program& c, std::ostream* out) { *out << c.name; }
 
 class NC_Replayer_Words : public ::testing::TestWithParam<Replayer_Program> {};
 
-TEST_P(NC_Replayer_Words, EachBlockLeavesTheToolWhereTheControllerWould) {
-    NC_Replayer machine;
+// Each step's block on the machine, in order, from the machine's origin.
+void Expect_Steps(NC_Replayer& machine, const std::vector<Replayer_Step>& steps) {
     testing::Replayed_Point at;
-    for (const Replayer_Step& s : GetParam().steps) {
+    for (const Replayer_Step& s : steps) {
         SCOPED_TRACE(s.block);
         const Replayed_Block b = machine.Block(s.block);
         EXPECT_EQ(b.Start, at);
@@ -552,6 +553,11 @@ TEST_P(NC_Replayer_Words, EachBlockLeavesTheToolWhereTheControllerWould) {
         EXPECT_EQ(b.Unreadable, s.unreadable);
         at = b.End;
     }
+}
+
+TEST_P(NC_Replayer_Words, EachBlockLeavesTheToolWhereTheControllerWould) {
+    NC_Replayer machine;
+    Expect_Steps(machine, GetParam().steps);
 }
 
 constexpr double Reference_X = NC_Replayer::Reference_X_mm;
@@ -724,8 +730,227 @@ INSTANTIATE_TEST_SUITE_P(
                           At("N30\tG01\tX5.\tY2.", 5, 2),
                           At("M08S1200T0101F500.D1H2P3L4Q5Z-1.(X99.)", 5, 2),
                           At("G00 Z5. X7", 7, 2).Moving(0),
-                          At("g1x8y3", 8, 3).Moving(1)}}),
+                          At("g1x8y3", 8, 3).Moving(1)}},
+        // Under G90.1 an arc's I and J are its centre, an absolute point of
+        // the frame in force, in G91 as well; one of them alone names none;
+        // an R arc and a full circle are as under G91.1.
+        Replayer_Program{"arc_centre_absolute",
+                         {At("G90"),
+                          At("G00X100.Y120.", 100, 120).Moving(0),
+                          At("G90.1", 100, 120),
+                          At("G01X100.Y120.", 100, 120).Moving(1),
+                          At("G02X110.Y130.I110.J120.", 110, 130).Centre(110, 120).Moving(2),
+                          At("G91G03X-10.Y10.I100.J130.", 100, 140).Centre(100, 130).Moving(3),
+                          At("G90G92X0.Y0.", 100, 140),
+                          At("G03X-10.Y-10.I0.J-10.", 90, 130).Centre(100, 130).Moving(3),
+                          At("G02X0.Y0.I-10.", 100, 140).Moving(2),
+                          At("G02X-10.Y-10.R10.", 90, 130).Centre(90, 140).Moving(2),
+                          At("G02I0.J0.", 90, 130).Moving(2),
+                          At("G91.1G03X0.Y0.I10.J0.", 100, 140).Centre(100, 130).Moving(3)}},
+        // The centre in another frame, with G52 and G92, in inches and
+        // turned with the points.
+        Replayer_Program{"arc_centre_absolute_in_frames",
+                         {At("G90.1G55G00X0.Y0.", 150.25, -75.5).Moving(0),
+                          At("G20G01X1.", 175.65, -75.5).Moving(1),
+                          At("G03X0.Y1.I0.J0.", 150.25, -50.1).Centre(150.25, -75.5).Moving(3),
+                          At("G21G92X0.Y0.", 150.25, -50.1),
+                          At("G52X1.Y-1.", 150.25, -50.1),
+                          At("G91G02X10.Y-10.I-1.J-9.", 160.25, -60.1).Centre(150.25, -60.1).Moving(2),
+                          At("G90G52X0Y0", 160.25, -60.1),
+                          At("G68X0.Y0.R90.", 160.25, -60.1),
+                          At("G02X0.Y-20.I0.J-10.", 170.25, -50.1).Centre(160.25, -50.1).Moving(2),
+                          At("G69", 170.25, -50.1),
+                          At("G91.1G00X0.Y0.", 150.25, -50.1).Moving(0),
+                          At("G02X10.Y0.I5.", 160.25, -50.1).Centre(155.25, -50.1).Moving(2),
+                          At("G90.1G03X0.Y0.J0.", 150.25, -50.1).Moving(3),
+                          At("G03X10.Y0.I5.R5.", 160.25, -50.1).Centre(155.25, -50.1).Moving(3),
+                          At("G92.1", 160.25, -50.1),
+                          At("G54G91.1G00X0.Y0.", 0, 0).Moving(0)}},
+        // G16: X the radius, Y the angle, about the frame's zero; one not
+        // named is read from where the tool stands; an increment cannot be
+        // followed; in inches only the radius is scaled.
+        Replayer_Program{"polar_points",
+                         {At("G90"),
+                          At("G92X0.Y0."),
+                          At("G16"),
+                          At("G00X80.Y60.", 40, 80 * std::sin(std::numbers::pi / 3)).Moving(0),
+                          At("Y90.", 0, 80),
+                          At("X40.", 0, 40),
+                          At("G01X20.Y-90.", 0, -20).Moving(1),
+                          At("G91X5.", 0, -20).Unknown(),
+                          At("G90G03X20.Y0.R20.", 20, 0).Centre(0, 0).Moving(3),
+                          At("G52X5.", 20, 0),
+                          At("G00X10.Y180.", -5, 0).Moving(0),
+                          At("G20X1.Y0.", 30.4, 0),
+                          At("G21G15X0.Y0.", 5, 0),
+                          At("G52X0.Y0.", 5, 0),
+                          At("X0.Y0.", 0, 0)}},
+        // A canned cycle takes the tool over each point named, as a rapid,
+        // in the distance mode in force; its other words are data. G80 or a
+        // motion word ends it; after G80 the motion is the one before it.
+        Replayer_Program{"canned_cycles",
+                         {At("G00X10.Y10.", 10, 10).Moving(0),
+                          At("G01X20.Y10.F500", 20, 10).Moving(1),
+                          At("G81X30.Y10.Z-5.R2.F100", 30, 10).Moving(0),
+                          At("X40.Y20.Q3.P500K2L3", 40, 20).Moving(0),
+                          At("Z-8.", 40, 20).Moving(0),
+                          At("G91Y5.", 40, 25).Moving(0),
+                          At("G90G80", 40, 25).Moving(1),
+                          At("X50.", 50, 25).Moving(1),
+                          At("G83X60.Y25.Z-5.R2.Q1.", 60, 25).Moving(0),
+                          At("G02X70.Y25.R5.", 70, 25).Centre(65, 25).Moving(2),
+                          At("G73X80.Y30.R1.Z-1.", 80, 30).Moving(0),
+                          At("G84G01X90.Y40.", 90, 40).Moving(1),
+                          At("G76X100.Y40.I1.J1.Q1.", 100, 40).Moving(0),
+                          At("G85G16X10.Y90.", 0, 10).Moving(0),
+                          At("G15G89X5.Y5.P200", 5, 5).Moving(0),
+                          At("G80G00X0.Y0.", 0, 0).Moving(0)}},
+        // G54 with a P chooses an extended frame, without one G54 itself; a
+        // P that belongs to another word chooses none.
+        Replayer_Program{"g54_with_and_without_p",
+                         {At("G54P2G00X0.Y0.", -66.25, 183.5),
+                          At("G54;", -66.25, 183.5),
+                          At("X0.Y0.", 0, 0),
+                          At("G55G04P2."),
+                          At("X0.Y0.", 150.25, -75.5),
+                          At("G54G10L2P3X1.Y1.", 150.25, -75.5),
+                          At("X0.Y0.", 0, 0),
+                          At("G56X0Y0", 1, 1)}},
+        // M02, M30 and M99 end the program after their block's move; a "%"
+        // does once a block has run. No later line does anything.
+        Replayer_Program{"end_after_the_move",
+                         {At("G01X5.Y5.M02", 5, 5).Moving(1),
+                          At("G00X9.", 5, 5).Moving(1),
+                          At("G92X0.Y0.", 5, 5),
+                          At("G53X20.", 5, 5).Moving(1)}},
+        Replayer_Program{"end_by_m30", {At("G00X2.Y2.", 2, 2), At("M30;", 2, 2), At("G00X20.Y20.", 2, 2)}},
+        Replayer_Program{"end_by_m99_in_the_main_program",
+                         {At("G00X2.Y2.", 2, 2), At("M08M99", 2, 2), At("G91X1.", 2, 2), At("G28X0.", 2, 2)}},
+        Replayer_Program{"tape_marks",
+                         {At("%"),
+                          At("G00X1.Y1.", 1, 1),
+                          At("N0014%;", 1, 1),
+                          At("X5.", 1, 1),
+                          At("M30", 1, 1)}},
+        // With no program given a call cannot be followed; a macro call's
+        // words are its arguments.
+        Replayer_Program{"calls_without_a_program",
+                         {At("G00X2.Y2.", 2, 2).Moving(0),
+                          At("M98P1000", 2, 2).Unknown(),
+                          At("G65P1000X50.Y50.L2D3", 2, 2).Moving(0).Unknown(),
+                          At("G01X3.", 3, 2).Moving(1),
+                          At("M98P1000L2M08", 3, 2).Unknown()}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Programs the machine is given whole, so that their calls find their
+// bodies: each line is still followed in the file's order.
+class NC_Replayer_Programs : public ::testing::TestWithParam<Replayer_Program> {};
+
+TEST_P(NC_Replayer_Programs, EachLineLeavesTheToolWhereTheControllerWould) {
+    std::vector<std::string> program;
+    for (const Replayer_Step& s : GetParam().steps) program.emplace_back(s.block);
+    NC_Replayer machine(program);
+    Expect_Steps(machine, GetParam().steps);
+
+    // Followed whole, the same blocks.
+    NC_Replayer again(program);
+    const std::vector<Replayed_Block> blocks = again.Follow_Program();
+    ASSERT_EQ(blocks.size(), program.size());
+    NC_Replayer by_line(program);
+    for (std::size_t k = 0; k < program.size(); ++k) {
+        SCOPED_TRACE(program[k]);
+        const Replayed_Block b = by_line.Block(program[k]);
+        EXPECT_EQ(blocks[k].End, b.End);
+        EXPECT_EQ(blocks[k].Unreadable, b.Unreadable);
+    }
+    EXPECT_EQ(again.Ended(), by_line.Ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controller, NC_Replayer_Programs,
+    ::testing::Values(
+        // Called twice, the body moves the tool twice; the program ends at
+        // M30, so the body written after it does nothing there.
+        Replayer_Program{"sub_program_called_twice",
+                         {At("G00X20.Y20.", 20, 20).Moving(0),
+                          At("M98P1000L2", 80, 20).Moving(1),
+                          At("G00X0.Y0.", 0, 0).Moving(0),
+                          At("M30", 0, 0),
+                          At("O1000", 0, 0),
+                          At("G91G01X30.", 0, 0),
+                          At("G90", 0, 0),
+                          At("M99", 0, 0)}},
+        // The count before the number, nested calls, a label written ":n", a
+        // macro call whose X and Y are arguments, a body not found, a count
+        // that cannot be followed; the tape marks around the program.
+        Replayer_Program{"nested_calls_and_their_forms",
+                         {At("%"),
+                          At("O0001"),
+                          At("G00X10.Y0.", 10, 0).Moving(0),
+                          At("M98P00021000", 20, 2).Moving(1),
+                          At("G65P2000A1.X99.Y99.", 20, 3).Moving(1),
+                          At("M98P3000", 20, 3).Unknown(),
+                          At("M98P1000L0", 20, 3).Unknown(),
+                          At("M98P1000L#1", 20, 3).Unknown(),
+                          At("G00X0.Y0.M98P2000", 0, 1).Moving(1),
+                          At("M02", 0, 1),
+                          At("X50.", 0, 1),
+                          At("O01000", 0, 1),
+                          At("G91G00X5.", 0, 1),
+                          At("M98P2000", 0, 1),
+                          At("G90M99", 0, 1),
+                          At(":2000", 0, 1),
+                          At("G91G01Y1.", 0, 1),
+                          At("G90M99", 0, 1),
+                          At("%", 0, 1)}},
+        // A body that calls itself goes no deeper than the limit: the call
+        // that would is refused, and so the whole call cannot be followed.
+        Replayer_Program{"calls_too_deep",
+                         {At("G00X0.Y0."),
+                          At("M98P7", NC_Replayer::Max_Call_Depth, 0).Unknown(),
+                          At("G90X1.", 1, 0),
+                          At("M30", 1, 0),
+                          At("O7", 1, 0),
+                          At("G91G00X1.", 1, 0),
+                          At("M98P7", 1, 0),
+                          At("M99", 1, 0)}},
+        // A call that never comes back is stopped.
+        Replayer_Program{"calls_without_end",
+                         {At("M98P9L9999").Unknown(), At("M30"), At("O9"), At("M98P9L9999"), At("M99")}},
+        // An end in a body ends the program; a body without M99 ends where
+        // the next program begins, or with the program.
+        Replayer_Program{"ends_in_bodies",
+                         {At("M98P1", 1, 0).Moving(1),
+                          At("M98P2", 1, 2).Moving(1),
+                          At("M98P5", 4, 4).Moving(0),
+                          At("G00X9.", 4, 4).Moving(0),
+                          At("O1", 4, 4),
+                          At("G01X1.", 4, 4),
+                          At("O2", 4, 4),
+                          At("G01Y2.", 4, 4),
+                          At("O5", 4, 4),
+                          At("G00X4.Y4.", 4, 4),
+                          At("M30", 4, 4),
+                          At("G00X8.", 4, 4)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NC_Replayer, TellsWhenTheProgramHasEnded) {
+    NC_Replayer machine({"G00X1.", "M30", "O10", "G00X5.", "M99"});
+    EXPECT_FALSE(machine.Ended());
+    const std::vector<Replayed_Block> blocks = machine.Follow_Program();
+    EXPECT_TRUE(machine.Ended());
+    EXPECT_EQ(machine.Position(), testing::Replayed_Point::At_mm(1, 0));
+    for (std::size_t k = 1; k < blocks.size(); ++k) {
+        EXPECT_FALSE(blocks[k].Moved);
+        EXPECT_EQ(blocks[k].Start, blocks[k].End);
+    }
+    NC_Replayer line_by_line;
+    line_by_line.Block("%");
+    EXPECT_FALSE(line_by_line.Ended());
+    line_by_line.Block("G04X1.");
+    line_by_line.Block("%");
+    EXPECT_TRUE(line_by_line.Ended());
+}
 
 // ---- Generated jobs with typed code of every kind -------------------------------------
 
