@@ -320,6 +320,69 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
           "G4 X0.5", "G0 X0 Y0"}},
         // A four-decimal contour in G91 with typed blocks between its cuts.
         Four_Decimal_Contour_With_Typed_Blocks(1500),
+        // Arc centres named absolutely (G90.1): followed, and saved to cut
+        // the same arcs.
+        {"arc_centres_absolute",
+         {"G90;", "G00X100.Y120.;", "G90.1;", "G01X100.Y120.F800;", "G02X110.Y130.I110.J120.;",
+          "G03X120.Y140.I120.J130.;", "G02I110.J140.;", "G91.1;", "G02X130.Y130.I0.J-10.;", "G00X0.Y0.;"}},
+        {"arc_centres_absolute_in_increments_after_g92",
+         {"G90;", "G00X20.Y20.;", "G92X0.Y0.;", "G90.1;", "G91;", "G01X10.Y0.F800;", "G03X10.Y10.I10.J10.;",
+          "G02X10.Y-10.I20.J0.;", "G90;", "G91.1;", "G00X0.Y0.;"}},
+        // Modes held until undone: nothing is drawn under them.
+        {"polar_bolt_circle",
+         {"G90;", "G92X0.Y0.;", "G16;", "G00X80.Y60.;", "G01X80.Y90.F500;", "G00X80.Y120.;", "G15;",
+          "G00X10.Y10.;", "G01X20.Y10.;"},
+         1},
+        {"canned_cycles",
+         {"G90;", "G00X10.Y10.;", "G81X20.Y20.Z-1.R1.F100;", "X30.Y30.;", "G80;", "G00X40.Y40.;",
+          "G01X50.Y40.F500;"},
+         1},
+        // A comment is one word of its block: the rest is read, and the
+        // comment is saved where it stood.
+        {"comments_before_and_within_code",
+         {"G90;", "G92X0.Y0.;", "(P1)G00X15.Y50.;", "G01X20.Y50.F1000;", "N0040(PIERCE)M103;",
+          "G00X20.Y20.(START);", "G01X50.(CUT)Y20.;", "(PART 7  two blanks)", "( lower case )(and a second)",
+          "G00X0.Y0.;"}},
+        {"long_comments",
+         {"G00X10.Y10.;", "(" + std::string(300, 'A') + ")", "G01X20.Y10.F500(" + std::string(1000, 'b') + ");",
+          "G00X0.Y0.;"}},
+        // The program's end closes the drawing.
+        {"blocks_after_m30", {"G90;", "G00X10.Y10.;", "M30;", "G01X50.Y10.;", "G00X0.Y0.;"}},
+        {"blocks_after_m02_and_the_closing_percent",
+         {"%", "O1000", "G90G00X10.Y10.;", "G01X20.Y10.F500;", "M02;", "%", "G01X50.Y10.;", "G00X0.Y0.;"}},
+        {"old_part_below_the_closing_percent",
+         {"%", "G90G00X10.Y10.;", "G01X20.Y10.F500;", "%", "(OLD PART)", "G00X30.Y30.;", "G01X40.Y30.;"}},
+        // A call leaves the tool where the drawing cannot tell; the body
+        // after the end is not drawn.
+        {"sub_program_called_twice",
+         {"G90;", "G00X20.Y20.;", "M98P1000L2;", "G00X0.Y0.;", "G01X10.Y0.F500;", "M30;", "O1000;",
+          "G91G01X30.;", "G90;", "M99;"},
+         1},
+        // This controller's tracing control words move nothing.
+        {"tracing_control", {"G00X10.Y10.;", "M98;", "G01X20.Y10.F500;", "M99;", "G00X0.Y0.;"}},
+        // Frames: a G92 after a frame shift does not place the lost tool
+        // beside what was drawn; G52 naming a zero shift keeps the frame;
+        // G92.1 takes the offset of the axes it names only; G54 with a P
+        // chooses another frame.
+        {"g92_after_a_frame_shift",
+         {"G90;", "G00X10.Y10.;", "G01X30.Y10.F1000;", "G52X100.Y0.;", "G00X10.Y10.;", "G01X30.Y10.;",
+          "G92X0.Y0.;", "G00X20.Y5.;", "G01X40.Y5.;"},
+         1},
+        {"zero_local_shift", {"G90;", "G52X0.Y0.;", "G00X10.Y10.;", "G01X30.Y10.F500;"}},
+        {"origin_cancelled_on_one_axis",
+         {"G90;", "G00X10.Y10.;", "G92X0.Y0.;", "G01X10.Y0.F500;", "G92.1X0;", "G00X30.Y5.;", "G01X40.Y5.;"}},
+        {"extended_frame_written_with_g54", {"G00X10.Y10.;", "G54P1;", "G00X20.Y20.;", "G01X30.Y20.F500;"}, 1},
+        {"g92_at_the_start_after_a_reference_return",
+         {"G28X0.Y0.;", "G92X0.Y0.;", "G01X10.Y5.F500;", "G00X0.Y0.;"},
+         1},
+        // A compensation register of 0 or below is kept.
+        {"compensation_register_zero",
+         {"G00X10.Y10.;", "G41H0G01X40.Y10.F500;", "G01X40.Y20.;", "G40G01X50.Y20.;", "G42H-1G01X60.Y20.;",
+          "G40G00X0.Y0.;"}},
+        // A G word of no class leaves the tool unknown.
+        {"word_of_no_class",
+         {"G00X10.Y10.;", "G123;", "G91G01X5.Y0.F500;", "G90G00X20.Y20.;", "G01X30.Y20.;"},
+         1},
     };
     return programs;
 }
@@ -330,7 +393,7 @@ constexpr double Both_Roundings_mm = 0.001 + 1.0e-6;
 
 // The moves a program makes on the tests' machine.
 std::vector<testing::Replayed_Block> Moves(const std::vector<std::string>& lines) {
-    NC_Replayer machine;
+    NC_Replayer machine(lines);
     std::vector<testing::Replayed_Block> moves;
     for (const std::string& line : lines) {
         const testing::Replayed_Block block = machine.Block(line);
@@ -357,7 +420,7 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
     // lost; the machine tells where it went.
     NC_Modal_State state = env_.Start();
     NC_Reading_Track track;
-    NC_Replayer machine;
+    NC_Replayer machine(c.lines);
     Coordinates_Type at{};
     double shift_x = 0.0, shift_y = 0.0;  // machine less drawing
     bool lost = false, drawn_since_lost = true;
@@ -440,6 +503,21 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
         EXPECT_EQ(is.Centre_X.has_value(), was.Centre_X.has_value());
         if (is.Centre_X && was.Centre_X) {
             EXPECT_LE(std::hypot(*is.Centre_X - *was.Centre_X, *is.Centre_Y - *was.Centre_Y), 0.002);
+        }
+    }
+
+    // Every comment of the program read is saved, as it was written and in
+    // its order.
+    std::size_t from = 0;
+    for (const std::string& line : c.lines) {
+        for (std::size_t open = line.find('('); open != std::string::npos; open = line.find('(', open + 1)) {
+            const std::size_t close = line.find(')', open);
+            const std::string comment = line.substr(open, close == std::string::npos ? close : close - open + 1);
+            const std::size_t at = saved.find(comment, from);
+            EXPECT_NE(at, std::string::npos) << "comment lost: " << comment;
+            if (at != std::string::npos) from = at + comment.size();
+            if (close == std::string::npos) break;
+            open = close;
         }
     }
 

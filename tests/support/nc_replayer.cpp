@@ -219,13 +219,16 @@ Replayed_Block NC_Replayer::Run(std::string_view line) {
         }
     }
     Replayed_Block result = Follow(words);
-    if (sub_call || macro_call) Call(p, l, result);
+    // M98 and M99 without a P are this controller's own words (the tracing
+    // control on and off) outside a body.
+    if ((sub_call && p) || macro_call) Call(p, l, result);
     if (end) ended_ = true;
     if (back) {
-        // In a body, back to its caller; in the main program, back to the
-        // program's start, which no later line follows.
+        // In a body, back to its caller; in the main program, a jump to the
+        // block its P names, which the tests do not follow: no later line
+        // runs in the order it stands.
         if (depth_ > 0) returning_ = true;
-        else ended_ = true;
+        else if (p) ended_ = true;
     }
     return result;
 }

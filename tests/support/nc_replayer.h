@@ -129,9 +129,10 @@
 //   G65 Pn Lk         a macro call, followed as M98 is; every other word
 //                     of its block is an argument to the macro, data;
 //   M99               in a body: back to the block after the call; in the
-//                     main program: the program begins again, so no later
-//                     line runs (as after M02). Its P (a block to go back
-//                     to) is not followed;
+//                     main program with a P: a jump to the block it names,
+//                     not followed, so no later line runs (as after M02).
+//                     M98 and M99 without a P outside a body are this
+//                     controller's tracing control on and off: data;
 //   M02 M30           the program's end: no later line does anything
 //                     (Moved false, Start and End where the tool stands),
 //                     sub-program bodies written after it included;

@@ -639,6 +639,17 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     // ("F500;", "G01;") only changes the modal state and stays typed code.
     const bool straight = judged.Operation == Op_Straight_Move || judged.Operation == Op_Straight_Cut;
     if (straight && !words.X.Given && !words.Y.Given) geometry = false;
+    // An arc in force with no end and no centre named ("G02;", "F500;"
+    // after an arc) moves nothing: typed code with no figure.
+    const bool names_nothing = !words.X.Given && !words.Y.Given && !words.I_Word.Given && !words.J_Word.Given &&
+                               !words.R_Given;
+    if (arc && names_nothing) {
+        record.Operation = Op_Code_Direct;
+        record.Start_mm = record.End_mm = start_work;
+        record.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
+        Finish_Block(d, s, block, words, judged, points, state);
+        return record;
+    }
     Figure figure;
     if (!Find_Figure(d, s, words, judged, points, state, start_work, not_convertible, geometry, figure) &&
         !not_convertible && !typed_only) {

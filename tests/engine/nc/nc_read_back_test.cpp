@@ -816,8 +816,9 @@ INSTANTIATE_TEST_SUITE_P(
                           At("G54G10L2P3X1.Y1.", 150.25, -75.5),
                           At("X0.Y0.", 0, 0),
                           At("G56X0Y0", 1, 1)}},
-        // M02, M30 and M99 end the program after their block's move; a "%"
-        // does once a block has run. No later line does anything.
+        // M02, M30 and M99 with a P end the program after their block's
+        // move; a "%" does once a block has run. No later line does
+        // anything. M98 and M99 without a P are this controller's own words.
         Replayer_Program{"end_after_the_move",
                          {At("G01X5.Y5.M02", 5, 5).Moving(1),
                           At("G00X9.", 5, 5).Moving(1),
@@ -825,7 +826,9 @@ INSTANTIATE_TEST_SUITE_P(
                           At("G53X20.", 5, 5).Moving(1)}},
         Replayer_Program{"end_by_m30", {At("G00X2.Y2.", 2, 2), At("M30;", 2, 2), At("G00X20.Y20.", 2, 2)}},
         Replayer_Program{"end_by_m99_in_the_main_program",
-                         {At("G00X2.Y2.", 2, 2), At("M08M99", 2, 2), At("G91X1.", 2, 2), At("G28X0.", 2, 2)}},
+                         {At("G00X2.Y2.", 2, 2), At("M08M99P10", 2, 2), At("G91X1.", 2, 2), At("G28X0.", 2, 2)}},
+        Replayer_Program{"tracing_words",
+                         {At("G00X2.Y2.", 2, 2), At("M98", 2, 2), At("M99", 2, 2), At("G01X3.", 3, 2).Moving(1)}},
         Replayer_Program{"tape_marks",
                          {At("%"),
                           At("G00X1.Y1.", 1, 1),
