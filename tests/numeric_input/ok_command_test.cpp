@@ -317,7 +317,14 @@ TEST(Typed_Code_Whose_Move_Cannot_Be_Followed, IsRefusedWhileOtherTypedCodeIsSto
         const char* Code;
         const char* Word;  // the word named; empty when the code is stored
     };
-    for (const Row row : {Row{"G28X0.Y0.", "G28"}, Row{"G01X#1Y#2", "X#1"}, Row{"G52X100.Y0.", "G52"}, Row{"M08", ""}, Row{"G04X1.5", ""}}) {
+    // Words that change the units, the frame or how later blocks are read
+    // are refused too: every later step would be drawn and written in a
+    // frame the machine is no longer in.
+    for (const Row row : {Row{"G28X0.Y0.", "G28"}, Row{"G01X#1Y#2", "X#1"}, Row{"G52X100.Y0.", "G52"},
+                          Row{"G70", "G70"}, Row{"G20", "G20"}, Row{"G68R90.", "G68"}, Row{"G54.1P1", "G54.1"},
+                          Row{"G92.2", "G92.2"}, Row{"G16", "G16"}, Row{"G90.1", "G90.1"}, Row{"M98P1000", "M98"},
+                          Row{"G81X5.Y5.Z-1.", "G81"}, Row{"M08", ""}, Row{"G04X1.5", ""}, Row{"M98", ""},
+                          Row{"G91.1", ""}, Row{"G52X0.Y0.", ""}}) {
         for (const int16_t kind : {Edit_Insert, Edit_Modify}) {
             SCOPED_TRACE(std::string(row.Code) + (kind == Edit_Insert ? " insert" : " modify"));
             OK_Env env;

@@ -109,7 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault_Case{"VariableInTypedCode", Op_Code_Direct, NifCodeReferenceDirect_Index,
                                  "G01X#1Y#2", nullptr, "数値設定 ｴﾗｰ"},
                       Fault_Case{"LocalFrameInTypedCode", Op_Code_Direct, NifCodeReferenceDirect_Index,
-                                 "G52X100.Y0.", nullptr, "数値設定 ｴﾗｰ"}),
+                                 "G52X100.Y0.", nullptr, "数値設定 ｴﾗｰ"},
+                      // Words that change how the blocks after them are read.
+                      Fault_Case{"InchValuesInTypedCode", Op_Code_Direct, NifCodeReferenceDirect_Index, "G70",
+                                 nullptr, "数値設定 ｴﾗｰ"},
+                      Fault_Case{"CallInTypedCode", Op_Code_Direct, NifCodeReferenceDirect_Index, "M98P1000",
+                                 nullptr, "数値設定 ｴﾗｰ"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Typed code whose fault is found only where the modify stores it: read at
