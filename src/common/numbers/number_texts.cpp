@@ -21,27 +21,8 @@ double Round_To_Thousandths(float value) {
 
 int16_t Check_Number_Text(std::string& strings, bool decimal_allowed) {
     strings = Cut_Space(strings);
-    if (strings.empty()) return -1;
-    if (strings.size() == 1) return Is_Digit(strings[0]) ? 0 : -2;
-    const std::size_t first = (strings[0] == '+' || strings[0] == '-') ? 1 : 0;
-    bool point_seen = false;
-    for (std::size_t i = first; i < strings.size(); ++i) {
-        const char c = strings[i];
-        if (c == '+' || c == '-' || c == '*' || c == '/') return -3;
-        if (c == '.') {
-            if (!decimal_allowed || point_seen) return -4;
-            point_seen = true;
-            continue;
-        }
-        if (!Is_Digit(c)) return -2;
-    }
-    const double value = Checked_Text_Value(strings);
-    // Compare as the 32-bit float the program works on; a value beyond the
-    // float's range is out of range too, and is never converted.
-    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return -9;
-    const float as_single = static_cast<float>(value);
-    if (as_single < -32768.0f || as_single > 32767.0f) return -9;
-    return 0;
+    double value = 0.0;
+    return Check_Number_View(strings, decimal_allowed, value);
 }
 
 }  // namespace
@@ -78,6 +59,34 @@ std::string Cut_Space(std::string_view strings) {
 int16_t Cut_Space_Check_Integer(std::string& strings) { return Check_Number_Text(strings, false); }
 
 int16_t Cut_Space_Check_Value(std::string& strings) { return Check_Number_Text(strings, true); }
+
+int16_t Check_Number_View(std::string_view strings, bool decimal_allowed, double& value) {
+    if (strings.empty()) return -1;
+    if (strings.size() == 1) {
+        if (!Is_Digit(strings[0])) return -2;
+        value = strings[0] - '0';
+        return 0;
+    }
+    const std::size_t first = (strings[0] == '+' || strings[0] == '-') ? 1 : 0;
+    bool point_seen = false;
+    for (std::size_t i = first; i < strings.size(); ++i) {
+        const char c = strings[i];
+        if (c == '+' || c == '-' || c == '*' || c == '/') return -3;
+        if (c == '.') {
+            if (!decimal_allowed || point_seen) return -4;
+            point_seen = true;
+            continue;
+        }
+        if (!Is_Digit(c)) return -2;
+    }
+    value = Checked_Text_Value(strings);
+    // Compare as the 32-bit float the program works on; a value beyond the
+    // float's range is out of range too, and is never converted.
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return -9;
+    const float as_single = static_cast<float>(value);
+    if (as_single < -32768.0f || as_single > 32767.0f) return -9;
+    return 0;
+}
 
 double Checked_Text_Value(std::string_view text) {
     bool negative = false;

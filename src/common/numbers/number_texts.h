@@ -19,6 +19,9 @@ std::string Cut_Space(std::string_view strings);
 // blank-free form. Returns 0 or a numeric-input error code (-1..-4, -9).
 int16_t Cut_Space_Check_Integer(std::string& strings);
 int16_t Cut_Space_Check_Value(std::string& strings);
+// The same check of a text that holds no blanks, without copying it; its
+// value (Checked_Text_Value) is set where the code is 0 or -9.
+int16_t Check_Number_View(std::string_view strings, bool decimal_allowed, double& value);
 // Drops the zeros that end the decimals of every number ("X12.500" -> "X12.5").
 std::string Cut_Decimal(std::string_view strings);
 // Left pads the blank-free text with zeros to `place` characters.

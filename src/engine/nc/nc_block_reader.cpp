@@ -307,11 +307,35 @@ Block_Points Place_Points(const Block_Words& w, const Block_Judgement& j, const 
 
 // Leaves the modal state as the block sets it: its words, and what the
 // reader knows after it.
-void Finish_Block(Definition& d, Services& s, std::string_view block, const Block_Words& w,
-                  const Block_Judgement& j, const Block_Points& p, NC_Modal_State& state) {
+// The modal words of a block read, applied as Set_Modal_Information_from_A_
+// GCode_String applies them from its text (the tests hold the two alike):
+// the motion word and G90 or G91 (set as the words were read), G90.1 or
+// G91.1, G92.1 on the axes it names, a G92's X and Y from where the tool
+// stands, and the beam codes.
+void Apply_Modal_Words(const Definition& d, std::string_view block, const Block_Words& w, NC_Modal_State& state,
+                       const Coordinates_Type& tool_at) {
+    bool beam_found = false;
+    Set_Now_BeamON_from_A_GCode_String(d, block, state.Now_BeamON, beam_found);
+    if (w.Arc_Centre_Absolute >= 0) state.Arc_Centre_Absolute = w.Arc_Centre_Absolute == 1;
+    Coordinates_Type& offset = state.Coordinate_Starting_Point;
+    // An axis a G92.1 takes the offset of is not set by a G92 of the block.
+    bool x_cancelled = false, y_cancelled = false;
+    if (w.Cancel_Origin) {
+        const bool both = w.X.Given == w.Y.Given;
+        x_cancelled = both || w.X.Given;
+        y_cancelled = both || w.Y.Given;
+        if (x_cancelled) offset.X = 0.0f;
+        if (y_cancelled) offset.Y = 0.0f;
+    }
+    if (!w.Set_Origin) return;
+    if (w.X.Given && w.X.Readable && !x_cancelled) G92_Axis_Offset(w.X.Value, tool_at.X, offset.X);
+    if (w.Y.Given && w.Y.Readable && !y_cancelled) G92_Axis_Offset(w.Y.Value, tool_at.Y, offset.Y);
+}
+
+void Finish_Block(const Definition& d, std::string_view block, const Block_Words& w, const Block_Judgement& j,
+                  const Block_Points& p, NC_Modal_State& state) {
     if (j.Past_End) return;
-    NC_Modal_Found unconditional;
-    Set_Modal_Information_from_A_GCode_String(d, s, block, state, unconditional, p.End);
+    Apply_Modal_Words(d, block, w, state, p.End);
     state.Position_Known = p.Position_Known;
     state.Motion_Known = j.Motion_Known_After;
     state.Foreign_Modes = w.Foreign_Modes;
@@ -473,6 +497,11 @@ bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_J
 // word of the table.
 std::optional<int16_t> Modal_Operation(const Definition& d, const NC_Modal_State& state) {
     const auto& g = d.GCord_Table;
+    // The state holds the table's own word: found by its text at once.
+    const int16_t operations[] = {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CW, Op_Arc_CCW};
+    const int16_t indexes[] = {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index};
+    for (int k = 0; k < 4; ++k)
+        if (Same_Word(state.Agroup_Gcode, Code_Word(g, indexes[k]))) return operations[k];
     const std::string motion = Upper(state.Agroup_Gcode);
     if (Same_Code_Word(motion, Code_Word(g, d.G00_Index))) return Op_Straight_Move;
     if (Same_Code_Word(motion, Code_Word(g, d.G01_Index))) return Op_Straight_Cut;
@@ -626,7 +655,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         record.Start_mm = judged.Placed_Before ? start_work : points.End;
         record.End_mm = points.End;
         record.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
-        Finish_Block(d, s, block, words, judged, points, state);
+        Finish_Block(d, block, words, judged, points, state);
         return record;
     }
 
@@ -647,7 +676,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         record.Operation = Op_Code_Direct;
         record.Start_mm = record.End_mm = start_work;
         record.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
-        Finish_Block(d, s, block, words, judged, points, state);
+        Finish_Block(d, block, words, judged, points, state);
         return record;
     }
     Figure figure;
@@ -665,7 +694,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     Fill_Step(record, words, figure, start_work, points.End);
     record.CodeDirectInput = not_convertible || typed_only || !geometry;
 
-    Finish_Block(d, s, block, words, judged, points, state);
+    Finish_Block(d, block, words, judged, points, state);
     if (track && geometry) track->Drawn = true;
     return record;
 }

@@ -35,10 +35,9 @@ bool Read_Decimal(std::string_view text, float& value, double* exact = nullptr) 
         if (exact) *exact = 0.0;
         return true;
     }
-    std::string checked(text);
-    const int16_t code = Cut_Space_Check_Value(checked);
+    double read = 0.0;
+    const int16_t code = Check_Number_View(text, true, read);
     if (code != Numeric_OK && code != Numeric_Out_Of_Range) return false;
-    const double read = Checked_Text_Value(checked);
     value = static_cast<float>(read);
     if (exact) *exact = read;
     return std::isfinite(value);
@@ -46,9 +45,9 @@ bool Read_Decimal(std::string_view text, float& value, double* exact = nullptr) 
 
 // A whole number after the letter of an F, H or L word, in the 16-bit range.
 bool Read_Integer(std::string_view text, int& value) {
-    std::string checked(text);
-    if (Cut_Space_Check_Integer(checked) != Numeric_OK) return false;
-    value = static_cast<int>(Checked_Text_Value(checked));
+    double read = 0.0;
+    if (Check_Number_View(text, false, read) != Numeric_OK) return false;
+    value = static_cast<int>(read);
     return true;
 }
 
@@ -224,27 +223,42 @@ Block_Word Classify(const Definition& d, const Table_Words& table, std::string_v
         case 'G': break;
         default: return w;
     }
+    // The roles in the order they are looked for, and what each names.
     using Role = Table_Words::Role;
-    auto names = [&](Role role) { return Same_Code_Word(text, table.Words[static_cast<std::size_t>(role)]); };
-    auto set = [&w](Word_Kind kind, int16_t value) {
-        w.Kind = kind;
-        w.Value = value;
-        return w;
+    struct Named {
+        Role Role_Of;
+        Word_Kind Kind;
+        int16_t Value;
     };
-    if (names(Role::G00)) return set(Word_Kind::Motion, Op_Straight_Move);
-    if (names(Role::G01)) return set(Word_Kind::Motion, Op_Straight_Cut);
-    if (names(Role::G02)) return set(Word_Kind::Motion, Op_Arc_CW);
-    if (names(Role::G03)) return set(Word_Kind::Motion, Op_Arc_CCW);
-    if (names(Role::G13)) return set(Word_Kind::Circle_Cut, 0);
-    if (names(Role::G12)) return set(Word_Kind::Circle_Cut, 1);
-    if (names(Role::G09)) return set(Word_Kind::Exact_Stop, 0);
-    if (names(Role::G40)) return set(Word_Kind::Compensation, 0);
-    if (names(Role::G41)) return set(Word_Kind::Compensation, 1);
-    if (names(Role::G42)) return set(Word_Kind::Compensation, 2);
-    if (names(Role::G90)) return set(Word_Kind::Mode, 1);
-    if (names(Role::G91)) return set(Word_Kind::Mode, 0);
-    if (names(Role::G92)) return set(Word_Kind::Set_Origin, 0);
-    if (names(Role::G22)) return set(Word_Kind::Call, 0);
+    static constexpr Named roles[] = {
+        {Role::G00, Word_Kind::Motion, Op_Straight_Move}, {Role::G01, Word_Kind::Motion, Op_Straight_Cut},
+        {Role::G02, Word_Kind::Motion, Op_Arc_CW},        {Role::G03, Word_Kind::Motion, Op_Arc_CCW},
+        {Role::G13, Word_Kind::Circle_Cut, 0},            {Role::G12, Word_Kind::Circle_Cut, 1},
+        {Role::G09, Word_Kind::Exact_Stop, 0},            {Role::G40, Word_Kind::Compensation, 0},
+        {Role::G41, Word_Kind::Compensation, 1},          {Role::G42, Word_Kind::Compensation, 2},
+        {Role::G90, Word_Kind::Mode, 1},                  {Role::G91, Word_Kind::Mode, 0},
+        {Role::G92, Word_Kind::Set_Origin, 0},            {Role::G22, Word_Kind::Call, 0},
+    };
+    // Most programs write the table's own words: they are found by their
+    // text before any number is read. A word the table names otherwise is
+    // found by its number, as a controller reads it.
+    const Named* found = nullptr;
+    for (const Named& r : roles)
+        if (Same_Word(text, table.Words[static_cast<std::size_t>(r.Role_Of)])) {
+            found = &r;
+            break;
+        }
+    if (!found)
+        for (const Named& r : roles)
+            if (Same_Code_Word(text, table.Words[static_cast<std::size_t>(r.Role_Of)])) {
+                found = &r;
+                break;
+            }
+    if (found) {
+        w.Kind = found->Kind;
+        w.Value = found->Value;
+        return w;
+    }
     if (const std::optional<G_Number> number = Read_G_Number(text)) Classify_Controller_G_Word(d, table, *number, w);
     else w.Kind = Word_Kind::No_Class;
     return w;

@@ -447,7 +447,23 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
                 return false;
         }
     }
-    if (!text_step) block += ';';
+    if (!text_step) {
+        block += ';';
+        // A block written from a step holds one modal word of its own, its
+        // motion word (a circle's too; a circle cut's is no motion word),
+        // and no mode or origin word: applied as the scan of its text would
+        // apply it (the tests hold the two alike), without reading it again.
+        const std::string& motion = Step_Motion_Word(d, step);
+        const auto& g = d.GCord_Table;
+        for (const int16_t index : {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index})
+            if (!motion.empty() && Same_Word(motion, Code_Word(g, index))) {
+                state.Agroup_Gcode = motion;
+                break;
+            }
+        bool beam_found = false;
+        Set_Now_BeamON_from_A_GCode_String(d, converted_GCode, state.Now_BeamON, beam_found);
+        return true;
+    }
     NC_Modal_Found all_unconditional;
     // A G92 step stands where the tool stands.
     Set_Modal_Information_from_A_GCode_String(d, s, converted_GCode, state, all_unconditional, step.End_mm);

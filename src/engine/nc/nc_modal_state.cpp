@@ -21,14 +21,10 @@ namespace {
 // number after the X or Y, on whole thousandths as the machine counts. A
 // text that is no number sets nothing.
 bool Read_Offset(std::string_view number_text, float tool_at, float& offset) {
-    std::string text(number_text);
-    const int16_t code = Cut_Space_Check_Value(text);
+    double number = 0.0;
+    const int16_t code = Check_Number_View(number_text, true, number);
     if (code != Numeric_OK && code != Numeric_Out_Of_Range) return false;
-    const double value = static_cast<double>(tool_at) - Checked_Text_Value(text);
-    const float rounded = static_cast<float>(std::round(value * 1000.0) / 1000.0);
-    if (!std::isfinite(rounded)) return false;
-    offset = rounded;
-    return true;
+    return G92_Axis_Offset(number, tool_at, offset);
 }
 
 std::string Beam_Code_Text(const Definition& d, const std::string& material_text, int16_t fallback_index) {
@@ -119,6 +115,14 @@ bool Block_May_Hold_Mode_Or_Origin(const Definition& d, std::string_view block) 
 
 }  // namespace
 
+bool G92_Axis_Offset(double named, float tool_at, float& offset) {
+    const double value = static_cast<double>(tool_at) - named;
+    const float rounded = static_cast<float>(std::round(value * 1000.0) / 1000.0);
+    if (!std::isfinite(rounded)) return false;
+    offset = rounded;
+    return true;
+}
+
 NC_Modal_State Start_NC_Modal_State(const Definition& d) {
     NC_Modal_State state;
     state.Agroup_Gcode = Code_Word(d.GCord_Table, d.Agroup_Gcode_Default_Index);
@@ -144,7 +148,15 @@ struct Mode_Words {
 void Apply_Word(const Mode_Words& table, std::string_view w, std::string& Agroup_Gcode,
                 bool& check_of_Agroup_Gcode_is_needless, bool& Absolute_Value_Mode,
                 bool& check_of_Absolute_Value_Mode_is_needless, bool& now_set_Coordinate_Starting_Point_flag) {
-    auto names = [&](std::size_t k) { return Same_Code_Word(w, table.Words[k]); };
+    // The table's own words are found by their text before any number is
+    // read; a word written otherwise by its number.
+    std::size_t named = table.Words.size();
+    for (std::size_t k = 0; k < table.Words.size() && named == table.Words.size(); ++k)
+        if (Same_Word(w, table.Words[k])) named = k;
+    const bool g_word = w.size() >= 2 && (w[0] == 'G' || w[0] == 'g');
+    for (std::size_t k = 0; g_word && k < table.Words.size() && named == table.Words.size(); ++k)
+        if (Same_Code_Word(w, table.Words[k])) named = k;
+    auto names = [&](std::size_t k) { return named == k; };
     for (std::size_t k = 0; k < 4; ++k) {
         if (!names(k)) continue;
         if (!check_of_Agroup_Gcode_is_needless) {

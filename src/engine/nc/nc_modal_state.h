@@ -120,6 +120,12 @@ void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::
                                                NC_Modal_State& state, NC_Modal_Found& found,
                                                const Coordinates_Type& tool_at);
 
+// The offset a G92 sets on one axis where it names `named` with the tool
+// standing at `tool_at`: where the tool stands less the value named, on
+// whole thousandths as the machine counts. False where that leaves the
+// float range (nothing is set).
+bool G92_Axis_Offset(double named, float tool_at, float& offset);
+
 // Applies one word: a motion word or G90/G91 (unless already found); G92
 // raises the G92 flag.
 void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view Gcode_strings,

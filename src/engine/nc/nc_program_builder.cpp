@@ -28,16 +28,21 @@ std::string_view First_Non_Blank(std::string_view text) {
 void Append_Line(std::string& text, std::string_view number, std::string_view content) {
     if (!text.empty()) text += "\r\n";
     text += number;
+    // Copied a run at a time between the blanks that are dropped.
+    std::size_t from = 0;
     bool in_comment = false;
-    for (char c : content) {
+    for (std::size_t k = 0; k < content.size(); ++k) {
+        const char c = content[k];
         if (in_comment) {
-            text += c;
             in_comment = c != ')';
-        } else if (!Is_Blank(c)) {
-            text += c;
-            in_comment = c == '(';
+        } else if (c == '(') {
+            in_comment = true;
+        } else if (Is_Blank(c)) {
+            text.append(content.substr(from, k - from));
+            from = k + 1;
         }
     }
+    text.append(content.substr(from));
 }
 
 class Program_Writer {
@@ -65,26 +70,31 @@ bool Is_Beam_On_Word(const Definition& d, std::string_view w) {
 // Puts the beam codes in front of the words that need them, when the first
 // word of the block did not call for a beam line of its own. The rebuilt
 // block is the words as the splitter gives them. False when no code went in.
-bool Put_Beam_Codes_Into_Block(const Definition& d, std::string_view block, bool& beam_on, std::string& rebuilt) {
+bool Put_Beam_Codes_Into_Block(const Definition& d, std::string_view normalized, bool& beam_on,
+                               std::string& rebuilt) {
     const std::string& g00 = Code_Word(d.GCord_Table, d.G00_Index);
-    const Normalized_Block normalized(block);
-    std::string_view rest = normalized.View();
-    bool inserted = false;
+    // The beam changes only where a code goes in: most blocks need none,
+    // and are found so before anything is built.
+    bool needed = false;
+    for (std::string_view rest = normalized; !rest.empty() && !needed;) {
+        const std::string_view w = Next_Word(rest);
+        needed = beam_on ? Same_Code_Word(w, g00) : Is_Beam_On_Word(d, w);
+    }
+    if (!needed) return false;
+    std::string_view rest = normalized;
     rebuilt.clear();
     while (!rest.empty()) {
         const std::string_view w = Next_Word(rest);
         if (beam_on && Same_Code_Word(w, g00)) {
             rebuilt += d.BeamOFF_NC_Code;
             beam_on = false;
-            inserted = true;
         } else if (!beam_on && Is_Beam_On_Word(d, w)) {
             rebuilt += d.BeamON_NC_Code;
             beam_on = true;
-            inserted = true;
         }
         rebuilt += w;
     }
-    return inserted;
+    return true;
 }
 
 }  // namespace
@@ -113,21 +123,19 @@ const std::string* Switch_Beam_For_Block(const Definition& d, std::string& block
     // all: a code put into it would switch the beam for a move the program
     // makes without it, and grow at every read and save.
     if (Reference_Text_Start(d, block)) return nullptr;
-    {
-        const Normalized_Block normalized(block);
-        std::string_view rest = normalized.View();
-        std::string_view w = Next_Word(rest);
-        if (Same_Code_Word(w, Code_Word(d.GCord_Table, d.G09_Index))) w = Next_Word(rest);
-        if (beam_on && Same_Code_Word(w, Code_Word(d.GCord_Table, d.G00_Index))) {
-            beam_on = false;
-            return &d.BeamOFF_NC_Code;
-        }
-        if (!beam_on && Is_Beam_On_Word(d, w)) {
-            beam_on = true;
-            return &d.BeamON_NC_Code;
-        }
+    const Normalized_Block normalized(block);
+    std::string_view rest = normalized.View();
+    std::string_view w = Next_Word(rest);
+    if (Same_Code_Word(w, Code_Word(d.GCord_Table, d.G09_Index))) w = Next_Word(rest);
+    if (beam_on && Same_Code_Word(w, Code_Word(d.GCord_Table, d.G00_Index))) {
+        beam_on = false;
+        return &d.BeamOFF_NC_Code;
     }
-    if (Put_Beam_Codes_Into_Block(d, block, beam_on, scratch)) block.swap(scratch);
+    if (!beam_on && Is_Beam_On_Word(d, w)) {
+        beam_on = true;
+        return &d.BeamON_NC_Code;
+    }
+    if (Put_Beam_Codes_Into_Block(d, normalized.View(), beam_on, scratch)) block.swap(scratch);
     return nullptr;
 }
 

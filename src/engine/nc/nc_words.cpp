@@ -25,14 +25,16 @@ Normalized_Block::Normalized_Block(std::string_view block) {
     // A comment is the operator's own text: it keeps its case and its
     // blanks, so that a block written back from these words loses none of it.
     std::size_t n = 0;
-    bool in_comment = false;
-    for (char c : block) {
-        if (in_comment) {
-            out[n++] = c;
-            in_comment = c != ')';
+    const std::size_t size = block.size();
+    for (std::size_t k = 0; k < size; ++k) {
+        const char c = block[k];
+        if (c == '(') {
+            // Up to and with the ")" that closes it, or to the end.
+            do {
+                out[n++] = block[k];
+            } while (block[k] != ')' && ++k < size);
         } else if (!Is_Blank(c)) {
             out[n++] = Upper(c);
-            in_comment = c == '(';
         }
     }
     view_ = std::string_view(out, n);
@@ -180,6 +182,14 @@ std::optional<std::size_t> Reference_Text_Start(const Definition& d, std::string
     std::size_t k = 0;
     while (k < block.size() && blank(block[k])) ++k;
     if (k == block.size()) return std::nullopt;
+    // Most blocks begin with a letter that is neither mark nor number.
+    const char first = block[k];
+    const auto is = [first](const std::string& word) { return word.size() == 1 && word[0] == first; };
+    const char upper_first = (first >= 'a' && first <= 'z') ? static_cast<char>(first - 'a' + 'A') : first;
+    if (!is(d.ReferenceBlockWord) && !is(d.BlockDeleteWord) &&
+        !(d.SequenceNoWord.size() == 1 && d.SequenceNoWord[0] == upper_first) && d.ReferenceBlockWord.size() == 1 &&
+        d.BlockDeleteWord.size() == 1)
+        return std::nullopt;
     if (marks(k)) return k;
     // A sequence number: its letter in either case, then digits.
     if (d.SequenceNoWord.size() != 1) return std::nullopt;

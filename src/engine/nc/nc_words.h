@@ -88,7 +88,13 @@ inline bool Same_Code_Word(std::string_view word, std::string_view table_word) {
     // Only two G words can name one code otherwise written: a look at the
     // first letters settles most words of a block at once.
     auto g = [](std::string_view w) { return w.size() >= 2 && (w[0] == 'G' || w[0] == 'g'); };
-    return g(word) && g(table_word) && Same_G_Number(word, table_word);
+    if (!g(word) || !g(table_word)) return false;
+    // Whole numbers written otherwise differ in their leading zeros alone:
+    // their last digits agree. Only a decimal may end otherwise ("G92.10").
+    if (word.back() != table_word.back() && word.find('.') == std::string_view::npos &&
+        table_word.find('.') == std::string_view::npos)
+        return false;
+    return Same_G_Number(word, table_word);
 }
 
 // True when the word is the G word of this number.

@@ -639,6 +639,11 @@ void Check_Round_Trip(NC_Env& env, const Laser_Data_Type& step, const NC_Modal_S
     ASSERT_FALSE(error) << block;
     ASSERT_FALSE(read.CodeDirectInput) << block;
     EXPECT_EQ(read_state, write_state) << block;
+    // Both leave the state the scan of the block's text leaves.
+    NC_Modal_State scanned = before;
+    NC_Modal_Found unconditional;
+    Set_Modal_Information_from_A_GCode_String(d, env.S, block, scanned, unconditional, step.End_mm);
+    EXPECT_EQ(scanned, write_state) << block;
 
     d.Laser_Data[1] = read;
     NC_Modal_State again_state = before;

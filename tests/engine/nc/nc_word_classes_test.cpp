@@ -146,3 +146,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace marvok
+
+namespace marvok {
+namespace {
+
+// The reader applies the modal words of a block from the words it has read;
+// the writer and the scan back through a job apply them from the block's
+// text. Both leave the same state, whatever the block.
+TEST(Modal_Words, TheReaderLeavesTheStateTheScanOfTheTextLeaves) {
+    NC_Env env;
+    const char* blocks[] = {
+        "G01X10.Y5.;", "G91G00X1.;", "G90;", "g1 x5 y5", "G0X1.Y2.G1", "G92X1.5Y-2.;", "G92X#1Y3.;",
+        "G92.1;", "G92.1X0;", "G92.1Y0.G92X4.;", "G90.1;", "G91.1G02X1.Y1.R1.;", "G22L9100G01X3.;",
+        "M08G22L9101G00X0.;", "(A)G91G92X0.Y0.;", "G92X1.X2.Y3.;", "G00X1.Y1.G90.1G91.1;", "G16G92X5.;",
+        "M30;", "G02X5.Y5.I5.;"};
+    for (const char* block : blocks) {
+        SCOPED_TRACE(block);
+        NC_Modal_State before = env.Start();
+        before.Coordinate_Starting_Point = {2.5f, -1.0f};
+        before.Absolute_Value_Mode = false;
+        before.Now_BeamON = true;
+        NC_Modal_State read = before;
+        bool error = false;
+        const Laser_Data_Type r =
+            Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {10, 20}, block, read, Block_Read_Errors::Silent);
+        NC_Modal_State scanned = before;
+        NC_Modal_Found unconditional;
+        Set_Modal_Information_from_A_GCode_String(env.d(), env.S, block, scanned, unconditional, r.End_mm);
+        EXPECT_EQ(read.Agroup_Gcode, scanned.Agroup_Gcode);
+        EXPECT_EQ(read.Absolute_Value_Mode, scanned.Absolute_Value_Mode);
+        EXPECT_EQ(read.Coordinate_Starting_Point, scanned.Coordinate_Starting_Point);
+        EXPECT_EQ(read.Now_BeamON, scanned.Now_BeamON);
+        EXPECT_EQ(read.Arc_Centre_Absolute, scanned.Arc_Centre_Absolute);
+    }
+}
+
+}  // namespace
+}  // namespace marvok
