@@ -589,9 +589,11 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     Block_Words words;
     Read_Block_Words(d, normalized.View(), state, !track || track->Program_Begun, words);
     if (words.Too_Many && state.Program_Ended) {
-        // No run reaches it: it is kept as it was read.
+        // No run reaches it: it is kept as it was read, with no path.
+        Laser_Data_Type kept = Unreadable_Block(start_work, block);
+        kept.Operation = kept.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
         trace.Exit("Exit Function");
-        return Unreadable_Block(start_work, block);
+        return kept;
     }
     if (words.Too_Many) {
         if (tell) Show_Too_Many_Words(s);

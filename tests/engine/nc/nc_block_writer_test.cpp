@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Reference texts: the mark once, ")" only after "(", "/" kept.
         Block_Case{"reference_marked", Reference_Text("(CUT"), true, {}, "(CUT);"},
         Block_Case{"reference_closed", Reference_Text("(A)"), true, {}, "(A);"},
+        // ")" only where the comment is left open: a closed one followed by
+        // more text gets none, which a controller would refuse.
+        Block_Case{"reference_closed_then_more", Reference_Text("(A)(b c"), true, {}, "(A)(b c);"},
+        Block_Case{"reference_two_comments", Reference_Text("(A)(B)"), true, {}, "(A)(B);"},
         Block_Case{"block_delete", Reference_Text("/G01X5."), true, {}, "/G01X5.;"},
         Block_Case{"typed_two_semicolons", Typed_Code("M66;;"), true, {}, "M66;;"},
         Block_Case{"typed_one_semicolon", Typed_Code("M66;"), true, {}, "M66;"},
@@ -232,6 +236,47 @@ INSTANTIATE_TEST_SUITE_P(
                    Arc_Step(Op_Arc_CCW, Arc_Short, {20, 0}, {10, 10}, {10, 0}, 10, 500), false, {1, 1},
                    "G03X-10.Y10.R10.F500;"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Under G90.1 I and J name the centre itself, from the program's origin: a
+// circle names both, its start side told by the axis on which the centre
+// lies off the start; an arc that needs I and J names its centre so too.
+TEST(Block_Writer, UnderAbsoluteArcCentresTheCentreItselfIsNamed) {
+    NC_Env env;
+    struct Row {
+        Laser_Data_Type step;
+        Coordinates_Type starting_point;
+        const char* block;
+    };
+    const Row rows[] = {
+        {Circle_Step(Op_Circle, {10, 20}, {10, 25}, 5, {{1, 0, 1}}, 300), {}, "G02I10.J25.F300;"},
+        {Circle_Step(Op_Circle, {10, 20}, {5, 20}, 5, {{0, 1, 1}}), {1, 1}, "G03I4.J19.;"},
+        {Arc_Step(Op_Arc_CCW, Arc_Short, {98.658f, 102.683f}, {101.342f, 97.317f}, {100, 100}, 3, 500), {1.5f, -2},
+         "G03X99.842Y99.317I98.5J102.F500;"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.block);
+        env.d().Laser_Data[1] = row.step;
+        NC_Modal_State state = env.Start();
+        state.Arc_Centre_Absolute = true;
+        state.Coordinate_Starting_Point = row.starting_point;
+        std::string block;
+        ASSERT_TRUE(Convert_for_Laser_Data_into_A_GCode(env.d(), env.S, 1, block, state));
+        EXPECT_EQ(block, row.block);
+        // Read back under the same state: the same step.
+        NC_Modal_State read_state = env.Start();
+        read_state.Arc_Centre_Absolute = true;
+        read_state.Coordinate_Starting_Point = row.starting_point;
+        bool error = true;
+        const Laser_Data_Type r =
+            Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, row.step.Start_mm, block, read_state);
+        EXPECT_FALSE(error);
+        EXPECT_FALSE(r.CodeDirectInput);
+        EXPECT_EQ(r.Operation, row.step.Operation);
+        EXPECT_EQ(r.Option, row.step.Option);
+        EXPECT_EQ(r.Center_mm, row.step.Center_mm);
+        EXPECT_EQ(r.Radius_mm, row.step.Radius_mm);
+    }
+}
 
 TEST(Block_Writer, AReferenceMarkOtherThanAParenthesisGetsNoClosingMark) {
     NC_Env env;

@@ -126,7 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"M30;", Either, false},
                      {"G01X50.Y10.;", No, false},
                      {"G92X0.Y0.;", No, false},
-                     {"G00X0.Y0.;", No, false}}},
+                     {"G00X0.Y0.;", No, false},
+                     // Past the end even a block of too many words is kept,
+                     // with no path and no box.
+                     {"G01X1.Y1.F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1;", No, false}}},
         Program_Row{"end_of_program_m02", {{"G00X10.Y10.;", Yes}, {"G00X0.Y0.M02;", Yes, false}, {"G00X5.Y5.;", No, false}}},
         Program_Row{"tape_start_and_end",
                     {{"%", Either}, {"G00X10.Y10.;", Yes}, {"G01X20.Y10.;", Yes}, {"%", Either, false}, {"G00X5.Y5.;", No, false}}},
