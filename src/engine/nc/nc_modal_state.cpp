@@ -82,36 +82,48 @@ bool Block_Holds_Any_Word(std::string_view block, const std::array<std::string_v
     return false;
 }
 
-// True when the block may hold a G90, G91 or G92 word, or G92.1: a G word
-// of their numbers, in either case and with blanks anywhere, as the word
-// splitter would find it. A table word that is no G word is looked for as
-// text.
-bool Block_May_Hold_Mode_Or_Origin(const Definition& d, std::string_view block) {
-    int wholes[3];
-    int counted = 0;
-    for (int16_t index : {d.G90_Index, d.G91_Index, d.G92_Index}) {
-        const std::string& word = Code_Word(d.GCord_Table, index);
-        const std::optional<G_Number> number = Read_G_Number(word);
-        if (number) wholes[counted++] = number->Whole;
-        else if (Block_Holds_Any_Word(block, {word, word, word})) return true;
-    }
-    if (counted == 0) return false;
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    for (std::size_t at = 0; at < block.size(); ++at) {
-        if (block[at] != 'G' && block[at] != 'g') continue;
-        int whole = 0, digits = 0;
-        for (std::size_t k = at + 1; k < block.size() && digits < 7; ++k) {
-            if (blank(block[k])) continue;
-            if (block[k] < '0' || block[k] > '9') break;
-            whole = whole * 10 + (block[k] - '0');
-            ++digits;
+// The G90, G91 and G92 words of the table (G90.1, G91.1 and G92.1 share
+// their numbers), read once for a whole scan: a block that holds none of
+// them, in either case and with blanks anywhere, as the word splitter would
+// find them, changes nothing but the motion and the beam. A table word that
+// is no G word is looked for as text.
+class Mode_Word_Filter {
+public:
+    explicit Mode_Word_Filter(const Definition& d) {
+        for (int16_t index : {d.G90_Index, d.G91_Index, d.G92_Index}) {
+            const std::string& word = Code_Word(d.GCord_Table, index);
+            if (const std::optional<G_Number> number = Read_G_Number(word)) wholes_[counted_++] = number->Whole;
+            else texts_[texted_++] = word;
         }
-        if (digits == 0) continue;
-        for (int i = 0; i < counted; ++i)
-            if (wholes[i] == whole) return true;
     }
-    return false;
-}
+
+    bool May_Hold(std::string_view block) const {
+        for (int i = 0; i < texted_; ++i)
+            if (Block_Holds_Any_Word(block, {texts_[i], texts_[i], texts_[i]})) return true;
+        if (counted_ == 0) return false;
+        auto blank = [](char c) { return c == ' ' || c == '\t'; };
+        for (std::size_t at = 0; at < block.size(); ++at) {
+            if (block[at] != 'G' && block[at] != 'g') continue;
+            int whole = 0, digits = 0;
+            for (std::size_t k = at + 1; k < block.size() && digits < 7; ++k) {
+                if (blank(block[k])) continue;
+                if (block[k] < '0' || block[k] > '9') break;
+                whole = whole * 10 + (block[k] - '0');
+                ++digits;
+            }
+            if (digits == 0) continue;
+            for (int i = 0; i < counted_; ++i)
+                if (wholes_[i] == whole) return true;
+        }
+        return false;
+    }
+
+private:
+    int wholes_[3] = {0, 0, 0};
+    int counted_ = 0;
+    std::string_view texts_[3];
+    int texted_ = 0;
+};
 
 }  // namespace
 
@@ -216,13 +228,16 @@ bool Take_Configured_Beam_Code(const Definition& d, std::string_view& rest) {
     return false;
 }
 
-void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view block, bool& Now_BeamON,
-                                        bool& check_of_BeamON_line_is_needless) {
+namespace {
+
+// Set_Now_BeamON_from_A_GCode_String on a block known to be no comment or
+// skippable block.
+void Find_Beam_Codes(const Definition& d, std::string_view block, bool& Now_BeamON,
+                     bool& check_of_BeamON_line_is_needless) {
     const std::string_view on = d.BeamON_NC_Code;
     const std::string_view off = d.BeamOFF_NC_Code;
     if (check_of_BeamON_line_is_needless) return;
     if (block.empty() || (on.empty() && off.empty())) return;
-    if (Reference_Text_Start(d, block)) return;
     // An empty code is never looked for: it would be "found" at every
     // position and decide the beam of every block.
     std::size_t shortest = std::max(on.size(), off.size());
@@ -262,26 +277,40 @@ void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view bl
     }
 }
 
-void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::string_view block,
-                                               NC_Modal_State& state, NC_Modal_Found& found,
-                                               const Coordinates_Type& tool_at) {
+}  // namespace
+
+void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view block, bool& Now_BeamON,
+                                        bool& check_of_BeamON_line_is_needless) {
+    if (check_of_BeamON_line_is_needless || block.empty()) return;
+    if (Reference_Text_Start(d, block)) return;
+    Find_Beam_Codes(d, block, Now_BeamON, check_of_BeamON_line_is_needless);
+}
+
+namespace {
+
+// Set_Modal_Information_from_A_GCode_String, with the filter of a scan made
+// once for all its blocks.
+void Apply_Block(Definition& d, Services& s, std::string_view block, NC_Modal_State& state, NC_Modal_Found& found,
+                 const Coordinates_Type& tool_at, const Mode_Word_Filter* filter) {
     Trace_Scope trace(d, s, "Operate_Laser_Data:Set_Modal_Information_from_A_GCode_String",
                       [&] { return "Gcode_strings = " + std::string(block); });
+    const bool motion_on_entry = found.check_of_Agroup_Gcode_line_is_needless;
+    const bool mode_on_entry = found.check_of_Absolute_Value_Mode_line_is_needless;
+    // Once the motion word and the beam are known, only a G90, G91 or G92
+    // word (or G92.1 and the like) can change anything, so a block that does
+    // not even hold such a word is passed over, a comment block too: a full
+    // job is scanned back for every step stored.
+    const auto may_hold = [&] { return filter ? filter->May_Hold(block) : Mode_Word_Filter(d).May_Hold(block); };
+    if (motion_on_entry && found.check_of_BeamON_line_is_needless && !may_hold()) return;
     if (Reference_Text_Start(d, block)) {
         trace.Exit();
         return;
     }
-    Set_Now_BeamON_from_A_GCode_String(d, block, state.Now_BeamON, found.check_of_BeamON_line_is_needless);
+    Find_Beam_Codes(d, block, state.Now_BeamON, found.check_of_BeamON_line_is_needless);
 
-    const bool motion_on_entry = found.check_of_Agroup_Gcode_line_is_needless;
-    const bool mode_on_entry = found.check_of_Absolute_Value_Mode_line_is_needless;
     bool motion_here = false, mode_here = false, g92 = false, cancel_origin = false;
     int arc_centre_mode = -1;  // the last G90.1 (1) or G91.1 (0)
-
-    // Once the motion word is known, only a G90, G91 or G92 word (or G92.1)
-    // can change anything, so a block that does not even hold such a word
-    // is passed over: a full job is scanned back for every step stored.
-    if (motion_on_entry && !Block_May_Hold_Mode_Or_Origin(d, block)) return;
+    if (motion_on_entry && !may_hold()) return;
     const Normalized_Block normalized(block);
     const Mode_Words table(d);
     std::string_view rest = normalized.View();
@@ -342,16 +371,25 @@ void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::
     }
 }
 
+}  // namespace
+
+void Set_Modal_Information_from_A_GCode_String(Definition& d, Services& s, std::string_view block,
+                                               NC_Modal_State& state, NC_Modal_Found& found,
+                                               const Coordinates_Type& tool_at) {
+    Apply_Block(d, s, block, state, found, tool_at, nullptr);
+}
+
 void ComeBack_from_Point_Before_and_Set_Modal_Information(Definition& d, Services& s, int16_t point,
                                                            NC_Modal_State& state) {
     Trace_Scope trace(d, s, "Operate_Laser_Data:ComeBack_from_Point_Before_and_Set_Modal_Information",
                       [&] { return "point = " + General_Number(point); });
     state = Start_NC_Modal_State(d);
     NC_Modal_Found found;
+    const Mode_Word_Filter filter(d);
     const int last = std::clamp<int>(point, 0, Max_Laser_Data);
     for (int i = last; i >= 1; --i) {
         const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
-        Set_Modal_Information_from_A_GCode_String(d, s, step.CodeDirectStrings, state, found, step.End_mm);
+        Apply_Block(d, s, step.CodeDirectStrings, state, found, step.End_mm, &filter);
         if (found.All()) return;
     }
     if (!d.Process_Start_Write_at_nc) return;
