@@ -1,5 +1,8 @@
 #include "common/geometry/picture_draw.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/geometry/arc_geometry.h"
 #include "common/definition.h"
 #include "common/logs/error_message.h"
@@ -30,6 +33,87 @@ Figure Figure_Of(const std::string& code) {
     if (code == "ArcForward") return Figure::Arc_Forward;
     if (code == "TruthDoubleCircle") return Figure::Double_Circle;
     return Figure::Unknown;
+}
+
+std::string Point_Text(const char* name, const Coordinates_Type& p) {
+    return std::string(name) + ".X = " + General_Number(p.X) + ", " + name + ".Y = " + General_Number(p.Y);
+}
+
+// ---- Where a figure lies against the drawable range -------------------------------
+//
+// The range is the square of 16-bit twips. The picture lies well within it,
+// so nothing of a figure that misses the square could show.
+
+constexpr double Range_Low = -32768.0;
+constexpr double Range_High = 32767.0;
+
+struct Twip_Point {
+    double X = 0.0;
+    double Y = 0.0;
+};
+
+Twip_Point Wide_Point(const Definition& d, const Services& s, const Coordinates_Type& mm) {
+    return {Relative_mm_To_Wide_twip_X(d, s, mm.X), Relative_mm_To_Wide_twip_Y(d, s, mm.Y)};
+}
+
+bool Within_Range(const Twip_Point& p) { return Within_twip_Range(p.X) && Within_twip_Range(p.Y); }
+
+bool Finite(const Twip_Point& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+
+// Liang-Barsky: whether any part of the segment lies in the square. A point
+// that is not a number meets nothing.
+bool Segment_Meets_Range(const Twip_Point& a, const Twip_Point& b) {
+    if (!Finite(a) || !Finite(b)) return false;
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.X - Range_Low, Range_High - a.X, a.Y - Range_Low, Range_High - a.Y};
+    double t0 = 0.0, t1 = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0) {
+            t0 = std::max(t0, r);
+        } else {
+            t1 = std::min(t1, r);
+        }
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Whether the stroke of a circle meets the square: its radius lies between
+// the nearest and the farthest distance of the square from its centre.
+bool Ring_Meets_Range(const Twip_Point& c, double radius) {
+    if (!Finite(c) || !std::isfinite(radius)) return false;
+    const double near_x = std::max({Range_Low - c.X, 0.0, c.X - Range_High});
+    const double near_y = std::max({Range_Low - c.Y, 0.0, c.Y - Range_High});
+    const double far_x = std::max(std::fabs(c.X - Range_Low), std::fabs(c.X - Range_High));
+    const double far_y = std::max(std::fabs(c.Y - Range_Low), std::fabs(c.Y - Range_High));
+    return std::hypot(near_x, near_y) <= radius && radius <= std::hypot(far_x, far_y);
+}
+
+// Whether an arc's start, end and centre all lie within the range: then
+// its twip points are the figure's own, not clipped ones.
+bool Arc_Points_Within_Range(const Definition& d, const Services& s, const Figure_Geometry_mm& g) {
+    return Within_Range(Wide_Point(d, s, g.Start)) && Within_Range(Wide_Point(d, s, g.End)) &&
+           Within_Range(Wide_Point(d, s, g.Center));
+}
+
+// Whether nothing of the figure, as drawn in this mode, meets the range.
+// An arc counts as its whole circle.
+bool Wholly_Off_Range(const Definition& d, const Services& s, Figure figure, bool design,
+                      const Figure_Geometry_mm& g) {
+    if (figure == Figure::Line) return !Segment_Meets_Range(Wide_Point(d, s, g.Start), Wide_Point(d, s, g.End));
+    const Twip_Point centre = Wide_Point(d, s, g.Center);
+    const double radius = ABS_mm_To_Wide_twip(d, g.Radius);
+    if (Ring_Meets_Range(centre, radius)) return false;
+    if (figure != Figure::Double_Circle || !design) return true;
+    // The small circle of a circle cut, through the centre, inside the big one.
+    const double half = radius / 2.0;
+    return !Ring_Meets_Range({centre.X + half, centre.Y}, half);
 }
 
 }  // namespace
@@ -93,6 +177,17 @@ void PictureDraw::Let_ModeDesign(Definition& d, Services& s, bool value) {
     mode_design_ = value;
 }
 
+void PictureDraw::Let_Figure_mm(Definition& d, Services& s, const Figure_Geometry_mm& value) {
+    Trace_Scope trace(
+        d, s, "PictureDraw:Let Figure_mm",
+        [&value] {
+            return Point_Text("Start_mm", value.Start) + ", " + Point_Text("End_mm", value.End) + ", " +
+                   Point_Text("Center_mm", value.Center) + ", Radius_mm = " + General_Number(value.Radius);
+        },
+        "End Property");
+    figure_mm_ = value;
+}
+
 void PictureDraw::Set_Pen() {
     if (mode_design_) {
         target_picture_->Set_DrawMode(Draw_Mode::Xor_Pen);
@@ -115,6 +210,20 @@ float PictureDraw::Angle_About_Center(Definition& d, Services& s, int16_t x, int
     return Comput_Radian(d, s, point, center);
 }
 
+float PictureDraw::End_Angle(Definition& d, Services& s, bool start_point, bool twips_unclipped) {
+    if (twips_unclipped) {
+        // The twip points are what is drawn, so the arc meets its neighbours
+        // pixel for pixel.
+        const float angle = start_point ? Angle_About_Center(d, s, x_start_, y_start_)
+                                        : Angle_About_Center(d, s, x_end_, y_end_);
+        // Rounded to whole twips, an end of a very small arc can fall on its
+        // centre; the figure itself still has its angle.
+        if (angle != -1.0f || !figure_mm_) return angle;
+    }
+    const Figure_Geometry_mm& g = *figure_mm_;
+    return Comput_Radian(d, s, start_point ? g.Start : g.End, g.Center);
+}
+
 void PictureDraw::Draw(Definition& d, Services& s) {
     Trace_Scope trace(d, s, Draw_Label);
     const Figure figure = Figure_Of(op_code_);
@@ -126,12 +235,16 @@ void PictureDraw::Draw(Definition& d, Services& s) {
     if (figure == Figure::None || target_picture_ == nullptr) return;
 
     // Arcs: the angles first; an arc that has none leaves the pen as it was.
+    // Clipped twip points say nothing of an arc's angles (an end and the
+    // centre past the range clip onto the same point): then they come from
+    // its own geometry, and only an end on its centre there is an error.
     float a1 = 0.0f, a2 = 0.0f;
     if (figure == Figure::Arc_Reverse || figure == Figure::Arc_Forward) {
         const bool reverse = figure == Figure::Arc_Reverse;
+        const bool unclipped = !figure_mm_ || Arc_Points_Within_Range(d, s, *figure_mm_);
         // Counter-clockwise from the start point; clockwise is drawn
         // counter-clockwise from the end point back to the start point.
-        a1 = reverse ? Angle_About_Center(d, s, x_start_, y_start_) : Angle_About_Center(d, s, x_end_, y_end_);
+        a1 = End_Angle(d, s, reverse, unclipped);
         if (a1 == -1.0f) {
             Programming_Error_Message(d, s, Checkpoint_Label(Draw_Label, reverse ? 1 : 3), "",
                                       reverse ? "円弧の角度(ﾗｼﾞｱﾝ)の計算(反時計回り:始点)"
@@ -139,7 +252,7 @@ void PictureDraw::Draw(Definition& d, Services& s) {
             trace.Exit("Exit Sub");
             return;
         }
-        a2 = reverse ? Angle_About_Center(d, s, x_end_, y_end_) : Angle_About_Center(d, s, x_start_, y_start_);
+        a2 = End_Angle(d, s, !reverse, unclipped);
         if (a2 == -1.0f) {
             Programming_Error_Message(d, s, Checkpoint_Label(Draw_Label, reverse ? 2 : 4), "",
                                       reverse ? "円弧の角度(ﾗｼﾞｱﾝ)の計算(反時計回り:終点)"
@@ -148,6 +261,11 @@ void PictureDraw::Draw(Definition& d, Services& s) {
             return;
         }
     }
+
+    // A figure wholly off the range is left out: nothing of it could show,
+    // and its clipped points could draw a false one along the range's edge.
+    // A figure partly within it is drawn from its clipped points.
+    if (figure_mm_ && Wholly_Off_Range(d, s, figure, mode_design_, *figure_mm_)) return;
 
     Set_Pen();
     Drawing_Surface& picture = *target_picture_;

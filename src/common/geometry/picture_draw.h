@@ -6,18 +6,36 @@
 // Design mode draws with an exclusive-or pen one pixel wide, so drawing a
 // figure again erases it. The drawing view draws black, three pixels wide.
 // After a figure the pen is left at copy, solid, width 1; "NoLine", an
-// unknown code and an arc that cannot be drawn leave it untouched.
+// unknown code, an arc that cannot be drawn and a figure left out because it
+// lies wholly off the drawable range leave it untouched.
+//
+// Twip properties are 16-bit, so a point further out than the range is
+// clipped onto its edge by the caller. The figure's own geometry in job
+// millimetres (Figure_mm) tells Draw where the figure really lies: a figure
+// wholly off the range is left out, and an arc whose points were clipped
+// (or rounded onto its centre) takes its angles from that geometry. Only an
+// arc whose end lies on its centre in its own geometry cannot be drawn.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/geometry/drawing_surface.h"
+#include "common/laser_data_types.h"
 
 namespace marvok {
 
 struct Definition;
 struct Services;
+
+// A figure as the job holds it, in millimetres from the processing origin.
+struct Figure_Geometry_mm {
+    Coordinates_Type Start;
+    Coordinates_Type End;
+    Coordinates_Type Center;
+    float Radius = 0.0f;
+};
 
 class PictureDraw {
 public:
@@ -32,6 +50,10 @@ public:
     void Let_YCenter(Definition& d, Services& s, int16_t value);
     void Let_Radius(Definition& d, Services& s, int16_t value);
     void Let_ModeDesign(Definition& d, Services& s, bool value);
+    // The geometry the twip properties were made from. Like them it keeps
+    // its value between figures; without it the twip points are all Draw
+    // knows of the figure.
+    void Let_Figure_mm(Definition& d, Services& s, const Figure_Geometry_mm& value);
 
     // Draws the figure the properties describe.
     void Draw(Definition& d, Services& s);
@@ -44,6 +66,11 @@ private:
     // The direction of a twip point seen from the centre, as the job's
     // millimetre angles count it; -1 when the two coincide.
     float Angle_About_Center(Definition& d, Services& s, int16_t x, int16_t y);
+    // The direction of the arc's start or end point seen from its centre:
+    // from the twip points while they are the figure's own (unclipped, and
+    // apart), else from its millimetre geometry; -1 when the point lies on
+    // the centre.
+    float End_Angle(Definition& d, Services& s, bool start_point, bool twips_unclipped);
 
     Drawing_Surface* target_picture_ = nullptr;
     std::string op_code_;
@@ -56,6 +83,7 @@ private:
     int16_t y_center_ = 0;
     int16_t radius_ = 0;
     bool mode_design_ = false;
+    std::optional<Figure_Geometry_mm> figure_mm_;
 };
 
 }  // namespace marvok

@@ -10,7 +10,7 @@ namespace marvok {
 
 namespace {
 
-double Picture_Height(Services& s) {
+double Picture_Height(const Services& s) {
     return s.Parent_Object ? static_cast<double>(s.Parent_Object->Picture_Height_twip()) : 0.0;
 }
 
@@ -29,6 +29,19 @@ float Floor_To_Thousandth(double x) {
 int16_t To_Twip(Definition& d, Services& s, double value) {
     float as_single = static_cast<float>(value);
     return Change_Single_To_Integer(d, s, as_single);
+}
+
+// Beyond this a single's fraction no longer counts, and a double value past
+// single precision must not be narrowed to one.
+constexpr double Wide_Rounding_Limit = 1.0e9;
+
+// Change_Single_To_Integer's rounding (half away from zero, in single
+// precision) without its bound.
+double Whole_Wide_Twips(double value) {
+    if (!(std::fabs(value) < Wide_Rounding_Limit)) return value;
+    const float single = static_cast<float>(value);
+    const float shifted = single >= 0.0f ? single + 0.5f : single - 0.5f;
+    return static_cast<double>(std::trunc(shifted));
 }
 
 }  // namespace
@@ -132,5 +145,19 @@ float Change_Single_To_Single(Definition& d, Services& s, float single_value) {
     if (std::isinf(scaled)) return single_value;
     return std::trunc(scaled) / 1000.0f;
 }
+
+double Relative_mm_To_Wide_twip_X(const Definition& d, const Services&, float mm) {
+    return Whole_Wide_Twips((static_cast<double>(d.Origin_mm.X) + mm) * d.Twip_per_mm);
+}
+
+double Relative_mm_To_Wide_twip_Y(const Definition& d, const Services& s, float mm) {
+    return Whole_Wide_Twips(Picture_Height(s) - (static_cast<double>(d.Origin_mm.Y) + mm) * d.Twip_per_mm);
+}
+
+double ABS_mm_To_Wide_twip(const Definition& d, float mm) {
+    return Whole_Wide_Twips(static_cast<double>(d.Twip_per_mm) * mm);
+}
+
+bool Within_twip_Range(double twip) { return twip >= -32768.0 && twip <= 32767.0; }
 
 }  // namespace marvok

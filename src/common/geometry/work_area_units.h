@@ -27,4 +27,16 @@ int16_t Change_Single_To_Integer(Definition& d, Services& s, float& single_value
 // Rounds to three decimals, half away from zero.
 float Change_Single_To_Single(Definition& d, Services& s, float single_value);
 
+// The same positions and lengths without the 16-bit bound, for telling where
+// a figure lies before its points are clipped. Whole twips, rounded as the
+// bounded conversions round them, so that a value within the range is
+// exactly the one they give; a value too far off for single precision to
+// hold a fraction is left as it is. They neither trace nor report: the
+// drawing asks for them for every figure.
+double Relative_mm_To_Wide_twip_X(const Definition& d, const Services& s, float mm);
+double Relative_mm_To_Wide_twip_Y(const Definition& d, const Services& s, float mm);
+double ABS_mm_To_Wide_twip(const Definition& d, float mm);
+// Whether a whole twip value fits the 16-bit range.
+bool Within_twip_Range(double twip);
+
 }  // namespace marvok

@@ -16,7 +16,9 @@ constexpr const char* Draw_Label = "Operate_Laser_Data:Draw_Laser_Data";
 // A coordinate beyond the 16-bit twip range (a far-off point read from an NC
 // program, say) is clipped without a word: a redraw runs for every step and
 // must not stop at each one with a warning. The work-area check at insertion
-// still reports such points.
+// still reports such points. The primitive also gets the step's own
+// millimetres, so that it leaves out a figure wholly off the range and takes
+// a clipped arc's angles from the arc itself.
 int16_t Clipped(double value) {
     return value > 0.0 ? int16_t{32767} : int16_t{-32768};
 }
@@ -101,6 +103,7 @@ void Draw_Laser_Data(Definition& d, Services& s, int16_t target_point) {
     picture.Let_XCenter(d, s, Twip_X(d, s, step.Center_mm.X));
     picture.Let_YCenter(d, s, Twip_Y(d, s, step.Center_mm.Y));
     picture.Let_Radius(d, s, Twip_Length(d, s, step.Radius_mm));
+    picture.Let_Figure_mm(d, s, {step.Start_mm, step.End_mm, step.Center_mm, step.Radius_mm});
     picture.Draw(d, s);
 }
 

@@ -84,5 +84,42 @@ TEST_F(Units, YConversionsReadThePictureHeightAtEveryCall) {
     EXPECT_FLOAT_EQ(Relative_twip_To_mm_Y(env.d(), env.S, 13000), 0.0f);
 }
 
+// Within the range the unbounded conversions give exactly what the bounded
+// ones give, half-way values included, and report nothing.
+TEST_F(Units, WideConversionsAgreeWithTheBoundedOnesWithinTheRange) {
+    env.d().Twip_per_mm = 2;
+    env.d().Origin_mm = {0.25f, 0};
+    env.Parent.Picture_Height = 26000;
+    for (float mm : {0.0f, 1.0f, -1.5f, 0.25f, -0.25f, 123.456f, 16383.25f, -3383.25f}) {
+        EXPECT_EQ(Relative_mm_To_Wide_twip_X(env.d(), env.S, mm), Relative_mm_To_twip_X(env.d(), env.S, mm)) << mm;
+        EXPECT_EQ(Relative_mm_To_Wide_twip_Y(env.d(), env.S, mm), Relative_mm_To_twip_Y(env.d(), env.S, mm)) << mm;
+        EXPECT_EQ(ABS_mm_To_Wide_twip(env.d(), mm), ABS_mm_To_twip(env.d(), env.S, mm)) << mm;
+    }
+    EXPECT_EQ(Relative_mm_To_Wide_twip_X(env.d(), env.S, 1.0f), 3.0);   // 2.5 away from zero
+    EXPECT_EQ(Relative_mm_To_Wide_twip_X(env.d(), env.S, -1.5f), -3.0);  // -2.5 away from zero
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
+// Past the range they go on where the bounded ones clip with a warning.
+TEST_F(Units, WideConversionsGoOnPastTheRangeWithoutAWord) {
+    env.Parent.Picture_Height = 26000;
+    const std::pair<double, bool> x_cases[] = {{630.0, true}, {630.5, false}, {40000.0, false}, {-630.0, true},
+                                               {-631.0, false}};
+    for (auto [mm, within] : x_cases) {
+        const double twips = Relative_mm_To_Wide_twip_X(env.d(), env.S, static_cast<float>(mm));
+        EXPECT_EQ(twips, mm * 52) << mm;
+        EXPECT_EQ(Within_twip_Range(twips), within) << mm;
+    }
+    EXPECT_EQ(Relative_mm_To_Wide_twip_Y(env.d(), env.S, 1400), 26000.0 - 72800.0);
+    EXPECT_EQ(ABS_mm_To_Wide_twip(env.d(), 1000), 52000.0);
+    // Far past single precision: not narrowed, so still finite.
+    EXPECT_EQ(ABS_mm_To_Wide_twip(env.d(), 3.0e38f), 52.0 * static_cast<double>(3.0e38f));
+    EXPECT_TRUE(Within_twip_Range(32767.0));
+    EXPECT_TRUE(Within_twip_Range(-32768.0));
+    EXPECT_FALSE(Within_twip_Range(32768.0));
+    EXPECT_FALSE(Within_twip_Range(-32769.0));
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
 }  // namespace
 }  // namespace marvok

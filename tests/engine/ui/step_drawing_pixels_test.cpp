@@ -1,12 +1,18 @@
 // Steps drawn on the real work-area image: erasing by drawing again, the
-// drawing view's black pen, and which quarters an arc covers.
+// drawing view's black pen, which quarters an arc covers, and figures past
+// the 16-bit twip range at every scale.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "common/ui/image_surface.h"
 #include "engine/view/step_drawing.h"
+#include "engine/view/step_hit_test.h"
+#include "support/case_names.h"
 #include "support/fakes.h"
 
 namespace marvok {
@@ -136,6 +142,192 @@ TEST_F(Step_Pixels, AStepFarOffTheWorkAreaIsClippedWithoutAWord) {
     EXPECT_EQ(surface.Image(), before);
     EXPECT_TRUE(env.Messages.Shown.empty());
 }
+
+// ---- Figures past the drawable range --------------------------------------------------------
+//
+// The default work area (600 mm asked, 43 twips to the millimetre at scale
+// 1, a 604.65 mm picture) at each of the four scales. The 16-bit twip range
+// ends L = 32767 / Twip_per_mm millimetres from the origin: 762 mm at scale
+// 1, 6096 mm at 1/8. Each figure kind is placed three ways against it:
+// reaching into the picture from past the range, straddling the range's
+// edge (an arc's end and its centre then clip onto the same twip point),
+// and wholly past it.
+
+enum class Far_Kind { Straight_Move, Straight_Cut, Circle, Arc_CCW, Arc_CW, Circle_Cut, Long_Hole };
+enum class Far_Place { Reaching_In, Straddling_The_Edge, Wholly_Past };
+
+struct Far_Case {
+    Far_Kind Kind;
+    int Scale_Index;  // scale 1 / 2^index
+    Far_Place Place;
+};
+
+void PrintTo(const Far_Case& c, std::ostream* os) {
+    static const char* const kinds[] = {"StraightMove", "StraightCut", "Circle", "ArcCounterClockwise",
+                                        "ArcClockwise", "CircleCut",   "LongHole"};
+    static const char* const places[] = {"ReachingIn", "StraddlingTheEdge", "WhollyPast"};
+    *os << kinds[static_cast<int>(c.Kind)] << "_Scale1of" << (1 << c.Scale_Index) << "_"
+        << places[static_cast<int>(c.Place)];
+}
+
+// The steps of a figure and a point on it, in job millimetres.
+struct Far_Figure {
+    std::vector<Laser_Data_Type> Steps;
+    Coordinates_Type On;
+};
+
+Laser_Data_Type Far_Step(int16_t operation, Coordinates_Type start, Coordinates_Type end, Coordinates_Type centre = {},
+                         float radius = 0) {
+    Laser_Data_Type step;
+    step.Operation = operation;
+    step.Start_mm = start;
+    step.End_mm = end;
+    step.Center_mm = centre;
+    step.Radius_mm = radius;
+    step.Sub_Operation.Sub_Operation_Code = operation;
+    return step;
+}
+
+// A long hole as the record list holds it: the upper side, the far end's
+// half circle, the lower side and the near end's half circle.
+std::vector<Laser_Data_Type> Long_Hole(Coordinates_Type a, Coordinates_Type b, float r) {
+    return {Far_Step(Op_Straight_Cut, {a.X, a.Y + r}, {b.X, b.Y + r}),
+            Far_Step(Op_Arc_CW, {b.X, b.Y + r}, {b.X, b.Y - r}, b, r),
+            Far_Step(Op_Straight_Cut, {b.X, b.Y - r}, {a.X, a.Y - r}),
+            Far_Step(Op_Arc_CW, {a.X, a.Y - r}, {a.X, a.Y + r}, a, r)};
+}
+
+// One circle about c with radius r, as the kind draws it: whole, or the arc
+// from its start to its end (given as angles of quarter turns).
+Far_Figure Round_Figure(Far_Kind kind, Coordinates_Type c, float r, int from_quarter, int to_quarter,
+                        Coordinates_Type on) {
+    const auto at = [&](int quarter) {
+        const float dx[] = {r, 0, -r, 0}, dy[] = {0, r, 0, -r};
+        return Coordinates_Type{c.X + dx[quarter % 4], c.Y + dy[quarter % 4]};
+    };
+    switch (kind) {
+        case Far_Kind::Circle:
+            return {{Far_Step(Op_Circle, at(0), at(0), c, r)}, on};
+        case Far_Kind::Circle_Cut:
+            return {{Far_Step(Op_Circle_Cut, c, c, c, r)}, on};
+        case Far_Kind::Arc_CCW:
+            return {{Far_Step(Op_Arc_CCW, at(from_quarter), at(to_quarter), c, r)}, on};
+        default:  // clockwise: the same arc traced back
+            return {{Far_Step(Op_Arc_CW, at(to_quarter), at(from_quarter), c, r)}, on};
+    }
+}
+
+Far_Figure Far_Figure_Of(Far_Kind kind, Far_Place place, float L, float y_top) {
+    const bool is_round = kind == Far_Kind::Circle || kind == Far_Kind::Circle_Cut || kind == Far_Kind::Arc_CCW ||
+                       kind == Far_Kind::Arc_CW;
+    switch (place) {
+        case Far_Place::Reaching_In:
+            // Lines from (300, 300) out past the range; a circle about a
+            // centre just inside the range whose far side lies past it, the
+            // arcs from or to that far side through the point at 180°; a long
+            // hole from (300, 300) to twice the range.
+            if (kind == Far_Kind::Straight_Move) return {{Far_Step(Op_Straight_Move, {300, 300}, {300, 3 * L})}, {300, 400}};
+            if (kind == Far_Kind::Straight_Cut) return {{Far_Step(Op_Straight_Cut, {300, 300}, {2 * L, 300})}, {400, 300}};
+            if (is_round) return Round_Figure(kind, {L - 100, 300}, L - 400, 0, 3, {300, 300});
+            return {Long_Hole({300, 300}, {2 * L, 300}, 10), {400, 310}};
+        case Far_Place::Straddling_The_Edge:
+            if (kind == Far_Kind::Straight_Move)
+                return {{Far_Step(Op_Straight_Move, {L - 50, 300}, {L + 50, 300})}, {L - 10, 300}};
+            if (kind == Far_Kind::Straight_Cut)
+                return {{Far_Step(Op_Straight_Cut, {300, y_top - 50}, {300, y_top + 50})}, {300, y_top - 10}};
+            // From below the centre to level with it, where it clips onto it.
+            if (is_round) return Round_Figure(kind, {L + 10, 300}, 20, 3, 4, {L + 10 + 14.142f, 300 - 14.142f});
+            return {Long_Hole({L - 30, 300}, {L + 30, 300}, 10), {L, 310}};
+        case Far_Place::Wholly_Past:
+            // The cut and the round figures, drawn from their clipped points,
+            // would cross the picture.
+            if (kind == Far_Kind::Straight_Move)
+                return {{Far_Step(Op_Straight_Move, {L + 50, 300}, {L + 150, 400})}, {L + 100, 350}};
+            if (kind == Far_Kind::Straight_Cut)
+                return {{Far_Step(Op_Straight_Cut, {3 * L, 0}, {0, 4 * L})}, {1.5f * L, 2 * L}};
+            if (is_round) return Round_Figure(kind, {2 * L, 300}, L - 100, 1, 3, {L + 100, 300});
+            return {Long_Hole({L + 100, 300}, {L + 200, 300}, 10), {L + 150, 310}};
+    }
+    return {};
+}
+
+struct Far_Step_Pixels : ::testing::TestWithParam<Far_Case> {
+    Test_Env env;
+    Image_Surface surface;
+    float Tpm = 43;
+    int32_t Side = 26000;
+    void SetUp() override {
+        Definition& d = env.d();
+        d.Marvok_Initialized_Flag = true;
+        d.Twip_per_mm_org = 43;
+        d.WorkSize_mm = 26000.0f / 43.0f;
+        d.GridRate = std::ldexp(1.0f, -GetParam().Scale_Index);
+        d.Twip_per_mm = Tpm = 43.0f * d.GridRate;
+        d.Mouse_Search_Range = d.Twip_per_mm_org;
+        Side = 26000 >> GetParam().Scale_Index;
+        env.Parent.Picture_Width = Side;
+        env.Parent.Picture_Height = Side;
+        env.Numerical_Input.ComboEdit = Edit_Insert;  // single steps
+        surface.Resize_twip(Side, Side, 0xFFFFFF);
+        d.PictureDraw_Object.Set_TargetPicture(d, env.S, &surface);
+    }
+    // Whether anything is drawn in the 3 × 3 pixels about a point.
+    bool Drawn_At(Coordinates_Type p) const {
+        const int px = static_cast<int>(std::lround(p.X * Tpm / 15.0));
+        const int py = static_cast<int>(std::lround((Side - p.Y * Tpm) / 15.0));
+        for (int y = py - 1; y <= py + 1; ++y)
+            for (int x = px - 1; x <= px + 1; ++x)
+                if (surface.Image().pixel(x, y) != qRgb(255, 255, 255)) return true;
+        return false;
+    }
+};
+
+// No box on the way: drawn, erased by drawing again, hit and drawn in the
+// drawing view. Only a figure reaching into the picture shows there, and
+// where it truly lies.
+TEST_P(Far_Step_Pixels, DrawsErasesAndIsHitWithoutABox) {
+    const Far_Case& c = GetParam();
+    Definition& d = env.d();
+    const float L = 32767.0f / Tpm;
+    const float y_top = (static_cast<float>(Side) + 32768.0f) / Tpm;  // where the range ends upwards
+    const Far_Figure figure = Far_Figure_Of(c.Kind, c.Place, L, y_top);
+    const auto n = static_cast<int16_t>(figure.Steps.size());
+    for (int16_t i = 1; i <= n; ++i) d.Laser_Data[static_cast<std::size_t>(i)] = figure.Steps[static_cast<std::size_t>(i - 1)];
+    d.Laser_Data_Counter = n;
+
+    const QImage before = surface.Image().copy();
+    for (int16_t i = 1; i <= n; ++i) Draw_Laser_Data(d, env.S, i);
+    if (c.Place == Far_Place::Reaching_In) {
+        EXPECT_TRUE(Drawn_At(figure.On));
+    } else {
+        EXPECT_EQ(surface.Image(), before) << "nothing of it lies in the picture";
+    }
+    for (int16_t i = n; i >= 1; --i) Draw_Laser_Data(d, env.S, i);
+    EXPECT_EQ(surface.Image(), before);
+
+    bool hit = false;
+    for (int16_t i = 1; i <= n; ++i) {
+        int16_t target = i, code = -1;
+        hit = Check_Search_Operation_on_MousePointer(d, env.S, figure.On, target, code) || hit;
+    }
+    EXPECT_TRUE(hit);
+
+    env.Parent.Set_ToolBarModeDesign(false);
+    for (int16_t i = 1; i <= n; ++i) Draw_Laser_Data(d, env.S, i);
+    EXPECT_TRUE(env.Messages.Shown.empty()) << env.Messages.Shown.front().Text;
+}
+
+std::vector<Far_Case> Far_Cases() {
+    std::vector<Far_Case> cases;
+    for (Far_Place place : {Far_Place::Reaching_In, Far_Place::Straddling_The_Edge, Far_Place::Wholly_Past})
+        for (int scale = 0; scale <= 3; ++scale)
+            for (Far_Kind kind : {Far_Kind::Straight_Move, Far_Kind::Straight_Cut, Far_Kind::Circle, Far_Kind::Arc_CCW,
+                                  Far_Kind::Arc_CW, Far_Kind::Circle_Cut, Far_Kind::Long_Hole})
+                cases.push_back({kind, scale, place});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, Far_Step_Pixels, ::testing::ValuesIn(Far_Cases()), testing::Case_Names());
 
 }  // namespace
 }  // namespace marvok

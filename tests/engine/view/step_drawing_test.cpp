@@ -170,6 +170,41 @@ TEST_F(Step_Drawing_Test, FarCoordinatesAreClippedSilently) {
     EXPECT_TRUE(env.Messages.Shown.empty());
 }
 
+// A program reaching X 780..800 mm at 43 twips to the millimetre, where the
+// range ends near 762 mm: the arc's end and its centre clip onto the same
+// twip point. Nothing is reported; the two moves that reach back into the
+// range are drawn, the steps wholly past it are left out.
+TEST_F(Step_Drawing_Test, StepsPastTheRangeDrawWithoutAWordAndThoseWhollyPastItAreLeftOut) {
+    env.d().Marvok_Initialized_Flag = true;
+    env.d().Twip_per_mm = 43;
+    env.d().Origin_mm = {0, 0};
+    struct Path_Step {
+        int16_t operation;
+        Coordinates_Type start, end, centre;
+        float radius;
+    };
+    const Path_Step program[] = {
+        {Op_Straight_Cut, {20, 20}, {100, 20}, {}, 0},    {Op_Straight_Move, {100, 20}, {780, 50}, {}, 0},
+        {Op_Straight_Cut, {780, 50}, {790, 50}, {}, 0},   {Op_Arc_CCW, {790, 50}, {800, 60}, {790, 60}, 10},
+        {Op_Straight_Cut, {800, 60}, {800, 100}, {}, 0},  {Op_Straight_Move, {800, 100}, {20, 60}, {}, 0},
+        {Op_Straight_Cut, {20, 60}, {100, 60}, {}, 0},
+    };
+    for (int i = 1; i <= 7; ++i) {
+        const Path_Step& p = program[i - 1];
+        Set(i, p.operation);
+        Step(i).Start_mm = p.start;
+        Step(i).End_mm = p.end;
+        Step(i).Center_mm = p.centre;
+        Step(i).Radius_mm = p.radius;
+        Draw(i);
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty());
+    ASSERT_EQ(Figures().size(), 4u);
+    for (const Recorded_Figure& f : Figures()) EXPECT_EQ(f.Figure, Recorded_Figure::Line);
+    EXPECT_EQ((std::array{Figures()[1].X1, Figures()[1].X2, Figures()[2].X1, Figures()[2].X2}),
+              (std::array{4300.0, 32767.0, 32767.0, 860.0}));
+}
+
 TEST_F(Step_Drawing_Test, AnOperationWithoutAFigureIsAProgrammingError) {
     for (int16_t operation : {int16_t{Op_Long_Hole}, int16_t{9}, int16_t{-1}}) {
         env.Messages.Shown.clear();

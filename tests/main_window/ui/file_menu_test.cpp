@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "common/ui/work_area_view.h"
 #include "main_window/commands/menu_catalogue.h"
 #include "main_window/ui/marvok_application.h"
 #include "main_window/ui/marvok_window.h"
@@ -182,6 +183,102 @@ INSTANTIATE_TEST_SUITE_P(
         Older_Save_Case{"ReferenceTextEntered",
                         [](File_Menu_Env& env) { return Move_Then_Text(env, Op_Reference, "NOTE"); }}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// An NC program of a larger machine, reaching 1400 mm in X and in Y, read
+// as a job on the default work area (600 mm at most). Past about 762 mm at
+// scale 1 the twip range ends, and an arc's end level with its centre clips
+// onto the same point as the centre. The job is kept whole with one warning
+// of its size, and every path that draws it shows no other box: the read,
+// each scale, the trace, the selection, the pointer over the picture, the
+// job file read back and the backup restored.
+TEST(File_Menu, AnNcProgramReachingPastTheDrawableRangeIsDrawnEverywhereWithoutAProgrammingError) {
+    File_Menu_Env env;
+    ASSERT_NE(env.Window, nullptr);
+    Marvok& window = *env.Window;
+    ASSERT_EQ(env.d().Max_WorkSize_Limit_mm, 600.0f);
+    const char* const program[] = {
+        "G00X20.Y20.;",      "G01X100.Y20.F1000;", "G00X780.Y50.;",       "G01X790.Y50.;",
+        "G03X800.Y60.R10.;", "G01X800.Y100.;",     "G02X810.Y110.R10.;",  "G00X500.Y200.;",
+        "G02X1100.Y200.R300.;", "G00X1390.Y1390.;", "G03X1400.Y1400.R10.;", "G01X1400.Y1300.;",
+        "G03I-20.;",         "G00X700.Y1380.;",    "G02J-20.;",           "G00X600.Y300.;",
+        "G01X1400.Y1400.;",  "G00X20.Y60.;",       "G01X100.Y60.;",       "G00X0.Y0.;",
+    };
+    std::string text;
+    for (const char* line : program) text += std::string(line) + "\r\n";
+    {
+        QFile file(env.File("far.NC"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    const auto size_warned = [&env] {
+        EXPECT_TRUE(env.Messages.All_Expected_Shown());
+        ASSERT_FALSE(env.Messages.Shown.empty());
+        EXPECT_NE(env.Messages.Shown.back().Text.find("加工領域のｻｲｽﾞが正しく計算できません。(Min_WorkSize_mm > Max_WorkSize_mm)"),
+                  std::string::npos)
+            << env.Messages.Shown.back().Text;
+    };
+
+    env.Chooser.Expect(env.Path("far.NC"));
+    env.Messages.Expect("NCﾃﾞｰﾀ･ﾌｧｲﾙの読み込み", Message_Answer::Yes);
+    env.Messages.Expect("警告");
+    env.File_Item(1);
+    size_warned();
+    const int16_t steps = env.d().Laser_Data_Counter;
+    int arcs = 0, circles = 0;
+    for (int16_t i = 1; i <= steps; ++i) {
+        const int16_t operation = env.d().Laser_Data[static_cast<std::size_t>(i)].Operation;
+        arcs += operation == Op_Arc_CCW || operation == Op_Arc_CW;
+        circles += operation == Op_Circle;
+    }
+    EXPECT_EQ(arcs, 4);
+    EXPECT_EQ(circles, 2);
+    const std::size_t boxes = env.Messages.Shown.size();
+
+    // Every scale, each a redraw of the whole job, and back.
+    for (int scale : {1, 2, 3, 0}) env.Click(Menu_Array_Key("mnu_GridRate_C_Item", scale));
+    // The trace back to the first step, forward one step at a time, and on
+    // to the last: each step erased or drawn on its own.
+    env.Click(Menu_Array_Key("mnu_Trace_C_Item", 0));
+    for (int16_t i = 1; i <= steps; ++i) env.Click(Menu_Array_Key("mnu_Trace_C_Item", 3));
+    env.Click(Menu_Array_Key("mnu_Trace_C_Item", 0));
+    env.Click(Menu_Array_Key("mnu_Trace_C_Item", 5));
+    EXPECT_EQ(env.d().Laser_Data_Trace_Point, steps);
+    // The selection walked through every step, then cleared.
+    for (int16_t i = 1; i <= steps; ++i) env.Click(Menu_Array_Key("mnu_Edit_Select_C_Item", 2));
+    env.Click(Menu_Array_Key("mnu_Edit_Select_C_Item", 1));
+    // The pointer over the half turn about (800, 200) where it shows.
+    const QPoint at = env.Picture_Twips(550, 365.83f);
+    emit window.WorkArea()->Picture_Mouse_Move(Qt::NoButton, Qt::NoModifier, at.x(), at.y());
+    EXPECT_EQ(env.Messages.Shown.size(), boxes);
+
+    // Saved, then read back as a job file: the size is warned of once more
+    // for the job of the new name.
+    window.AutoBackUp = true;
+    env.Messages.Expect("加工対象となる材料の確認", Message_Answer::Yes);
+    env.Chooser.Expect_Save(env.Path("saved.mk3"));
+    env.File_Item(3);
+    ASSERT_TRUE(QFileInfo::exists(env.File("saved.mk3")));
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの新規作成", Message_Answer::No);
+    env.File_Item(0);
+    env.Chooser.Expect(env.Path("saved.mk3"));
+    env.Messages.Expect("警告");
+    env.File_Item(1);
+    size_warned();
+    EXPECT_EQ(env.d().Laser_Data_Counter, steps);
+
+    // The backup Save As wrote, restored.
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの新規作成", Message_Answer::No);
+    env.File_Item(0);
+    env.Messages.Expect("自動ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを読み込む", Message_Answer::Yes);
+    env.Messages.Expect("警告");
+    env.Click("mnu_Tools_BackUp_Read_Item");
+    size_warned();
+    EXPECT_EQ(env.d().Laser_Data_Counter, steps);
+    EXPECT_TRUE(env.Chooser.All_Expected_Shown());
+
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::No);
+    EXPECT_THROW(window.Close_Request(), Program_Ended);
+}
 
 TEST(File_Menu, TheBackupTimerWritesTheBackupAndToolsReadsItBack) {
     File_Menu_Env env;
