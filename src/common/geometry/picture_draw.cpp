@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/geometry/arc_geometry.h"
+#include "common/geometry/slot_line_geometry.h"
 #include "common/definition.h"
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
@@ -60,28 +61,12 @@ bool Within_Range(const Twip_Point& p) { return Within_twip_Range(p.X) && Within
 
 bool Finite(const Twip_Point& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
 
-// Liang-Barsky: whether any part of the segment lies in the square. A point
-// that is not a number meets nothing.
+// Whether any part of the segment lies in the square. A point that is not a
+// number meets nothing.
 bool Segment_Meets_Range(const Twip_Point& a, const Twip_Point& b) {
     if (!Finite(a) || !Finite(b)) return false;
-    const double dx = b.X - a.X, dy = b.Y - a.Y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.X - Range_Low, Range_High - a.X, a.Y - Range_Low, Range_High - a.Y};
     double t0 = 0.0, t1 = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0) {
-            t0 = std::max(t0, r);
-        } else {
-            t1 = std::min(t1, r);
-        }
-        if (t0 > t1) return false;
-    }
-    return true;
+    return Segment_Inside_Square(a.X, a.Y, b.X, b.Y, Range_Low, Range_High, t0, t1);
 }
 
 // Whether the stroke of a circle meets the square: its radius lies between

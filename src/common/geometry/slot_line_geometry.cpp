@@ -1,5 +1,6 @@
 #include "common/geometry/slot_line_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -143,6 +144,27 @@ int16_t Check_Point_and_Relation_of_Equation_of_StraightLine(Definition& d, Serv
     if (v < 0.0f) return -1;
     if (v == 0.0f) return 0;
     return 1;
+}
+
+bool Segment_Inside_Square(double x0, double y0, double x1, double y1, double low, double high, double& t0,
+                           double& t1) {
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - low, high - x0, y0 - low, high - y0};
+    double from = 0.0, to = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0) from = std::max(from, r);
+        else to = std::min(to, r);
+        if (from > to) return false;
+    }
+    t0 = from;
+    t1 = to;
+    return true;
 }
 
 }  // namespace marvok

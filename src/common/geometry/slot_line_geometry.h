@@ -33,4 +33,10 @@ int16_t Check_Point_and_Relation_of_Equation_of_StraightLine(Definition& d, Serv
                                                              const Coordinates_Type& draw_point, float slope,
                                                              float intercept);
 
+// Liang-Barsky: the part of the segment from (x0, y0) to (x1, y1) inside the
+// square low <= x, y <= high, as the parameters t0 <= t1 (within 0 to 1)
+// along it. False, with nothing written, when nothing of it lies inside.
+bool Segment_Inside_Square(double x0, double y0, double x1, double y1, double low, double high, double& t0,
+                           double& t1);
+
 }  // namespace marvok

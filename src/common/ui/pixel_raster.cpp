@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <type_traits>
 
+#include "common/geometry/slot_line_geometry.h"
+
 namespace marvok {
 
 namespace {
@@ -31,26 +33,12 @@ bool Dash_On(int position) {
 
 int Round_Pixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
-// Liang-Barsky: cuts the segment to the square |x|, |y| <= limit. False when
-// nothing of it lies inside.
+// Cuts the segment to the square |x|, |y| <= limit. False when nothing of it
+// lies inside.
 bool Clip_Far(double& x0, double& y0, double& x1, double& y1, double limit) {
-    const double dx = x1 - x0, dy = y1 - y0;
     double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 + limit, limit - x0, y0 + limit, limit - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0) {
-            t0 = std::max(t0, r);
-        } else {
-            t1 = std::min(t1, r);
-        }
-        if (t0 > t1) return false;
-    }
+    if (!Segment_Inside_Square(x0, y0, x1, y1, -limit, limit, t0, t1)) return false;
+    const double dx = x1 - x0, dy = y1 - y0;
     const double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
     x1 = x0 + t1 * dx;
     y1 = y0 + t1 * dy;
