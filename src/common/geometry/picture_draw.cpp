@@ -80,6 +80,31 @@ bool Ring_Meets_Range(const Twip_Point& c, double radius) {
     return std::hypot(near_x, near_y) <= radius && radius <= std::hypot(far_x, far_y);
 }
 
+// The part of a line within the range, from its own geometry: an end past
+// the range is cut where the line leaves it, so that what shows keeps the
+// line's slope; an end within it keeps its twip point, so that the line meets
+// its neighbours pixel for pixel. False when the line stays within the range.
+bool Line_Cut_To_Range(const Definition& d, const Services& s, const Figure_Geometry_mm& g, double& x0, double& y0,
+                       double& x1, double& y1) {
+    const Twip_Point a = Wide_Point(d, s, g.Start), b = Wide_Point(d, s, g.End);
+    if (Within_Range(a) && Within_Range(b)) return false;
+    double t0 = 0.0, t1 = 1.0;
+    if (!Finite(a) || !Finite(b) || !Segment_Inside_Square(a.X, a.Y, b.X, b.Y, Range_Low, Range_High, t0, t1))
+        return false;
+    auto at = [&](double t, double from, double to) {
+        return std::clamp(std::round(from + t * (to - from)), Range_Low, Range_High);
+    };
+    if (!Within_Range(a)) {
+        x0 = at(t0, a.X, b.X);
+        y0 = at(t0, a.Y, b.Y);
+    }
+    if (!Within_Range(b)) {
+        x1 = at(t1, a.X, b.X);
+        y1 = at(t1, a.Y, b.Y);
+    }
+    return true;
+}
+
 // Whether an arc's start, end and centre all lie within the range: then
 // its twip points are the figure's own, not clipped ones.
 bool Arc_Points_Within_Range(const Definition& d, const Services& s, const Figure_Geometry_mm& g) {
@@ -249,15 +274,19 @@ void PictureDraw::Draw(Definition& d, Services& s) {
 
     // A figure wholly off the range is left out: nothing of it could show,
     // and its clipped points could draw a false one along the range's edge.
-    // A figure partly within it is drawn from its clipped points.
+    // A line partly within it is cut where it leaves the range; a circle or
+    // an arc is drawn about its clipped centre.
     if (figure_mm_ && Wholly_Off_Range(d, s, figure, mode_design_, *figure_mm_)) return;
 
     Set_Pen();
     Drawing_Surface& picture = *target_picture_;
     switch (figure) {
-        case Figure::Line:
-            picture.Line(x_start_, y_start_, x_end_, y_end_, op_color_);
+        case Figure::Line: {
+            double x0 = x_start_, y0 = y_start_, x1 = x_end_, y1 = y_end_;
+            if (figure_mm_) Line_Cut_To_Range(d, s, *figure_mm_, x0, y0, x1, y1);
+            picture.Line(x0, y0, x1, y1, op_color_);
             break;
+        }
         case Figure::Circle:
             picture.Circle(x_center_, y_center_, radius_, op_color_);
             break;

@@ -422,8 +422,9 @@ struct Partly_Case {
 
 struct Partly_In_Range : Range_Test, ::testing::WithParamInterface<Partly_Case> {};
 
-// A figure that reaches into the range is drawn, as before, from its points
-// clipped onto the range's edge.
+// A figure that reaches into the range is drawn: a line cut where it leaves
+// the range, on its own slope; a circle, as before, about its centre clipped
+// onto the range's edge.
 TEST_P(Partly_In_Range, IsDrawnFromItsClippedPoints) {
     const Partly_Case& c = GetParam();
     env.d().Marvok_Initialized_Flag = true;
@@ -458,7 +459,7 @@ Recorded_Figure Circle_Of(double x, double y, double radius) {
 INSTANTIATE_TEST_SUITE_P(
     Figures, Partly_In_Range,
     ::testing::Values(
-        Partly_Case{"LineOutOfTheCorner", "Line", {{100, 100}, {1400, 1400}, {}, 0}, {Line_Of(5200, 20800, 32767, -32768)}},
+        Partly_Case{"LineOutOfTheCorner", "Line", {{100, 100}, {1400, 1400}, {}, 0}, {Line_Of(5200, 20800, 32767, -6767)}},
         Partly_Case{"CircleAboutAClippedCentre", "Circle", {{}, {}, {700, 300}, 400}, {Circle_Of(32767, 10400, 20800)}},
         Partly_Case{"CircleCutAboutAClippedCentre",
                     "TruthDoubleCircle",

@@ -164,8 +164,10 @@ TEST_F(Step_Drawing_Test, FarCoordinatesAreClippedSilently) {
     Step(2).Radius_mm = 1000;
     Draw(2);
     ASSERT_EQ(Figures().size(), 2u);
+    // The line is cut where it leaves the range, so that what shows keeps
+    // its slope: both ends lie on its true line, one twip to one twip.
     EXPECT_EQ((std::array{Figures()[0].X1, Figures()[0].Y1, Figures()[0].X2, Figures()[0].Y2}),
-              (std::array{32767.0, 32767.0, -32768.0, -32768.0}));
+              (std::array{9367.0, 32767.0, -32768.0, -9368.0}));
     EXPECT_EQ(Figures()[1].Radius, 32767.0);
     EXPECT_TRUE(env.Messages.Shown.empty());
 }
