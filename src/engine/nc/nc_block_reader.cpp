@@ -671,9 +671,10 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     const bool straight = judged.Operation == Op_Straight_Move || judged.Operation == Op_Straight_Cut;
     if (straight && !words.X.Given && !words.Y.Given) geometry = false;
     // An arc in force with no end and no centre named ("G02;", "F500;"
-    // after an arc) moves nothing: typed code with no figure.
-    const bool names_nothing = !words.X.Given && !words.Y.Given && !words.I_Word.Given && !words.J_Word.Given &&
-                               !words.R_Given;
+    // after an arc, "G02I0.J0.") moves nothing: typed code with no figure.
+    const bool names_centre = judged.Arc_Centre_Absolute ? words.I_Word.Given || words.J_Word.Given
+                                                         : words.I_Given || words.J_Given;
+    const bool names_nothing = !words.X.Given && !words.Y.Given && !names_centre && !words.R_Given;
     if (arc && names_nothing) {
         record.Operation = Op_Code_Direct;
         record.Start_mm = record.End_mm = start_work;

@@ -144,7 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {"G02X110.Y130.I110.J120.;", Yes},
                      {"G02X120.Y120.I110.;", No},
                      {"G91.1;", Either},
-                     {"G02X110.Y110.I-10.J0.;", Yes}}}),
+                     {"G02X110.Y110.I-10.J0.;", Yes},
+                     // An arc in force naming neither end nor centre moves
+                     // nothing and has no figure.
+                     {"G02I0.J0.;", No},
+                     {"F500;", No}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
