@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ui/image_surface.h"
+#include "engine/nc_test_env.h"
 #include "engine/view/step_drawing.h"
 #include "engine/view/step_hit_test.h"
 #include "support/case_names.h"
@@ -178,13 +179,9 @@ struct Far_Figure {
 
 Laser_Data_Type Far_Step(int16_t operation, Coordinates_Type start, Coordinates_Type end, Coordinates_Type centre = {},
                          float radius = 0) {
-    Laser_Data_Type step;
-    step.Operation = operation;
-    step.Start_mm = start;
-    step.End_mm = end;
+    Laser_Data_Type step = testing::Step(operation, start, end);
     step.Center_mm = centre;
     step.Radius_mm = radius;
-    step.Sub_Operation.Sub_Operation_Code = operation;
     return step;
 }
 
