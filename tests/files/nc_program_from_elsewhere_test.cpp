@@ -383,6 +383,44 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
         {"word_of_no_class",
          {"G00X10.Y10.;", "G123;", "G91G01X5.Y0.F500;", "G90G00X20.Y20.;", "G01X30.Y20.;"},
          1},
+        // A ";" ends the block. Words after it that run are run by one
+        // control and not by another: the line is kept as written, and what
+        // they may change is unknown after it.
+        {"semicolon_before_a_g92", {"G90", "G00 X50 Y50", "; G92 X0 Y0", "G01 X60 Y50 F500", "G00 X0 Y0"}, 1},
+        {"semicolon_before_g91", {"G90;", "G00X10.Y10.;", ";G91", "G01X60.Y50.F500;", "G00X0.Y0.;"}},
+        {"comment_and_semicolon_before_g91", {"G90;", "G00X10.Y10.;", "(NOTE);G91", "G01X60.Y50.F500;"}},
+        {"two_semicolons_before_g91", {"G90;", "G00X10.Y10.;", "G01X20.Y10.F500;;G91", "G01X60.Y50.;"}},
+        {"words_after_a_semicolon",
+         {"G00X20.Y20.;", "G01X60.Y20.F1000 ;X40.", "G01Y50.;", "G00X0.Y0.;", "G01X10.Y0.;"},
+         1},
+        {"rapid_then_cut_on_one_line",
+         {"G0 X150 Y20 ;G1 X150 Y20", "G01X160.Y20.F500;", "G01X160.Y30.;", "G00X0.Y0.;"},
+         1},
+        {"feed_after_a_semicolon", {"G00X10.Y10.;", "G01X20.Y10.F1500 ;F2400", "G01X30.Y10.;", "G00X0.Y0.;"}},
+        {"blocks_after_a_semicolon",
+         {"G00X100.Y20.;M103;G01X140.Y20.;", "G01X140.Y40.F500;", "G01X120.Y40.;", "G00X0.Y0.;"},
+         1},
+        {"second_block_after_a_semicolon",
+         {"G00X20.Y20.;", "G01X60.Y20.F2000;Y50.;", "G01X80.Y50.;", "G01X80.Y60.;", "G00X0.Y0.;"},
+         1},
+        // Text after a ";" that no control runs is a comment: the block
+        // before it is read, and the comment kept as written.
+        {"comments_after_semicolons",
+         {"G90 G21 ; metric absolute", "G0 X10 Y10 ; OUTER CONTOUR OF THE BRACKET PLATE",
+          "G1 X60 Y10 F1000 ; cut to corner", "G1 Y40 ;metric skip ihs", "; a line of comment only",
+          "N100 G1 X10 Y40 ; Back Along The Top", "G0 X0 Y0 ; home"}},
+        // A comment inside a word: controls read it differently.
+        {"comment_inside_a_word",
+         {"G00X100.Y20.;", "G01X(OLD)140.;", "G91G01Y20.;", "G90G00X0.Y0.;", "G01X10.Y0.F500;"},
+         1},
+        // A tape leader: the "%" after it starts the tape.
+        {"tape_leader",
+         {std::string(16, '\0'), "%", "G90G00X10.Y10.;", "G01X20.Y10.F500;", "M30;", "%"}},
+        {"tape_controls", {"%", std::string("\x12\x14"), "G90G00X10.Y10.;", "G01X20.Y10.F500;", "M30;", "%"}},
+        // Headers that change nothing this editor draws.
+        {"o_number_with_modes", {"O1234 G90 G17", "G00X10.Y10.;", "G01X50.Y10.F1000;", "G00X0.Y0.;"}},
+        {"tolerance_after_g54",
+         {"G90 G17 G40 G80 G49 G21 G94 G54 G64 P0.01", "G00X10.Y10.;", "G01X50.Y10.F1000;", "G00X0.Y0.;"}},
     };
     return programs;
 }
@@ -391,60 +429,60 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
 // thousandth of a step's end (and a millionth, the tests' machine's unit).
 constexpr double Both_Roundings_mm = 0.001 + 1.0e-6;
 
-// The moves a program makes on the tests' machine.
-std::vector<testing::Replayed_Block> Moves(const std::vector<std::string>& lines) {
+using testing::Semicolon_Reading;
+constexpr Semicolon_Reading Both_Readings[] = {Semicolon_Reading::Ends_Block, Semicolon_Reading::Begins_Comment};
+const char* Reading_Name(Semicolon_Reading reading) {
+    return reading == Semicolon_Reading::Ends_Block ? "a \";\" ends the block" : "a \";\" begins a comment";
+}
+
+// The moves a program makes on the tests' machine: each line's first block,
+// and where the tool stands after the whole line.
+std::vector<testing::Replayed_Block> Moves(const std::vector<std::string>& lines, Semicolon_Reading reading) {
     NC_Replayer machine(lines);
+    machine.Read_Semicolons_As(reading);
     std::vector<testing::Replayed_Block> moves;
     for (const std::string& line : lines) {
-        const testing::Replayed_Block block = machine.Block(line);
+        const testing::Replayed_Point before = machine.Position();
+        testing::Replayed_Block block = machine.Block(line);
+        const testing::Replayed_Point after = machine.Position();
         if (block.Moved) moves.push_back(block);
+        if (!(after == block.End) && !(after == before)) {
+            // The blocks after the line's ";" moved the tool on.
+            testing::Replayed_Block on;
+            on.Moved = true;
+            on.Start = block.End;
+            on.End = after;
+            on.Motion = -1;
+            moves.push_back(on);
+        }
     }
     return moves;
 }
 
-class Foreign_Program_Read : public Program_File_Env, public ::testing::TestWithParam<Foreign_Program> {};
-
-// Read as a new job: every step drawn lies where the machine goes (after a
-// block that loses the tool, shifted as a whole, for the point it stands at
-// then is not known); a step the reader cannot place is typed code with no
-// path. Saved, the program makes the same moves as the one read, and reads
-// back to the same program.
-TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
-    const Foreign_Program& c = GetParam();
-    std::string text;
-    for (const std::string& line : c.lines) text += line + "\r\n";
-    ASSERT_TRUE(Read_File(text, true));
-    ASSERT_EQ(counter_, static_cast<int16_t>(c.lines.size()));
-
-    // The reader's own knowledge, block by block, tells where the tool was
-    // lost; the machine tells where it went.
-    NC_Modal_State state = env_.Start();
-    NC_Reading_Track track;
-    NC_Replayer machine(c.lines);
-    Coordinates_Type at{};
+// Every step drawn lies where the machine goes (after a block that loses
+// the tool, shifted as a whole, for the point it stands at then is not
+// known); a step the reader cannot place is typed code with no path.
+void Expect_Drawn_Where_The_Machine_Goes(const std::vector<std::string>& lines,
+                                         const std::vector<Laser_Data_Type>& steps,
+                                         const std::vector<bool>& tool_known_before, const std::vector<bool>& lost_at,
+                                         Semicolon_Reading reading) {
+    NC_Replayer machine(lines);
+    machine.Read_Semicolons_As(reading);
     double shift_x = 0.0, shift_y = 0.0;  // machine less drawing
     bool lost = false, drawn_since_lost = true;
-    int losses = 0, typed_without_path = 0;
-    std::vector<Laser_Data_Type> steps;
-    for (std::size_t k = 0; k < c.lines.size(); ++k) {
-        SCOPED_TRACE(c.lines[k]);
-        const Laser_Data_Type& r = d().Read_Laser_Data[k + 1];
-        steps.push_back(r);
-        const bool known_before = state.Position_Known;
-        const bool tool_known_before = state.Knows_Tool();
-        bool error = false;
-        Convert_for_GCode_into_A_Laser_Data(d(), env_.S, error, at, c.lines[k], state, Block_Read_Errors::Told, &track);
-        at = r.End_mm;
-        if (known_before && !state.Position_Known) {
-            ++losses;
+    int typed_without_path = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        SCOPED_TRACE(lines[k]);
+        const Laser_Data_Type& r = steps[k];
+        if (lost_at[k]) {
             lost = true;
             drawn_since_lost = false;
         }
         const testing::Replayed_Point before = machine.Position();
-        const testing::Replayed_Block block = machine.Block(c.lines[k]);
+        const testing::Replayed_Block block = machine.Block(lines[k]);
         if (r.Operation == Op_Code_Direct) {
             EXPECT_TRUE(r.CodeDirectInput);
-            if (!tool_known_before) {
+            if (!tool_known_before[k]) {
                 EXPECT_EQ(r.Start_mm, r.End_mm) << "a step whose start is unknown has no path";
             }
             if (block.Moved) ++typed_without_path;
@@ -468,9 +506,50 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
             EXPECT_NEAR(r.Center_mm.Y + shift_y, *block.Centre_Y, 0.001);
         }
     }
-    EXPECT_EQ(losses, c.losses);
     if (lost) {
         EXPECT_GT(typed_without_path, 0);
+    }
+}
+
+class Foreign_Program_Read : public Program_File_Env, public ::testing::TestWithParam<Foreign_Program> {};
+
+// Read as a new job: every step drawn lies where the machine goes (after a
+// block that loses the tool, shifted as a whole, for the point it stands at
+// then is not known); a step the reader cannot place is typed code with no
+// path. Saved, the program makes the same moves as the one read, and reads
+// back to the same program.
+TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
+    const Foreign_Program& c = GetParam();
+    std::string text;
+    for (const std::string& line : c.lines) text += line + "\r\n";
+    ASSERT_TRUE(Read_File(text, true));
+    ASSERT_EQ(counter_, static_cast<int16_t>(c.lines.size()));
+
+    // The reader's own knowledge, block by block, tells where the tool was
+    // lost.
+    NC_Modal_State state = env_.Start();
+    NC_Reading_Track track;
+    Coordinates_Type at{};
+    std::vector<Laser_Data_Type> steps;
+    std::vector<bool> tool_known_before(c.lines.size()), lost_at(c.lines.size());
+    int losses = 0;
+    for (std::size_t k = 0; k < c.lines.size(); ++k) {
+        const Laser_Data_Type& r = d().Read_Laser_Data[k + 1];
+        steps.push_back(r);
+        const bool known_before = state.Position_Known;
+        tool_known_before[k] = state.Knows_Tool();
+        bool error = false;
+        Convert_for_GCode_into_A_Laser_Data(d(), env_.S, error, at, c.lines[k], state, Block_Read_Errors::Told, &track);
+        at = r.End_mm;
+        lost_at[k] = known_before && !state.Position_Known;
+        losses += lost_at[k] ? 1 : 0;
+    }
+    EXPECT_EQ(losses, c.losses);
+    // The machine tells where it went, whichever way it reads a ";" within
+    // a line.
+    for (const Semicolon_Reading reading : Both_Readings) {
+        SCOPED_TRACE(Reading_Name(reading));
+        Expect_Drawn_Where_The_Machine_Goes(c.lines, steps, tool_known_before, lost_at, reading);
     }
 
     // Saved: the same moves, each to the same point and the same way, an arc
@@ -485,8 +564,10 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
         for (int16_t i = 1; i <= d().Laser_Data_Counter; ++i)
             EXPECT_EQ(backup.Job.Records[static_cast<std::size_t>(i)], d().Laser_Data[static_cast<std::size_t>(i)]);
     }
-    const std::vector<testing::Replayed_Block> read_moves = Moves(c.lines);
-    const std::vector<testing::Replayed_Block> saved_moves = Moves(testing::Program_Lines(saved));
+    for (const Semicolon_Reading reading : Both_Readings) {
+    SCOPED_TRACE(Reading_Name(reading));
+    const std::vector<testing::Replayed_Block> read_moves = Moves(c.lines, reading);
+    const std::vector<testing::Replayed_Block> saved_moves = Moves(testing::Program_Lines(saved), reading);
     ASSERT_EQ(saved_moves.size(), read_moves.size()) << saved;
     for (std::size_t k = 0; k < read_moves.size(); ++k) {
         SCOPED_TRACE("move " + std::to_string(k + 1));
@@ -505,11 +586,19 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
             EXPECT_LE(std::hypot(*is.Centre_X - *was.Centre_X, *is.Centre_Y - *was.Centre_Y), 0.002);
         }
     }
+    }
 
     // Every comment of the program read is saved, as it was written and in
-    // its order.
+    // its order: those after a ";" too.
     std::size_t from = 0;
     for (const std::string& line : c.lines) {
+        const NC_Line read_line = Read_NC_Line(line);
+        if (read_line.Kind != NC_Line_Tail::Nothing) {
+            const std::size_t at = saved.find(read_line.Tail, from);
+            EXPECT_NE(at, std::string::npos) << "lost: " << read_line.Tail;
+            if (at != std::string::npos) from = at + read_line.Tail.size();
+            continue;
+        }
         for (std::size_t open = line.find('('); open != std::string::npos; open = line.find('(', open + 1)) {
             const std::size_t close = line.find(')', open);
             const std::string comment = line.substr(open, close == std::string::npos ? close : close - open + 1);

@@ -122,6 +122,23 @@ TEST_F(NC_Program_Reader, BlocksThatAreNoShapeStayTypedCodeAndReadingGoesOn) {
     EXPECT_EQ(d().Read_Laser_Data[3].End_mm, (Coordinates_Type{1.0f, 2.0f}));
 }
 
+// A tape reader passes over a leader of NUL bytes (and DC2, DC4 and the
+// like): the "%" after it starts the tape, and the bytes are kept.
+TEST_F(NC_Program_Reader, ATapeLeaderRunsNoBlock) {
+    for (const std::string& leader : {std::string(16, '\0'), std::string("\x12\x14\x7f"), std::string("\0 \0%", 4)}) {
+        SCOPED_TRACE(::testing::PrintToString(leader));
+        const bool percent_on_its_line = leader.back() != '%';
+        ASSERT_TRUE(Read(leader + "\r\n" + (percent_on_its_line ? "%\r\n" : "") +
+                         "G90G00X10.Y10.;\r\nG01X20.Y10.F500;\r\nM30;\r\n%\r\n"));
+        const int first = percent_on_its_line ? 3 : 2;
+
+        EXPECT_EQ(d().Read_Laser_Data[1].CodeDirectStrings, leader);
+        EXPECT_EQ(d().Read_Laser_Data[first].Operation, Op_Straight_Move);
+        EXPECT_EQ(d().Read_Laser_Data[first + 1].Operation, Op_Straight_Cut);
+        EXPECT_EQ(d().Read_Laser_Data[first + 1].End_mm, (Coordinates_Type{20.0f, 10.0f}));
+    }
+}
+
 TEST_F(NC_Program_Reader, SuccessSwitchesTheStartEndAndBeamSettingsOff) {
     ASSERT_TRUE(Read("G00X1.;\r\n"));
     EXPECT_FALSE(d().Process_Start_Save_at_mk3 || d().Process_Start_Write_at_nc || d().Process_End_Save_at_mk3 ||

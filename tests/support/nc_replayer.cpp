@@ -30,7 +30,10 @@ namespace {
 using replayer_detail::Word;
 
 bool Is_Letter(char c) { return c >= 'A' && c <= 'Z'; }
-bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool Is_Blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0' || (c >= '\x11' && c <= '\x14') ||
+           c == '\x7f';
+}
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 // The block in upper case without blanks.
@@ -41,6 +44,23 @@ std::string Block_Text(std::string_view line) {
         text += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     }
     return text;
+}
+
+// The blocks of a line: up to each ";" outside a comment, and the rest.
+std::vector<std::string_view> Line_Blocks(std::string_view line) {
+    std::vector<std::string_view> blocks;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        if (line[k] == '(') {
+            k = line.find(')', k);
+            if (k == std::string_view::npos) break;
+        } else if (line[k] == ';') {
+            blocks.push_back(line.substr(from, k - from));
+            from = k + 1;
+        }
+    }
+    blocks.push_back(line.substr(std::min(from, line.size())));
+    return blocks;
 }
 
 // A "/" first, or right after the sequence number: block delete is on.
@@ -192,6 +212,18 @@ Replayed_Block NC_Replayer::Block(std::string_view line) {
 }
 
 Replayed_Block NC_Replayer::Run(std::string_view line) {
+    const std::vector<std::string_view> blocks = Line_Blocks(line);
+    const Replayed_Block first = Run_Block(blocks.front());
+    if (semicolons_ == Semicolon_Reading::Begins_Comment) return first;
+    for (std::size_t k = 1; k < blocks.size(); ++k) {
+        const std::vector<Word> words = Words(Block_Text(blocks[k]));
+        const bool alarm = std::any_of(words.begin(), words.end(), [](const Word& w) { return w.Number.empty(); });
+        if (!alarm) Run_Block(blocks[k]);
+    }
+    return first;
+}
+
+Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
     if (ended_) return Still();
     const std::string text = Block_Text(line);
     if (Tape_Mark(text)) {
@@ -342,7 +374,8 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
         else if (w.Letter == 'H') h = &w;
         else if (w.Letter == 'G') {
             const std::optional<int> g = G_Code(w);
-            p_elsewhere |= g && (*g == 40 || *g == 100 || *g == 650 || Is_Cycle(*g));
+            p_elsewhere |= g && (*g == 40 || *g == 50 || *g == 51 || *g == 80 || *g == 100 || *g == 640 ||
+                                 *g == 650 || Is_Cycle(*g));
         } else if (w.Letter == 'M') {
             const std::optional<int> m = M_Code(w);
             p_elsewhere |= m && (*m == 98 || *m == 99);

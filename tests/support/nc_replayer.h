@@ -165,8 +165,9 @@
 // G28 or G30 still ends at the reference point on each axis it names.
 // A block's own move is made before a call or an end it names. Every other
 // word (N, O, F, H, D, M, S, T, L, P, Q, K, Z, G09, G22, G66, ...) is
-// data and moves nothing. A P in a block with G04, G10, G65, M98, M99 or a
-// canned cycle word is that word's, never a G54's extended frame.
+// data and moves nothing. A P in a block with G04, G05, G05.1, G08, G10,
+// G64, G65, M98, M99 or a canned cycle word is that word's, never a G54's
+// extended frame. NUL, DC1 to DC4 and DEL are passed over as blanks are.
 // Positions are held in whole millionths of a millimetre, in the machine's
 // coordinates, so that a program written with four decimals is followed
 // exactly.
@@ -211,6 +212,13 @@ namespace replayer_detail {
 struct Word;
 }
 
+// How a machine reads a ";" within a line. Every control ends a block at a
+// ";" that ends its line; within a line, one ends the block there and runs
+// the words after it as blocks of their own (a block of them holding a
+// letter with no value raises an alarm on a real control; this machine
+// runs nothing of it), another takes the ";" for the start of a comment.
+enum class Semicolon_Reading { Ends_Block, Begins_Comment };
+
 class NC_Replayer {
 public:
     // A machine that is given each line as it comes: it knows no sub-program.
@@ -229,8 +237,10 @@ public:
     // is taken as a call that never comes back.
     static constexpr long Max_Body_Blocks = 200000;
 
-    // Follows one block (one line of the program), as the main program's.
+    // Follows one line of the program, as the main program's, and reports
+    // its first block: the one every reading of a ";" runs.
     Replayed_Block Block(std::string_view line);
+    void Read_Semicolons_As(Semicolon_Reading reading) { semicolons_ = reading; }
     // Follows each line of the program given, in its order: one block each.
     std::vector<Replayed_Block> Follow_Program();
     const Replayed_Point& Position() const { return position_; }
@@ -253,9 +263,11 @@ private:
     };
 
     using Word = replayer_detail::Word;
-    // One line, in the main program or in a body: its move, then the call
-    // or the end it names.
+    // One line, in the main program or in a body: its first block, then
+    // the blocks after its ";" as the reading of a ";" runs them.
     Replayed_Block Run(std::string_view line);
+    // One block: its move, then the call or the end it names.
+    Replayed_Block Run_Block(std::string_view block);
     // The block's own words but for calls and ends.
     Replayed_Block Follow(const std::vector<Word>& words);
     // What a block that does nothing reports.
@@ -282,6 +294,7 @@ private:
     bool g92_set_aside_ = false;
     int frame_ = 0;           // 0 for G54, 1 for G55, ...
     int extended_frame_ = 0;  // n for G54.1 Pn; 0 when one of G54 to G59 is in force
+    Semicolon_Reading semicolons_ = Semicolon_Reading::Ends_Block;
     bool incremental_ = false;
     bool inches_ = false;
     bool xy_plane_ = true;

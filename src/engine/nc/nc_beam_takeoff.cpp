@@ -26,7 +26,7 @@ const std::string* Beam_Line_Of(const Definition& d, const Laser_Data_Type& step
 }
 
 // The normalized block with every beam code in force that stands as whole
-// words taken out; the trailing ";" kept.
+// words taken out; its ";" and what follows kept as written.
 std::string Without_Beam_Codes(const Definition& d, std::string_view block, bool& found) {
     const Normalized_Block normalized(block);
     std::string_view rest = normalized.View();
@@ -43,6 +43,7 @@ std::string Without_Beam_Codes(const Definition& d, std::string_view block, bool
         out.append(rest.substr(0, n));
         rest.remove_prefix(n);
     }
+    out.append(block.substr(NC_Block_End(block)));
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "common/geometry/arc_geometry.h"
 #include "common/logs/error_message.h"
@@ -228,8 +229,11 @@ Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, b
         j.Can_Place = j.Follows && (j.Absolute ? frame && (j.Placed_Before || names_both) : j.Placed_Before);
         position = j.Can_Place;
     }
-    // A call or a word of no known class may leave the tool anywhere.
-    if (w.Tool_Lost) position = false;
+    // A call or a word of no known class may leave the tool anywhere; so
+    // may words after a ";" that one control runs and another does not.
+    if (w.Tool_Lost || w.Tail_Moves_Tool) position = false;
+    if (w.Tail_Moves_Frame) frame = base = false;
+    if (w.Tail_Names_Motion) j.Motion_Known_After = false;
     j.Position_Known_After = position;
     j.Frame_Known_After = frame;
     j.Base_Frame_Known_After = base;
@@ -305,44 +309,22 @@ Block_Points Place_Points(const Block_Words& w, const Block_Judgement& j, const 
     return p;
 }
 
-// Leaves the modal state as the block sets it: its words, and what the
-// reader knows after it.
-// The modal words of a block read, applied as Set_Modal_Information_from_A_
-// GCode_String applies them from its text (the tests hold the two alike):
-// the motion word and G90 or G91 (set as the words were read), G90.1 or
-// G91.1, G92.1 on the axes it names, a G92's X and Y from where the tool
-// stands, and the beam codes.
-void Apply_Modal_Words(const Definition& d, std::string_view block, const Block_Words& w, NC_Modal_State& state,
-                       const Coordinates_Type& tool_at) {
-    bool beam_found = false;
-    Set_Now_BeamON_from_A_GCode_String(d, block, state.Now_BeamON, beam_found);
-    if (w.Arc_Centre_Absolute >= 0) state.Arc_Centre_Absolute = w.Arc_Centre_Absolute == 1;
-    Coordinates_Type& offset = state.Coordinate_Starting_Point;
-    // An axis a G92.1 takes the offset of is not set by a G92 of the block.
-    bool x_cancelled = false, y_cancelled = false;
-    if (w.Cancel_Origin) {
-        const bool both = w.X.Given == w.Y.Given;
-        x_cancelled = both || w.X.Given;
-        y_cancelled = both || w.Y.Given;
-        if (x_cancelled) offset.X = 0.0f;
-        if (y_cancelled) offset.Y = 0.0f;
-    }
-    if (!w.Set_Origin) return;
-    if (w.X.Given && w.X.Readable && !x_cancelled) G92_Axis_Offset(w.X.Value, tool_at.X, offset.X);
-    if (w.Y.Given && w.Y.Readable && !y_cancelled) G92_Axis_Offset(w.Y.Value, tool_at.Y, offset.Y);
-}
-
+// Leaves the modal state as the block sets it: its words, applied as the
+// scan back through a job applies them, and what the reader knows after it.
 void Finish_Block(const Definition& d, std::string_view block, const Block_Words& w, const Block_Judgement& j,
                   const Block_Points& p, NC_Modal_State& state) {
     if (j.Past_End) return;
-    Apply_Modal_Words(d, block, w, state, p.End);
+    bool beam_found = false;
+    Set_Now_BeamON_from_A_GCode_String(d, block, state.Now_BeamON, beam_found);
+    NC_Modal_Found unconditional;
+    Apply_Modal_Words(d, w, state, unconditional, p.End);
     state.Position_Known = p.Position_Known;
     state.Motion_Known = j.Motion_Known_After;
-    state.Foreign_Modes = w.Foreign_Modes;
+    state.Foreign_Modes = w.Foreign_Modes | w.Tail_Foreign_Modes;
     state.Frame_Known = j.Frame_Known_After && (p.Position_Known || !j.Anchor);
     state.Base_Frame_Known = j.Base_Frame_Known_After;
     if (w.Local_Shift) state.Local_Shift_Zero = w.Local_Shift_Zero_After;
-    state.Program_Ended = state.Program_Ended || w.Ends_Program;
+    state.Program_Ended = state.Program_Ended || w.Ends_Program || w.Tail_Unfollowable;
 }
 
 // Words the step could not carry: its block, written again from the step,
@@ -384,99 +366,71 @@ struct Figure {
 // the point the block writer wrote the centre from.
 constexpr double Centre_On_Start_Line_mm = 0.002;
 
-bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
-                 const NC_Modal_State& state, const Coordinates_Type& start_work, bool& not_convertible,
-                 bool geometry, Figure& f) {
-    bool i_given = w.I_Given, j_given = w.J_Given;
-    int16_t& operation = f.Operation;
-    Option_Type& option = f.Option;
-    Coordinates_Type& centre = f.Centre;
-    float& radius = f.Radius;
-    operation = j.Operation;
-    if (w.R_Given) {
-        option.Option_Code[0] = w.R < 0.0 ? 1 : 0;
-        radius = std::fabs(static_cast<float>(w.R));
-    }
-    if (operation == Op_Circle_Cut) option.Option_Code[0] = w.Circle_Cut;
-
-    // I and J measure the centre from where the tool stands; under G90.1
-    // they name the centre itself, from the program's origin, and a zero
-    // is a point like any other. Such a centre counts as offset on an axis
-    // only where it lies off the start's line by more than the machine may
-    // stand off a written point, so that a circle's start side reads back.
+// The centre the block's I and J name. I and J measure the centre from where
+// the tool stands; under G90.1 they name the centre itself, from the
+// program's origin, and a zero is a point like any other. Such a centre
+// counts as offset on an axis only where it lies off the start's line by
+// more than the machine may stand off a written point, so that a circle's
+// start side reads back. `i_given` and `j_given` tell on which axes it lies
+// off the start.
+void Find_Named_Centre(const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
+                       const NC_Modal_State& state, bool& not_convertible, Coordinates_Type& centre, bool& i_given,
+                       bool& j_given) {
+    i_given = w.I_Given;
+    j_given = w.J_Given;
     if (j.Arc_Centre_Absolute) {
         i_given = j_given = false;
-        if (w.I_Word.Given && w.J_Word.Given) {
-            const Coordinates_Type& offset = state.Coordinate_Starting_Point;
-            const double cx = w.I_Word.Value + offset.X;
-            const double cy = w.J_Word.Value + offset.Y;
-            centre = {static_cast<float>(cx), static_cast<float>(cy)};
-            if (!std::isfinite(centre.X) || !std::isfinite(centre.Y)) {
-                not_convertible = true;
-                centre = {};
-            } else {
-                i_given = std::fabs(cx - p.Base_X) > Centre_On_Start_Line_mm;
-                j_given = std::fabs(cy - p.Base_Y) > Centre_On_Start_Line_mm;
-            }
-        }
-    } else if (i_given || j_given) {
-        const double cx = p.Base_X + w.I;
-        const double cy = p.Base_Y + w.J;
+        if (!w.I_Word.Given || !w.J_Word.Given) return;
+        const Coordinates_Type& offset = state.Coordinate_Starting_Point;
+        const double cx = w.I_Word.Value + offset.X;
+        const double cy = w.J_Word.Value + offset.Y;
         centre = {static_cast<float>(cx), static_cast<float>(cy)};
         if (!std::isfinite(centre.X) || !std::isfinite(centre.Y)) {
             not_convertible = true;
             centre = {};
-            i_given = j_given = false;
+            return;
         }
+        i_given = std::fabs(cx - p.Base_X) > Centre_On_Start_Line_mm;
+        j_given = std::fabs(cy - p.Base_Y) > Centre_On_Start_Line_mm;
+        return;
     }
-    if (!geometry) return true;
-
-    const Coordinates_Type& end = p.End;
-    const bool arc = operation == Op_Arc_CCW || operation == Op_Arc_CW;
-    if (arc && end == start_work) {
-        // Back where it started: a full circle, its start side told by
-        // the one centre offset that was given.
-        option.Option_Code[0] = operation == Op_Arc_CW ? 1 : 0;
-        option.Option_Code[2] = 1;
-        operation = Op_Circle;
-        if (i_given && !j_given) {
-            option.Option_Code[1] = start_work.X - centre.X > 0.0f ? 1 : 3;
-        } else if (j_given && !i_given) {
-            option.Option_Code[1] = start_work.Y - centre.Y > 0.0f ? 2 : 0;
-        } else {
-            // Both offsets, or neither (a bare "G02;"): no start side
-            // the block writer could write back.
-            option.Option_Code[1] = -1;
-            not_convertible = true;
-        }
-        if (w.R_Given) not_convertible = true;
-    }
-    if (i_given && j_given) {
-        const double dx = static_cast<double>(start_work.X - centre.X);
-        const double dy = static_cast<double>(start_work.Y - centre.Y);
-        radius = Change_Single_To_Single(d, s, static_cast<float>(std::sqrt(dx * dx + dy * dy)));
-    } else if (i_given) {
-        radius = Change_Single_To_Single(d, s, std::fabs(start_work.X - centre.X));
-    } else if (j_given) {
-        radius = Change_Single_To_Single(d, s, std::fabs(start_work.Y - centre.Y));
-    }
-    // A centre a float can hold may still lie further from the start
-    // than a float can measure.
-    if (!std::isfinite(radius)) {
+    if (!i_given && !j_given) return;
+    centre = {static_cast<float>(p.Base_X + w.I), static_cast<float>(p.Base_Y + w.J)};
+    if (!std::isfinite(centre.X) || !std::isfinite(centre.Y)) {
         not_convertible = true;
-        radius = 0.0f;
+        centre = {};
+        i_given = j_given = false;
     }
-    // A circle is cut about the point the tool stands on: its I (or J)
-    // gives the radius only, as the block writer writes it.
-    if (operation == Op_Circle_Cut) centre = start_work;
-    if (operation != Op_Arc_CCW && operation != Op_Arc_CW) return true;
-    if (i_given || j_given)
-        return Centre_From_I_J(d, s, operation, start_work, end, radius, centre, option.Option_Code[0]);
-    if (!w.R_Given) return false;
-    // In the program's frame: absolute values from the origin the G92
-    // blocks set, increments from the start as it stands. Far beyond any
-    // work area, where no thousandths are written, the editor's own points
-    // are taken.
+}
+
+// An arc back where it started is a full circle, its start side told by the
+// one centre offset that was given.
+void Make_Full_Circle(const Block_Words& w, const Coordinates_Type& start_work, bool i_given, bool j_given,
+                      bool& not_convertible, Figure& f) {
+    Option_Type& option = f.Option;
+    option.Option_Code[0] = f.Operation == Op_Arc_CW ? 1 : 0;
+    option.Option_Code[2] = 1;
+    f.Operation = Op_Circle;
+    if (i_given && !j_given) {
+        option.Option_Code[1] = start_work.X - f.Centre.X > 0.0f ? 1 : 3;
+    } else if (j_given && !i_given) {
+        option.Option_Code[1] = start_work.Y - f.Centre.Y > 0.0f ? 2 : 0;
+    } else {
+        // Both offsets, or neither (a bare "G02;"): no start side the block
+        // writer could write back.
+        option.Option_Code[1] = -1;
+        not_convertible = true;
+    }
+    if (w.R_Given) not_convertible = true;
+}
+
+// The centre of an arc written with R, in the program's frame: absolute
+// values from the origin the G92 blocks set, increments from the start as it
+// stands. Far beyond any work area, where no thousandths are written, the
+// editor's own points are taken.
+bool Centre_Of_R_Arc(Definition& d, Services& s, const Block_Words& w, const Block_Judgement& j,
+                     const Block_Points& p, const NC_Modal_State& state, const Coordinates_Type& start_work,
+                     Figure& f) {
     const Coordinates_Type& offset = state.Coordinate_Starting_Point;
     Plane_Point frame = j.Absolute ? Plane_Point{offset.X, offset.Y} : Plane_Point{};
     Plane_Point from = p.Exact_Start ? Plane_Point{p.Base_X - frame.X, p.Base_Y - frame.Y}
@@ -490,7 +444,49 @@ bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_J
         from = {p.Base_X, p.Base_Y};
         to = {p.Exact_X, p.Exact_Y};
     }
-    return Centre_From_R(d, s, operation, option.Option_Code[0] == Arc_Long, from, to, frame, std::fabs(w.R), centre);
+    return Centre_From_R(d, s, f.Operation, f.Option.Option_Code[0] == Arc_Long, from, to, frame, std::fabs(w.R),
+                         f.Centre);
+}
+
+bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
+                 const NC_Modal_State& state, const Coordinates_Type& start_work, bool& not_convertible,
+                 bool geometry, Figure& f) {
+    f.Operation = j.Operation;
+    if (w.R_Given) {
+        f.Option.Option_Code[0] = w.R < 0.0 ? 1 : 0;
+        f.Radius = std::fabs(static_cast<float>(w.R));
+    }
+    if (f.Operation == Op_Circle_Cut) f.Option.Option_Code[0] = w.Circle_Cut;
+    bool i_given = false, j_given = false;
+    Find_Named_Centre(w, j, p, state, not_convertible, f.Centre, i_given, j_given);
+    if (!geometry) return true;
+
+    if ((f.Operation == Op_Arc_CCW || f.Operation == Op_Arc_CW) && p.End == start_work)
+        Make_Full_Circle(w, start_work, i_given, j_given, not_convertible, f);
+    float& radius = f.Radius;
+    if (i_given && j_given) {
+        const double dx = static_cast<double>(start_work.X - f.Centre.X);
+        const double dy = static_cast<double>(start_work.Y - f.Centre.Y);
+        radius = Change_Single_To_Single(d, s, static_cast<float>(std::sqrt(dx * dx + dy * dy)));
+    } else if (i_given) {
+        radius = Change_Single_To_Single(d, s, std::fabs(start_work.X - f.Centre.X));
+    } else if (j_given) {
+        radius = Change_Single_To_Single(d, s, std::fabs(start_work.Y - f.Centre.Y));
+    }
+    // A centre a float can hold may still lie further from the start than a
+    // float can measure.
+    if (!std::isfinite(radius)) {
+        not_convertible = true;
+        radius = 0.0f;
+    }
+    // A circle is cut about the point the tool stands on: its I (or J) gives
+    // the radius only, as the block writer writes it.
+    if (f.Operation == Op_Circle_Cut) f.Centre = start_work;
+    if (f.Operation != Op_Arc_CCW && f.Operation != Op_Arc_CW) return true;
+    if (i_given || j_given)
+        return Centre_From_I_J(d, s, f.Operation, start_work, p.End, radius, f.Centre, f.Option.Option_Code[0]);
+    if (!w.R_Given) return false;
+    return Centre_Of_R_Arc(d, s, w, j, p, state, start_work, f);
 }
 
 // The operation the motion word in force gives; empty when it is no motion
@@ -539,6 +535,131 @@ void Fill_Step(Laser_Data_Type& record, const Block_Words& words, const Figure& 
     record.Sub_Operation.Sub_Base_Index = record.Base_Index;
 }
 
+// ---- The passes of reading a line --------------------------------------------------
+
+// A line read without its words: the reading cannot begin (no motion word in
+// force, an empty line), or the line is a comment or skippable block, kept
+// from its mark on as the block writer writes it back.
+std::optional<Laser_Data_Type> Read_Without_Words(Definition& d, Services& s, std::string_view block,
+                                                  const std::optional<int16_t>& modal_operation,
+                                                  const Coordinates_Type& start_work, bool tell,
+                                                  bool& convert_error_flag) {
+    if (!modal_operation) {
+        if (tell) Programming_Error_Message(d, s, Checkpoint_Label(Procedure, 1), "", "Agroup_Gcodeの値");
+        convert_error_flag = true;
+        return Record_At(start_work);
+    }
+    if (block.empty()) {
+        if (tell) Some_Error_Message(d, s, Checkpoint_Label(Procedure, 1), "GCode_to_convert_intoが空欄である(長さ0)");
+        convert_error_flag = true;
+        return Record_At(start_work);
+    }
+    if (const std::optional<std::size_t> text_at = Reference_Text_Start(d, block)) {
+        Laser_Data_Type reference = Record_At(start_work);
+        reference.ReferenceDirectInput = true;
+        reference.ReferenceDirectStrings = std::string(block.substr(*text_at));
+        return reference;
+    }
+    return std::nullopt;
+}
+
+// A block of more words than a step may be read from: past the program's
+// end no run reaches it, and it is kept as read with no path; elsewhere it
+// cannot be read.
+Laser_Data_Type Too_Many_Words(Services& s, std::string_view block, const NC_Modal_State& state,
+                               const Coordinates_Type& start_work, bool tell, bool& convert_error_flag) {
+    Laser_Data_Type kept = Unreadable_Block(start_work, block);
+    if (state.Program_Ended) {
+        kept.Operation = kept.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
+        return kept;
+    }
+    if (tell) Show_Too_Many_Words(s);
+    convert_error_flag = true;
+    return kept;
+}
+
+// The block's mode and motion words are in force at once, also when the
+// block turns out to be unreadable.
+void Put_Mode_Words_In_Force(const Definition& d, const Block_Words& words, const Block_Judgement& judged,
+                             NC_Modal_State& state) {
+    state.Absolute_Value_Mode = judged.Absolute;
+    if (words.Motion < 0) return;
+    const int16_t index = words.Motion == Op_Straight_Move  ? d.G00_Index
+                          : words.Motion == Op_Straight_Cut ? d.G01_Index
+                          : words.Motion == Op_Arc_CW       ? d.G02_Index
+                                                            : d.G03_Index;
+    state.Agroup_Gcode = Code_Word(d.GCord_Table, index);
+}
+
+// The text a typed-code step keeps: the line as written, or without the
+// number that starts its block; what follows the block's ";" as written.
+std::string Typed_Text(std::string_view block, const NC_Line& line, const Block_Words& words) {
+    if (!words.Numbered) return std::string(block);
+    const std::string_view tail = words.Tail != NC_Line_Tail::Nothing ? line.Tail : line.Tail.empty() ? "" : ";";
+    std::string text;
+    text.reserve(words.After_Number.size() + tail.size());
+    return text.append(words.After_Number).append(tail);
+}
+
+// A step is drawn only where the reader knows where it starts, which way it
+// goes and where it ends; a word that names values of its own (a dwell, a
+// G92) names no figure. Under G90.1 an arc needs both I and J, and a frame
+// the reader knows, for its centre; an R arc names its own.
+bool Path_Known(const Block_Words& words, const Block_Judgement& judged, const Block_Points& points,
+                const NC_Modal_State& state) {
+    const bool arc = judged.Operation == Op_Arc_CW || judged.Operation == Op_Arc_CCW;
+    const bool centre_unknown = arc && judged.Arc_Centre_Absolute && !words.R_Given &&
+                                (words.I_Word.Given || words.J_Word.Given) &&
+                                !(words.I_Word.Given && words.J_Word.Given && state.Frame_Known);
+    return judged.Placed_Before && points.Position_Known && judged.Motion_Known && judged.Follows &&
+           !words.Names_Values && !centre_unknown;
+}
+
+// What the track carries to the next block: where the block left the tool,
+// and the word that keeps the reader from following it.
+void Update_Track(NC_Reading_Track& track, const Block_Words& words, const Block_Judgement& judged,
+                  const Block_Points& points, bool path_known) {
+    track.Program_Begun = track.Program_Begun || words.Begins_Program;
+    track.Exact_Known = points.Position_Known;
+    track.Exact_X = points.Exact_X;
+    track.Exact_Y = points.Exact_Y;
+    track.Exact_Stored = points.End;
+    if ((words.X.Given || words.Y.Given) && !path_known) {
+        const std::string_view word = !words.Unfollowed.empty() ? words.Unfollowed
+                                      : judged.Names_Point       ? words.Other_Motion
+                                                                 : std::string_view{};
+        track.Unfollowed_Word = std::string(word);
+    }
+    if (track.Unfollowed_Word.empty()) track.Unfollowed_Word = std::string(words.Changes_Reading);
+}
+
+// Typed code kept as written, with no figure.
+void Without_Path(Laser_Data_Type& record, const Coordinates_Type& start, const Coordinates_Type& end) {
+    record.Operation = Op_Code_Direct;
+    record.Start_mm = start;
+    record.End_mm = end;
+    record.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
+}
+
+// Whether the block names anything a step's figure is made of. A straight
+// move or cut goes somewhere: a bare feed or motion block ("F500;", "G01;")
+// only changes the modal state and stays typed code.
+bool Names_Geometry(const Block_Words& words, const Block_Judgement& judged) {
+    const bool straight = judged.Operation == Op_Straight_Move || judged.Operation == Op_Straight_Cut;
+    if (straight && !words.X.Given && !words.Y.Given) return false;
+    return words.X.Given || words.Y.Given || words.I_Given || words.J_Given || words.R_Given || words.Operation >= 0 ||
+           words.F_Given || words.H_Given || words.Exact_Stop;
+}
+
+// An arc in force with no end and no centre named ("G02;", "F500;" after an
+// arc, "G02I0.J0.") moves nothing.
+bool Arc_Naming_Nothing(const Block_Words& words, const Block_Judgement& judged) {
+    const bool arc = judged.Operation == Op_Arc_CW || judged.Operation == Op_Arc_CCW;
+    const bool names_centre = judged.Arc_Centre_Absolute ? words.I_Word.Given || words.J_Word.Given
+                                                         : words.I_Given || words.J_Given;
+    return arc && !words.X.Given && !words.Y.Given && !names_centre && !words.R_Given;
+}
+
 }  // namespace
 
 Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,
@@ -557,146 +678,59 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         "End Function");
     convert_error_flag = false;
     if (track) track->Unfollowed_Word.clear();
-    const auto& g = d.GCord_Table;
-
     const std::optional<int16_t> modal_operation = Modal_Operation(d, state);
-    if (!modal_operation) {
-        if (tell) Programming_Error_Message(d, s, Checkpoint_Label(Procedure, 1), "", "Agroup_Gcodeの値");
-        convert_error_flag = true;
+    if (std::optional<Laser_Data_Type> read =
+            Read_Without_Words(d, s, block, modal_operation, start_work, tell, convert_error_flag)) {
         trace.Exit("Exit Function");
-        return Record_At(start_work);
+        return std::move(*read);
     }
 
-    if (block.empty()) {
-        if (tell) Some_Error_Message(d, s, Checkpoint_Label(Procedure, 1), "GCode_to_convert_intoが空欄である(長さ0)");
-        convert_error_flag = true;
-        trace.Exit("Exit Function");
-        return Record_At(start_work);
-    }
-
-    // A comment or skippable block, also after its number or blanks: it is
-    // kept from its mark on, as the block writer writes it back.
-    if (const std::optional<std::size_t> text_at = Reference_Text_Start(d, block)) {
-        Laser_Data_Type reference = Record_At(start_work);
-        reference.ReferenceDirectInput = true;
-        reference.ReferenceDirectStrings = std::string(block.substr(*text_at));
-        trace.Exit("Exit Function");
-        return reference;
-    }
-
-    // First every word, by what it does.
-    const Normalized_Block normalized(block);
+    // First every word of the line, by what it does.
+    const NC_Line line = Read_NC_Line(block);
+    const Normalized_Block normalized(line.Block);
     Block_Words words;
-    Read_Block_Words(d, normalized.View(), state, !track || track->Program_Begun, words);
-    if (words.Too_Many && state.Program_Ended) {
-        // No run reaches it: it is kept as it was read, with no path.
-        Laser_Data_Type kept = Unreadable_Block(start_work, block);
-        kept.Operation = kept.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
-        trace.Exit("Exit Function");
-        return kept;
-    }
+    Read_Block_Words(d, normalized.View(), state, !track || track->Program_Begun, words, line);
     if (words.Too_Many) {
-        if (tell) Show_Too_Many_Words(s);
-        convert_error_flag = true;
         trace.Exit("Exit Function");
-        return Unreadable_Block(start_work, block);
+        return Too_Many_Words(s, block, state, start_work, tell, convert_error_flag);
     }
 
     // Then the block as a whole, against the state before it.
     const Block_Judgement judged = Judge_Block(words, state, !track || track->Drawn, *modal_operation);
-    // Its mode and motion words are in force at once, also when the block
-    // turns out to be unreadable.
-    state.Absolute_Value_Mode = judged.Absolute;
-    if (words.Motion >= 0) {
-        const int16_t index = words.Motion == Op_Straight_Move ? d.G00_Index
-                              : words.Motion == Op_Straight_Cut ? d.G01_Index
-                              : words.Motion == Op_Arc_CW       ? d.G02_Index
-                                                                : d.G03_Index;
-        state.Agroup_Gcode = Code_Word(g, index);
-    }
-
-    Laser_Data_Type record;
-    record.CodeDirectInput = true;
-    // A block that starts with its number is kept without it.
-    record.CodeDirectStrings = words.Numbered ? std::string(words.After_Number) : std::string(block);
+    Put_Mode_Words_In_Force(d, words, judged, state);
 
     // Then where it takes the tool.
+    Laser_Data_Type record;
+    record.CodeDirectInput = true;
+    record.CodeDirectStrings = Typed_Text(block, line, words);
     bool not_convertible = words.Not_Convertible;
     const Block_Points points = Place_Points(words, judged, state, start_work, track, not_convertible);
-    // A step is drawn only where the reader knows where it starts, which way
-    // it goes and where it ends; a word that names values of its own (a
-    // dwell, a G92) names no figure.
-    // Under G90.1 an arc needs both I and J, and a frame the reader knows,
-    // for its centre; an R arc names its own.
-    const bool arc = judged.Operation == Op_Arc_CW || judged.Operation == Op_Arc_CCW;
-    const bool centre_unknown = arc && judged.Arc_Centre_Absolute && !words.R_Given &&
-                                (words.I_Word.Given || words.J_Word.Given) &&
-                                !(words.I_Word.Given && words.J_Word.Given && state.Frame_Known);
-    const bool path_known = judged.Placed_Before && points.Position_Known && judged.Motion_Known && judged.Follows &&
-                            !words.Names_Values && !centre_unknown;
-    if (track) {
-        track->Program_Begun = track->Program_Begun || words.Begins_Program;
-        track->Exact_Known = points.Position_Known;
-        track->Exact_X = points.Exact_X;
-        track->Exact_Y = points.Exact_Y;
-        track->Exact_Stored = points.End;
-        if ((words.X.Given || words.Y.Given) && !path_known) {
-            const std::string_view word = !words.Unfollowed.empty() ? words.Unfollowed
-                                          : judged.Names_Point       ? words.Other_Motion
-                                                                     : std::string_view{};
-            track->Unfollowed_Word = std::string(word);
-        }
-        if (track->Unfollowed_Word.empty()) track->Unfollowed_Word = std::string(words.Changes_Reading);
-    }
-
-    if (!path_known) {
-        // Typed code kept as written, with no figure, standing where the
-        // tool stands; a step whose start is unknown starts where it ends,
-        // so that it has no path.
-        record.Operation = Op_Code_Direct;
-        record.Start_mm = judged.Placed_Before ? start_work : points.End;
-        record.End_mm = points.End;
-        record.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
+    const bool path_known = Path_Known(words, judged, points, state);
+    if (track) Update_Track(*track, words, judged, points, path_known);
+    if (!path_known || Arc_Naming_Nothing(words, judged)) {
+        // Standing where the tool stands; a step whose start is unknown
+        // starts where it ends, so that it has no path.
+        Without_Path(record, judged.Placed_Before ? start_work : points.End, points.End);
         Finish_Block(d, block, words, judged, points, state);
         return record;
     }
 
-    // A step: the words its block would be written with again, and its figure.
-    const bool typed_only = words.Typed_Only;
+    // Last the step: the words its block would be written with again, and
+    // its figure. Typed code is kept as typed whatever its arc: only an arc
+    // that is to become a step must have a centre.
     if (!Words_Fit_The_Step(words, judged.Operation)) not_convertible = true;
-    bool geometry = words.X.Given || words.Y.Given || words.I_Given || words.J_Given || words.R_Given ||
-                    words.Operation >= 0 || words.F_Given || words.H_Given || words.Exact_Stop;
-    // A straight move or cut goes somewhere: a bare feed or motion block
-    // ("F500;", "G01;") only changes the modal state and stays typed code.
-    const bool straight = judged.Operation == Op_Straight_Move || judged.Operation == Op_Straight_Cut;
-    if (straight && !words.X.Given && !words.Y.Given) geometry = false;
-    // An arc in force with no end and no centre named ("G02;", "F500;"
-    // after an arc, "G02I0.J0.") moves nothing: typed code with no figure.
-    const bool names_centre = judged.Arc_Centre_Absolute ? words.I_Word.Given || words.J_Word.Given
-                                                         : words.I_Given || words.J_Given;
-    const bool names_nothing = !words.X.Given && !words.Y.Given && !names_centre && !words.R_Given;
-    if (arc && names_nothing) {
-        record.Operation = Op_Code_Direct;
-        record.Start_mm = record.End_mm = start_work;
-        record.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
-        Finish_Block(d, block, words, judged, points, state);
-        return record;
-    }
+    const bool geometry = Names_Geometry(words, judged);
     Figure figure;
     if (!Find_Figure(d, s, words, judged, points, state, start_work, not_convertible, geometry, figure) &&
-        !not_convertible && !typed_only) {
-        // Typed code is kept as typed whatever its arc: only an arc that is
-        // to become a step must have a centre.
+        !not_convertible && !words.Typed_Only) {
         if (tell) Numerical_Error_Message(d, s, "NCｺｰﾄﾞ : " + std::string(block), Numeric_Arc_Center);
         convert_error_flag = true;
         if (track) track->Exact_Known = false;
         trace.Exit("Exit Function");
         return Unreadable_Block(start_work, block);
     }
-
     Fill_Step(record, words, figure, start_work, points.End);
-    record.CodeDirectInput = not_convertible || typed_only || !geometry;
-
+    record.CodeDirectInput = not_convertible || words.Typed_Only || !geometry;
     Finish_Block(d, block, words, judged, points, state);
     if (track && geometry) track->Drawn = true;
     return record;

@@ -428,36 +428,32 @@ void Changes_Reading(Block_Words& words, std::string_view w) {
 // What the block says about itself as a whole, that some words are read by.
 struct Block_Context {
     bool Names_Program = false;  // a P word: M98 calls, M99 jumps
-    bool Program_Begun = false;  // a block ran before this one
+    // Another word of the block than G54 takes the P as its value: a dwell,
+    // G10, a call or jump, a cycle, or a setting such as G64's tolerance.
+    bool P_Owned = false;
+    bool P_Is_A_Setting = false;  // ... and the P only sets how the machine runs
+    bool Program_Begun = false;   // a block ran before this one
 };
 
-// A code word: what it puts in force.
-void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context& context) {
+// Whether the word takes a P as a value of its own. G05, G05.1, G08 and G64
+// take it as a setting of how the machine runs (look-ahead, tolerance).
+bool Takes_P(const Block_Word& w, bool& setting) {
     switch (w.Kind) {
-        case Word_Kind::Motion:
-            words.Motion = words.Operation = w.Value;
-            // A motion word ends a canned cycle as G80 does.
-            words.Foreign_Modes &= static_cast<uint16_t>(~Foreign_Canned_Cycle);
-            break;
-        case Word_Kind::Circle_Cut:
-            words.Circle_Cut = w.Value;
-            words.Operation = Op_Circle_Cut;
-            break;
-        case Word_Kind::Exact_Stop: words.Exact_Stop = true; break;
-        case Word_Kind::Compensation:
-            words.Compensation = w.Value;
-            ++words.Compensation_Words;
-            break;
-        case Word_Kind::Mode:
-            // A mode word stays in the block as typed.
-            words.Absolute = static_cast<int8_t>(w.Value);
-            words.Typed_Only = true;
-            break;
-        case Word_Kind::Arc_Centre_Mode:
-            words.Arc_Centre_Absolute = static_cast<int8_t>(w.Value);
-            words.Typed_Only = true;
-            if (w.Value == 1) Changes_Reading(words, w.Text);
-            break;
+        case Word_Kind::Dwell: case Word_Kind::Offset_Data: case Word_Kind::Call: case Word_Kind::Call_With_P:
+        case Word_Kind::Jump_With_P: case Word_Kind::Flow:
+            return true;
+        case Word_Kind::Foreign_On: return (w.Value & (Foreign_Canned_Cycle | Foreign_Modal_Call)) != 0;
+        default: break;
+    }
+    const std::optional<G_Number> g = Read_G_Number(w.Text);
+    if (!g) return false;
+    setting = (g->Whole == 64 || g->Whole == 8 || g->Whole == 5) && (g->Decimal < 0 || (g->Whole == 5 && g->Decimal == 1));
+    return setting;
+}
+
+// A word that moves or shifts the frame, or names values of its own.
+void Read_Frame_Word(Block_Words& words, const Block_Word& w) {
+    switch (w.Kind) {
         case Word_Kind::Set_Origin:
             words.Set_Origin = true;
             words.Not_Convertible = true;
@@ -485,29 +481,14 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
             words.Local_Shift = true;
             words.Typed_Only = true;
             break;
-        case Word_Kind::Foreign_On:
-            words.Foreign_Modes |= static_cast<uint16_t>(w.Value);
-            Cannot_Follow(words, w.Text);
-            Changes_Reading(words, w.Text);
-            break;
-        case Word_Kind::Foreign_Off:
-            // G54 with a P chooses an extended work frame (G54 P1 is G54.1
-            // P1): the frame moves by what the reader does not follow.
-            if (w.Value == Foreign_Work_Frame && context.Names_Program) {
-                words.Frame_Shift = words.Base_Frame_Shift = true;
-                Cannot_Follow(words, w.Text);
-                Changes_Reading(words, w.Text);
-                break;
-            }
-            words.Foreign_Modes &= static_cast<uint16_t>(~w.Value);
-            words.Typed_Only = true;
-            break;
-        case Word_Kind::Read_On: words.Typed_Only = true; break;
-        case Word_Kind::Other_Motion:
-            if (words.Other_Motion.empty()) words.Other_Motion = w.Text;
-            words.Not_Convertible = true;
-            break;
-        case Word_Kind::Unplaced_Move: Cannot_Follow(words, w.Text); break;
+        default: break;
+    }
+}
+
+// A word that calls, jumps or ends the program: which blocks run after it,
+// or where it leaves the tool, the reader cannot follow.
+void Read_Flow_Word(Block_Words& words, const Block_Word& w, const Block_Context& context) {
+    switch (w.Kind) {
         case Word_Kind::Call_With_P:
             if (!context.Names_Program) {
                 words.Typed_Only = true;
@@ -540,19 +521,77 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
             if (context.Program_Begun) words.Ends_Program = true;
             words.Typed_Only = true;
             break;
-        case Word_Kind::Unknown: Cannot_Follow(words, w.Text); break;
         default: break;
     }
 }
 
+// A code word: what it puts in force.
+void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context& context) {
+    switch (w.Kind) {
+        case Word_Kind::Motion:
+            words.Motion = words.Operation = w.Value;
+            // A motion word ends a canned cycle as G80 does.
+            words.Foreign_Modes &= static_cast<uint16_t>(~Foreign_Canned_Cycle);
+            break;
+        case Word_Kind::Circle_Cut:
+            words.Circle_Cut = w.Value;
+            words.Operation = Op_Circle_Cut;
+            break;
+        case Word_Kind::Exact_Stop: words.Exact_Stop = true; break;
+        case Word_Kind::Compensation:
+            words.Compensation = w.Value;
+            ++words.Compensation_Words;
+            break;
+        case Word_Kind::Mode:
+            // A mode word stays in the block as typed.
+            words.Absolute = static_cast<int8_t>(w.Value);
+            words.Typed_Only = true;
+            break;
+        case Word_Kind::Arc_Centre_Mode:
+            words.Arc_Centre_Absolute = static_cast<int8_t>(w.Value);
+            words.Typed_Only = true;
+            if (w.Value == 1) Changes_Reading(words, w.Text);
+            break;
+        case Word_Kind::Foreign_On:
+            words.Foreign_Modes |= static_cast<uint16_t>(w.Value);
+            Cannot_Follow(words, w.Text);
+            Changes_Reading(words, w.Text);
+            break;
+        case Word_Kind::Foreign_Off:
+            // G54 with a P no other word of the block takes chooses an
+            // extended work frame (G54 P1 is G54.1 P1): the frame moves by
+            // what the reader does not follow.
+            if (w.Value == Foreign_Work_Frame && context.Names_Program && !context.P_Owned) {
+                words.Frame_Shift = words.Base_Frame_Shift = true;
+                Cannot_Follow(words, w.Text);
+                Changes_Reading(words, w.Text);
+                break;
+            }
+            words.Foreign_Modes &= static_cast<uint16_t>(~w.Value);
+            words.Typed_Only = true;
+            break;
+        case Word_Kind::Read_On: words.Typed_Only = true; break;
+        case Word_Kind::Other_Motion:
+            if (words.Other_Motion.empty()) words.Other_Motion = w.Text;
+            words.Not_Convertible = true;
+            break;
+        case Word_Kind::Unplaced_Move:
+        case Word_Kind::Unknown: Cannot_Follow(words, w.Text); break;
+        default:
+            Read_Frame_Word(words, w);
+            Read_Flow_Word(words, w, context);
+            break;
+    }
+}
+
 // A macro statement: a branch or loop (GOTO, IF, WHILE, DO, END), a
-// sub-program block of the O-word form (O100 SUB, O100 IF ...), or a call
-// of that form (O100 CALL). Which blocks run after it, or where a call
+// sub-program block of the O-word form (O100 SUB, O100 IF ...: only its
+// keywords make one, so "O1234 G90 G17" is a program number and a block),
+// or a call of that form (O100 CALL). Which blocks run after it, or where a call
 // leaves the tool, is not known. `body` is the normalized block after its
 // number.
 void Read_Macro_Statement(Block_Words& words, std::string_view body) {
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
     std::string_view named;
     bool call = false;
     if (Begins_With(body, "IF[")) named = body.substr(0, 2);
@@ -560,15 +599,9 @@ void Read_Macro_Statement(Block_Words& words, std::string_view body) {
     else if ((Begins_With(body, "DO") && body.size() > 2 && digit(body[2])) ||
              (Begins_With(body, "END") && body.size() > 3 && digit(body[3])))
         named = body.substr(0, body.find_first_of("0123456789"));
-    else if (body.size() > 1 && body[0] == 'O' && digit(body[1])) {
-        std::size_t k = 1;
-        while (k < body.size() && digit(body[k])) ++k;
-        if (k < body.size() && letter(body[k])) {
-            std::size_t e = k;
-            while (e < body.size() && letter(body[e])) ++e;
-            named = body.substr(0, e);
-            call = body.substr(k, e - k) == "CALL";
-        }
+    else if (const std::string_view keyword = O_Word_Keyword(body); !keyword.empty()) {
+        named = body.substr(0, static_cast<std::size_t>(keyword.data() + keyword.size() - body.data()));
+        call = Same_Word(keyword, "CALL");
     }
     // GOTO anywhere outside a comment.
     for (std::size_t at = named.empty() ? body.find("GOTO") : std::string_view::npos; at != std::string_view::npos;
@@ -607,31 +640,54 @@ void Judge_Local_Shift(Block_Words& words, const NC_Modal_State& state) {
 
 }  // namespace
 
-void Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
-                      bool program_begun, Block_Words& words) {
-    words = Block_Words{};
-    words.Foreign_Modes = state.Foreign_Modes;
-    if (!Split(d, normalized, words)) {
-        words.Too_Many = true;
-        return;
-    }
-    words.Typed_Only = words.Holds_Beam_Code;
-    words.Names_Values = Names_Values(words);
+namespace {
+
+// What the block says about itself as a whole, from all its words.
+Block_Context Read_Context(const Block_Words& words, bool program_begun, bool& begins_program) {
     Block_Context context;
     context.Program_Begun = program_begun;
+    begins_program = words.Holds_Beam_Code;
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
         if (w.Kind == Word_Kind::End) break;
         if (w.Kind == Word_Kind::Data_Letter && w.Text[0] == 'P') context.Names_Program = true;
+        bool setting = false;
+        if (Takes_P(w, setting)) {
+            context.P_Owned = true;
+            context.P_Is_A_Setting = context.P_Is_A_Setting || setting;
+        }
         // Any word but a number, a "%" and a comment makes the block one
         // that runs.
         if (w.Kind != Word_Kind::Sequence_Number && w.Kind != Word_Kind::Percent && w.Kind != Word_Kind::Comment)
-            words.Begins_Program = true;
+            begins_program = true;
     }
-    if (words.Holds_Beam_Code) words.Begins_Program = true;
+    return context;
+}
+
+// A value word with a comment where its number should be ("X(OLD)140."):
+// controls differ in how they read it, so the reader names no value and
+// cannot follow it. True when the word at `k` is one.
+bool Comment_Within_Value(Block_Words& words, int k) {
+    const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+    const bool value_word = w.Kind == Word_Kind::X || w.Kind == Word_Kind::Y || w.Kind == Word_Kind::I ||
+                            w.Kind == Word_Kind::J || w.Kind == Word_Kind::R;
+    if (!value_word || w.Text.size() != 1 || k + 1 >= words.Count ||
+        words.List[static_cast<std::size_t>(k + 1)].Kind != Word_Kind::Comment)
+        return false;
+    if (w.Kind == Word_Kind::X || w.Kind == Word_Kind::Y) {
+        Axis_Value& axis = w.Kind == Word_Kind::X ? words.X : words.Y;
+        axis.Given = true;
+        axis.Readable = false;
+    }
+    Cannot_Follow(words, w.Text);
+    return true;
+}
+
+void Read_Each_Word(Block_Words& words, const Block_Context& context) {
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
         if (w.Kind == Word_Kind::End) break;  // the end of the block
+        if (Comment_Within_Value(words, k)) continue;
         switch (w.Kind) {
             case Word_Kind::Sequence_Number: break;
             case Word_Kind::Comment:
@@ -641,15 +697,76 @@ void Read_Block_Words(const Definition& d, std::string_view normalized, const NC
                 break;
             case Word_Kind::X:
             case Word_Kind::Y: k = Read_Axis_Word(words, k); break;
+            case Word_Kind::Data_Letter:
+                // The P of G64 and the like sets how the machine runs.
+                if (w.Text[0] == 'P' && context.P_Is_A_Setting) words.Typed_Only = true;
+                else Read_Value_Word(words, w);
+                break;
             case Word_Kind::I:
             case Word_Kind::J:
             case Word_Kind::R:
             case Word_Kind::F:
-            case Word_Kind::H:
-            case Word_Kind::Data_Letter: Read_Value_Word(words, w); break;
+            case Word_Kind::H: Read_Value_Word(words, w); break;
             default: Read_Code_Word(words, w, context); break;
         }
     }
+}
+
+// The words after the line's ";" that run, each block of them read as the
+// block before them leaves the modes (see Block_Words::Tail).
+void Read_Line_Tail(const Definition& d, const NC_Line& line, const NC_Modal_State& state, Block_Words& words) {
+    words.Tail = line.Kind;
+    if (line.Kind == NC_Line_Tail::Nothing) return;
+    // The block is kept as written, with what follows it.
+    words.Typed_Only = true;
+    if (line.Kind != NC_Line_Tail::Runs) return;
+    Changes_Reading(words, line.Tail);
+    NC_Modal_State after = state;
+    after.Foreign_Modes = words.Foreign_Modes;
+    const bool absolute = words.Absolute >= 0 ? words.Absolute == 1 : state.Absolute_Value_Mode;
+    const bool arc_centre_absolute =
+        words.Arc_Centre_Absolute >= 0 ? words.Arc_Centre_Absolute == 1 : state.Arc_Centre_Absolute;
+    words.Tail_Foreign_Modes = words.Foreign_Modes;
+    for (std::string_view rest = line.Tail; !rest.empty();) {
+        rest.remove_prefix(1);  // the ";"
+        const std::size_t end = NC_Block_End(rest);
+        const Normalized_Block normalized(rest.substr(0, end));
+        rest.remove_prefix(end);
+        Block_Words t;
+        Read_Block_Words(d, normalized.View(), after, true, t);
+        if (t.Too_Many || t.Ends_Program || (t.Absolute >= 0 && (t.Absolute == 1) != absolute) ||
+            (t.Arc_Centre_Absolute >= 0 && (t.Arc_Centre_Absolute == 1) != arc_centre_absolute)) {
+            words.Tail_Unfollowable = true;
+            return;
+        }
+        words.Tail_Moves_Tool = words.Tail_Moves_Tool || t.X.Given || t.Y.Given || t.I_Word.Given ||
+                                t.J_Word.Given || t.R_Given || t.Tool_Lost || !t.Unfollowed.empty() ||
+                                t.Operation >= 0;
+        words.Tail_Moves_Frame = words.Tail_Moves_Frame || t.Set_Origin || t.Cancel_Origin || t.Frame_Shift ||
+                                 t.Local_Shift || t.Offset_Data;
+        words.Tail_Names_Motion = words.Tail_Names_Motion || t.Motion >= 0 || !t.Other_Motion.empty();
+        words.Tail_Foreign_Modes |= t.Foreign_Modes;
+        after.Foreign_Modes = t.Foreign_Modes;
+    }
+}
+
+}  // namespace
+
+void Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
+                      bool program_begun, Block_Words& words, const NC_Line& line) {
+    words = Block_Words{};
+    words.Foreign_Modes = state.Foreign_Modes;
+    if (!Split(d, normalized, words)) {
+        words.Too_Many = true;
+        return;
+    }
+    words.Typed_Only = words.Holds_Beam_Code;
+    words.Names_Values = Names_Values(words);
+    const Block_Context context = Read_Context(words, program_begun, words.Begins_Program);
+    // A macro statement is named by its keyword, before the letters it is
+    // written with are read as words ("GOTO", not "G").
+    Read_Macro_Statement(words, words.Numbered ? words.After_Number : normalized);
+    Read_Each_Word(words, context);
     // A G10 with L2 or L20 sets the origin of a work frame.
     if (words.Offset_Data && (words.L == 2 || words.L == 20)) {
         words.Frame_Shift = words.Base_Frame_Shift = true;
@@ -660,7 +777,50 @@ void Read_Block_Words(const Definition& d, std::string_view normalized, const NC
             }
     }
     if (words.Local_Shift) Judge_Local_Shift(words, state);
-    Read_Macro_Statement(words, words.Numbered ? words.After_Number : normalized);
+    Read_Line_Tail(d, line, state, words);
+}
+
+void Apply_Modal_Words(const Definition& d, const Block_Words& w, NC_Modal_State& state, NC_Modal_Found& found,
+                       const Coordinates_Type& tool_at) {
+    if (w.Too_Many) return;
+    if (w.Motion >= 0 && !found.check_of_Agroup_Gcode_line_is_needless) {
+        const int16_t index = w.Motion == Op_Straight_Move  ? d.G00_Index
+                              : w.Motion == Op_Straight_Cut ? d.G01_Index
+                              : w.Motion == Op_Arc_CW       ? d.G02_Index
+                                                            : d.G03_Index;
+        state.Agroup_Gcode = Code_Word(d.GCord_Table, index);
+        found.check_of_Agroup_Gcode_line_is_needless = true;
+    }
+    if (w.Absolute >= 0 && !found.check_of_Absolute_Value_Mode_line_is_needless) {
+        state.Absolute_Value_Mode = w.Absolute == 1;
+        found.check_of_Absolute_Value_Mode_line_is_needless = true;
+    }
+    if (w.Arc_Centre_Absolute >= 0 && !found.check_of_Arc_Centre_Mode_is_needless) {
+        state.Arc_Centre_Absolute = w.Arc_Centre_Absolute == 1;
+        found.check_of_Arc_Centre_Mode_is_needless = true;
+    }
+    Coordinates_Type& offset = state.Coordinate_Starting_Point;
+    bool& x_found = found.check_of_Coordinate_Starting_Point_X_is_needless;
+    bool& y_found = found.check_of_Coordinate_Starting_Point_Y_is_needless;
+    // G92.1: absolute values count from the frame's own origin again, on
+    // the axes it names (their values are no offset).
+    bool x_cancelled = false, y_cancelled = false;
+    if (w.Cancel_Origin) {
+        const bool both = w.X.Given == w.Y.Given;
+        x_cancelled = both || w.X.Given;
+        y_cancelled = both || w.Y.Given;
+        if (x_cancelled && !x_found) offset.X = 0.0f;
+        if (y_cancelled && !y_found) offset.Y = 0.0f;
+        x_found = x_found || x_cancelled;
+        y_found = y_found || y_cancelled;
+    }
+    if (!w.Set_Origin) return;
+    // The X and Y of a G92 block name where the tool stands: the last word
+    // of each axis counts, wherever it stands in the block.
+    if (w.X.Given && w.X.Readable && !x_cancelled && !x_found && G92_Axis_Offset(w.X.Value, tool_at.X, offset.X))
+        x_found = true;
+    if (w.Y.Given && w.Y.Readable && !y_cancelled && !y_found && G92_Axis_Offset(w.Y.Value, tool_at.Y, offset.Y))
+        y_found = true;
 }
 
 }  // namespace marvok

@@ -10,6 +10,7 @@
 
 #include "common/definition.h"
 #include "engine/nc/nc_modal_state.h"
+#include "engine/nc/nc_words.h"
 
 namespace marvok {
 
@@ -134,13 +135,40 @@ struct Block_Words {
     // they are run: the units, the frame, a foreign mode, I and J naming the
     // centre, a call, a branch. Typed code on the palette may not hold one.
     std::string_view Changes_Reading;
+
+    // What the words after a ";" within the line may change (see
+    // Read_NC_Line): a control that ends the block there runs them, one that
+    // takes the ";" for a comment does not, so after the line the reader
+    // knows only what both leave alike. A tail the reader cannot follow at
+    // all (the program's end, a branch, another G90 or G91, G90.1 or G91.1)
+    // leaves no later block drawn.
+    NC_Line_Tail Tail = NC_Line_Tail::Nothing;
+    bool Tail_Moves_Tool = false;
+    bool Tail_Moves_Frame = false;
+    bool Tail_Names_Motion = false;
+    bool Tail_Unfollowable = false;
+    uint16_t Tail_Foreign_Modes = 0;  // the foreign modes in force after the words that run
 };
 
 // Splits the normalized block (upper case, no blanks) into words and reads
 // them. `normalized` must outlive `words`. `state` is the modal state before
 // the block: the foreign modes in force and whether the local shift is
 // known to be zero; `program_begun` tells whether a block ran before.
+// `line` is the whole line the block was read from (see Read_NC_Line): its
+// tail is judged too, and Changes_Reading may name it.
 void Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
-                      bool program_begun, Block_Words& words);
+                      bool program_begun, Block_Words& words, const NC_Line& line = {});
+
+// Applies the modal words of a block read: the motion word (as the code
+// table writes it), G90 or G91, G90.1 or G91.1, G92.1 on the axes it names
+// (on both when it names none), and a G92's X and Y from where the tool
+// stands (`tool_at`), each unless `found` holds it already, marking what it
+// sets as found; an axis a G92.1 takes the offset of is not set by a G92 of
+// the block. The block reader, the writer and the scan back through a job
+// all apply a block's modal words through this, so that they agree on every
+// block. The beam codes are found from the text (see
+// Set_Now_BeamON_from_A_GCode_String).
+void Apply_Modal_Words(const Definition& d, const Block_Words& words, NC_Modal_State& state, NC_Modal_Found& found,
+                       const Coordinates_Type& tool_at);
 
 }  // namespace marvok

@@ -320,6 +320,8 @@ bool Is_Beam_Code_Step(const Definition& d, const Laser_Data_Type& step) {
 void Text_Step_Block(const Definition& d, const Laser_Data_Type& step, std::string& block) {
     if (step.CodeDirectInput) {
         block = step.CodeDirectStrings;
+        // A comment or words after the block's ";" end the line as written.
+        if (Read_NC_Line(block).Kind != NC_Line_Tail::Nothing) return;
         if (!block.empty() && block.back() == ';') block.pop_back();
         // A beam line read back is written as the program builder writes one.
         if (!Is_Beam_Code_Step(d, step)) block += ';';

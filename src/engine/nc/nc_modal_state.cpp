@@ -11,21 +11,12 @@
 #include "common/numbers/number_format.h"
 #include "common/numbers/number_texts.h"
 #include "common/sound/wave_sound.h"
+#include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
 
 namespace {
-
-// The offset a G92 word sets on one axis: where the tool stands less the
-// number after the X or Y, on whole thousandths as the machine counts. A
-// text that is no number sets nothing.
-bool Read_Offset(std::string_view number_text, float tool_at, float& offset) {
-    double number = 0.0;
-    const int16_t code = Check_Number_View(number_text, true, number);
-    if (code != Numeric_OK && code != Numeric_Out_Of_Range) return false;
-    return G92_Axis_Offset(number, tool_at, offset);
-}
 
 std::string Beam_Code_Text(const Definition& d, const std::string& material_text, int16_t fallback_index) {
     std::string code;
@@ -46,7 +37,7 @@ std::string Beam_Code_Text(const Definition& d, const std::string& material_text
 // sees it (upper case, blanks and tabs removed), found without building that
 // text. An empty word always occurs.
 bool Block_Holds_Any_Word(std::string_view block, const std::array<std::string_view, 3>& words) {
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    auto blank = [](char c) { return Is_Passed_Over(c); };
     auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
     auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
     // Whether the word's text starts at `at` (which holds its first letter).
@@ -101,7 +92,7 @@ public:
         for (int i = 0; i < texted_; ++i)
             if (Block_Holds_Any_Word(block, {texts_[i], texts_[i], texts_[i]})) return true;
         if (counted_ == 0) return false;
-        auto blank = [](char c) { return c == ' ' || c == '\t'; };
+        auto blank = [](char c) { return Is_Passed_Over(c); };
         for (std::size_t at = 0; at < block.size(); ++at) {
             if (block[at] != 'G' && block[at] != 'g') continue;
             int whole = 0, digits = 0;
@@ -283,7 +274,8 @@ void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view bl
                                         bool& check_of_BeamON_line_is_needless) {
     if (check_of_BeamON_line_is_needless || block.empty()) return;
     if (Reference_Text_Start(d, block)) return;
-    Find_Beam_Codes(d, block, Now_BeamON, check_of_BeamON_line_is_needless);
+    // Only the block runs: what follows its ";" is read by no rule here.
+    Find_Beam_Codes(d, block.substr(0, NC_Block_End(block)), Now_BeamON, check_of_BeamON_line_is_needless);
 }
 
 namespace {
@@ -295,7 +287,6 @@ void Apply_Block(Definition& d, Services& s, std::string_view block, NC_Modal_St
     Trace_Scope trace(d, s, "Operate_Laser_Data:Set_Modal_Information_from_A_GCode_String",
                       [&] { return "Gcode_strings = " + std::string(block); });
     const bool motion_on_entry = found.check_of_Agroup_Gcode_line_is_needless;
-    const bool mode_on_entry = found.check_of_Absolute_Value_Mode_line_is_needless;
     // Once the motion word and the beam are known, only a G90, G91 or G92
     // word (or G92.1 and the like) can change anything, so a block that does
     // not even hold such a word is passed over, a comment block too: a full
@@ -306,69 +297,14 @@ void Apply_Block(Definition& d, Services& s, std::string_view block, NC_Modal_St
         trace.Exit();
         return;
     }
-    Find_Beam_Codes(d, block, state.Now_BeamON, found.check_of_BeamON_line_is_needless);
+    Find_Beam_Codes(d, block.substr(0, NC_Block_End(block)), state.Now_BeamON, found.check_of_BeamON_line_is_needless);
 
-    bool motion_here = false, mode_here = false, g92 = false, cancel_origin = false;
-    int arc_centre_mode = -1;  // the last G90.1 (1) or G91.1 (0)
     if (motion_on_entry && !may_hold()) return;
+    // The words as the block reader reads them, applied as it applies them.
     const Normalized_Block normalized(block);
-    const Mode_Words table(d);
-    std::string_view rest = normalized.View();
-    while (!rest.empty()) {
-        const std::string_view w = Next_Word(rest);
-        bool motion = motion_on_entry, mode = mode_on_entry;
-        Apply_Word(table, w, state.Agroup_Gcode, motion, state.Absolute_Value_Mode, mode, g92);
-        if (Begins_With(w, "G") && w.find('.') != std::string_view::npos) {
-            if (Is_Origin_Cancel_Word(d, w)) cancel_origin = true;
-            else if (Is_G_Word(w, 90, 1)) arc_centre_mode = 1;
-            else if (Is_G_Word(w, 91, 1)) arc_centre_mode = 0;
-        }
-        motion_here = motion_here || motion;
-        mode_here = mode_here || mode;
-    }
-    found.check_of_Agroup_Gcode_line_is_needless = motion_on_entry || motion_here;
-    found.check_of_Absolute_Value_Mode_line_is_needless = mode_on_entry || mode_here;
-    if (arc_centre_mode >= 0 && !found.check_of_Arc_Centre_Mode_is_needless) {
-        state.Arc_Centre_Absolute = arc_centre_mode == 1;
-        found.check_of_Arc_Centre_Mode_is_needless = true;
-    }
-    bool& x_found = found.check_of_Coordinate_Starting_Point_X_is_needless;
-    bool& y_found = found.check_of_Coordinate_Starting_Point_Y_is_needless;
-    if (cancel_origin) {
-        // G92.1: absolute values count from the frame's own origin again, on
-        // the axes it names (their values are no offset), on both when it
-        // names none.
-        bool x_named = false, y_named = false;
-        rest = normalized.View();
-        while (!rest.empty()) {
-            const std::string_view w = Next_Word(rest);
-            x_named = x_named || First_Char_Is(w, "X");
-            y_named = y_named || First_Char_Is(w, "Y");
-        }
-        const bool both = x_named == y_named;
-        if ((both || x_named) && !x_found) {
-            state.Coordinate_Starting_Point.X = 0.0f;
-            x_found = true;
-        }
-        if ((both || y_named) && !y_found) {
-            state.Coordinate_Starting_Point.Y = 0.0f;
-            y_found = true;
-        }
-    }
-    if (!g92) return;
-    // The X and Y of a G92 block name where the tool stands: the last word
-    // of each axis counts, wherever it stands in the block.
-    const bool x_on_entry = x_found, y_on_entry = y_found;
-    rest = normalized.View();
-    while (!rest.empty()) {
-        const std::string_view w = Next_Word(rest);
-        const bool is_x = First_Char_Is(w, "X");
-        if (!is_x && !First_Char_Is(w, "Y")) continue;
-        if (is_x ? x_on_entry : y_on_entry) continue;
-        if (Read_Offset(w.substr(1), is_x ? tool_at.X : tool_at.Y,
-                        is_x ? state.Coordinate_Starting_Point.X : state.Coordinate_Starting_Point.Y))
-            (is_x ? x_found : y_found) = true;
-    }
+    Block_Words words;
+    Read_Block_Words(d, normalized.View(), state, true, words);
+    Apply_Modal_Words(d, words, state, found, tool_at);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ std::string_view First_Non_Blank(std::string_view text) {
 
 // Appends one line: an empty text takes the line as it is (so an empty first
 // line leaves it empty), otherwise CR LF and the line. Blanks are removed,
-// but for those of a comment, which is the operator's own text.
+// but for those of a comment, which is the operator's own text, and of what
+// follows the block's ";" when that is more than blanks (see Read_NC_Line).
 void Append_Line(std::string& text, std::string_view number, std::string_view content) {
     if (!text.empty()) text += "\r\n";
     text += number;
@@ -37,6 +38,9 @@ void Append_Line(std::string& text, std::string_view number, std::string_view co
             in_comment = c != ')';
         } else if (c == '(') {
             in_comment = true;
+        } else if (c == ';' && k + 1 < content.size() &&
+                   Read_NC_Line(content.substr(k)).Kind != NC_Line_Tail::Nothing) {
+            break;
         } else if (Is_Blank(c)) {
             text.append(content.substr(from, k - from));
             from = k + 1;
@@ -135,7 +139,12 @@ const std::string* Switch_Beam_For_Block(const Definition& d, std::string& block
         beam_on = true;
         return &d.BeamON_NC_Code;
     }
-    if (Put_Beam_Codes_Into_Block(d, normalized.View(), beam_on, scratch)) block.swap(scratch);
+    if (Put_Beam_Codes_Into_Block(d, normalized.View(), beam_on, scratch)) {
+        // What follows the block's ";" stays as it was written.
+        const std::string_view tail = std::string_view(block).substr(NC_Block_End(block));
+        if (tail.size() > 1) scratch += tail;
+        block.swap(scratch);
+    }
     return nullptr;
 }
 

@@ -10,13 +10,12 @@ namespace marvok {
 
 namespace {
 
-bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
-
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
-Normalized_Block::Normalized_Block(std::string_view block) {
+Normalized_Block::Normalized_Block(std::string_view line) {
+    const std::string_view block = line.substr(0, NC_Block_End(line));
     char* out = inline_.data();
     if (block.size() > inline_.size()) {
         heap_.resize(block.size());
@@ -33,11 +32,106 @@ Normalized_Block::Normalized_Block(std::string_view block) {
             do {
                 out[n++] = block[k];
             } while (block[k] != ')' && ++k < size);
-        } else if (!Is_Blank(c)) {
+        } else if (!Is_Passed_Over(c)) {
             out[n++] = Upper(c);
         }
     }
     view_ = std::string_view(out, n);
+}
+
+std::string_view O_Word_Keyword(std::string_view normalized) {
+    static constexpr std::string_view keywords[] = {"SUB",    "ENDSUB",    "CALL",   "DO",    "WHILE",
+                                                    "ENDWHILE", "IF",      "ELSEIF", "ELSE",  "ENDIF",
+                                                    "REPEAT", "ENDREPEAT", "RETURN", "BREAK", "CONTINUE"};
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (normalized.size() < 2 || normalized[0] != 'O' || !digit(normalized[1])) return {};
+    std::size_t k = 1;
+    while (k < normalized.size() && digit(normalized[k])) ++k;
+    std::size_t e = k;
+    while (e < normalized.size() && letter(normalized[e])) ++e;
+    const std::string_view run = normalized.substr(k, e - k);
+    for (std::string_view keyword : keywords)
+        if (Same_Word(run, keyword)) return run;
+    return {};
+}
+
+std::size_t NC_Block_End(std::string_view line) {
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        const char c = line[k];
+        if (c == ';') return k;
+        if (c == '(') {
+            const std::size_t close = line.find(')', k);
+            if (close == std::string_view::npos) return line.size();
+            k = close;
+        }
+    }
+    return line.size();
+}
+
+namespace {
+
+enum class Segment_Kind { Empty, Comment, Runs };
+
+// Whether the text could be read as a block that runs: a macro statement
+// or an expression could, and so could any words each of which begins with
+// a letter and names a value. A letter with no value ("; cut to corner" read
+// as words), or a word that begins with no letter ("; 10 mm"), makes a
+// block no control runs.
+bool Could_Run(std::string_view normalized) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (normalized.find_first_of("#[") != std::string_view::npos) return true;
+    if (normalized.find("GOTO") != std::string_view::npos) return true;
+    if ((Begins_With(normalized, "DO") && normalized.size() > 2 && digit(normalized[2])) ||
+        (Begins_With(normalized, "END") && normalized.size() > 3 && digit(normalized[3])))
+        return true;
+    if (!O_Word_Keyword(normalized).empty()) return true;
+    std::string_view rest = normalized;
+    while (!rest.empty()) {
+        const std::string_view w = Next_Word(rest);
+        if (w.empty() || w[0] == '(') continue;
+        if (w[0] == '/' || w[0] == '%') continue;  // the skip mark and the tape mark
+        if (!letter(w[0]) || w.size() == 1) return false;
+    }
+    return true;
+}
+
+Segment_Kind Judge_Segment(std::string_view segment) {
+    const Normalized_Block normalized(segment);
+    const std::string_view text = normalized.View();
+    bool words = false, comments = false;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view w = Next_Word(rest);
+        if (w.empty()) continue;
+        (w[0] == '(' ? comments : words) = true;
+    }
+    if (!words) return comments ? Segment_Kind::Comment : Segment_Kind::Empty;
+    return Could_Run(text) ? Segment_Kind::Runs : Segment_Kind::Comment;
+}
+
+}  // namespace
+
+NC_Line Read_NC_Line(std::string_view line) {
+    NC_Line read;
+    const std::size_t end = NC_Block_End(line);
+    read.Block = line.substr(0, end);
+    read.Tail = line.substr(end);
+    if (read.Tail.size() <= 1) return read;  // the ";" that ends the block, or none
+    // Each ";" after the first ends a block of its own for a control that
+    // ends blocks there.
+    for (std::string_view rest = read.Tail; !rest.empty();) {
+        rest.remove_prefix(1);  // the ";"
+        const std::size_t segment_end = NC_Block_End(rest);
+        const Segment_Kind kind = Judge_Segment(rest.substr(0, segment_end));
+        if (kind == Segment_Kind::Runs) {
+            read.Kind = NC_Line_Tail::Runs;
+            break;
+        }
+        if (kind == Segment_Kind::Comment) read.Kind = NC_Line_Tail::Comment;
+        rest.remove_prefix(segment_end);
+    }
+    return read;
 }
 
 std::string_view Next_Word(std::string_view& rest) {
@@ -154,7 +248,7 @@ bool Holds_Only_Comments(std::string_view text) {
     std::size_t k = 0;
     while (k < text.size()) {
         const char c = text[k];
-        if (c == ' ' || c == '\t' || c == ';' || c == '\r' || c == '\n') {
+        if (Is_Passed_Over(c) || c == ';' || c == '\r' || c == '\n') {
             ++k;
         } else if (c == '(') {
             const std::size_t close = text.find(')', k);
@@ -168,7 +262,7 @@ bool Holds_Only_Comments(std::string_view text) {
 }
 
 std::optional<std::size_t> Reference_Text_Start(const Definition& d, std::string_view block) {
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    auto blank = [](char c) { return Is_Passed_Over(c); };
     // A "(" comment makes a comment block only when the line holds nothing
     // else: a controller runs the words after it, so such a line is a block
     // like any other. A skippable block, and a comment whose mark is not

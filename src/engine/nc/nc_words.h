@@ -15,20 +15,59 @@
 
 namespace marvok {
 
-// The next word of a block, and removes it from the block (which is first
-// put in upper case without blanks and tabs, its comments aside). A word is one character and
-// everything after it up to the next letter, "#", ";" or "(". A word that
-// begins with "(" runs to the first ")" (or to the end). A ";" that ends a
-// word goes with it. A leading ";", CR or LF is removed on its own and gives
-// the empty word, as does an empty block.
+// One NC line as every reader of this program reads it: the reader, the
+// writer, the scan back through a job and the beam takeoff alike. A ";"
+// outside a "(" comment ends the block, as in every program this editor
+// writes. What follows it on the same line is one of:
+// - nothing (blanks, tabs, more ";"),
+// - a comment: text that no control could run as a block, for one of its
+//   words is a letter with no value or no word at all ("; cut to corner");
+//   the block is read as if it were not there,
+// - words that run ("X40.", "G91", "M103;G01X140."): a control that ends the
+//   block at ";" runs them and one that takes ";" for a comment does not.
+enum class NC_Line_Tail : uint8_t { Nothing, Comment, Runs };
+struct NC_Line {
+    std::string_view Block;  // up to the first ";" outside a comment
+    std::string_view Tail;   // from that ";" on, as written; empty without one
+    NC_Line_Tail Kind = NC_Line_Tail::Nothing;
+};
+NC_Line Read_NC_Line(std::string_view line);
+
+// Where the block of a line ends: at its first ";" outside a "(" comment,
+// or at the line's end.
+std::size_t NC_Block_End(std::string_view line);
+
+// The keyword of an O-word statement ("O100SUB", "O100IF[...]",
+// "O100CALL"): the letters after the O number when they are one of SUB,
+// ENDSUB, CALL, DO, WHILE, ENDWHILE, IF, ELSEIF, ELSE, ENDIF, REPEAT,
+// ENDREPEAT, RETURN, BREAK and CONTINUE; empty otherwise ("O1234G90G17" is
+// a program number before a block). `normalized` is a normalized block.
+std::string_view O_Word_Keyword(std::string_view normalized);
+
+// Characters a tape reader passes over without reading them as part of a
+// block: NUL, the device controls DC1 to DC4 and DEL, as a punched tape's
+// leader holds them.
+inline bool Is_Tape_Filler(char c) {
+    return c == '\0' || (c >= '\x11' && c <= '\x14') || c == '\x7f';
+}
+// A blank, a tab or a tape filler: passed over between the words of a block.
+inline bool Is_Passed_Over(char c) { return c == ' ' || c == '\t' || Is_Tape_Filler(c); }
+
+// The next word of a block, and removes it from the block. The block is the
+// line up to its first ";" (see Read_NC_Line), put in upper case without
+// blanks, tabs and tape fillers, its comments aside. A word is one character
+// and everything after it up to the next letter, "#" or "(". A word that
+// begins with "(" runs to the first ")" (or to the end). A leading CR or LF
+// is removed on its own and gives the empty word, as does an empty block.
 std::string Extract_A_Word_from_A_GCode(std::string& Gcode_strings);
 
-// The block in upper case with blanks and tabs removed, held on the stack
-// for blocks of ordinary length so that scanning a block costs no heap. The
-// text of a "(" comment is kept as written.
+// The block of a line (see Read_NC_Line) in upper case with blanks, tabs and
+// tape fillers removed, held on the stack for blocks of ordinary length so
+// that scanning a block costs no heap. The text of a "(" comment is kept as
+// written.
 class Normalized_Block {
 public:
-    explicit Normalized_Block(std::string_view block);
+    explicit Normalized_Block(std::string_view line);
     Normalized_Block(const Normalized_Block&) = delete;
     Normalized_Block& operator=(const Normalized_Block&) = delete;
     std::string_view View() const { return view_; }

@@ -462,17 +462,20 @@ TEST(Block_Reader, NineteenWordsAreReadAndTwentyRefused) {
     EXPECT_EQ(state.Agroup_Gcode, "G00");  // no modal update after a reported failure
     EXPECT_EQ(env.Messages.Shown[0].Title, "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  NCｺｰﾄﾞ変換ｴﾗｰの発生");
 
-    // Every ";" standing alone counts as a word too.
-    block.resize(block.size() - 6);
-    state = env.Start();
-    r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {}, block + ";", state);
-    EXPECT_FALSE(error);
-    env.Messages.Expect("NCｺｰﾄﾞ変換ｴﾗｰの発生");
-    r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {}, block + ";;", state);
-    EXPECT_TRUE(error);
     EXPECT_EQ(env.Messages.Shown[0].Text,
               "1ﾌﾞﾛｯｸに20以上のｺｰﾄﾞが存在します。\r\n"
               "本ﾌﾟﾛｸﾞﾗﾑの仕様でｺｰﾄﾞから本ﾌﾟﾛｸﾞﾗﾑ内部形式に変換できません。\r\n\r\n変換を中止します。");
+
+    // A ";" ends the block: the ";" after it, and a comment of many
+    // letters, are no words of it.
+    block.resize(block.size() - 6);
+    for (const std::string& tail : {std::string(";"), std::string(";;"), std::string("; OUTER CONTOUR OF THE PLATE")}) {
+        SCOPED_TRACE(tail);
+        state = env.Start();
+        r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {}, block + tail, state);
+        EXPECT_FALSE(error);
+    }
+    EXPECT_EQ(env.Messages.Shown.size(), 1u);
 }
 
 TEST(Block_Reader, AnArcWhoseCentreLeavesSinglePrecisionIsReported) {

@@ -4,11 +4,13 @@
 // still knows where the tool stands after it.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc_test_env.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -151,6 +153,42 @@ INSTANTIATE_TEST_SUITE_P(
                      {"F500;", No}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Headers of many controllers and posts change nothing the editor draws: the
+// moves after each are drawn.
+class Header : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Header, LeavesTheMovesAfterItDrawn) {
+    NC_Env env;
+    NC_Modal_State state = env.Start();
+    NC_Reading_Track track;
+    Coordinates_Type at{};
+    // The moves name G90: a header may leave G91 in force.
+    const char* lines[] = {GetParam(), "G90G00X10.Y10.;", "G01X50.Y10.F1000;", "G02X60.Y20.R10.;", "G00X0.Y0.;"};
+    for (std::size_t k = 0; k < std::size(lines); ++k) {
+        SCOPED_TRACE(lines[k]);
+        bool error = true;
+        const Laser_Data_Type r =
+            Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, at, lines[k], state, Block_Read_Errors::Told, &track);
+        EXPECT_FALSE(error);
+        if (k > 0) {
+            EXPECT_NE(r.Operation, Op_Code_Direct);
+        }
+        EXPECT_TRUE(state.Knows_Tool());
+        at = r.End_mm;
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, Header,
+    ::testing::Values("O1234 G90 G17", "O0001;", "%", "O1000 (PART 7)", ":1000", "(PROGRAM NAME)",
+                      "G90 G17 G40 G80 G49 G21 G94 G54 G64 P0.01", "G54 G64 P0.05", "G17 G21 G40 G49 G80 G90",
+                      "G21G90G94G17;", "G91 G28 Z0", "G91G28Z0.;", "T1 M06", "G43 H1 Z5.", "G64 P0.01", "G61",
+                      "G15", "G69", "G50.1", "G91.1", "G08 P1", "M03 S1000", "M08", "N10 G90 G54",
+                      "G90 G54 G17 ; absolute, first frame", "; program 7, plate 3", "G40G49G80;",
+                      "G28 G91 Z0.", "G00 G17 G40 G49 G80 G90"),
+    marvok::testing::Case_Names());
+
 }  // namespace
 }  // namespace marvok
 
@@ -160,32 +198,70 @@ namespace {
 // The reader applies the modal words of a block from the words it has read;
 // the writer and the scan back through a job apply them from the block's
 // text. Both leave the same state, whatever the block.
+void Expect_Reader_Leaves_The_Scans_State(NC_Env& env, const std::string& block, const NC_Modal_State& before,
+                                          int& compared) {
+    NC_Modal_State read = before;
+    bool error = false;
+    const Laser_Data_Type r =
+        Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {10, 20}, block, read, Block_Read_Errors::Silent);
+    // A block that could not be read stops the reading of its program.
+    if (error) return;
+    ++compared;
+    NC_Modal_State scanned = before;
+    NC_Modal_Found unconditional;
+    Set_Modal_Information_from_A_GCode_String(env.d(), env.S, block, scanned, unconditional, r.End_mm);
+    EXPECT_EQ(read.Agroup_Gcode, scanned.Agroup_Gcode) << ::testing::PrintToString(block);
+    EXPECT_EQ(read.Absolute_Value_Mode, scanned.Absolute_Value_Mode) << ::testing::PrintToString(block);
+    EXPECT_EQ(read.Coordinate_Starting_Point, scanned.Coordinate_Starting_Point) << ::testing::PrintToString(block);
+    EXPECT_EQ(read.Now_BeamON, scanned.Now_BeamON) << ::testing::PrintToString(block);
+    EXPECT_EQ(read.Arc_Centre_Absolute, scanned.Arc_Centre_Absolute) << ::testing::PrintToString(block);
+}
+
+NC_Modal_State Before_Each_Block(NC_Env& env) {
+    NC_Modal_State before = env.Start();
+    before.Coordinate_Starting_Point = {2.5f, -1.0f};
+    before.Absolute_Value_Mode = false;
+    before.Now_BeamON = true;
+    return before;
+}
+
 TEST(Modal_Words, TheReaderLeavesTheStateTheScanOfTheTextLeaves) {
     NC_Env env;
     const char* blocks[] = {
         "G01X10.Y5.;", "G91G00X1.;", "G90;", "g1 x5 y5", "G0X1.Y2.G1", "G92X1.5Y-2.;", "G92X#1Y3.;",
         "G92.1;", "G92.1X0;", "G92.1Y0.G92X4.;", "G90.1;", "G91.1G02X1.Y1.R1.;", "G22L9100G01X3.;",
         "M08G22L9101G00X0.;", "(A)G91G92X0.Y0.;", "G92X1.X2.Y3.;", "G00X1.Y1.G90.1G91.1;", "G16G92X5.;",
-        "M30;", "G02X5.Y5.I5.;"};
-    for (const char* block : blocks) {
-        SCOPED_TRACE(block);
-        NC_Modal_State before = env.Start();
-        before.Coordinate_Starting_Point = {2.5f, -1.0f};
-        before.Absolute_Value_Mode = false;
-        before.Now_BeamON = true;
-        NC_Modal_State read = before;
-        bool error = false;
-        const Laser_Data_Type r =
-            Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {10, 20}, block, read, Block_Read_Errors::Silent);
-        NC_Modal_State scanned = before;
-        NC_Modal_Found unconditional;
-        Set_Modal_Information_from_A_GCode_String(env.d(), env.S, block, scanned, unconditional, r.End_mm);
-        EXPECT_EQ(read.Agroup_Gcode, scanned.Agroup_Gcode);
-        EXPECT_EQ(read.Absolute_Value_Mode, scanned.Absolute_Value_Mode);
-        EXPECT_EQ(read.Coordinate_Starting_Point, scanned.Coordinate_Starting_Point);
-        EXPECT_EQ(read.Now_BeamON, scanned.Now_BeamON);
-        EXPECT_EQ(read.Arc_Centre_Absolute, scanned.Arc_Centre_Absolute);
+        "M30;", "G02X5.Y5.I5.;",
+        // Words after a ";" are no words of the block, for either.
+        "G90 G00 X50 Y50 ; G92 X0 Y0", ";G91", "(NOTE);G91", "G01X1.;;G91", "G01X1.;G22L9101",
+        "F1500 ;F2400", "G0 X150 Y20 ;G1 X150 Y20", "G00X1.(a;G91)G92X0.;G90"};
+    int compared = 0;
+    for (const char* block : blocks) Expect_Reader_Leaves_The_Scans_State(env, block, Before_Each_Block(env), compared);
+    EXPECT_EQ(compared, static_cast<int>(std::size(blocks)));
+}
+
+// The same over random blocks made of the words that change the modal state,
+// the marks that end a block or begin a comment, and words the reader
+// cannot read.
+TEST(Modal_Words, OverRandomBlocksTheReaderLeavesTheStateTheScanLeaves) {
+    NC_Env env;
+    const std::vector<std::string> pieces = {"G90", "G91", "G0", "G01", "g2", "G03", "G92", "G92.1", "G90.1", "G91.1", "G92.2",
+                            "X1.5", "Y-2.", "x", "Y", "#1", "I3.", "J-1.", "R2.", "F500", "F1.5", "M30", "M08",
+                            "G22L9100", "G22L9101", "G22 L9100", " ", ";", ";", "; ", "(C)", "(A;B)", "(", ")",
+                            std::string(1, '\0'), "\x12", "N10", "G54", "P1", "G52", "X0", "Y0",
+                            "G16", "G20", "GOTO10", "O100", "%", "/", "H1", "G41", "G40", "G28", "G001", "G90G92"};
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 9);
+    const NC_Modal_State before = Before_Each_Block(env);
+    int compared = 0;
+    for (int n = 0; n < 20000 && !HasFailure(); ++n) {
+        std::string block;
+        for (int k = length(random); k > 0; --k) block += pieces[piece(random)];
+        if (block.empty()) continue;
+        Expect_Reader_Leaves_The_Scans_State(env, block, before, compared);
     }
+    EXPECT_GT(compared, 10000);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(Extract_A_Word, TakesUpperCaseWordsWithoutBlanksAndTheEndingSemicolon) {
 }
 
 struct Split_Case {
-    const char* block;
+    std::string block;
     std::vector<std::string> words;
 };
 
@@ -49,18 +49,66 @@ INSTANTIATE_TEST_SUITE_P(
         // A comment runs to its ")", and "(" ends the word before it; it
         // keeps its case and its blanks.
         Split_Case{"N0003(cut)", {"N0003", "(cut)"}},
-        Split_Case{"(CUT A);", {"(CUT A)", ""}},
+        Split_Case{"(CUT A);", {"(CUT A)"}},
         Split_Case{"g01 (open  x", {"G01", "(open  x"}},
         Split_Case{"x 1 (a b) y 2", {"X1", "(a b)", "Y2"}},
-        // A leading ";" or line end is a word of its own, the empty one.
-        Split_Case{";;M66", {"", "", "M66"}},
-        Split_Case{"M08;G01X5.;", {"M08", "G01", "X5."}},
+        // The block ends at its first ";" outside a comment: the words after
+        // it are no words of the block.
+        Split_Case{";;M66", {""}},
+        Split_Case{"M08;G01X5.;", {"M08"}},
+        Split_Case{"G01X1.(a;b)Y2.;G91", {"G01", "X1.", "(a;b)", "Y2."}},
+        // A line end is a word of its own, the empty one.
         Split_Case{"\r\nX1", {"", "", "X1"}},
+        // A tape reader passes over NUL, DC1 to DC4 and DEL.
+        Split_Case{std::string("G0\0""1X\x12""5.\x7f", 10), {"G01", "X5."}},
         // "#" ends a word; so does any letter.
         Split_Case{"G65#1=5", {"G65", "#1=5"}},
         Split_Case{"/G01X5.;", {"/", "G01", "X5."}},
         Split_Case{"X-.5Y+1", {"X-.5", "Y+1"}},
         Split_Case{"\t g 0 0 ", {"G00"}}), marvok::testing::Case_Names());
+
+struct Line_Case {
+    const char* line;
+    const char* block;
+    NC_Line_Tail kind;
+};
+
+void PrintTo(const Line_Case& c, std::ostream* os) { *os << c.line; }
+
+class NC_Line_Table : public ::testing::TestWithParam<Line_Case> {};
+
+// A ";" ends the block; what follows it is nothing, a comment no control
+// could run, or words that one control runs and another does not.
+TEST_P(NC_Line_Table, EndsTheBlockAtItsFirstSemicolonAndJudgesTheRest) {
+    const NC_Line line = Read_NC_Line(GetParam().line);
+    EXPECT_EQ(line.Block, GetParam().block);
+    EXPECT_EQ(line.Tail, std::string_view(GetParam().line).substr(line.Block.size()));
+    EXPECT_EQ(line.Kind, GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NC_Line_Table,
+    ::testing::Values(
+        Line_Case{"G01X10.;", "G01X10.", NC_Line_Tail::Nothing}, Line_Case{"G01X10.", "G01X10.", NC_Line_Tail::Nothing},
+        Line_Case{"G01X10.;; ;\t", "G01X10.", NC_Line_Tail::Nothing},
+        // Comments: letters with no value, or a word that begins with none.
+        Line_Case{"G01 X60 Y20 F1000 ; cut to corner", "G01 X60 Y20 F1000 ", NC_Line_Tail::Comment},
+        Line_Case{"; OUTER CONTOUR OF THE BRACKET PLATE", "", NC_Line_Tail::Comment},
+        Line_Case{"G00X0;metric skip ihs", "G00X0", NC_Line_Tail::Comment},
+        Line_Case{"G00X0 ; 10 mm", "G00X0 ", NC_Line_Tail::Comment},
+        Line_Case{"G00X0 ; on the top", "G00X0 ", NC_Line_Tail::Comment},
+        Line_Case{"G01X1.(a;b);(c)", "G01X1.(a;b)", NC_Line_Tail::Comment},
+        // Words that run.
+        Line_Case{"G01X60.Y20.F1000 ;X40.", "G01X60.Y20.F1000 ", NC_Line_Tail::Runs},
+        Line_Case{"; G92 X0 Y0", "", NC_Line_Tail::Runs}, Line_Case{";G91", "", NC_Line_Tail::Runs},
+        Line_Case{"(NOTE);G91", "(NOTE)", NC_Line_Tail::Runs}, Line_Case{"G01X1.;;G91", "G01X1.", NC_Line_Tail::Runs},
+        Line_Case{"G00X100.Y20.;M103;G01X140.Y20.;", "G00X100.Y20.", NC_Line_Tail::Runs},
+        Line_Case{"F1500 ;F2400", "F1500 ", NC_Line_Tail::Runs},
+        Line_Case{"X1.; cut;G91", "X1.", NC_Line_Tail::Runs},
+        // Macro statements run, though written with letters alone.
+        Line_Case{"X1.;GOTO 10", "X1.", NC_Line_Tail::Runs}, Line_Case{"X1.;#1=2", "X1.", NC_Line_Tail::Runs},
+        Line_Case{"X1.;o100 sub", "X1.", NC_Line_Tail::Runs}, Line_Case{"X1.;DO1", "X1.", NC_Line_Tail::Runs}),
+    marvok::testing::Case_Names());
 
 struct Number_Case {
     float value;
