@@ -23,6 +23,8 @@ struct Far_Delete_On_The_Program : ::testing::Test, testing::Running_Program {
     ~Far_Delete_On_The_Program() override {
         if (Window) {
             d().Saved_Flag = true;
+            // The read program set its own settings; they stay as they are.
+            Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成  終了", Message_Answer::No);
             Exit();
         }
     }
@@ -37,11 +39,13 @@ struct Far_Delete_On_The_Program : ::testing::Test, testing::Running_Program {
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll().toStdString();
     }
+    // A Ctrl key on the main window, where its focus lies.
     void Ctrl(Qt::Key key) {
         Window->show();
         Window->activateWindow();
         QApplication::processEvents();
-        QTest::keyClick(Window, key, Qt::ControlModifier);
+        QWidget* focus = Window->focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : Window, key, Qt::ControlModifier);
         QApplication::processEvents();
     }
     // The picture equals a full redraw of the job.
@@ -65,15 +69,19 @@ TEST_F(Far_Delete_On_The_Program, TheLastShownStepGoesWithItsJoinAndTheSavedProg
           "G01X780.Y50.;\r\nM104;\r\nG00X300.Y300.;\r\nM103;\r\nG01X350.Y300.;\r\nM104;\r\nM30;\r\n");
     Chooser.Expect(Path("far.NC"));
     Messages.Expect("NCﾃﾞｰﾀ･ﾌｧｲﾙの読み込み", Message_Answer::Yes);
+    Messages.Expect("警告");  // the job reaches past the largest work size
     Click(Menu_Array_Key("mnu_File_C_Item", 1));
     ASSERT_TRUE(Messages.All_Expected_Shown());
     Messages.Shown.clear();
     const int16_t steps = d().Laser_Data_Counter;
+    d().Saved_Flag = true;  // as if it had been saved: the delete marks it again
+    const int16_t undo_steps = d().Undo_Data_Alocation_Table_Counter;
 
-    // Back from the end, one step at a time, to the rapid.
+    // Back from the end, one step at a time, to the rapid (the typed M
+    // codes are steps of their own, at the point where they stand).
     int16_t rapid = 0;
     for (int16_t i = 1; i <= steps; ++i)
-        if (Step(i).Operation == Op_Straight_Move && Step(i).End_mm == (Coordinates_Type{300, 300})) rapid = i;
+        if (!Step(i).CodeDirectInput && Step(i).End_mm == (Coordinates_Type{300, 300})) rapid = i;
     ASSERT_GT(rapid, 0);
     ASSERT_EQ(Step(rapid).Start_mm, (Coordinates_Type{780, 50}));
     while (d().Laser_Data_Trace_Point > rapid) Click(Menu_Array_Key("mnu_Trace_C_Item", 1));
@@ -90,6 +98,8 @@ TEST_F(Far_Delete_On_The_Program, TheLastShownStepGoesWithItsJoinAndTheSavedProg
     EXPECT_EQ(Step(rapid).End_mm, (Coordinates_Type{300, 300}));
     for (int16_t i = 2; i <= d().Laser_Data_Counter; ++i) EXPECT_EQ(Step(i).Start_mm, Step(i - 1).End_mm) << i;
     EXPECT_FALSE(d().Saved_Flag);
+    EXPECT_EQ(d().Undo_Data_Alocation_Table_Counter, undo_steps + 1);
+    EXPECT_TRUE(Step(rapid).Hide_DraftMode);  // the joining move's own mark
     EXPECT_TRUE(Picture_Is_Whole());
 
     // Saved: after the far cut the machine moves to (300, 300) with the beam
