@@ -7,6 +7,22 @@
 
 namespace marvok {
 
+namespace {
+
+// The run of equal non-zero group numbers around a step, over the whole list
+// (record 0 stands alone).
+void Group_Run(const Definition& d, int16_t index, int& first, int& last) {
+    first = last = index;
+    if (index < 1) return;
+    const int16_t group = d.Laser_Data[static_cast<std::size_t>(index)].Group;
+    if (group == 0) return;
+    auto group_of = [&d](int i) { return d.Laser_Data[static_cast<std::size_t>(i)].Group; };
+    while (first > 1 && group_of(first - 1) == group) --first;
+    while (last < d.Laser_Data_Counter && group_of(last + 1) == group) ++last;
+}
+
+}  // namespace
+
 bool Block_Edit_Make_Sure_Wanted(Services& s, int16_t edit_kind) {
     if (!s.Numerical_Input || !s.Parent_Object) return false;
     return s.Numerical_Input->ComboEdit_ListIndex() == edit_kind &&
@@ -65,6 +81,16 @@ void Remove_Laser_Data_Block(Definition& d, Services& s, int16_t start_point, in
     const int drawn_removed = last_drawn >= first ? last_drawn - first + 1 : 0;
     d.Laser_Data_Counter = static_cast<int16_t>(counter - removed);
     d.Laser_Data_Trace_Point = static_cast<int16_t>(d.Laser_Data_Trace_Point - drawn_removed);
+}
+
+Step_Region_Backup Block_Edit_Backup(const Definition& d, int16_t start_point, int16_t end_point) {
+    int target_first = 0, target_last = 0, before_first = 0, before_last = 0;
+    Group_Run(d, d.Laser_Data_Target_Point, target_first, target_last);
+    Group_Run(d, static_cast<int16_t>(start_point - 1), before_first, before_last);
+    const int first = std::min({target_first, before_first, static_cast<int>(start_point)});
+    const int last = std::max({target_last, before_last, end_point + 1});
+    return Step_Region_Backup(d, static_cast<int16_t>(first),
+                              static_cast<int16_t>(std::min<int>(last, d.Laser_Data_Counter)));
 }
 
 }  // namespace marvok

@@ -7,6 +7,7 @@
 
 #include "common/definition.h"
 #include "common/ports/services.h"
+#include "engine/edits/step_region_backup.h"
 
 namespace marvok {
 
@@ -34,5 +35,12 @@ void Dissolve_Partly_Edited_Group(Definition& d, Services& s, int16_t group_mode
 // step still names that step afterwards; a step whose defining step was
 // removed becomes stand-alone.
 void Remove_Laser_Data_Block(Definition& d, Services& s, int16_t start_point, int16_t end_point);
+
+// Everything a delete or modify of the target's block start_point..end_point
+// can touch before it is complete: the target's whole group (dissolved), the
+// block, the group of the step before it (which an insert may dissolve, and
+// whose end a join may move) and the step after it (whose start a join may
+// move). Restoring it gives the job back as it was.
+Step_Region_Backup Block_Edit_Backup(const Definition& d, int16_t start_point, int16_t end_point);
 
 }  // namespace marvok

@@ -5,6 +5,7 @@
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
 #include "engine/edits/block_edit_support.h"
+#include "engine/edits/step_region_backup.h"
 #include "engine/inserts/group_search.h"
 #include "engine/inserts/neighbour_joining.h"
 #include "engine/view/selection.h"
@@ -48,10 +49,14 @@ bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
     // the processing origin, so the step after the gap is joined to it.
     const int16_t join_mode = start_point == 1 ? int16_t{1} : start_end_mode;
 
+    // A confirmation given on the way no longer stands for an edit once the
+    // delete is given back.
+    const bool result_before = d.Dialog_Result_Flag;
     if (Block_Edit_Make_Sure_Wanted(s, Edit_Delete) &&
         !Make_Sure_Block_Edit(d, s, start_point, end_point, {}, {}))
         return Delete_Normal_End(d, s);
 
+    const Step_Region_Backup backup = Block_Edit_Backup(d, start_point, end_point);
     Dissolve_Partly_Edited_Group(d, s, group_mode, true);
     Remove_Laser_Data_Block(d, s, start_point, end_point);
 
@@ -63,22 +68,29 @@ bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
             // A copy: the join may insert a step and so move the records.
             const Coordinates_Type after_gap =
                 d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Target_Point + 1)].Start_mm;
-            joined = Compensate_End_Adjust(d, s, after_gap, d.EditEndPointAdjust_code[Edit_Delete]);
+            joined = Compensate_End_Adjust(d, s, after_gap, d.EditEndPointAdjust_code[Edit_Delete],
+                                           Block_Point::In_Job);
         }
         break;
     case 1:
-        if (step_follows) joined = Compensate_Start_Adjust(d, s, d.EditStartPointAdjust_code[Edit_Delete]);
+        if (step_follows)
+            joined = Compensate_Start_Adjust(d, s, d.EditStartPointAdjust_code[Edit_Delete], Block_Point::In_Job);
         break;
     default:
         Programming_Error_Message(d, s, Checkpoint_Label(Delete_Label, 2), "", "始点と終点の処理ﾓｰﾄﾞの設定");
         trace.Exit("Exit Function");
         return false;
     }
-    Release_Steps_Outside_Their_Group(d);
     if (!joined) {
+        // The join told the operator why. A gap left open would have the
+        // machine cut where nothing is drawn: the job is given back as it
+        // was, with no edit to mark.
+        backup.Restore(d, s);
+        d.Dialog_Result_Flag = result_before;
         trace.Exit("Exit Function");
-        return false;
+        return true;
     }
+    Release_Steps_Outside_Their_Group(d);
     return Delete_Normal_End(d, s);
 }
 
@@ -98,8 +110,16 @@ void Laser_Data_DeleteBack(Definition& d, Services& s) {
         // given back however this block is left.
         Make_Sure_Hold no_question(d, s);
         d.Laser_Data_Target_Point = d.Laser_Data_Trace_Point;
-        if (!Delete_one_Laser_Data(d, s, d.EditGroup_code[Edit_Delete], d.EditDeleteAdjust_code[Edit_Delete]))
+        d.Dialog_Result_Flag = false;
+        if (!Delete_one_Laser_Data(d, s, d.EditGroup_code[Edit_Delete], d.EditDeleteAdjust_code[Edit_Delete])) {
             Programming_Error_Message(d, s, Checkpoint_Label(DeleteBack_Label, 2), "", "ﾃﾞｰﾀが削除できない");
+        } else if (!d.Dialog_Result_Flag) {
+            // Refused with its message and given back whole: nothing to mark
+            // or keep for undo.
+            d.Laser_Data_Target_Point = remembered_target;
+            trace.Exit();
+            return;
+        }
     }
 
     // A selection shown before the deleted group stays where it was.

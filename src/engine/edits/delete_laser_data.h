@@ -14,15 +14,20 @@ namespace marvok {
 // 0 makes the step before the gap end where the step after it starts, 1 makes
 // the step after it start where the step before it ends. A block starting at
 // step 1 is always joined the second way, to the processing origin.
-// True on success, after a declined confirmation (nothing changed) and after
-// a refusal whose message was shown; Dialog_Result_Flag becomes True then.
-// False for the processing origin as target (nothing changed), a bad join
-// mode or a failed join (the block is already removed).
+// The gap lies between two steps that stay, so a joining move across it is
+// never refused for lying off the work area: the job holds both its ends.
+// True on success and after a declined confirmation (nothing changed);
+// Dialog_Result_Flag becomes True then. True also after a join that failed
+// with its message shown: the job is given back as it was and
+// Dialog_Result_Flag is left as it was before the delete. False for the
+// processing origin as target (nothing changed) and a bad join mode (the
+// block is already removed).
 bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16_t start_end_mode);
 
 // Deletes the last drawn group without asking, marks the job unsaved and
 // writes one undo step. Refused (a programming error) while the main window's
-// delete-last item is disabled.
+// delete-last item is disabled. A delete given back whole after its message
+// leaves the target where it was and writes nothing.
 void Laser_Data_DeleteBack(Definition& d, Services& s);
 
 }  // namespace marvok

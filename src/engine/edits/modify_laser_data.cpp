@@ -184,18 +184,6 @@ void Equal_Ends_Message(Definition& d, Services& s) {
         WavePlay(d, s, d.Button_Wave_FileName, false);
 }
 
-// The run of equal non-zero group numbers around a step, over the whole list
-// (record 0 stands alone).
-void Group_Run(const Definition& d, int16_t index, int& first, int& last) {
-    first = last = index;
-    if (index < 1) return;
-    const int16_t group = d.Laser_Data[static_cast<std::size_t>(index)].Group;
-    if (group == 0) return;
-    auto group_of = [&d](int i) { return d.Laser_Data[static_cast<std::size_t>(i)].Group; };
-    while (first > 1 && group_of(first - 1) == group) --first;
-    while (last < d.Laser_Data_Counter && group_of(last + 1) == group) ++last;
-}
-
 // Typed code and reference text that the operator put inside a group are no
 // part of the shape the palettes describe. A modify of the group keeps them:
 // each is noted with the number of shape steps before it and put back after
@@ -330,17 +318,7 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
         !Make_Sure_Block_Edit(d, s, start_point, end_point, ends.Start, ends.End))
         return Modify_Normal_End(d, s);
 
-    // Everything the modify can touch before its new steps are in: the
-    // target's whole group (dissolved), the old block, the group of the step
-    // before it (which the insert may dissolve and whose end it may move) and
-    // the step after it (whose start the insert may move).
-    int target_first = 0, target_last = 0, before_first = 0, before_last = 0;
-    Group_Run(d, target, target_first, target_last);
-    Group_Run(d, static_cast<int16_t>(start_point - 1), before_first, before_last);
-    const int first = std::min({target_first, before_first, static_cast<int>(start_point)});
-    const int last = std::max({target_last, before_last, end_point + 1});
-    const Step_Region_Backup backup(d, static_cast<int16_t>(first),
-                                    static_cast<int16_t>(std::min<int>(last, d.Laser_Data_Counter)));
+    const Step_Region_Backup backup = Block_Edit_Backup(d, start_point, end_point);
 
     Dissolve_Partly_Edited_Group(d, s, group_mode, false);
     const std::vector<Kept_Member> kept = Note_Text_Members(d, start_point, end_point);

@@ -42,6 +42,18 @@ Laser_Data_Type Joining_Move(const Coordinates_Type& from, const Coordinates_Typ
 
 void Draw(Services& s, int16_t step) { s.Step_Drawing->Draw_Laser_Data(step); }
 
+// The ends of the seam's joining move that the job already holds: the
+// neighbour's point, and the block's when it is in the job too.
+Held_Ends Joining_Move_Held(const Seam_Plan& seam) {
+    const bool block_held = seam.Block == Block_Point::In_Job;
+    return seam.Before ? Held_Ends{true, block_held} : Held_Ends{block_held, true};
+}
+
+bool Store_Joining_Move(Definition& d, Services& s, const Seam_Plan& seam) {
+    std::optional<NC_Modal_State> modal_state;
+    return Set_one_Laser_Data(d, s, Joining_Move(seam.From, seam.To), modal_state, Joining_Move_Held(seam));
+}
+
 }  // namespace
 
 Seam_Closing Decide_Seam_Closing(int16_t details_EndStart_mode, const Laser_Data_Type& neighbour,
@@ -113,9 +125,13 @@ bool Seam_Closing_On_Work(Definition& d, Services& s, const Seam_Plan& seam) {
     };
     switch (seam.Closing) {
     case Seam_Closing::Move_Point:
+        // The neighbour's point moves onto the block's.
+        if (seam.Block == Block_Point::In_Job) return true;
         return seam.Before ? on_work(End_Name, seam.To) : on_work(Start_Name, seam.From);
-    case Seam_Closing::Joining_Move:
-        return on_work(Start_Name, seam.From) && on_work(End_Name, seam.To);
+    case Seam_Closing::Joining_Move: {
+        const Held_Ends held = Joining_Move_Held(seam);
+        return (held.Start || on_work(Start_Name, seam.From)) && (held.End || on_work(End_Name, seam.To));
+    }
     default:
         return true;
     }
@@ -144,7 +160,7 @@ Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type
 }
 
 bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& Insert_draw_start,
-                           int16_t details_EndStart_mode) {
+                           int16_t details_EndStart_mode, Block_Point block) {
     Trace_Scope trace(
         d, s, End_Label,
         [&] {
@@ -154,8 +170,9 @@ bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& I
         },
         "End Function");
     const int16_t t = d.Laser_Data_Target_Point;
-    const std::optional<Seam_Plan> seam = Plan_Seam_Before(d, t, Insert_draw_start, details_EndStart_mode, false);
+    std::optional<Seam_Plan> seam = Plan_Seam_Before(d, t, Insert_draw_start, details_EndStart_mode, false);
     if (!seam) return true;
+    seam->Block = block;
     Laser_Data_Type& before = Step_At(d, t);
     switch (seam->Closing) {
     case Seam_Closing::Move_Point:
@@ -165,7 +182,7 @@ bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& I
         Draw(s, t);
         return true;
     case Seam_Closing::Joining_Move:
-        if (Set_one_Laser_Data(d, s, Joining_Move(seam->From, seam->To))) return true;
+        if (Store_Joining_Move(d, s, *seam)) return true;
         break;
     default:
         Report_Seam_Fault(d, s, *seam);
@@ -175,15 +192,16 @@ bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& I
     return false;
 }
 
-bool Compensate_Start_Adjust(Definition& d, Services& s, int16_t details_EndStart_mode) {
+bool Compensate_Start_Adjust(Definition& d, Services& s, int16_t details_EndStart_mode, Block_Point block) {
     Trace_Scope trace(
         d, s, Start_Label, [&] { return "details_EndStart_mode = " + General_Number(details_EndStart_mode); },
         "End Function");
     const int16_t t = d.Laser_Data_Target_Point;
     const int16_t n = static_cast<int16_t>(t + 1);
     const Coordinates_Type end = Step_At(d, t).End_mm;
-    const std::optional<Seam_Plan> seam = Plan_Seam_After(d, n, end, details_EndStart_mode, false);
+    std::optional<Seam_Plan> seam = Plan_Seam_After(d, n, end, details_EndStart_mode, false);
     if (!seam) return true;
+    seam->Block = block;
     Laser_Data_Type& after = Step_At(d, n);
     switch (seam->Closing) {
     case Seam_Closing::Move_Point: {
@@ -195,7 +213,7 @@ bool Compensate_Start_Adjust(Definition& d, Services& s, int16_t details_EndStar
         return true;
     }
     case Seam_Closing::Joining_Move:
-        if (!Set_one_Laser_Data(d, s, Joining_Move(seam->From, seam->To))) break;
+        if (!Store_Joining_Move(d, s, *seam)) break;
         // The joining move became the target; the target goes back to the
         // step before it. When the edited steps ended the drawn part, they
         // still do: the joining move is erased and left undrawn.

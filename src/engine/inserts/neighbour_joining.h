@@ -33,6 +33,14 @@ enum class Seam_Closing {
 Seam_Closing Decide_Seam_Closing(int16_t details_EndStart_mode, const Laser_Data_Type& neighbour,
                                  int16_t neighbour_kind);
 
+// Whose point the block's side of a seam is. The neighbour's side is always
+// a point of the job; the block's side is new when the edit brings it (an
+// insert, a move, a modify) and already in the job when a delete closes the
+// gap between two steps that stay. Only new points are held to the work
+// area: a job read from an NC program may reach past it, and joining its
+// steps again is no reason to refuse an edit.
+enum class Block_Point { New, In_Job };
+
 // One seam of an edited block, planned before anything changes: how the
 // joining will close it and the gap it closes, from the point the path
 // comes from to the point it goes on at. Every edit asks the planner, and
@@ -42,6 +50,7 @@ struct Seam_Plan {
     bool Before = true;      // the seam before the block: the neighbour's end moves
     Coordinates_Type From;   // the neighbour's end (before) or the block's end (after)
     Coordinates_Type To;     // the block's start (before) or the neighbour's start (after)
+    Block_Point Block = Block_Point::New;
 };
 
 // The seam before a block that starts at `block_start`: step `neighbour`
@@ -67,10 +76,12 @@ bool Seam_Has_Room(const Definition& d, const Seam_Plan& seam, int promised = 0)
 // for a closing that is not bad. True when it reported.
 bool Report_Seam_Fault(Definition& d, Services& s, const Seam_Plan& seam);
 
-// Whether closing the seam keeps the path on the work area: for a joining
-// move, both its ends, as storing it tests them; for a moved point, the
-// neighbour's new point (the block's start for the seam before, its end for
-// the seam after). Tells the operator with the work-area message when it
+// Whether closing the seam keeps the path on the work area where the edit
+// brings new points: the block's point (the start for the seam before, the
+// end for the seam after), whether a joining move runs to it or the
+// neighbour's point moves onto it, unless it is already in the job. The
+// neighbour's own point is never tested, and storing a joining move tests
+// the same ends. Tells the operator with the work-area message when it
 // does not, and changes nothing. A bad closing passes: the joining reports it.
 bool Seam_Closing_On_Work(Definition& d, Services& s, const Seam_Plan& seam);
 
@@ -96,14 +107,16 @@ Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type
 // after it (which then becomes the target). After the processing origin a
 // joining move is inserted whatever the code. False when the joining move
 // could not be stored, or for a bad code or step kind (a programming error;
-// nothing changes).
+// nothing changes). `block`: whether Insert_draw_start is new to the job.
 bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& Insert_draw_start,
-                           int16_t details_EndStart_mode);
+                           int16_t details_EndStart_mode, Block_Point block = Block_Point::New);
 
 // The seam after: makes the step after Laser_Data_Target_Point start where
 // the target ends. The caller makes sure that step exists. The target names
 // the same step afterwards; a joining move stays drawn only when the target
-// lies inside the drawn part.
-bool Compensate_Start_Adjust(Definition& d, Services& s, int16_t details_EndStart_mode);
+// lies inside the drawn part. `block`: whether the target's end is new to
+// the job.
+bool Compensate_Start_Adjust(Definition& d, Services& s, int16_t details_EndStart_mode,
+                             Block_Point block = Block_Point::New);
 
 }  // namespace marvok

@@ -18,11 +18,12 @@ namespace {
 struct Named_Point {
     const char* Name;
     float X, Y;
+    bool Held = false;  // an end the job already holds: not tested
 };
 
 // The points of a step that must lie on the work area, in the order they
 // are tested; none for typed code and reference text.
-int Points_To_Check(const Laser_Data_Type& step, Named_Point (&points)[4]) {
+int Points_To_Check(const Laser_Data_Type& step, const Held_Ends& held, Named_Point (&points)[4]) {
     const Coordinates_Type& a = step.Start_mm;
     const Coordinates_Type& b = step.End_mm;
     const Coordinates_Type& c = step.Center_mm;
@@ -30,13 +31,13 @@ int Points_To_Check(const Laser_Data_Type& step, Named_Point (&points)[4]) {
     switch (step.Operation) {
         case Op_Straight_Move:
         case Op_Straight_Cut:
-            points[0] = {"直線移動/直線加工の始点", a.X, a.Y};
-            points[1] = {"直線移動/直線加工の終点", b.X, b.Y};
+            points[0] = {"直線移動/直線加工の始点", a.X, a.Y, held.Start};
+            points[1] = {"直線移動/直線加工の終点", b.X, b.Y, held.End};
             return 2;
         case Op_Arc_CCW:
         case Op_Arc_CW:
-            points[0] = {"円弧加工の始点", a.X, a.Y};
-            points[1] = {"円弧加工の終点", b.X, b.Y};
+            points[0] = {"円弧加工の始点", a.X, a.Y, held.Start};
+            points[1] = {"円弧加工の終点", b.X, b.Y, held.End};
             return 2;
         case Op_Circle:
         case Op_Circle_Cut:
@@ -91,7 +92,7 @@ bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_s
 }
 
 bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_step,
-                        std::optional<NC_Modal_State>& modal_state) {
+                        std::optional<NC_Modal_State>& modal_state, Held_Ends held) {
     Trace_Scope trace(
         d, s, "Operate_Laser_Data:Set_one_Laser_Data",
         [&] {
@@ -114,9 +115,9 @@ bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_s
         return false;
     }
     Named_Point points[4];
-    const int count = Points_To_Check(new_step, points);
+    const int count = Points_To_Check(new_step, held, points);
     for (int k = 0; k < count; ++k) {
-        if (Check_Data_On_Work(d, s, points[k].X, points[k].Y)) continue;
+        if (points[k].Held || Check_Data_On_Work(d, s, points[k].X, points[k].Y)) continue;
         Data_OnWork_Error_Message(d, s, points[k].Name, points[k].X, points[k].Y);
         trace.Exit("Exit Function");
         return false;

@@ -27,13 +27,23 @@ bool Check_Data_On_Work(Definition& d, Services& s, float X_mm, float Y_mm);
 // centre or radius outside what the job file carries (-32768..32767 mm).
 bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_step);
 
+// The ends of a new straight step or arc that the job already holds, so
+// that the work-area check leaves them alone: a joining move runs from or to
+// a step that stays where it is, and a job read from an NC program may
+// reach past the work area. The check guards what an edit brings in.
+struct Held_Ends {
+    bool Start = false;
+    bool End = false;
+};
+
 // The same for a caller that stores several steps one after another, each
 // after the one before: `modal_state` holds, when it is given, the NC modal
 // state after the blocks up to Laser_Data_Target_Point, so that the blocks
 // before are not looked at again; without it the state is gathered from
 // them. Afterwards it holds the state after the new step's block (left as
-// it was when the step is refused).
+// it was when the step is refused). The `held` ends are not tested against
+// the work area.
 bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_step,
-                        std::optional<NC_Modal_State>& modal_state);
+                        std::optional<NC_Modal_State>& modal_state, Held_Ends held = {});
 
 }  // namespace marvok

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/edit_test_env.h"
 #include "engine/edits/delete_laser_data.h"
+#include "engine/inserts/step_insertion.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -322,6 +326,154 @@ TEST_F(Delete_Back, TheProgramEndingInTheMiddleFindsTheItemCheckedAgain) {
         EXPECT_EQ(fd.Make_Sure_Hold_Depth, 0);
     }
 }
+
+// ---- Deleting where the job reaches past the work area ------------------------------
+
+// A job read from an NC program may reach past the work area: a rapid out
+// to the far point F, a cut along to F, the beam switched off there by typed
+// code, a rapid back onto the work area (step 6) and a cut there. Step 6 is
+// deleted, from the palette or as the last drawn step.
+enum class Delete_Command { Palette_OK, Delete_Last };
+
+struct Far_Case {
+    const char* Name;
+    Delete_Command Command;
+    Coordinates_Type Far;
+    int16_t Join_Mode;    // EditDeleteAdjust_code of the delete
+    int16_t Adjust_Code;  // both adjust codes of the delete
+    std::vector<int16_t> Tags;  // what the job holds afterwards (0: a joining move)
+};
+
+std::ostream& operator<<(std::ostream& out, const Far_Case& c) { return out << c.Name; }
+
+struct Far_Delete : Delete {
+    void Arrange(Delete_Command command, Coordinates_Type far, int16_t join_mode, int16_t adjust_code) {
+        env.Job(7);
+        const Coordinates_Type points[] = {P(0, 0),  P(20, 20), P(100, 20),   P(far.X - 80, far.Y),
+                                           far,      far,       P(300, 300), P(350, 300)};
+        const int16_t kinds[] = {Op_Straight_Move, Op_Straight_Cut, Op_Straight_Move, Op_Straight_Cut,
+                                 Op_Code_Direct,   Op_Straight_Move, Op_Straight_Cut};
+        for (int i = 1; i <= 7; ++i) {
+            Laser_Data_Type& step = env.At(i);
+            step.Operation = step.Sub_Operation.Sub_Operation_Code = kinds[i - 1];
+            step.Start_mm = points[i - 1];
+            step.End_mm = points[i];
+        }
+        env.At(5).CodeDirectInput = true;
+        env.At(5).CodeDirectStrings = "M104;";
+        d.EditGroup_code[Edit_Delete] = 0;
+        d.EditDeleteAdjust_code[Edit_Delete] = join_mode;
+        d.EditEndPointAdjust_code[Edit_Delete] = adjust_code;
+        d.EditStartPointAdjust_code[Edit_Delete] = adjust_code;
+        if (command == Delete_Command::Delete_Last) {
+            // Traced back to the rapid, the selection left at the second cut.
+            env.Edit_Kind(Edit_Insert);
+            env.Parent.Enabled[Menu_Item::DeleteBack_0] = true;
+            d.Laser_Data_Trace_Point = 6;
+            d.Laser_Data_Target_Point = 4;
+        } else {
+            d.Laser_Data_Target_Point = 6;
+        }
+        env.Picture.Redraw(d);
+        Initialize_Undo_Data(d, env.S);
+        d.Saved_Flag = true;
+    }
+    void Run(Delete_Command command) {
+        if (command == Delete_Command::Palette_OK) {
+            env.Palette_Model.cmdOK_Click();
+        } else {
+            env.Update_Trace_Search_Selected();
+            Laser_Data_DeleteBack(d, env.S);
+        }
+    }
+};
+
+struct Far_Delete_Completes : Far_Delete, ::testing::WithParamInterface<Far_Case> {};
+
+// The joining move has both its ends where the job already has steps: the
+// delete completes, no box is shown, and the path the NC program cuts runs
+// on without a gap, the beam off across the join.
+TEST_P(Far_Delete_Completes, WithItsJoinAndWithoutABox) {
+    const Far_Case& c = GetParam();
+    Arrange(c.Command, c.Far, c.Join_Mode, c.Adjust_Code);
+    ASSERT_FALSE(Check_Data_On_Work(d, env.S, c.Far.X, c.Far.Y));
+
+    Run(c.Command);
+
+    EXPECT_TRUE(env.Messages.Shown.empty()) << env.Messages.Shown.front().Text;
+    EXPECT_EQ(env.Tags(), c.Tags);
+    for (int i = 1; i <= d.Laser_Data_Counter; ++i) {
+        EXPECT_EQ(env.At(i).Start_mm, env.At(i - 1).End_mm) << i;
+        if (env.At(i).ForwardingSpeed == 0) EXPECT_EQ(env.At(i).Operation, Op_Straight_Move) << i;
+    }
+    EXPECT_EQ(env.At(6).Start_mm, c.Far);
+    EXPECT_FALSE(d.Saved_Flag);
+    EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, 2);
+    env.Expect_Consistent();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Far_Delete_Completes,
+    ::testing::Values(
+        // The typed code cannot move its point: a joining move from F.
+        Far_Case{"LastStepJustPastTheArea", Delete_Command::Delete_Last, P(780, 50), 0, 2, {1, 2, 3, 4, 5, 0, 7}},
+        Far_Case{"PaletteJustPastTheArea", Delete_Command::Palette_OK, P(780, 50), 0, 2, {1, 2, 3, 4, 5, 0, 7}},
+        Far_Case{"LastStepPastTheTwipRange", Delete_Command::Delete_Last, P(30000, -30000), 0, 2,
+                 {1, 2, 3, 4, 5, 0, 7}},
+        Far_Case{"PalettePastTheTwipRange", Delete_Command::Palette_OK, P(30000, -30000), 0, 2,
+                 {1, 2, 3, 4, 5, 0, 7}},
+        // The step after the gap joined to F: its start moved there, or a
+        // joining move from F before it.
+        Far_Case{"LastStepCutsStartMovedOut", Delete_Command::Delete_Last, P(780, 50), 1, 2, {1, 2, 3, 4, 5, 7}},
+        Far_Case{"PaletteJoiningMoveAfterTheGap", Delete_Command::Palette_OK, P(-2000, 50), 1, 0,
+                 {1, 2, 3, 4, 5, 0, 7}}),
+    testing::Case_Names());
+
+// A join that fails (here a bad adjust code, told as the programming error
+// it is) gives the job back exactly as it was: no second box, nothing marked
+// unsaved, no undo step, the target where it was.
+struct Failed_Join_Case {
+    const char* Name;
+    Delete_Command Command;
+    int16_t Join_Mode;
+    const char* Checkpoint;
+};
+
+std::ostream& operator<<(std::ostream& out, const Failed_Join_Case& c) { return out << c.Name; }
+
+struct Far_Delete_Given_Back : Far_Delete, ::testing::WithParamInterface<Failed_Join_Case> {};
+
+TEST_P(Far_Delete_Given_Back, WhenItsJoinFails) {
+    const Failed_Join_Case& c = GetParam();
+    Arrange(c.Command, P(780, 50), c.Join_Mode, 3);
+    const auto before = std::make_unique<Definition>(d);
+    d.Dialog_Result_Flag = false;
+    env.Expect_Programming_Error();
+
+    Run(c.Command);
+
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    EXPECT_EQ(env.Messages.Shown.size(), 2u);
+    EXPECT_NE(env.Programming_Error_Text().find(c.Checkpoint), std::string::npos) << env.Programming_Error_Text();
+    EXPECT_TRUE(d.Laser_Data == before->Laser_Data);
+    EXPECT_EQ(d.Laser_Data_Counter, before->Laser_Data_Counter);
+    EXPECT_EQ(d.Laser_Data_Trace_Point, before->Laser_Data_Trace_Point);
+    EXPECT_EQ(d.Laser_Data_Target_Point, before->Laser_Data_Target_Point);
+    EXPECT_FALSE(d.Dialog_Result_Flag);
+    EXPECT_TRUE(d.Saved_Flag);
+    EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, before->Undo_Data_Alocation_Table_Counter);
+    env.Expect_Consistent();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Far_Delete_Given_Back,
+    ::testing::Values(Failed_Join_Case{"LastStepJoinBefore", Delete_Command::Delete_Last, 0, "Compensate_End_Adjust (03)"},
+                      Failed_Join_Case{"PaletteJoinBefore", Delete_Command::Palette_OK, 0, "Compensate_End_Adjust (03)"},
+                      Failed_Join_Case{"LastStepJoinAfter", Delete_Command::Delete_Last, 1,
+                                       "Compensate_Start_Adjust (03)"},
+                      Failed_Join_Case{"PaletteJoinAfter", Delete_Command::Palette_OK, 1,
+                                       "Compensate_Start_Adjust (03)"}),
+    testing::Case_Names());
 
 }  // namespace
 }  // namespace marvok

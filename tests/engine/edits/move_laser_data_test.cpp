@@ -7,6 +7,7 @@
 #include "engine/edit_test_env.h"
 #include "engine/edits/move_laser_data.h"
 #include "engine/edits/undo_ring.h"
+#include "engine/inserts/step_insertion.h"
 #include "support/case_names.h"
 
 namespace marvok {
@@ -338,6 +339,39 @@ TEST_F(Move, AMoveWhoseSeamsStayOnTheWorkAreaIsMade) {
     EXPECT_EQ(env.At(1).End_mm, P(50, 5));
     EXPECT_EQ(env.At(2).Start_mm, P(50, 5));
     EXPECT_TRUE(env.Messages.Shown.empty());
+    EXPECT_TRUE(d.Dialog_Result_Flag);
+    env.Expect_Consistent();
+}
+
+// A job read from an NC program may reach past the work area. A cut that
+// starts there, where typed code switched the beam off, is moved back onto
+// it: the joining move from the far point, where the job already has a
+// step, to the cut's new start is made.
+TEST_F(Move, AJoinFromAFarStepThatStaysIsMade) {
+    env.Job(3);
+    const Coordinates_Type far = P(780, 50);
+    ASSERT_FALSE(Check_Data_On_Work(d, env.S, far.X, far.Y));
+    env.At(1).Operation = env.At(1).Sub_Operation.Sub_Operation_Code = Op_Straight_Move;
+    env.At(1).Start_mm = P(0, 0);
+    env.At(1).End_mm = far;
+    env.At(2).Operation = env.At(2).Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
+    env.At(2).CodeDirectInput = true;
+    env.At(2).CodeDirectStrings = "M104;";
+    env.At(2).Start_mm = env.At(2).End_mm = far;
+    env.At(3).Start_mm = far;
+    env.At(3).End_mm = P(790, 50);
+    env.Picture.Redraw(d);
+    env.Select(3, 3);
+    Displacement("-500", "0");
+
+    EXPECT_TRUE(Run());
+
+    EXPECT_TRUE(env.Messages.Shown.empty()) << env.Messages.Shown.front().Text;
+    EXPECT_EQ(env.Tags(), (Steps{1, 2, 0, 3}));
+    EXPECT_EQ(env.At(3).Operation, Op_Straight_Move);
+    EXPECT_EQ(env.At(3).Start_mm, far);
+    EXPECT_EQ(env.At(3).End_mm, P(280, 50));
+    EXPECT_EQ(env.At(4).Start_mm, P(280, 50));
     EXPECT_TRUE(d.Dialog_Result_Flag);
     env.Expect_Consistent();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/inserts/neighbour_joining.h"
+#include "engine/inserts/step_insertion.h"
 #include "engine/insert_test_env.h"
 
 namespace marvok {
@@ -324,6 +325,66 @@ TEST(Seam_Closing_Table, FollowsTheCodeAndTheNeighboursKind) {
             EXPECT_EQ(Decide_Seam_Closing(code, plain, kinds[k]), expected[static_cast<std::size_t>(code)][k])
                 << "code " << code << " kind " << kinds[k];
 }
+
+// ---- The work area and the points a joining move runs between ----------------------
+
+// A joining move (code 0) across one seam, one of its ends off the work
+// area. Only a point new to the job is held to the work area: never the
+// neighbour's own, and the block's only when the edit brings it. The plan's
+// check and the joining itself agree.
+struct Held_Case {
+    const char* Name;
+    bool Seam_Before;
+    bool Neighbour_Far;  // otherwise the block's point is the far one
+    Block_Point Block;
+    const char* Refused_As;  // nothing: the joining move is stored
+};
+
+struct Joining_Move_On_Work : ::testing::TestWithParam<Held_Case> {};
+
+TEST_P(Joining_Move_On_Work, TestsOnlyThePointsNewToTheJob) {
+    const Held_Case& c = GetParam();
+    Insert_Env env;
+    Definition& d = env.d();
+    const Coordinates_Type far{-40, 5};
+    const Coordinates_Type near{10, 0};
+    ASSERT_FALSE(Check_Data_On_Work(d, env.S, far.X, far.Y));
+    // Step 1 ends where the seam comes from; step 2 starts where it goes on.
+    const Coordinates_Type from = c.Seam_Before == c.Neighbour_Far ? far : near;
+    const Coordinates_Type to = c.Seam_Before == c.Neighbour_Far ? near : far;
+    env.Job({Step(Op_Arc_CCW, {0, 0}, from), Step(Op_Arc_CCW, to, {20, 0})});
+    d.Laser_Data_Target_Point = 1;
+    std::optional<Seam_Plan> plan = c.Seam_Before ? Plan_Seam_Before(d, 1, to, 0, false)
+                                                  : Plan_Seam_After(d, 2, from, 0, false);
+    ASSERT_TRUE(plan.has_value());
+    plan->Block = c.Block;
+    if (c.Refused_As) {
+        env.Messages.Expect("数値設定 ｴﾗｰ");
+        env.Messages.Expect("数値設定 ｴﾗｰ");
+    }
+
+    const bool planned = Seam_Closing_On_Work(d, env.S, *plan);
+    const bool joined = c.Seam_Before ? Compensate_End_Adjust(d, env.S, to, 0, c.Block)
+                                      : Compensate_Start_Adjust(d, env.S, 0, c.Block);
+
+    EXPECT_EQ(planned, c.Refused_As == nullptr);
+    EXPECT_EQ(joined, c.Refused_As == nullptr);
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    for (const auto& box : env.Messages.Shown) EXPECT_NE(box.Text.find(c.Refused_As), std::string::npos) << box.Text;
+    EXPECT_EQ(d.Laser_Data_Counter, c.Refused_As ? 2 : 3);
+    if (!c.Refused_As) Expect_Joining_Move(d.Laser_Data[2], from, to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Joining_Move_On_Work,
+    ::testing::Values(
+        Held_Case{"BeforeFromAFarNeighbour", true, true, Block_Point::New, nullptr},
+        Held_Case{"BeforeToAFarNewStart", true, false, Block_Point::New, "直線移動/直線加工の終点"},
+        Held_Case{"BeforeToAFarStartInTheJob", true, false, Block_Point::In_Job, nullptr},
+        Held_Case{"AfterToAFarNeighbour", false, true, Block_Point::New, nullptr},
+        Held_Case{"AfterFromAFarNewEnd", false, false, Block_Point::New, "直線移動/直線加工の始点"},
+        Held_Case{"AfterFromAFarEndInTheJob", false, false, Block_Point::In_Job, nullptr}),
+    [](const ::testing::TestParamInfo<Held_Case>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace marvok
