@@ -229,9 +229,11 @@ Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, b
         j.Can_Place = j.Follows && (j.Absolute ? frame && (j.Placed_Before || names_both) : j.Placed_Before);
         position = j.Can_Place;
     }
-    // A call or a word of no known class may leave the tool anywhere; so
-    // may words after a ";" that one control runs and another does not.
-    if (w.Tool_Lost || w.Tail_Moves_Tool) position = false;
+    // A call or a word of no known class may leave the tool anywhere.
+    if (w.Tool_Lost) position = false;
+    // Words after a ";" that one control runs and another does not may move
+    // the frame and the motion, and the tool once the block has run (see
+    // Finish_Block).
     if (w.Tail_Moves_Frame) frame = base = false;
     if (w.Tail_Names_Motion) j.Motion_Known_After = false;
     j.Position_Known_After = position;
@@ -318,7 +320,7 @@ void Finish_Block(const Definition& d, std::string_view block, const Block_Words
     Set_Now_BeamON_from_A_GCode_String(d, block, state.Now_BeamON, beam_found);
     NC_Modal_Found unconditional;
     Apply_Modal_Words(d, w, state, unconditional, p.End);
-    state.Position_Known = p.Position_Known;
+    state.Position_Known = p.Position_Known && !w.Tail_Moves_Tool;
     state.Motion_Known = j.Motion_Known_After;
     state.Foreign_Modes = w.Foreign_Modes | w.Tail_Foreign_Modes;
     state.Frame_Known = j.Frame_Known_After && (p.Position_Known || !j.Anchor);
@@ -620,7 +622,7 @@ bool Path_Known(const Block_Words& words, const Block_Judgement& judged, const B
 void Update_Track(NC_Reading_Track& track, const Block_Words& words, const Block_Judgement& judged,
                   const Block_Points& points, bool path_known) {
     track.Program_Begun = track.Program_Begun || words.Begins_Program;
-    track.Exact_Known = points.Position_Known;
+    track.Exact_Known = points.Position_Known && !words.Tail_Moves_Tool;
     track.Exact_X = points.Exact_X;
     track.Exact_Y = points.Exact_Y;
     track.Exact_Stored = points.End;

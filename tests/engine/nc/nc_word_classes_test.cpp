@@ -139,6 +139,23 @@ INSTANTIATE_TEST_SUITE_P(
         Program_Row{"goto", {{"G00X10.Y10.;", Yes}, {"IF[#1GT0]GOTO10;", No, false}, {"G00X5.Y5.;", No, false}}},
         Program_Row{"while", {{"WHILE[#1LT5]DO1;", No, false}, {"G00X5.Y5.;", No, false}}},
         Program_Row{"branch_of_this_machine", {{"G00X10.Y10.;", Yes}, {"G200;", No, false}, {"G00X5.Y5.;", No, false}}},
+        // A ";" ends the block: a comment after it changes nothing; words
+        // after it that run leave unknown what they may change.
+        Program_Row{"semicolons",
+                    {{"G00X10.Y10.;", Yes},
+                     {"G01 X20 Y10 F500 ; cut to the corner", Yes},
+                     {"G01X30.Y10. ;X40.", Yes, false},
+                     {"G00X50.Y50.;", No},
+                     {"G01X60.Y50.;", Yes},
+                     {"G01X70.Y50.;F900", Yes},
+                     {"G01X80.Y50.;G92X0.Y0.", Yes, false},
+                     {"G00X0.Y0.;", No, false},
+                     {"G91X5.;", No, false}}},
+        Program_Row{"semicolon_before_another_mode",
+                    {{"G00X10.Y10.;", Yes}, {"G01X20.Y10.F500;;G91", Yes, false}, {"G01X30.Y10.;", No, false}}},
+        // A comment inside a word: controls read it differently.
+        Program_Row{"comment_inside_a_word",
+                    {{"G00X100.Y20.;", Yes}, {"G01X(OLD)140.;", No, false}, {"G91G01Y20.;", No, false}}},
         // Arc centres named absolutely are followed; such an arc needs both.
         Program_Row{"absolute_arc_centres",
                     {{"G90.1;", Either},
