@@ -404,7 +404,9 @@ TEST_P(Far_Delete_Completes, WithItsJoinAndWithoutABox) {
     EXPECT_EQ(env.Tags(), c.Tags);
     for (int i = 1; i <= d.Laser_Data_Counter; ++i) {
         EXPECT_EQ(env.At(i).Start_mm, env.At(i - 1).End_mm) << i;
-        if (env.At(i).ForwardingSpeed == 0) EXPECT_EQ(env.At(i).Operation, Op_Straight_Move) << i;
+        if (env.At(i).ForwardingSpeed == 0) {
+            EXPECT_EQ(env.At(i).Operation, Op_Straight_Move) << i;
+        }
     }
     EXPECT_EQ(env.At(6).Start_mm, c.Far);
     EXPECT_FALSE(d.Saved_Flag);
