@@ -1,6 +1,7 @@
 #include "common/geometry/picture_draw.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/geometry/arc_geometry.h"
@@ -103,6 +104,119 @@ bool Line_Cut_To_Range(const Definition& d, const Services& s, const Figure_Geom
         y1 = at(t1, a.Y, b.Y);
     }
     return true;
+}
+
+// ---- A circle the twip properties cannot hold -------------------------------------
+//
+// A centre or a radius past the range would be clipped, and a circle about a
+// clipped centre lies somewhere else. Such a circle, or arc, is drawn as a
+// chain of chords of its true circle where that lies within the range.
+// Consecutive chords share their joint point exactly, and a line leaves out
+// its end pixel, so an exclusive-or chain toggles each joint once; a circle
+// that shows has a radius of hundreds of pixels, so that chords a few
+// degrees long never come back over each other's pixels.
+
+constexpr double Two_Pi = 6.283185307179586;
+// How far a chord may depart from its circle: a quarter of a screen pixel.
+constexpr double Chord_Sag_twip = 4.0;
+constexpr double Longest_Chord_Angle = Two_Pi / 16.0;
+
+struct True_Circle {
+    Twip_Point Centre;
+    double Radius = 0.0;
+};
+
+// Whether the centre and the radius are whole twips the properties hold:
+// then the circle they draw is the true one.
+bool Held_By_Twips(const True_Circle& c) { return Within_Range(c.Centre) && Within_twip_Range(c.Radius); }
+
+// The point at an angle counter-clockwise on the screen from +X (twip Y
+// runs downwards).
+Twip_Point On_Circle(const True_Circle& c, double angle) {
+    return {c.Centre.X + c.Radius * std::cos(angle), c.Centre.Y - c.Radius * std::sin(angle)};
+}
+
+bool Inside_Range(const Twip_Point& p) {
+    return p.X >= Range_Low && p.X <= Range_High && p.Y >= Range_Low && p.Y <= Range_High;
+}
+
+// The chords from one angle to another, each cut to the range.
+void Chain_Of_Chords(Drawing_Surface& picture, Colour_Value colour, const True_Circle& c, double from, double to,
+                     const Twip_Point& last) {
+    const double ratio = Chord_Sag_twip / c.Radius;
+    const double longest = ratio < 1.0 ? std::min(Longest_Chord_Angle, 2.0 * std::acos(1.0 - ratio))
+                                       : Longest_Chord_Angle;
+    const int count = std::max(1, static_cast<int>(std::ceil((to - from) / longest)));
+    Twip_Point a = On_Circle(c, from);
+    for (int k = 1; k <= count; ++k) {
+        const Twip_Point b = k == count ? last : On_Circle(c, from + (to - from) * k / count);
+        double t0 = 0.0, t1 = 1.0;
+        if (Segment_Inside_Square(a.X, a.Y, b.X, b.Y, Range_Low, Range_High, t0, t1)) {
+            const double dx = b.X - a.X, dy = b.Y - a.Y;
+            // An uncut end keeps its exact point, shared with the next chord.
+            const Twip_Point p = t0 > 0.0 ? Twip_Point{a.X + t0 * dx, a.Y + t0 * dy} : a;
+            const Twip_Point q = t1 < 1.0 ? Twip_Point{a.X + t1 * dx, a.Y + t1 * dy} : b;
+            picture.Line(p.X, p.Y, q.X, q.Y, colour);
+        }
+        a = b;
+    }
+}
+
+// The circle from `from` counter-clockwise through `sweep` (0: the whole
+// circle), where it lies within the range. The angles where it crosses the
+// range's edges split it into pieces wholly within or wholly without.
+void Draw_True_Circle(Drawing_Surface& picture, Colour_Value colour, const True_Circle& c, double from,
+                      double sweep) {
+    const bool whole = sweep == 0.0;
+    if (whole) sweep = Two_Pi;
+    std::array<double, 10> cuts{};
+    std::size_t n = 0;
+    cuts[n++] = from;
+    cuts[n++] = from + sweep;
+    auto add = [&](double angle) {
+        double turn = std::fmod(angle - from, Two_Pi);
+        if (turn < 0.0) turn += Two_Pi;
+        if (turn > 0.0 && turn < sweep) cuts[n++] = from + turn;
+    };
+    for (const double edge : {Range_Low, Range_High}) {
+        const double cos_value = (edge - c.Centre.X) / c.Radius;
+        if (std::fabs(cos_value) <= 1.0) {
+            add(std::acos(cos_value));
+            add(-std::acos(cos_value));
+        }
+        const double sin_value = (c.Centre.Y - edge) / c.Radius;
+        if (std::fabs(sin_value) <= 1.0) {
+            add(std::asin(sin_value));
+            add(Two_Pi / 2.0 - std::asin(sin_value));
+        }
+    }
+    std::sort(cuts.begin(), cuts.begin() + static_cast<std::ptrdiff_t>(n));
+    // A whole circle closes on its first point exactly.
+    const Twip_Point end = On_Circle(c, whole ? from : from + sweep);
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        const double u = cuts[k], v = cuts[k + 1];
+        if (!(v > u) || !Inside_Range(On_Circle(c, (u + v) / 2.0))) continue;
+        Chain_Of_Chords(picture, colour, c, u, v, k + 2 == n ? end : On_Circle(c, v));
+    }
+    // Like an arc the surface draws, the chain keeps its end pixel.
+    if (!whole && Inside_Range(end)) picture.Point(end.X, end.Y, colour);
+}
+
+// A circle, an arc from a1 counter-clockwise to a2, or a circle cut (with
+// its small circle in design mode) on its true circle.
+void Draw_On_True_Circle(Drawing_Surface& picture, Colour_Value colour, bool design, Figure figure,
+                         const True_Circle& circle, float a1, float a2) {
+    if (figure == Figure::Arc_Reverse || figure == Figure::Arc_Forward) {
+        double sweep = std::fmod(static_cast<double>(a2) - a1, Two_Pi);
+        if (sweep < 0.0) sweep += Two_Pi;
+        Draw_True_Circle(picture, colour, circle, a1, sweep);
+        return;
+    }
+    if (figure == Figure::Double_Circle && design) {
+        const double half = circle.Radius / 2.0;
+        Draw_True_Circle(picture, colour, {{circle.Centre.X + half, circle.Centre.Y}, half}, 0.0, 0.0);
+    }
+    Draw_True_Circle(picture, colour, circle, 0.0, 0.0);
 }
 
 // Whether an arc's start, end and centre all lie within the range: then
@@ -275,11 +389,19 @@ void PictureDraw::Draw(Definition& d, Services& s) {
     // A figure wholly off the range is left out: nothing of it could show,
     // and its clipped points could draw a false one along the range's edge.
     // A line partly within it is cut where it leaves the range; a circle or
-    // an arc is drawn about its clipped centre.
+    // an arc whose centre or radius lies past it is drawn on its true circle.
     if (figure_mm_ && Wholly_Off_Range(d, s, figure, mode_design_, *figure_mm_)) return;
 
     Set_Pen();
     Drawing_Surface& picture = *target_picture_;
+    if (figure != Figure::Line && figure_mm_) {
+        const True_Circle circle{Wide_Point(d, s, figure_mm_->Center), ABS_mm_To_Wide_twip(d, figure_mm_->Radius)};
+        if (!Held_By_Twips(circle)) {
+            Draw_On_True_Circle(picture, op_color_, mode_design_, figure, circle, a1, a2);
+            Restore_Pen();
+            return;
+        }
+    }
     switch (figure) {
         case Figure::Line: {
             double x0 = x_start_, y0 = y_start_, x1 = x_end_, y1 = y_end_;

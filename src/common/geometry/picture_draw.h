@@ -13,8 +13,11 @@
 // clipped onto its edge by the caller. The figure's own geometry in job
 // millimetres (Figure_mm) tells Draw where the figure really lies: a figure
 // wholly off the range is left out, and an arc whose points were clipped
-// (or rounded onto its centre) takes its angles from that geometry. Only an
-// arc whose end lies on its centre in its own geometry cannot be drawn.
+// (or rounded onto its centre) takes its angles from that geometry. A circle
+// or an arc whose centre or radius lies past the range is drawn as short
+// chords of its true circle where that lies within the range, not about its
+// clipped centre. Only an arc whose end lies on its centre in its own
+// geometry cannot be drawn.
 #pragma once
 
 #include <cstdint>

@@ -248,43 +248,111 @@ struct Range_Test : PictureDraw_Test {
     }
 };
 
-struct Clipped_Arc_Case {
-    const char* Name;
-    const char* Code;
-    Coordinates_Type Start, End;
-    float From, To;
+// A chain of chords of a true circle, as drawn where the circle lies within
+// the range: from its first point to its last, each chord starting where the
+// one before ended, and the last point set too when it is an arc's end.
+struct Chord_Chain {
+    double Centre_X, Centre_Y, Radius;
+    double First_X, First_Y, Last_X, Last_Y;
+    bool End_Point = false;
 };
 
-struct Clipped_Arc : Range_Test, ::testing::WithParamInterface<Clipped_Arc_Case> {};
-
-// Around (700, 300) mm with radius 400 the centre and the point level with
-// it on the right both clip onto (32767, 10400) twips, where they used to
-// stop the drawing as an end on its centre. The arc reaches back into the
-// range, so it is drawn from its clipped points, at the angles of its ends.
-TEST_P(Clipped_Arc, TakesItsAnglesFromItsOwnGeometry) {
-    const Clipped_Arc_Case& c = GetParam();
-    env.d().Marvok_Initialized_Flag = true;
-    Figure(c.Code, true);
-    Figure_mm({c.Start, c.End, {700, 300}, 400});
-    picture.Draw(env.d(), env.S);
-    EXPECT_TRUE(env.Messages.Shown.empty());
-    ASSERT_EQ(env.Surface.Figures.size(), 1u);
-    const Recorded_Figure& f = env.Surface.Figures[0];
-    EXPECT_EQ(f.Figure, Recorded_Figure::Arc);
-    EXPECT_EQ((std::array{f.X1, f.Y1, f.Radius}), (std::array{32767.0, 10400.0, 20800.0}));
-    EXPECT_FLOAT_EQ(static_cast<float>(f.Start_Angle), c.From);
-    EXPECT_FLOAT_EQ(static_cast<float>(f.End_Angle), c.To);
-    Expect_Pen_Restored();
+// Checks the recorded figures chain by chain: every point within the range
+// and on the circle, every chord within a few twips of it.
+void Expect_Chains(const std::vector<Recorded_Figure>& figures, const std::vector<Chord_Chain>& chains) {
+    std::size_t k = 0;
+    for (std::size_t c = 0; c < chains.size(); ++c) {
+        const Chord_Chain& e = chains[c];
+        auto distance = [&e](double x, double y) { return std::hypot(x - e.Centre_X, y - e.Centre_Y); };
+        ASSERT_LT(k, figures.size()) << "chain " << c;
+        ASSERT_EQ(figures[k].Figure, Recorded_Figure::Line) << "chain " << c;
+        EXPECT_NEAR(figures[k].X1, e.First_X, 0.01) << "chain " << c;
+        EXPECT_NEAR(figures[k].Y1, e.First_Y, 0.01) << "chain " << c;
+        double x = figures[k].X1, y = figures[k].Y1;
+        for (; k < figures.size() && figures[k].Figure == Recorded_Figure::Line && figures[k].X1 == x &&
+               figures[k].Y1 == y;
+             ++k) {
+            const Recorded_Figure& f = figures[k];
+            for (double v : {f.X1, f.Y1, f.X2, f.Y2}) {
+                EXPECT_GE(v, -32768.0) << "chain " << c << " chord " << k;
+                EXPECT_LE(v, 32767.0) << "chain " << c << " chord " << k;
+            }
+            EXPECT_NEAR(distance(f.X2, f.Y2), e.Radius, 4.0) << "chain " << c << " chord " << k;
+            EXPECT_NEAR(distance((f.X1 + f.X2) / 2, (f.Y1 + f.Y2) / 2), e.Radius, 4.0) << "chain " << c;
+            x = f.X2, y = f.Y2;
+        }
+        EXPECT_NEAR(x, e.Last_X, 0.01) << "chain " << c;
+        EXPECT_NEAR(y, e.Last_Y, 0.01) << "chain " << c;
+        if (e.End_Point) {
+            ASSERT_LT(k, figures.size()) << "chain " << c;
+            EXPECT_EQ(figures[k].Figure, Recorded_Figure::Point) << "chain " << c;
+            EXPECT_EQ((std::array{figures[k].X1, figures[k].Y1}), (std::array{x, y})) << "chain " << c;
+            ++k;
+        }
+    }
+    EXPECT_EQ(k, figures.size());
 }
 
-constexpr Coordinates_Type Right{1100, 300}, Top{700, 700}, Bottom{700, -100};
+struct True_Circle_Case {
+    const char* Name;
+    const char* Code;
+    Figure_Geometry_mm Geometry;
+    std::vector<Chord_Chain> Chains;
+};
+
+struct On_True_Circle : Range_Test, ::testing::WithParamInterface<True_Circle_Case> {};
+
+// A circle or an arc whose centre lies past the range would be drawn about
+// its centre clipped onto the range's edge, far from its place. It is drawn
+// on its true circle where that lies within the range, without a word. Its
+// ends' angles come from its own geometry, though an end level with the
+// centre clips onto the same twip point as the centre.
+TEST_P(On_True_Circle, IsDrawnAsChordsWhereItLiesWithinTheRange) {
+    const True_Circle_Case& c = GetParam();
+    env.d().Marvok_Initialized_Flag = true;
+    for (bool design : {true, false}) {
+        SCOPED_TRACE(design ? "design" : "drawing view");
+        env.Surface.Figures.clear();
+        Figure(c.Code, design);
+        Figure_mm(c.Geometry);
+        picture.Draw(env.d(), env.S);
+        EXPECT_TRUE(env.Messages.Shown.empty());
+        std::vector<Chord_Chain> chains = c.Chains;
+        // The small circle of a circle cut is drawn in design mode only.
+        if (!design && std::string(c.Code) == "TruthDoubleCircle") chains.erase(chains.begin());
+        Expect_Chains(env.Surface.Figures, chains);
+        for (const Recorded_Figure& f : env.Surface.Figures) EXPECT_EQ(f.Width, design ? 1 : 3);
+        Expect_Pen_Restored();
+    }
+}
+
+// About (700, 300) mm with radius 400: (36400, 10400) twips, radius 20800;
+// the circle enters the range at the top and leaves it at the bottom of its
+// left side. About (100, 1300) mm: (5200, -41600) twips, shown below the
+// range's upper edge; its circle cut's small circle about (15600, -41600)
+// twips with radius 10400.
+const double Side_Y = std::sqrt(20800.0 * 20800.0 - 3633.0 * 3633.0);
+const double Big_X = std::sqrt(20800.0 * 20800.0 - 8832.0 * 8832.0);
+const double Small_X = std::sqrt(10400.0 * 10400.0 - 8832.0 * 8832.0);
+const Chord_Chain Entering{36400, 10400, 20800, 32767, 10400 - Side_Y, 15600, 10400, true};
+const Chord_Chain Leaving{36400, 10400, 20800, 15600, 10400, 32767, 10400 + Side_Y, false};
+const Chord_Chain Left_Side{36400, 10400, 20800, 32767, 10400 - Side_Y, 32767, 10400 + Side_Y, false};
+
+constexpr Coordinates_Type Right{1100, 300}, Left{300, 300};
 
 INSTANTIATE_TEST_SUITE_P(
-    EndsClippedOntoTheCentre, Clipped_Arc,
-    ::testing::Values(Clipped_Arc_Case{"CounterClockwiseFromThePointOnTheCentre", "ArcReverse", Right, Top, 0.0f, Pi / 2},
-                      Clipped_Arc_Case{"CounterClockwiseToThePointOnTheCentre", "ArcReverse", Bottom, Right, 3 * Pi / 2, 0.0f},
-                      Clipped_Arc_Case{"ClockwiseToThePointOnTheCentre", "ArcForward", Top, Right, 0.0f, Pi / 2},
-                      Clipped_Arc_Case{"ClockwiseFromThePointOnTheCentre", "ArcForward", Right, Bottom, 3 * Pi / 2, 0.0f}),
+    CentrePastTheRange, On_True_Circle,
+    ::testing::Values(
+        True_Circle_Case{"CounterClockwiseFromThePointOnTheCentre", "ArcReverse", {Right, Left, {700, 300}, 400}, {Entering}},
+        True_Circle_Case{"CounterClockwiseToThePointOnTheCentre", "ArcReverse", {Left, Right, {700, 300}, 400}, {Leaving}},
+        True_Circle_Case{"ClockwiseToThePointOnTheCentre", "ArcForward", {Left, Right, {700, 300}, 400}, {Entering}},
+        True_Circle_Case{"ClockwiseFromThePointOnTheCentre", "ArcForward", {Right, Left, {700, 300}, 400}, {Leaving}},
+        True_Circle_Case{"Circle", "Circle", {{}, {}, {700, 300}, 400}, {Left_Side}},
+        True_Circle_Case{"CircleCut",
+                         "TruthDoubleCircle",
+                         {{}, {}, {100, 1300}, 400},
+                         {{15600, -41600, 10400, 15600 - Small_X, -32768, 15600 + Small_X, -32768, false},
+                          {5200, -41600, 20800, 5200 - Big_X, -32768, 5200 + Big_X, -32768, false}}}),
     testing::Case_Names());
 
 // A radius of 0.004 mm rounds to no twips at all: both ends fall on the
@@ -423,8 +491,8 @@ struct Partly_Case {
 struct Partly_In_Range : Range_Test, ::testing::WithParamInterface<Partly_Case> {};
 
 // A figure that reaches into the range is drawn: a line cut where it leaves
-// the range, on its own slope; a circle, as before, about its centre clipped
-// onto the range's edge.
+// the range, on its own slope; a circle whose centre and radius lie within
+// the range, from its twip points as any other.
 TEST_P(Partly_In_Range, IsDrawnFromItsClippedPoints) {
     const Partly_Case& c = GetParam();
     env.d().Marvok_Initialized_Flag = true;
@@ -460,11 +528,11 @@ INSTANTIATE_TEST_SUITE_P(
     Figures, Partly_In_Range,
     ::testing::Values(
         Partly_Case{"LineOutOfTheCorner", "Line", {{100, 100}, {1400, 1400}, {}, 0}, {Line_Of(5200, 20800, 32767, -6767)}},
-        Partly_Case{"CircleAboutAClippedCentre", "Circle", {{}, {}, {700, 300}, 400}, {Circle_Of(32767, 10400, 20800)}},
-        Partly_Case{"CircleCutAboutAClippedCentre",
+        Partly_Case{"CircleWithinTheRangeReachingPastIt", "Circle", {{}, {}, {500, 300}, 200}, {Circle_Of(26000, 10400, 10400)}},
+        Partly_Case{"CircleCutWithinTheRangeReachingPastIt",
                     "TruthDoubleCircle",
-                    {{}, {}, {700, 300}, 400},
-                    {Circle_Of(32767 + 10400, 10400, 10400), Circle_Of(32767, 10400, 20800)}}),
+                    {{}, {}, {500, 300}, 200},
+                    {Circle_Of(26000 + 5200, 10400, 10400 / 2), Circle_Of(26000, 10400, 10400)}}),
     testing::Case_Names());
 
 TEST_F(PictureDraw_Test, TracesTheFiguresOwnGeometry) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -152,10 +153,11 @@ TEST_F(Step_Pixels, AStepFarOffTheWorkAreaIsClippedWithoutAWord) {
 // 1, 6096 mm at 1/8. Each figure kind is placed three ways against it:
 // reaching into the picture from past the range, straddling the range's
 // edge (an arc's end and its centre then clip onto the same twip point),
-// and wholly past it.
+// and wholly past it. The round kinds are also placed on a plate whose
+// gentle edges have their centres past the range at scale 1.
 
 enum class Far_Kind { Straight_Move, Straight_Cut, Circle, Arc_CCW, Arc_CW, Circle_Cut, Long_Hole };
-enum class Far_Place { Reaching_In, Straddling_The_Edge, Wholly_Past };
+enum class Far_Place { Reaching_In, Straddling_The_Edge, Wholly_Past, Centre_Past };
 
 struct Far_Case {
     Far_Kind Kind;
@@ -166,15 +168,20 @@ struct Far_Case {
 void PrintTo(const Far_Case& c, std::ostream* os) {
     static const char* const kinds[] = {"StraightMove", "StraightCut", "Circle", "ArcCounterClockwise",
                                         "ArcClockwise", "CircleCut",   "LongHole"};
-    static const char* const places[] = {"ReachingIn", "StraddlingTheEdge", "WhollyPast"};
+    static const char* const places[] = {"ReachingIn", "StraddlingTheEdge", "WhollyPast", "CentrePast"};
     *os << kinds[static_cast<int>(c.Kind)] << "_Scale1of" << (1 << c.Scale_Index) << "_"
         << places[static_cast<int>(c.Place)];
 }
 
-// The steps of a figure and a point on it, in job millimetres.
+// The steps of a figure and a point on it, in job millimetres. A figure
+// that runs along the picture's columns (or rows) from one place to another
+// has one pixel in each of them between: a pixel toggled twice would leave
+// a hole.
 struct Far_Figure {
     std::vector<Laser_Data_Type> Steps;
     Coordinates_Type On;
+    enum { Anyhow, Along_Columns, Along_Rows } Runs = Anyhow;
+    float Run_From = 0, Run_To = 0;
 };
 
 Laser_Data_Type Far_Step(int16_t operation, Coordinates_Type start, Coordinates_Type end, Coordinates_Type centre = {},
@@ -235,6 +242,25 @@ Far_Figure Far_Figure_Of(Far_Kind kind, Far_Place place, float L, float y_top) {
             // From below the centre to level with it, where it clips onto it.
             if (is_round) return Round_Figure(kind, {L + 10, 300}, 20, 3, 4, {L + 10 + 14.142f, 300 - 14.142f});
             return {Long_Hole({L - 30, 300}, {L + 30, 300}, 10), {L, 310}};
+        case Far_Place::Centre_Past: {
+            // A 400 x 300 mm plate from (100, 100) to (500, 400): its top
+            // edge G03X100.Y400.R1000. from (500, 400), its centre 180 mm
+            // below the range; its left edge an R700 arc bulging left,
+            // traced back clockwise, its centre 22 mm past the range on the
+            // right; the circle of the top edge.
+            const Coordinates_Type below{300, 400 - std::sqrt(1000.0f * 1000 - 200 * 200)};
+            const Coordinates_Type right{100 + std::sqrt(700.0f * 700 - 150 * 150), 250};
+            if (kind == Far_Kind::Arc_CCW)
+                return {{Far_Step(Op_Arc_CCW, {500, 400}, {100, 400}, below, 1000)},
+                        {300, below.Y + 1000}, Far_Figure::Along_Columns, 100, 500};
+            if (kind == Far_Kind::Arc_CW)
+                return {{Far_Step(Op_Arc_CW, {100, 100}, {100, 400}, right, 700)},
+                        {right.X - 700, 250}, Far_Figure::Along_Rows, 100, 400};
+            Far_Figure circle = Round_Figure(kind, below, 1000, 0, 0, {300, below.Y + 1000});
+            circle.Runs = Far_Figure::Along_Columns;
+            circle.Run_From = 1, circle.Run_To = 600;
+            return circle;
+        }
         case Far_Place::Wholly_Past:
             // The cut and the round figures, drawn from their clipped points,
             // would cross the picture.
@@ -246,6 +272,41 @@ Far_Figure Far_Figure_Of(Far_Kind kind, Far_Place place, float L, float y_top) {
             return {Long_Hole({L + 100, 300}, {L + 200, 300}, 10), {L + 150, 310}};
     }
     return {};
+}
+
+// How far, in millimetres, a point lies from what the step draws in design
+// mode.
+double Distance_mm(const Laser_Data_Type& step, double x, double y) {
+    const double cx = step.Center_mm.X, cy = step.Center_mm.Y, r = step.Radius_mm;
+    const double off_circle = std::fabs(std::hypot(x - cx, y - cy) - r);
+    switch (step.Operation) {
+        case Op_Circle:
+            return off_circle;
+        case Op_Circle_Cut:
+            return std::min(off_circle, std::fabs(std::hypot(x - cx - r / 2, y - cy) - r / 2));
+        case Op_Arc_CCW:
+        case Op_Arc_CW: {
+            // Counter-clockwise from one end to the other.
+            const Coordinates_Type from = step.Operation == Op_Arc_CCW ? step.Start_mm : step.End_mm;
+            const Coordinates_Type to = step.Operation == Op_Arc_CCW ? step.End_mm : step.Start_mm;
+            auto turn = [&](double px, double py) {
+                const double two_pi = 2 * 3.14159265358979323846;
+                double t = std::fmod(std::atan2(py - cy, px - cx) - std::atan2(from.Y - cy, from.X - cx), two_pi);
+                return t < 0 ? t + two_pi : t;
+            };
+            const double sweep = turn(to.X, to.Y);
+            if (sweep == 0 || turn(x, y) <= sweep) return off_circle;
+            return std::min(std::hypot(x - from.X, y - from.Y), std::hypot(x - to.X, y - to.Y));
+        }
+        default: {
+            const double dx = step.End_mm.X - step.Start_mm.X, dy = step.End_mm.Y - step.Start_mm.Y;
+            const double length2 = dx * dx + dy * dy;
+            const double t =
+                length2 > 0 ? std::clamp(((x - step.Start_mm.X) * dx + (y - step.Start_mm.Y) * dy) / length2, 0.0, 1.0)
+                            : 0.0;
+            return std::hypot(x - step.Start_mm.X - t * dx, y - step.Start_mm.Y - t * dy);
+        }
+    }
 }
 
 struct Far_Step_Pixels : ::testing::TestWithParam<Far_Case> {
@@ -277,6 +338,40 @@ struct Far_Step_Pixels : ::testing::TestWithParam<Far_Case> {
                 if (surface.Image().pixel(x, y) != qRgb(255, 255, 255)) return true;
         return false;
     }
+    int Column_Of(double x_mm) const { return static_cast<int>(std::lround(x_mm * Tpm / 15.0)); }
+    int Row_Of(double y_mm) const { return static_cast<int>(std::lround((Side - y_mm * Tpm) / 15.0)); }
+    // Every pixel drawn lies within two pixels of the figure's true steps,
+    // and one whose figure runs along the columns (rows) has one pixel in
+    // each of them.
+    void Expect_Drawn_Where_It_Lies(const Far_Figure& figure) const {
+        const QImage& image = surface.Image();
+        const double tolerance_mm = 2 * 15.0 / Tpm;
+        std::vector<int> per_column(static_cast<std::size_t>(image.width())),
+            per_row(static_cast<std::size_t>(image.height()));
+        int stray = 0;
+        for (int py = 0; py < image.height(); ++py) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(py));
+            for (int px = 0; px < image.width(); ++px) {
+                if ((line[px] & 0xFFFFFFu) == 0xFFFFFFu) continue;
+                ++per_column[static_cast<std::size_t>(px)];
+                ++per_row[static_cast<std::size_t>(py)];
+                const double x = px * 15.0 / Tpm, y = (Side - py * 15.0) / Tpm;
+                double nearest = 1e30;
+                for (const Laser_Data_Type& step : figure.Steps) nearest = std::min(nearest, Distance_mm(step, x, y));
+                if (nearest > tolerance_mm && stray++ < 3)
+                    ADD_FAILURE() << "pixel (" << px << ", " << py << ") lies " << nearest << " mm from the figure";
+            }
+        }
+        EXPECT_EQ(stray, 0);
+        if (figure.Runs == Far_Figure::Anyhow) return;
+        const bool columns = figure.Runs == Far_Figure::Along_Columns;
+        const std::vector<int>& counts = columns ? per_column : per_row;
+        const int a = columns ? Column_Of(figure.Run_From) : Row_Of(figure.Run_From);
+        const int b = columns ? Column_Of(figure.Run_To) : Row_Of(figure.Run_To);
+        // The end columns may fall just outside an arc the surface rounds.
+        for (int k = std::min(a, b) + 1; k < std::max(a, b); ++k)
+            EXPECT_EQ(counts[static_cast<std::size_t>(k)], 1) << (columns ? "column " : "row ") << k;
+    }
 };
 
 // No box on the way: drawn, erased by drawing again, hit and drawn in the
@@ -294,7 +389,8 @@ TEST_P(Far_Step_Pixels, DrawsErasesAndIsHitWithoutABox) {
 
     const QImage before = surface.Image().copy();
     for (int16_t i = 1; i <= n; ++i) Draw_Laser_Data(d, env.S, i);
-    if (c.Place == Far_Place::Reaching_In) {
+    Expect_Drawn_Where_It_Lies(figure);
+    if (c.Place == Far_Place::Reaching_In || c.Place == Far_Place::Centre_Past) {
         EXPECT_TRUE(Drawn_At(figure.On));
     } else {
         EXPECT_EQ(surface.Image(), before) << "nothing of it lies in the picture";
@@ -316,11 +412,15 @@ TEST_P(Far_Step_Pixels, DrawsErasesAndIsHitWithoutABox) {
 
 std::vector<Far_Case> Far_Cases() {
     std::vector<Far_Case> cases;
-    for (Far_Place place : {Far_Place::Reaching_In, Far_Place::Straddling_The_Edge, Far_Place::Wholly_Past})
+    for (Far_Place place :
+         {Far_Place::Reaching_In, Far_Place::Straddling_The_Edge, Far_Place::Wholly_Past, Far_Place::Centre_Past})
         for (int scale = 0; scale <= 3; ++scale)
             for (Far_Kind kind : {Far_Kind::Straight_Move, Far_Kind::Straight_Cut, Far_Kind::Circle, Far_Kind::Arc_CCW,
-                                  Far_Kind::Arc_CW, Far_Kind::Circle_Cut, Far_Kind::Long_Hole})
-                cases.push_back({kind, scale, place});
+                                  Far_Kind::Arc_CW, Far_Kind::Circle_Cut, Far_Kind::Long_Hole}) {
+                const bool round = kind == Far_Kind::Circle || kind == Far_Kind::Arc_CCW || kind == Far_Kind::Arc_CW ||
+                                   kind == Far_Kind::Circle_Cut;
+                if (place != Far_Place::Centre_Past || round) cases.push_back({kind, scale, place});
+            }
     return cases;
 }
 

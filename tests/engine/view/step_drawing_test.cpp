@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/view/step_drawing.h"
@@ -163,12 +164,22 @@ TEST_F(Step_Drawing_Test, FarCoordinatesAreClippedSilently) {
     Set(2, Op_Circle);
     Step(2).Radius_mm = 1000;
     Draw(2);
-    ASSERT_EQ(Figures().size(), 2u);
+    ASSERT_GT(Figures().size(), 2u);
     // The line is cut where it leaves the range, so that what shows keeps
     // its slope: both ends lie on its true line, one twip to one twip.
     EXPECT_EQ((std::array{Figures()[0].X1, Figures()[0].Y1, Figures()[0].X2, Figures()[0].Y2}),
               (std::array{9367.0, 32767.0, -32768.0, -9368.0}));
-    EXPECT_EQ(Figures()[1].Radius, 32767.0);
+    // The circle's radius of 52000 twips is past the range: its true circle
+    // about (1820, 24700) is drawn in chords across the top of the range,
+    // from its right edge to its left.
+    for (std::size_t k = 1; k < Figures().size(); ++k) {
+        const Recorded_Figure& f = Figures()[k];
+        ASSERT_EQ(f.Figure, Recorded_Figure::Line) << k;
+        EXPECT_NEAR(std::hypot(f.X2 - 1820.0, f.Y2 - 24700.0), 52000.0, 4.0) << k;
+        if (k > 1) EXPECT_EQ((std::array{f.X1, f.Y1}), (std::array{Figures()[k - 1].X2, Figures()[k - 1].Y2})) << k;
+    }
+    EXPECT_NEAR(Figures()[1].X1, 32767.0, 0.01);
+    EXPECT_NEAR(Figures().back().X2, -32768.0, 0.01);
     EXPECT_TRUE(env.Messages.Shown.empty());
 }
 
