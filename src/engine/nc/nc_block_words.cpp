@@ -337,7 +337,7 @@ bool Names_Values(const Block_Words& words) {
 
 // An X or Y word at `k`. A variable after it ("X#1", split into two words)
 // is taken with it; returns the index of the last word taken.
-int Read_Axis_Word(Block_Words& words, int k) {
+int Read_Axis_Word(Block_Words& words, int k, bool read_value) {
     const Block_Word& w = words.List[static_cast<std::size_t>(k)];
     const std::string_view n = w.Text.substr(1);
     Axis_Value& axis = w.Kind == Word_Kind::X ? words.X : words.Y;
@@ -357,7 +357,7 @@ int Read_Axis_Word(Block_Words& words, int k) {
     }
     axis.Given = true;
     float value = 0.0f;
-    if (!Read_Decimal(n, value, &axis.Value)) {
+    if (read_value && !Read_Decimal(n, value, &axis.Value)) {
         axis.Readable = false;
         Cannot_Follow(words, w.Text);
     }
@@ -433,6 +433,8 @@ struct Block_Context {
     bool P_Owned = false;
     bool P_Is_A_Setting = false;  // ... and the P only sets how the machine runs
     bool Program_Begun = false;   // a block ran before this one
+    // The values are read, not only which words name them.
+    bool Read_Values = true;
 };
 
 // Whether the word takes a P as a value of its own. G05, G05.1, G08 and G64
@@ -643,9 +645,10 @@ void Judge_Local_Shift(Block_Words& words, const NC_Modal_State& state) {
 namespace {
 
 // What the block says about itself as a whole, from all its words.
-Block_Context Read_Context(const Block_Words& words, bool program_begun, bool& begins_program) {
+Block_Context Read_Context(const Block_Words& words, bool program_begun, Block_Values values, bool& begins_program) {
     Block_Context context;
     context.Program_Begun = program_begun;
+    context.Read_Values = values == Block_Values::All;
     begins_program = words.Holds_Beam_Code;
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
@@ -660,6 +663,8 @@ Block_Context Read_Context(const Block_Words& words, bool program_begun, bool& b
         // that runs.
         if (w.Kind != Word_Kind::Sequence_Number && w.Kind != Word_Kind::Percent && w.Kind != Word_Kind::Comment)
             begins_program = true;
+        // The point a G92 names is a modal value.
+        if (w.Kind == Word_Kind::Set_Origin) context.Read_Values = true;
     }
     return context;
 }
@@ -696,17 +701,19 @@ void Read_Each_Word(Block_Words& words, const Block_Context& context) {
                 words.Typed_Only = true;
                 break;
             case Word_Kind::X:
-            case Word_Kind::Y: k = Read_Axis_Word(words, k); break;
+            case Word_Kind::Y: k = Read_Axis_Word(words, k, context.Read_Values); break;
             case Word_Kind::Data_Letter:
                 // The P of G64 and the like sets how the machine runs.
                 if (w.Text[0] == 'P' && context.P_Is_A_Setting) words.Typed_Only = true;
-                else Read_Value_Word(words, w);
+                else if (context.Read_Values) Read_Value_Word(words, w);
                 break;
             case Word_Kind::I:
             case Word_Kind::J:
             case Word_Kind::R:
             case Word_Kind::F:
-            case Word_Kind::H: Read_Value_Word(words, w); break;
+            case Word_Kind::H:
+                if (context.Read_Values) Read_Value_Word(words, w);
+                break;
             default: Read_Code_Word(words, w, context); break;
         }
     }
@@ -753,7 +760,7 @@ void Read_Line_Tail(const Definition& d, const NC_Line& line, const NC_Modal_Sta
 }  // namespace
 
 void Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
-                      bool program_begun, Block_Words& words, const NC_Line& line) {
+                      bool program_begun, Block_Words& words, const NC_Line& line, Block_Values values) {
     words = Block_Words{};
     words.Foreign_Modes = state.Foreign_Modes;
     if (!Split(d, normalized, words)) {
@@ -762,7 +769,7 @@ void Read_Block_Words(const Definition& d, std::string_view normalized, const NC
     }
     words.Typed_Only = words.Holds_Beam_Code;
     words.Names_Values = Names_Values(words);
-    const Block_Context context = Read_Context(words, program_begun, words.Begins_Program);
+    const Block_Context context = Read_Context(words, program_begun, values, words.Begins_Program);
     // A macro statement is named by its keyword, before the letters it is
     // written with are read as words ("GOTO", not "G").
     Read_Macro_Statement(words, words.Numbered ? words.After_Number : normalized);

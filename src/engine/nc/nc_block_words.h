@@ -155,9 +155,13 @@ struct Block_Words {
 // the block: the foreign modes in force and whether the local shift is
 // known to be zero; `program_begun` tells whether a block ran before.
 // `line` is the whole line the block was read from (see Read_NC_Line): its
-// tail is judged too, and Changes_Reading may name it.
+// tail is judged too, and Changes_Reading may name it. With
+// Block_Values::Modal only what Apply_Modal_Words needs is read: the values
+// of the words but a G92's X and Y are passed over.
+enum class Block_Values { All, Modal };
 void Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
-                      bool program_begun, Block_Words& words, const NC_Line& line = {});
+                      bool program_begun, Block_Words& words, const NC_Line& line = {},
+                      Block_Values values = Block_Values::All);
 
 // Applies the modal words of a block read: the motion word (as the code
 // table writes it), G90 or G91, G90.1 or G91.1, G92.1 on the axes it names

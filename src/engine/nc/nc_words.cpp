@@ -57,16 +57,16 @@ std::string_view O_Word_Keyword(std::string_view normalized) {
 }
 
 std::size_t NC_Block_End(std::string_view line) {
-    for (std::size_t k = 0; k < line.size(); ++k) {
-        const char c = line[k];
-        if (c == ';') return k;
-        if (c == '(') {
-            const std::size_t close = line.find(')', k);
-            if (close == std::string_view::npos) return line.size();
-            k = close;
-        }
+    // Most lines hold no comment: two looks for a character settle them.
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t end = line.find(';', from);
+        const std::size_t open = line.substr(0, end == std::string_view::npos ? line.size() : end).find('(', from);
+        if (open == std::string_view::npos) return end == std::string_view::npos ? line.size() : end;
+        const std::size_t close = line.find(')', open);
+        if (close == std::string_view::npos) return line.size();
+        from = close + 1;
     }
-    return line.size();
 }
 
 namespace {

@@ -176,7 +176,9 @@ TEST_F(Step_Drawing_Test, FarCoordinatesAreClippedSilently) {
         const Recorded_Figure& f = Figures()[k];
         ASSERT_EQ(f.Figure, Recorded_Figure::Line) << k;
         EXPECT_NEAR(std::hypot(f.X2 - 1820.0, f.Y2 - 24700.0), 52000.0, 4.0) << k;
-        if (k > 1) EXPECT_EQ((std::array{f.X1, f.Y1}), (std::array{Figures()[k - 1].X2, Figures()[k - 1].Y2})) << k;
+        if (k > 1) {
+            EXPECT_EQ((std::array{f.X1, f.Y1}), (std::array{Figures()[k - 1].X2, Figures()[k - 1].Y2})) << k;
+        }
     }
     EXPECT_NEAR(Figures()[1].X1, 32767.0, 0.01);
     EXPECT_NEAR(Figures().back().X2, -32768.0, 0.01);
