@@ -9,12 +9,32 @@
 #include "common/logs/management_log.h"
 #include "engine/edits/file_value_range.h"
 #include "engine/nc/nc_beam_takeoff.h"
+#include "engine/nc/nc_jump_targets.h"
 #include "files/data_file_opening.h"
 #include "files/delimited_input.h"
 #include "files/nc_program_link.h"
 #include "files/shift_jis_text.h"
 
 namespace marvok {
+
+namespace {
+
+// The numbers the program's jumps name, from every line: a jump may name a
+// block before it or after it.
+Jump_Targets Program_Jump_Targets(std::string_view bytes) {
+    Jump_Targets targets;
+    Delimited_Input input(bytes);
+    while (!input.At_End()) {
+        const std::string_view raw = input.Next_Line_View();
+        // Every jump word holds an M or a T; a line that cannot be read is
+        // told of by the reading itself.
+        if (raw.find_first_of("MmTt") == std::string_view::npos) continue;
+        if (const auto line = Decode_Shift_JIS(raw)) Collect_Jump_Targets(*line, targets);
+    }
+    return targets;
+}
+
+}  // namespace
 
 NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::string_view bytes) {
     NC_File_Read_Result result;
@@ -23,6 +43,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
         return result;
     }
     NC_Block_Reading reading(d, s);
+    const Jump_Targets jump_targets = Program_Jump_Targets(bytes);
     // The beam codes the builder writes are taken off again where it would
     // write them back; a step is settled once that is known.
     Beam_Code_Takeoff takeoff(d);
@@ -62,6 +83,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
             result.Block = *block;
             return result;
         }
+        Keep_Jump_Target_Number(d, jump_targets, *block, read);
         // A step the job could never be saved with is refused here, where
         // the file and the line can still be named: once read in, it would
         // make every save of the job and every backup read fail. The step
