@@ -20,16 +20,20 @@ namespace marvok {
 namespace {
 
 // The numbers the program's jumps name, from every line: a jump may name a
-// block before it or after it.
+// block before it or after it. Every jump word holds an M or a T, so only
+// the lines that hold one are read, each found by a search for the letter.
 Jump_Targets Program_Jump_Targets(std::string_view bytes) {
     Jump_Targets targets;
-    Delimited_Input input(bytes);
-    while (!input.At_End()) {
-        const std::string_view raw = input.Next_Line_View();
-        // Every jump word holds an M or a T; a line that cannot be read is
-        // told of by the reading itself.
-        if (raw.find_first_of("MmTt") == std::string_view::npos) continue;
-        if (const auto line = Decode_Shift_JIS(raw)) Collect_Jump_Targets(*line, targets);
+    auto line_end = [](char c) { return c == '\r' || c == '\n'; };
+    for (const char letter : {'M', 'm', 'T', 't'}) {
+        for (std::size_t at = bytes.find(letter); at != std::string_view::npos; at = bytes.find(letter, at)) {
+            std::size_t from = at, to = at;
+            while (from > 0 && !line_end(bytes[from - 1])) --from;
+            while (to < bytes.size() && !line_end(bytes[to])) ++to;
+            // A line that cannot be read is told of by the reading itself.
+            if (const auto line = Decode_Shift_JIS(bytes.substr(from, to - from))) Collect_Jump_Targets(*line, targets);
+            at = to;
+        }
     }
     return targets;
 }

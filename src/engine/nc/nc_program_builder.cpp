@@ -29,7 +29,9 @@ std::string_view First_Non_Blank(std::string_view text) {
 // Appends one line: an empty text takes the line as it is (so an empty first
 // line leaves it empty), otherwise CR LF and the line. Blanks are removed,
 // but for those of a comment, which is the operator's own text.
-void Append_Line(std::string& text, std::string_view number, std::string_view content) {
+// Kept out of line, so that its copying loop compiles the same at every
+// kind of line.
+[[gnu::noinline]] void Append_Line(std::string& text, std::string_view number, std::string_view content) {
     if (!text.empty()) text += "\r\n";
     text += number;
     // Copied a run at a time between the blanks that are dropped.
@@ -65,22 +67,27 @@ public:
         }
         std::sort(reserved_.begin(), reserved_.end());
     }
-    void Line(std::string_view first_character, std::string_view content) {
-        std::string number = Make_SequenceNo(d_, counter_, first_character);
-        while (!number.empty() && Reserved(counter_)) number = Make_SequenceNo(d_, counter_, first_character);
-        Append_Line(text_, number, content);
-    }
     // A step's block that holds its own number keeps it and takes none
-    // from the counter.
-    void Step_Line(std::string_view content) {
-        if (d_.WriteSequenceNo && !Leading_Sequence_Digits(d_, content).empty()) Append_Line(text_, {}, content);
-        else Line(First_Non_Blank(content), content);
+    // from the counter (only a block of the job's can hold one).
+    bool Holds_Own_Number(std::string_view block) const {
+        return !reserved_.empty() && !Leading_Sequence_Digits(d_, block).empty();
+    }
+    void Line(std::string_view first_character, std::string_view content, bool own_number = false) {
+        Append_Line(text_,
+                    reserved_.empty() ? Make_SequenceNo(d_, counter_, first_character)
+                                      : Number_Beside_Own_Ones(first_character, own_number),
+                    content);
     }
     void Beam_Line(const std::string& code) { Line(code.substr(0, 1), code); }
 
 private:
+    std::string Number_Beside_Own_Ones(std::string_view first_character, bool own_number) {
+        if (own_number) return {};
+        std::string number = Make_SequenceNo(d_, counter_, first_character);
+        while (!number.empty() && Reserved(counter_)) number = Make_SequenceNo(d_, counter_, first_character);
+        return number;
+    }
     bool Reserved(int number) const {
-        if (reserved_.empty()) return false;
         char digits[16];
         const auto r = std::to_chars(digits, digits + sizeof digits, number);
         return std::binary_search(reserved_.begin(), reserved_.end(),
@@ -152,8 +159,45 @@ std::string Make_SequenceNo(const Definition& d, int& sequence_counter, std::str
 
 namespace {
 
+// The number written after position `at`, leading zeros aside, and how
+// many digits it has.
+int Number_After(std::string_view text, std::size_t at, std::size_t& digits) {
+    while (at < text.size() && text[at] == '0') ++at;
+    int value = 0;
+    for (digits = 0; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits)
+        if (digits < 6) value = value * 10 + (text[at] - '0');
+    return value;
+}
+
+// Every word that ends the program or jumps away is M02, M30 or M99, a
+// "%", holds an O or an E (GOTO, DO, END, an O statement), a "[" (IF [,
+// WHILE [) or is a G word numbered in the hundreds (this machine's
+// branches): once the program has begun, a block without any is passed over
+// unread.
+bool May_End_The_Program(std::string_view normalized) {
+    for (std::size_t k = 0; k < normalized.size(); ++k) {
+        switch (normalized[k]) {
+            case '%': case 'O': case 'E': case '[': return true;
+            case 'M': {
+                std::size_t digits = 0;
+                const int m = Number_After(normalized, k + 1, digits);
+                if (m == 2 || m == 30 || m == 99) return true;
+                break;
+            }
+            case 'G': {
+                std::size_t digits = 0;
+                Number_After(normalized, k + 1, digits);
+                if (digits >= 3) return true;
+                break;
+            }
+            default: break;
+        }
+    }
+    return false;
+}
+
 void Follow_Normalized_Run(const Definition& d, std::string_view normalized, NC_Program_Run& run) {
-    if (run.Ended) return;
+    if (run.Ended || (run.Begun && !May_End_The_Program(normalized))) return;
     // Whether a block begins or ends the program does not hang on the modes
     // in force.
     static const NC_Modal_State plain_state;
@@ -241,7 +285,7 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
         const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
         if (const std::string* beam_line = Switch_Beam_For_Block(d, step, block, state.Now_BeamON, run, rebuilt))
             out.Beam_Line(*beam_line);
-        out.Step_Line(block);
+        out.Line(First_Non_Blank(block), block, out.Holds_Own_Number(block));
     }
 
     // The beam goes off after the job, unless the job ended the program:
