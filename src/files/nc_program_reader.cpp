@@ -9,12 +9,36 @@
 #include "common/logs/management_log.h"
 #include "engine/edits/file_value_range.h"
 #include "engine/nc/nc_beam_takeoff.h"
+#include "engine/nc/nc_jump_targets.h"
 #include "files/data_file_opening.h"
 #include "files/delimited_input.h"
 #include "files/nc_program_link.h"
 #include "files/shift_jis_text.h"
 
 namespace marvok {
+
+namespace {
+
+// The numbers the program's jumps name, from every line: a jump may name a
+// block before it or after it. Every jump word holds an M or a T, so only
+// the lines that hold one are read, each found by a search for the letter.
+Jump_Targets Program_Jump_Targets(std::string_view bytes) {
+    Jump_Targets targets;
+    auto line_end = [](char c) { return c == '\r' || c == '\n'; };
+    for (const char letter : {'M', 'm', 'T', 't'}) {
+        for (std::size_t at = bytes.find(letter); at != std::string_view::npos; at = bytes.find(letter, at)) {
+            std::size_t from = at, to = at;
+            while (from > 0 && !line_end(bytes[from - 1])) --from;
+            while (to < bytes.size() && !line_end(bytes[to])) ++to;
+            // A line that cannot be read is told of by the reading itself.
+            if (const auto line = Decode_Shift_JIS(bytes.substr(from, to - from))) Collect_Jump_Targets(*line, targets);
+            at = to;
+        }
+    }
+    return targets;
+}
+
+}  // namespace
 
 NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::string_view bytes) {
     NC_File_Read_Result result;
@@ -23,6 +47,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
         return result;
     }
     NC_Block_Reading reading(d, s);
+    const Jump_Targets jump_targets = Program_Jump_Targets(bytes);
     // The beam codes the builder writes are taken off again where it would
     // write them back; a step is settled once that is known.
     Beam_Code_Takeoff takeoff(d);
@@ -62,6 +87,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
             result.Block = *block;
             return result;
         }
+        Keep_Jump_Target_Number(d, jump_targets, *block, read);
         // A step the job could never be saved with is refused here, where
         // the file and the line can still be named: once read in, it would
         // make every save of the job and every backup read fail. The step

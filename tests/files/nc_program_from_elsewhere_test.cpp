@@ -8,8 +8,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/nc/nc_block_reader.h"
@@ -221,8 +223,57 @@ Foreign_Program Four_Decimal_Contour_With_Typed_Blocks(int cuts) {
     return program;
 }
 
+// Programs that jump to their own numbered blocks, or hold blocks after
+// their end. `kept` are the numbers the saved program must hold, each on
+// the block that held it, and `past_end` counts the lines after the block
+// that ends the program (or jumps away).
+struct Jump_Program {
+    Foreign_Program program;
+    std::vector<long> kept;
+    std::size_t past_end = 0;
+};
+
+void PrintTo(const Jump_Program& c, std::ostream* os) { *os << c.program.name; }
+
+const std::vector<Jump_Program>& Jump_Programs() {
+    static const std::vector<Jump_Program> programs{
+        {{"jump_to_a_later_number",
+          {"%", "O0001;", "G90G92X0.Y0.;", "GOTO20;", "N10G00X50.Y0.;", "N20G00X0.Y50.;", "M30;", "%"},
+          1},
+         {20},
+         4},
+        {{"return_to_an_earlier_number",
+          {"G90G92X0.Y0.;", "N60G00X20.Y0.;", "G01X40.Y0.F500;", "G01X40.Y20.;", "G00X20.Y0.;", "M99P60;"}},
+         {60}},
+        // Numbered, the lines count up to the number jumped to.
+        {{"jump_to_a_number_the_lines_reach",
+          {"G90G92X0.Y0.;", "N2G00X10.Y0.;", "G01X20.Y0.F500;", "G01X20.Y10.;", "GOTO2;", "G00X0.Y0.;", "M30;"},
+          1},
+         {2},
+         2},
+        {{"return_to_a_numbered_comment",
+          {"G90G92X0.Y0.;", "N5(LOOP);", "G01X10.Y0.F500;", "G00X0.Y0.;", "M99P0005;"}},
+         {5}},
+        // A jump to a number worked out by the control may land on any.
+        {{"jump_to_a_computed_number",
+          {"G90G92X0.Y0.;", "GOTO#1;", "N10G00X10.Y0.;", "N20G01X20.Y0.F500;", "N30G01X20.Y10.;", "M30;"},
+          1},
+         {10, 20, 30},
+         4},
+        // A sub-program after the main program's end switches no beam of
+        // its own.
+        {{"blocks_after_the_end",
+          {"G90;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M30;", "O1000;", "G91G01X30.F500;", "G00Y10.;",
+           "G01X-30.;", "M99;"}},
+         {},
+         5},
+    };
+    return programs;
+}
+
 const std::vector<Foreign_Program>& Foreign_Programs() {
-    static const std::vector<Foreign_Program> programs{
+    static const std::vector<Foreign_Program> programs = [] {
+        std::vector<Foreign_Program> table{
         // Motion words written short: the moves they name end where they
         // say, but the way there is not known.
         {"short_motion_words", {"G1 X10 Y10 F1000", "G0 X50 Y50", "X80 Y50", "G01X90.Y50.;", "G00X0.Y0.;"}},
@@ -421,7 +472,10 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
         {"o_number_with_modes", {"O1234 G90 G17", "G00X10.Y10.;", "G01X50.Y10.F1000;", "G00X0.Y0.;"}},
         {"tolerance_after_g54",
          {"G90 G17 G40 G80 G49 G21 G94 G54 G64 P0.01", "G00X10.Y10.;", "G01X50.Y10.F1000;", "G00X0.Y0.;"}},
-    };
+        };
+        for (const Jump_Program& jumps : Jump_Programs()) table.push_back(jumps.program);
+        return table;
+    }();
     return programs;
 }
 
@@ -622,6 +676,109 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, Foreign_Program_Read, ::testing::ValuesIn(Foreign_Programs()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Jumps and the blocks after the end ---------------------------------------------
+
+class Jump_Program_Saved : public Program_File_Env,
+                           public ::testing::TestWithParam<std::tuple<Jump_Program, bool>> {};
+
+// A line as the builder writes a typed block: with the ";" that ends it.
+std::string With_End_Mark(std::string line) { return !line.empty() && line.back() == ';' ? line : line + ";"; }
+
+// Saved with sequence numbers and without: every jump lands on the block
+// that held its number, which no other line holds; after the end every
+// block is written as it was read, with no beam code among them; the moves
+// are the same; read again and saved again, the program is the same.
+TEST_P(Jump_Program_Saved, LandsOnTheBlocksItJumpedToAndKeepsTheBlocksAfterItsEnd) {
+    const auto& [c, numbered] = GetParam();
+    const std::vector<std::string>& lines = c.program.lines;
+    d().WriteSequenceNo = numbered;
+    const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, Program_Text(lines));
+    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+    ASSERT_EQ(read.Records.size(), lines.size());
+    const std::string saved = Write_Job(read.Records);
+    const std::vector<std::string> saved_lines = testing::Program_Lines(saved);
+    SCOPED_TRACE(saved);
+
+    // The same jumps, each landing on one block; no two lines share a number.
+    const std::vector<long> jumps = testing::Jump_Numbers(saved_lines);
+    EXPECT_EQ(jumps, testing::Jump_Numbers(lines));
+    std::vector<long> numbers = testing::Sequence_Numbers(saved_lines);
+    for (const long n : jumps) EXPECT_EQ(std::count(numbers.begin(), numbers.end(), n), 1) << "N" << n;
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end()) << "a number given twice";
+    // Each number kept stands on the block that held it, as it was read.
+    auto kept = [&c](const std::string& line) {
+        const std::vector<long> held = testing::Sequence_Numbers({line});
+        return !held.empty() && std::find(c.kept.begin(), c.kept.end(), held[0]) != c.kept.end();
+    };
+    // (A cut jumped to may get the beam code the run before it needs.)
+    auto without_beam_codes = [this](std::string line) {
+        for (const std::string* code : {&d().BeamON_NC_Code, &d().BeamOFF_NC_Code})
+            for (std::size_t at = line.find(*code); at != std::string::npos; at = line.find(*code))
+                line.erase(at, code->size());
+        return line;
+    };
+    for (const std::string& line : lines) {
+        if (!kept(line)) continue;
+        EXPECT_EQ(std::count_if(saved_lines.begin(), saved_lines.end(),
+                                [&](const std::string& is) { return without_beam_codes(is) == With_End_Mark(line); }),
+                  1)
+            << "lost: " << line;
+    }
+
+    // After the end: the blocks as read. A number no jump names is dropped
+    // as everywhere, and numbered lines get theirs.
+    auto without_number = [](std::string line) {
+        if (!line.empty() && line[0] == 'N') line.erase(0, line.find_first_not_of("N0123456789"));
+        return line;
+    };
+    ASSERT_GE(saved_lines.size(), c.past_end);
+    for (std::size_t k = 1; k <= c.past_end; ++k) {
+        const std::string& was = lines[lines.size() - k];
+        const std::string& is = saved_lines[saved_lines.size() - k];
+        if (kept(was)) EXPECT_EQ(is, With_End_Mark(was));
+        else EXPECT_EQ(without_number(is), With_End_Mark(without_number(was)));
+    }
+
+    // The same moves.
+    const std::vector<testing::Replayed_Block> read_moves = Moves(lines);
+    const std::vector<testing::Replayed_Block> saved_moves = Moves(saved_lines);
+    ASSERT_EQ(saved_moves.size(), read_moves.size());
+    for (std::size_t k = 0; k < read_moves.size(); ++k) {
+        EXPECT_EQ(saved_moves[k].Motion, read_moves[k].Motion) << "move " << k + 1;
+        EXPECT_EQ(saved_moves[k].End, read_moves[k].End) << "move " << k + 1;
+    }
+
+    // Read again: the same steps; saved again: the same program.
+    const NC_File_Read_Result again = Read_NC_Program_Bytes(d(), env_.S, saved);
+    ASSERT_TRUE(again.Ok()) << "line " << again.Line << ": " << again.Block;
+    ASSERT_EQ(again.Records.size(), read.Records.size());
+    for (std::size_t k = 0; k < read.Records.size(); ++k) {
+        const Laser_Data_Type& was = read.Records[k];
+        const Laser_Data_Type& is = again.Records[k];
+        SCOPED_TRACE("step " + std::to_string(k + 1) + ": " + was.CodeDirectStrings);
+        EXPECT_EQ(is.CodeDirectInput, was.CodeDirectInput);
+        EXPECT_EQ(is.ReferenceDirectInput, was.ReferenceDirectInput);
+        // A jump to a computed number may land on any number, so the ones
+        // the lines were given are kept once read.
+        if (was.CodeDirectInput) {
+            EXPECT_EQ(With_End_Mark(without_number(is.CodeDirectStrings)),
+                      With_End_Mark(without_number(was.CodeDirectStrings)));
+        }
+        EXPECT_EQ(is.Operation, was.Operation);
+        EXPECT_EQ(is.Start_mm, was.Start_mm);
+        EXPECT_EQ(is.End_mm, was.End_mm);
+    }
+    EXPECT_EQ(Write_Job(again.Records), saved);
+    EXPECT_TRUE(env_.Messages.Shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Jump_Program_Saved, ::testing::Combine(::testing::ValuesIn(Jump_Programs()), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).program.name) +
+                                    (std::get<1>(info.param) ? "_numbered" : "_unnumbered");
+                         });
 
 }  // namespace
 }  // namespace marvok

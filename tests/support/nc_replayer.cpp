@@ -660,4 +660,53 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
     return result;
 }
 
+namespace {
+
+// The number at the front of the text, when digits stand there.
+std::optional<long> Number_At(const std::string& text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && Is_Digit(text[end])) ++end;
+    if (end == at) return std::nullopt;
+    return std::strtol(text.substr(at, end - at).c_str(), nullptr, 10);
+}
+
+}  // namespace
+
+std::vector<long> Sequence_Numbers(const std::vector<std::string>& program) {
+    std::vector<long> numbers;
+    for (const std::string& line : program) {
+        const std::string text = Block_Text(line);
+        if (text.empty() || text[0] != 'N') continue;
+        if (const std::optional<long> n = Number_At(text, 1)) numbers.push_back(*n);
+    }
+    return numbers;
+}
+
+std::vector<long> Jump_Numbers(const std::vector<std::string>& program) {
+    std::vector<long> numbers;
+    for (const std::string& line : program) {
+        const std::string text = Block_Text(line);
+        // GOTO outside the comments.
+        bool in_comment = false;
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            if (text[k] == '(') in_comment = true;
+            else if (text[k] == ')') in_comment = false;
+            else if (!in_comment && text.compare(k, 4, "GOTO") == 0) {
+                if (const std::optional<long> n = Number_At(text, k + 4)) numbers.push_back(*n);
+                k += 3;
+            }
+        }
+        // M99 with a P.
+        const std::vector<Word> words = Words(text);
+        bool back = false;
+        const Word* p = nullptr;
+        for (const Word& w : words) {
+            if (w.Letter == 'M' && M_Code(w) == 99) back = true;
+            if (w.Letter == 'P' && !p) p = &w;
+        }
+        if (back && p && p->Readable() && p->Has_Digit()) numbers.push_back(std::lround(p->Value()));
+    }
+    return numbers;
+}
+
 }  // namespace marvok::testing

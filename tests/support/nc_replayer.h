@@ -320,4 +320,15 @@ private:
     bool ended_ = false;
 };
 
+// The sequence number each line of a program begins with (after blanks), in
+// their order; lines without one are left out. N20 and N0020 are one number.
+std::vector<long> Sequence_Numbers(const std::vector<std::string>& program);
+
+// The sequence numbers the jumps of a program name, in their order: GOTO n
+// (alone or after an IF [...]) and M99 P n, outside comments. A jump to a
+// variable or an expression names none the tests can tell. A control finds
+// the block by the number it begins with, and stops with an alarm when no
+// block holds it.
+std::vector<long> Jump_Numbers(const std::vector<std::string>& program);
+
 }  // namespace marvok::testing

@@ -61,14 +61,14 @@ std::string& Beam_Code_Takeoff::Written_Block(const Laser_Data_Type& step) {
     return block_;
 }
 
-const std::string* Beam_Code_Takeoff::Follow(const Laser_Data_Type& step, bool& beam_on) {
+const std::string* Beam_Code_Takeoff::Follow(const Laser_Data_Type& step, bool& beam_on, NC_Program_Run& run) {
     std::string& block = Written_Block(step);
     // The builder's modal state follows the codes the block holds itself.
     if (step.CodeDirectInput) {
         bool found = false;
         Set_Now_BeamON_from_A_GCode_String(d_, block, beam_on, found);
     }
-    return Switch_Beam_For_Block(d_, block, beam_on, scratch_);
+    return Switch_Beam_For_Block(d_, step, block, beam_on, run, scratch_);
 }
 
 // A typed block the builder put beam codes into: taken out when, from the
@@ -82,7 +82,8 @@ void Beam_Code_Takeoff::Take_Codes_Out_Of_Block(Laser_Data_Type& step) {
     Laser_Data_Type candidate = step;
     candidate.CodeDirectStrings = stripped;
     bool beam_on = beam_on_;
-    if (Follow(candidate, beam_on)) return;  // the builder would write a beam line instead
+    NC_Program_Run run = run_;
+    if (Follow(candidate, beam_on, run)) return;  // the builder would write a beam line instead
     const Normalized_Block read(step.CodeDirectStrings);
     if (Without_End_Mark(block_) != Without_End_Mark(read.View())) return;
     step.CodeDirectStrings = stripped;
@@ -94,11 +95,12 @@ void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, std::vector<Set
         // step, from the beam as it stands without it.
         const std::string* held_code = Beam_Line_Of(d_, held_->Step);
         bool beam_on = beam_on_;
+        NC_Program_Run run = run_;
         Laser_Data_Type next = step;
         Take_Codes_Out_Of_Block(next);
-        const std::string* line_before = Follow(next, beam_on);
+        const std::string* line_before = Follow(next, beam_on, run);
         if (!(line_before && held_code && *line_before == *held_code)) {
-            Follow(held_->Step, beam_on_);
+            Follow(held_->Step, beam_on_, run_);
             out.push_back(std::move(*held_));
         }
         held_.reset();
@@ -108,15 +110,18 @@ void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, std::vector<Set
         return;
     }
     Take_Codes_Out_Of_Block(step);
-    Follow(step, beam_on_);
+    Follow(step, beam_on_, run_);
     out.push_back({std::move(step), line});
 }
 
 void Beam_Code_Takeoff::Finish(std::vector<Settled>& out) {
     if (!held_) return;
-    const bool builders_last_line = beam_on_ && Beam_Line_Of(d_, held_->Step) == &d_.BeamOFF_NC_Code;
+    // ... unless the job ended the program: then it went off before the
+    // block that did.
+    const bool builders_last_line =
+        beam_on_ && !run_.Ended && Beam_Line_Of(d_, held_->Step) == &d_.BeamOFF_NC_Code;
     if (!builders_last_line) {
-        Follow(held_->Step, beam_on_);
+        Follow(held_->Step, beam_on_, run_);
         out.push_back(std::move(*held_));
     }
     held_.reset();

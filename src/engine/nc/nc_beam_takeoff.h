@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/definition.h"
+#include "engine/nc/nc_program_builder.h"
 
 namespace marvok {
 
@@ -36,11 +37,12 @@ private:
     // The block the builder writes for the step, before it sees to the beam.
     std::string& Written_Block(const Laser_Data_Type& step);
     // Follows the step through the builder; the beam line written before it.
-    const std::string* Follow(const Laser_Data_Type& step, bool& beam_on);
+    const std::string* Follow(const Laser_Data_Type& step, bool& beam_on, NC_Program_Run& run);
     void Take_Codes_Out_Of_Block(Laser_Data_Type& step);
 
     const Definition& d_;
     bool beam_on_ = false;
+    NC_Program_Run run_;
     std::optional<Settled> held_;
     std::string block_, scratch_;
 };

@@ -1,11 +1,15 @@
 #include "engine/nc/nc_program_builder.h"
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
 #include "common/numbers/number_texts.h"
+#include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_jump_targets.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 
@@ -26,7 +30,9 @@ std::string_view First_Non_Blank(std::string_view text) {
 // line leaves it empty), otherwise CR LF and the line. Blanks are removed,
 // but for those of a comment, which is the operator's own text, and of what
 // follows the block's ";" when that is more than blanks (see Read_NC_Line).
-void Append_Line(std::string& text, std::string_view number, std::string_view content) {
+// Kept out of line, so that its copying loop compiles the same at every
+// kind of line.
+[[gnu::noinline]] void Append_Line(std::string& text, std::string_view number, std::string_view content) {
     if (!text.empty()) text += "\r\n";
     text += number;
     // Copied a run at a time between the blanks that are dropped.
@@ -53,15 +59,49 @@ class Program_Writer {
 public:
     Program_Writer(const Definition& d, std::string& text) : d_(d), text_(text) {}
 
-    void Line(std::string_view first_character, std::string_view content) {
-        Append_Line(text_, Make_SequenceNo(d_, counter_, first_character), content);
+    // The numbers the job's blocks hold themselves, which the counter gives
+    // no other line: a jump to one must land on its own block.
+    void Reserve_Own_Numbers() {
+        if (!d_.WriteSequenceNo) return;
+        for (int16_t i = 1; i <= d_.Laser_Data_Counter; ++i) {
+            const Laser_Data_Type& step = d_.Laser_Data[static_cast<std::size_t>(i)];
+            if (!step.CodeDirectInput) continue;
+            const std::string_view digits = Leading_Sequence_Digits(d_, step.CodeDirectStrings);
+            if (!digits.empty()) reserved_.emplace_back(Significant_Digits(digits));
+        }
+        std::sort(reserved_.begin(), reserved_.end());
+    }
+    // A step's block that holds its own number keeps it and takes none
+    // from the counter (only a block of the job's can hold one).
+    bool Holds_Own_Number(std::string_view block) const {
+        return !reserved_.empty() && !Leading_Sequence_Digits(d_, block).empty();
+    }
+    void Line(std::string_view first_character, std::string_view content, bool own_number = false) {
+        Append_Line(text_,
+                    reserved_.empty() ? Make_SequenceNo(d_, counter_, first_character)
+                                      : Number_Beside_Own_Ones(first_character, own_number),
+                    content);
     }
     void Beam_Line(const std::string& code) { Line(code.substr(0, 1), code); }
 
 private:
+    std::string Number_Beside_Own_Ones(std::string_view first_character, bool own_number) {
+        if (own_number) return {};
+        std::string number = Make_SequenceNo(d_, counter_, first_character);
+        while (!number.empty() && Reserved(counter_)) number = Make_SequenceNo(d_, counter_, first_character);
+        return number;
+    }
+    bool Reserved(int number) const {
+        char digits[16];
+        const auto r = std::to_chars(digits, digits + sizeof digits, number);
+        return std::binary_search(reserved_.begin(), reserved_.end(),
+                                  std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)));
+    }
+
     const Definition& d_;
     std::string& text_;
     int counter_ = 0;
+    std::vector<std::string> reserved_;
 };
 
 bool Is_Beam_On_Word(const Definition& d, std::string_view w) {
@@ -121,13 +161,86 @@ std::string Make_SequenceNo(const Definition& d, int& sequence_counter, std::str
     return number;
 }
 
-const std::string* Switch_Beam_For_Block(const Definition& d, std::string& block, bool& beam_on,
-                                         std::string& scratch) {
+namespace {
+
+// The number written after position `at`, leading zeros aside, and how
+// many digits it has.
+int Number_After(std::string_view text, std::size_t at, std::size_t& digits) {
+    while (at < text.size() && text[at] == '0') ++at;
+    int value = 0;
+    for (digits = 0; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits)
+        if (digits < 6) value = value * 10 + (text[at] - '0');
+    return value;
+}
+
+// Every word that ends the program or jumps away is M02, M30 or M99, a
+// "%", holds an O or an E (GOTO, DO, END, an O statement), a "[" (IF [,
+// WHILE [) or is a G word numbered in the hundreds (this machine's
+// branches): once the program has begun, a block without any is passed over
+// unread.
+bool May_End_The_Program(std::string_view normalized) {
+    for (std::size_t k = 0; k < normalized.size(); ++k) {
+        switch (normalized[k]) {
+            case '%': case 'O': case 'E': case '[': return true;
+            case 'M': {
+                std::size_t digits = 0;
+                const int m = Number_After(normalized, k + 1, digits);
+                if (m == 2 || m == 30 || m == 99) return true;
+                break;
+            }
+            case 'G': {
+                std::size_t digits = 0;
+                Number_After(normalized, k + 1, digits);
+                if (digits >= 3) return true;
+                break;
+            }
+            default: break;
+        }
+    }
+    return false;
+}
+
+void Follow_Normalized_Run(const Definition& d, std::string_view normalized, NC_Program_Run& run) {
+    if (run.Ended || (run.Begun && !May_End_The_Program(normalized))) return;
+    // Whether a block begins or ends the program does not hang on the modes
+    // in force.
+    static const NC_Modal_State plain_state;
+    Block_Words words;
+    Read_Block_Words(d, normalized, plain_state, run.Begun, words);
+    run.Begun = run.Begun || words.Begins_Program;
+    run.Ended = words.Ends_Program;
+}
+
+}  // namespace
+
+void Follow_Program_Run(const Definition& d, std::string_view block, NC_Program_Run& run) {
+    if (run.Ended) return;
+    const Normalized_Block normalized(block);
+    Follow_Normalized_Run(d, normalized.View(), run);
+}
+
+const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
+                                         bool& beam_on, NC_Program_Run& run, std::string& scratch) {
+    // After the program's end a block runs only where a jump or a call
+    // lands on it, with the beam as the blocks run before it left it: a
+    // code put in or around it would switch the beam for a run the builder
+    // does not follow.
+    if (run.Ended) return nullptr;
     // A comment or skippable block runs with the beam as it is, or not at
     // all: a code put into it would switch the beam for a move the program
     // makes without it, and grow at every read and save.
     if (Reference_Text_Start(d, block)) return nullptr;
     const Normalized_Block normalized(block);
+    if (step.CodeDirectInput) {
+        Follow_Normalized_Run(d, normalized.View(), run);
+        if (run.Ended) {
+            if (!beam_on) return nullptr;
+            beam_on = false;
+            return &d.BeamOFF_NC_Code;
+        }
+    } else {
+        run.Begun = true;
+    }
     std::string_view rest = normalized.View();
     std::string_view w = Next_Word(rest);
     if (Same_Code_Word(w, Code_Word(d.GCord_Table, d.G09_Index))) w = Next_Word(rest);
@@ -154,6 +267,8 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     text.reserve(static_cast<std::size_t>(d.Laser_Data_Counter) * 40 + d.Process_Start.size() +
                  d.Process_End.size() + 64);
     Program_Writer out(d, text);
+    out.Reserve_Own_Numbers();
+    NC_Program_Run run;
 
     NC_Modal_State state;
     ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, 0, state);
@@ -161,7 +276,10 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     std::string line;
     if (d.Process_Start_Write_at_nc) {
         std::string lines = d.Process_Start;
-        while (PullOut_TopOneLine(lines, line)) out.Line(First_Non_Blank(line), line);
+        while (PullOut_TopOneLine(lines, line)) {
+            Follow_Program_Run(d, line, run);
+            out.Line(First_Non_Blank(line), line);
+        }
     }
 
     // Where the machine stands, followed through every block written.
@@ -173,12 +291,15 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
             program.Failed_Step = i;
             break;
         }
-        if (const std::string* beam_line = Switch_Beam_For_Block(d, block, state.Now_BeamON, rebuilt))
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        if (const std::string* beam_line = Switch_Beam_For_Block(d, step, block, state.Now_BeamON, run, rebuilt))
             out.Beam_Line(*beam_line);
-        out.Line(First_Non_Blank(block), block);
+        out.Line(First_Non_Blank(block), block, out.Holds_Own_Number(block));
     }
 
-    if (state.Now_BeamON) {
+    // The beam goes off after the job, unless the job ended the program:
+    // it went off before the block that did.
+    if (state.Now_BeamON && !run.Ended) {
         state.Now_BeamON = false;
         out.Beam_Line(d.BeamOFF_NC_Code);
     }

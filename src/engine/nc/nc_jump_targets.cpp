@@ -1,0 +1,117 @@
+#include "engine/nc/nc_jump_targets.h"
+
+#include <algorithm>
+
+#include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_words.h"
+
+namespace marvok {
+
+namespace {
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Leading_Digits(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && Is_Digit(text[n])) ++n;
+    return text.substr(0, n);
+}
+
+void Add_Number(Jump_Targets& targets, std::string_view digits) {
+    const std::string_view number = Significant_Digits(digits);
+    auto& numbers = targets.Numbers;
+    const auto at = std::lower_bound(numbers.begin(), numbers.end(), number);
+    if (at == numbers.end() || *at != number) numbers.insert(at, std::string(number));
+}
+
+// The number after a jump word (the digits right after "GOTO", or a P):
+// one that is not written as plain digits is worked out by the control.
+void Add_Jump(Jump_Targets& targets, std::string_view after_word) {
+    const std::string_view digits = Leading_Digits(after_word);
+    if (!digits.empty()) Add_Number(targets, digits);
+    else targets.Any_Number = true;
+}
+
+// GOTO n, alone or after an IF [...], anywhere outside a comment.
+void Collect_Gotos(std::string_view normalized, Jump_Targets& targets) {
+    for (std::size_t at = normalized.find("GOTO"); at != std::string_view::npos;
+         at = normalized.find("GOTO", at + 4)) {
+        if (Comment_Left_Open(normalized.substr(0, at))) continue;
+        const std::string_view after = normalized.substr(at + 4);
+        // "GOTO;" names nothing a control could find: it stops there.
+        if (after.empty() || after[0] == ';') continue;
+        Add_Jump(targets, after);
+    }
+}
+
+// M99 P n: the main program goes on at the block numbered n, a sub-program
+// goes back to it in its caller.
+void Collect_M99_Return(std::string_view normalized, Jump_Targets& targets) {
+    bool m99 = false;
+    std::string_view p;
+    bool p_found = false;
+    for (std::string_view rest = normalized; !rest.empty();) {
+        std::string_view w = Next_Word(rest);
+        if (!w.empty() && w.back() == ';') w.remove_suffix(1);
+        if (w.size() > 1 && w[0] == 'M') {
+            const std::string_view digits = Leading_Digits(w.substr(1));
+            if (digits.size() == w.size() - 1 && Significant_Digits(digits) == "99") m99 = true;
+        } else if (!p_found && !w.empty() && w[0] == 'P') {
+            p = w.substr(1);
+            p_found = true;
+        }
+    }
+    if (m99 && p_found) Add_Jump(targets, p);
+}
+
+}  // namespace
+
+bool Jump_Targets::Names(std::string_view digits) const {
+    const std::string_view number = Significant_Digits(digits);
+    return std::binary_search(Numbers.begin(), Numbers.end(), number);
+}
+
+std::string_view Significant_Digits(std::string_view digits) {
+    std::size_t k = 0;
+    while (k + 1 < digits.size() && digits[k] == '0') ++k;
+    return digits.substr(k);
+}
+
+void Collect_Jump_Targets(std::string_view line, Jump_Targets& targets) {
+    // Every jump word holds an M or a T: most lines are passed over unread.
+    if (line.find_first_of("MmTt") == std::string_view::npos) return;
+    const Normalized_Block normalized(line);
+    Collect_Gotos(normalized.View(), targets);
+    Collect_M99_Return(normalized.View(), targets);
+}
+
+std::string_view Leading_Sequence_Digits(const Definition& d, std::string_view block) {
+    std::size_t k = 0;
+    while (k < block.size() && Is_Blank(block[k])) ++k;
+    if (k >= block.size()) return {};
+    const char letter = block[k] >= 'a' && block[k] <= 'z' ? static_cast<char>(block[k] - 'a' + 'A') : block[k];
+    if (!First_Char_Is(std::string_view(&letter, 1), d.SequenceNoWord)) return {};
+    ++k;
+    while (k < block.size() && Is_Blank(block[k])) ++k;
+    return Leading_Digits(block.substr(k));
+}
+
+void Keep_Jump_Target_Number(const Definition& d, const Jump_Targets& targets, std::string_view block,
+                             Laser_Data_Type& step) {
+    if (targets.Numbers.empty() && !targets.Any_Number) return;
+    // A beam line is the builder's own, and numbered as every line is.
+    if (Is_Beam_Code_Step(d, step)) return;
+    const Normalized_Block normalized(block);
+    const std::string_view digits = Leading_Sequence_Digits(d, normalized.View());
+    if (digits.empty() || !(targets.Any_Number || targets.Names(digits))) return;
+    if (step.ReferenceDirectInput) {
+        step.ReferenceDirectInput = false;
+        step.ReferenceDirectStrings.clear();
+        step.Operation = step.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
+    }
+    step.CodeDirectInput = true;
+    step.CodeDirectStrings = std::string(normalized.View());
+}
+
+}  // namespace marvok

@@ -1,0 +1,48 @@
+// The sequence numbers a program jumps to. A control finds the block a jump
+// names (GOTO n, IF [...] GOTO n, M99 P n) by the number that leads it, and
+// stops with an alarm when no block holds it: a block whose number some
+// jump names keeps that number through reading and saving, where every
+// other block's number is dropped (the program builder numbers the lines
+// anew, or not at all).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/definition.h"
+
+namespace marvok {
+
+struct Jump_Targets {
+    // The numbers named, as their digits without leading zeros ("0" for
+    // zero): N20 and N0020 are one number to a control.
+    std::vector<std::string> Numbers;
+    // A jump whose number is a variable or an expression (GOTO#1, M99P#5):
+    // any block's number may be the one it lands on.
+    bool Any_Number = false;
+
+    bool Names(std::string_view digits) const;
+};
+
+// The digits of a number without its leading zeros ("0" for zero).
+std::string_view Significant_Digits(std::string_view digits);
+
+// Adds the numbers the jumps of one line name. The line is read as the
+// block reader reads it (upper case, blanks and tabs aside); a jump inside a
+// comment names nothing.
+void Collect_Jump_Targets(std::string_view line, Jump_Targets& targets);
+
+// The digits of the sequence number that leads a block (after blanks), or
+// the empty text when no number leads it.
+std::string_view Leading_Sequence_Digits(const Definition& d, std::string_view block);
+
+// A step read from `block`, whose leading number a jump names, keeps the
+// block with its number as typed code: a step drawn from it keeps its figure
+// and is written as it was read; a comment or skippable block becomes typed
+// code holding it (a comment step has no number of its own). Any other
+// step is left as it is.
+void Keep_Jump_Target_Number(const Definition& d, const Jump_Targets& targets, std::string_view block,
+                             Laser_Data_Type& step);
+
+}  // namespace marvok

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/nc/nc_jump_targets.h"
+#include "engine/nc_test_env.h"
+
+namespace marvok {
+namespace {
+
+struct Jump_Case {
+    const char* line;
+    std::vector<std::string> numbers;  // the numbers named, without leading zeros
+    bool any_number = false;
+};
+
+void PrintTo(const Jump_Case& c, std::ostream* os) { *os << c.line; }
+
+class Jump_Target_Table : public ::testing::TestWithParam<Jump_Case> {};
+
+TEST_P(Jump_Target_Table, NamesTheNumbersAControlWouldSearchFor) {
+    Jump_Targets targets;
+    Collect_Jump_Targets(GetParam().line, targets);
+    EXPECT_EQ(targets.Numbers, GetParam().numbers);
+    EXPECT_EQ(targets.Any_Number, GetParam().any_number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Jump_Target_Table,
+    ::testing::Values(Jump_Case{"GOTO20;", {"20"}}, Jump_Case{"N5 goto 0020", {"20"}},
+                      Jump_Case{"IF[#1LT3]GOTO2;", {"2"}}, Jump_Case{"IF[#1EQ0]GOTO10(BACK)GOTO30", {"10", "30"}},
+                      Jump_Case{"(GOTO5)G00X0.;", {}}, Jump_Case{"GOTO;", {}}, Jump_Case{"M99P60;", {"60"}},
+                      Jump_Case{"m 099 p 0060", {"60"}}, Jump_Case{"P7M99;", {"7"}}, Jump_Case{"M99;", {}},
+                      Jump_Case{"M98P1000;", {}}, Jump_Case{"M990P5;", {}}, Jump_Case{"G00X0.(M99P5);", {}},
+                      Jump_Case{"GOTO#1;", {}, true}, Jump_Case{"M99P#2;", {}, true},
+                      Jump_Case{"GOTO[#1+10];", {}, true}, Jump_Case{"N0000GOTO0;", {"0"}}));
+
+// Only the number that leads a block counts, N20 and N0020 alike.
+TEST(Jump_Target_Number, KeepsTheBlockWithItsNumberAsTypedCode) {
+    testing::NC_Env env;
+    Jump_Targets targets;
+    Collect_Jump_Targets("GOTO20", targets);
+    struct Case {
+        const char* block;
+        bool kept;
+    };
+    for (const Case c : {Case{"N0020G00X0.Y50.;", true}, Case{" n20 g00 x0. y50.;", true}, Case{"N200G00X0.;", false},
+                         Case{"G00X0.N20;", false}, Case{"N21G00X0.;", false}}) {
+        SCOPED_TRACE(c.block);
+        Laser_Data_Type step;
+        step.Operation = Op_Straight_Move;
+        step.End_mm = {0, 50};
+        Keep_Jump_Target_Number(env.d(), targets, c.block, step);
+        EXPECT_EQ(step.CodeDirectInput, c.kept);
+        EXPECT_EQ(step.Operation, Op_Straight_Move);
+        if (c.kept) {
+            EXPECT_EQ(Significant_Digits(Leading_Sequence_Digits(env.d(), step.CodeDirectStrings)), "20");
+        }
+    }
+    // A numbered comment becomes typed code holding it, number and all.
+    Laser_Data_Type comment;
+    comment.ReferenceDirectInput = true;
+    comment.ReferenceDirectStrings = "(LOOP);";
+    Keep_Jump_Target_Number(env.d(), targets, "N20(LOOP);", comment);
+    EXPECT_FALSE(comment.ReferenceDirectInput);
+    EXPECT_TRUE(comment.CodeDirectInput);
+    EXPECT_EQ(comment.CodeDirectStrings, "N20(LOOP);");
+    EXPECT_EQ(comment.Operation, Op_Code_Direct);
+}
+
+}  // namespace
+}  // namespace marvok
