@@ -56,6 +56,24 @@ std::string Cut_Space(std::string_view strings) {
     return out;
 }
 
+void Append_Cut_Space_Outside_Comments(std::string& out, std::string_view strings) {
+    // Copied a run at a time between the blanks that are dropped.
+    std::size_t from = 0;
+    bool in_comment = false;
+    for (std::size_t k = 0; k < strings.size(); ++k) {
+        const char c = strings[k];
+        if (in_comment) {
+            in_comment = c != ')';
+        } else if (c == '(') {
+            in_comment = true;
+        } else if (Is_Blank(c)) {
+            out.append(strings.substr(from, k - from));
+            from = k + 1;
+        }
+    }
+    out.append(strings.substr(from));
+}
+
 int16_t Cut_Space_Check_Integer(std::string& strings) { return Check_Number_Text(strings, false); }
 
 int16_t Cut_Space_Check_Value(std::string& strings) { return Check_Number_Text(strings, true); }
