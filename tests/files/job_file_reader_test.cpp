@@ -459,8 +459,9 @@ TEST(Job_File_Reader, ProcessTextLosesLeadingEmptyLinesAndBlanks) {
 
 // A comment in a step's typed code or reference text is the operator's own
 // text: its blanks go through the file and come back, while every other
-// blank of the text, and a TAB anywhere, is dropped as before. The settings'
-// texts keep losing every blank.
+// blank of the text, and a TAB anywhere, is dropped as before. A reference
+// text written behind the comment mark is all comment; a skippable one is
+// not. The settings' texts keep losing every blank.
 TEST(Job_File_Reader, CommentsOfAStepKeepTheirBlanksThroughTheFile) {
     struct Row {
         const char* Code;       // typed code as stored
@@ -470,10 +471,13 @@ TEST(Job_File_Reader, CommentsOfAStepKeepTheirBlanksThroughTheFile) {
     };
     const Row rows[] = {
         {"G01 X10. (p3 lower) ;", "G01X10.(p3 lower);", "(END OF PART)", "(END OF PART)"},
-        {"( lower case )(and a second)", "( lower case )(and a second)", " (  two  blanks  ) ", "(  two  blanks  )"},
+        {"( lower case )(and a second)", "( lower case )(and a second)", "(  two  blanks  ) ", "(  two  blanks  )"},
         {"M08 (left open  ", "M08(left open  ", "/ N10 G00 X5.", "/N10G00X5."},
         {"(a\tb) G04 X1.", "(ab)G04X1.", "(全角　ｶﾅ ok)", "(全角　ｶﾅ ok)"},
-        {"G00 X1. Y2.;", "G00X1.Y2.;", "", ""},
+        // A reference text is written behind the comment mark: all of it is
+        // the comment's.
+        {"G00 X1. Y2.;", "G00X1.Y2.;", "FIRST  PART ", "FIRST  PART "},
+        {"", "", "", ""},
     };
     auto d = std::make_unique<Definition>();
     d->BasicLineX_Counter = d->BasicLineY_Counter = 1;

@@ -56,10 +56,9 @@ std::string Cut_Space(std::string_view strings) {
     return out;
 }
 
-void Append_Cut_Space_Outside_Comments(std::string& out, std::string_view strings) {
+void Append_Cut_Space_Outside_Comments(std::string& out, std::string_view strings, bool in_comment) {
     // Copied a run at a time between the blanks that are dropped.
     std::size_t from = 0;
-    bool in_comment = false;
     for (std::size_t k = 0; k < strings.size(); ++k) {
         const char c = strings[k];
         if (in_comment) {
