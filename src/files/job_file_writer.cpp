@@ -39,6 +39,27 @@ void Append_Plain(std::string& out, std::string_view sub_item, std::string_view 
     out += CRLF;
 }
 
+// A step's typed code or reference text. The blanks of its comments are the
+// operator's own text and stay, as they do in the NC program; every other
+// blank goes, and so does every TAB, for the reader takes a value from after
+// the line's last TAB. `in_comment`: the text begins inside a comment.
+void Append_Step_Text(std::string& out, std::string_view sub_item, std::string_view value, bool in_comment) {
+    Append_Name(out, sub_item);
+    out += "\t\t";
+    const std::size_t from = out.size();
+    Append_Cut_Space_Outside_Comments(out, value, in_comment);
+    out.erase(std::remove(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '\t'), out.end());
+    out += CRLF;
+}
+
+// A reference text is written into the NC program behind the reference
+// mark (a skippable block as it stands): when that mark opens a "(" comment,
+// the text stands inside it from its first character.
+bool Reference_Text_Opens_In_Comment(const Definition& d, std::string_view text) {
+    const std::string_view first = text.substr(0, 1);
+    return d.ReferenceBlockWord == "(" && first != "(" && first != d.BlockDeleteWord;
+}
+
 void Append_Pair(std::string& out, std::string_view sub_item, std::string_view x, std::string_view y) {
     Append_Name(out, sub_item);
     out += "\t[.X]\t";
@@ -328,9 +349,10 @@ std::string Make_Marvok_Data_Text(const Definition& d, const Job_File_Window_Sta
         Append_Line(out, "");
         Write_one_Integer_Data_with_SubItem(out, jf::Name_Of(RI::Laser_Data), static_cast<int16_t>(i));
         Write_one_Boolean_Data_with_SubItem(out, jf::Name_Of(RI::CodeDirectInput), r.CodeDirectInput);
-        Write_one_Strings_Data_with_SubItem(out, jf::Name_Of(RI::CodeDirectStrings), r.CodeDirectStrings);
+        Append_Step_Text(out, jf::Name_Of(RI::CodeDirectStrings), r.CodeDirectStrings, false);
         Write_one_Boolean_Data_with_SubItem(out, jf::Name_Of(RI::ReferenceDirectInput), r.ReferenceDirectInput);
-        Write_one_Strings_Data_with_SubItem(out, jf::Name_Of(RI::ReferenceDirectStrings), r.ReferenceDirectStrings);
+        Append_Step_Text(out, jf::Name_Of(RI::ReferenceDirectStrings), r.ReferenceDirectStrings,
+                         Reference_Text_Opens_In_Comment(d, r.ReferenceDirectStrings));
         Write_one_Integer_Data_with_SubItem(out, jf::Name_Of(RI::Operation), r.Operation);
         for (int16_t k = 0; k < 3; ++k)
             Write_one_Integer_Data_with_Number_and_SubItem(out, jf::Name_Of(RI::Option), k, r.Option.Option_Code[k]);

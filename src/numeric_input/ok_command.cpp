@@ -16,7 +16,9 @@
 #include "engine/edits/file_value_range.h"
 #include "engine/inserts/file_insert.h"
 #include "engine/inserts/insert_laser_data.h"
+#include "engine/inserts/group_search.h"
 #include "engine/inserts/insert_typed_code.h"
+#include "engine/inserts/program_end.h"
 #include "engine/edits/modify_laser_data.h"
 #include "engine/edits/move_laser_data.h"
 #include "engine/reference_lines/reference_line_texts.h"
@@ -160,7 +162,21 @@ bool Numerical_Input_Form::Rows_Pass_Checks() {
             return false;
         }
     }
-    return true;
+    return Passes_Program_End(op, kind);
+}
+
+bool Numerical_Input_Form::Passes_Program_End(int16_t op, int16_t kind) {
+    if (kind != Edit_Insert && kind != Edit_Modify && kind != Edit_File_Insert) return true;
+    // The new steps take the place of the target, or of its block for a
+    // modify, and the job's steps after it follow them.
+    int16_t first = d_.Laser_Data_Target_Point;
+    int16_t last = first;
+    if (kind == Edit_Modify)
+        Search_Laser_Data_Group_StartEnd_Point(d_, s_, d_.Laser_Data_Target_Point, first, last,
+                                               d_.EditGroup_code[Edit_Modify]);
+    const int16_t before = kind == Edit_Modify ? static_cast<int16_t>(first - 1) : first;
+    return !Refuse_Steps_Past_Program_End(d_, s_, *this, kind == Edit_File_Insert ? int16_t{-1} : op, before,
+                                          last < d_.Laser_Data_Counter);
 }
 
 void Numerical_Input_Form::cmdOK_Click() {

@@ -457,6 +457,54 @@ TEST(Job_File_Reader, ProcessTextLosesLeadingEmptyLinesAndBlanks) {
     EXPECT_EQ(read.Staged.Laser_Data_Counter, 0);
 }
 
+// A comment in a step's typed code or reference text is the operator's own
+// text: its blanks go through the file and come back, while every other
+// blank of the text, and a TAB anywhere, is dropped as before. A reference
+// text written behind the comment mark is all comment; a skippable one is
+// not. The settings' texts keep losing every blank.
+TEST(Job_File_Reader, CommentsOfAStepKeepTheirBlanksThroughTheFile) {
+    struct Row {
+        const char* Code;       // typed code as stored
+        const char* Code_Back;  // as read back
+        const char* Reference;
+        const char* Reference_Back;
+    };
+    const Row rows[] = {
+        {"G01 X10. (p3 lower) ;", "G01X10.(p3 lower);", "(END OF PART)", "(END OF PART)"},
+        {"( lower case )(and a second)", "( lower case )(and a second)", "(  two  blanks  ) ", "(  two  blanks  )"},
+        {"M08 (left open  ", "M08(left open  ", "/ N10 G00 X5.", "/N10G00X5."},
+        {"(a\tb) G04 X1.", "(ab)G04X1.", "(全角　ｶﾅ ok)", "(全角　ｶﾅ ok)"},
+        // A reference text is written behind the comment mark: all of it is
+        // the comment's.
+        {"G00 X1. Y2.;", "G00X1.Y2.;", "FIRST  PART ", "FIRST  PART "},
+        {"", "", "", ""},
+    };
+    auto d = std::make_unique<Definition>();
+    d->BasicLineX_Counter = d->BasicLineY_Counter = 1;
+    d->BeamONOFF_Save_at_mk3 = d->BeamONOFF_Load_from_mk3 = true;
+    d->MetalBeamON = "M86 (beam on)";
+    int16_t i = 0;
+    for (const Row& row : rows) {
+        Laser_Data_Type& r = d->Laser_Data[static_cast<std::size_t>(++i)];
+        r.CodeDirectInput = true;
+        r.CodeDirectStrings = row.Code;
+        r.ReferenceDirectStrings = row.Reference;
+    }
+    d->Laser_Data_Counter = i;
+    ASSERT_FALSE(Check_Job_Can_Be_Saved(*d).has_value());
+    const std::string text = Make_Marvok_Data_Text(*d, {}, nullptr);
+    EXPECT_NE(text.find("\t\tG01X10.(p3 lower);\r\n"), std::string::npos) << text;
+    const Job_File_Read_Result read = Read_Text(*d, text);
+    ASSERT_TRUE(read.Ok()) << read.Fault->Description << " line " << read.Fault->Line;
+    ASSERT_EQ(read.Staged.Laser_Data_Counter, i);
+    for (int16_t k = 1; k <= i; ++k) {
+        const Row& row = rows[k - 1];
+        EXPECT_EQ(read.Staged.Records[static_cast<std::size_t>(k)].CodeDirectStrings, row.Code_Back);
+        EXPECT_EQ(read.Staged.Records[static_cast<std::size_t>(k)].ReferenceDirectStrings, row.Reference_Back);
+    }
+    EXPECT_EQ(read.Staged.MetalBeamON, "M86(beamon)");
+}
+
 TEST(Job_File_Reader, InsertReadReplacesReferenceIndexesAndNumbersGroupsOn) {
     auto d = std::make_unique<Definition>();
     d->BasicLineX_Counter = 6;  // the job in memory

@@ -323,8 +323,9 @@ TEST(Typed_Code_Whose_Move_Cannot_Be_Followed, IsRefusedWhileOtherTypedCodeIsSto
     for (const Row row : {Row{"G28X0.Y0.", "G28"}, Row{"G01X#1Y#2", "X#1"}, Row{"G52X100.Y0.", "G52"},
                           Row{"G70", "G70"}, Row{"G20", "G20"}, Row{"G68R90.", "G68"}, Row{"G54.1P1", "G54.1"},
                           Row{"G92.2", "G92.2"}, Row{"G16", "G16"}, Row{"G90.1", "G90.1"}, Row{"M98P1000", "M98"},
-                          Row{"G81X5.Y5.Z-1.", "G81"}, Row{"M08", ""}, Row{"G04X1.5", ""}, Row{"M98", ""},
-                          Row{"G91.1", ""}, Row{"G52X0.Y0.", ""}}) {
+                          Row{"G81X5.Y5.Z-1.", "G81"}, Row{"GOTO10", "GOTO"}, Row{"M99P10", "M99"},
+                          Row{"M08", ""}, Row{"G04X1.5", ""}, Row{"M98", ""}, Row{"G91.1", ""},
+                          Row{"G52X0.Y0.", ""}}) {
         for (const int16_t kind : {Edit_Insert, Edit_Modify}) {
             SCOPED_TRACE(std::string(row.Code) + (kind == Edit_Insert ? " insert" : " modify"));
             OK_Env env;
@@ -369,6 +370,90 @@ TEST(Typed_Code_Whose_Move_Cannot_Be_Followed, IsRefusedWhileOtherTypedCodeIsSto
     env.Messages.Expect("数値設定 ｴﾗｰ");
     EXPECT_FALSE(env.Insert());
     EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    testing::Expect_Steps_Unchanged(env.d(), *before);
+}
+
+// A typed step: the block as kept, standing at a point.
+Laser_Data_Type Typed_Step(const char* code, Coordinates_Type at) {
+    Laser_Data_Type r = testing::Typed_Code(code);
+    r.Start_mm = r.End_mm = at;
+    return r;
+}
+
+// No run reaches a step past the program's end, and the program read back
+// leaves it undrawn: OK refuses typed code that ends the program before
+// steps of the job, and any step after a step that ends it, naming the end,
+// with the job as it was and the focus in the box of the new step. An end
+// that is the last step, and a step before a stored end, are stored.
+TEST(Step_Past_The_Programs_End, IsRefusedOnInsertAndModify) {
+    enum Job { Two_Cuts, Ended, Ended_With_A_Step_After };
+    struct Row {
+        const char* Name;
+        Job Steps;
+        int16_t Kind;
+        int16_t Target;     // inserted after, or modified
+        int16_t Operation;  // typed code or reference text at (10, 10), or a cut from there
+        const char* Text;
+        const char* Told;   // the fault told; empty when the step is stored
+        const char* Focus;
+    };
+    const char* const after_end = "ﾃﾞｰﾀ番号2のﾜｰﾄﾞ(M30)でﾌﾟﾛｸﾞﾗﾑが終了した後になる";
+    const Row rows[] = {
+        {"end before steps", Two_Cuts, Edit_Insert, 1, Op_Code_Direct, "M30",
+         "ﾜｰﾄﾞ(M30)でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く", "X(8)"},
+        {"closing mark before steps", Two_Cuts, Edit_Insert, 1, Op_Code_Direct, "%",
+         "ﾜｰﾄﾞ(%)でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く", "X(8)"},
+        {"modify into an end before steps", Two_Cuts, Edit_Modify, 1, Op_Code_Direct, "m02",
+         "ﾜｰﾄﾞ(M02)でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く", "X(8)"},
+        {"end as the last step", Two_Cuts, Edit_Insert, 2, Op_Code_Direct, "M02", "", ""},
+        {"cut after the end", Ended, Edit_Insert, 2, Op_Straight_Cut, "", after_end, "X(0)"},
+        {"reference after the end", Ended, Edit_Insert, 2, Op_Reference, "(NOTE)", after_end, "X(8)"},
+        {"typed code after the end", Ended, Edit_Insert, 2, Op_Code_Direct, "M08", after_end, "X(8)"},
+        {"modify a step after the end", Ended_With_A_Step_After, Edit_Modify, 3, Op_Code_Direct, "M09", after_end,
+         "X(8)"},
+        {"typed code before the end", Ended, Edit_Insert, 1, Op_Code_Direct, "M08", "", ""},
+        {"modify the end itself", Ended, Edit_Modify, 2, Op_Code_Direct, "M08", "", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        OK_Env env;
+        Definition& d = env.d();
+        std::vector<Laser_Data_Type> steps{Step(Op_Straight_Cut, {0, 0}, {10, 10}, {{-1, -1, 0}}, 500)};
+        if (row.Steps == Two_Cuts) steps.push_back(Step(Op_Straight_Cut, {10, 10}, {20, 10}, {{-1, -1, 0}}, 500));
+        else steps.push_back(Typed_Step("M30;", {10, 10}));
+        if (row.Steps == Ended_With_A_Step_After) steps.push_back(Typed_Step("M08;", {10, 10}));
+        env.Job(steps);
+        env.Select(row.Target);
+        env.Edit_Kind(row.Kind);
+        Regenerate_NC_Blocks(d, env.S);
+        const Job_As_Found found(d);
+        if (row.Operation == Op_Straight_Cut) Cut(env, "10", "10", "30", "10");
+        else Typed(env, row.Operation, row.Text);
+        env.View.Focus.clear();
+        const bool refused = row.Told[0] != '\0';
+        if (refused) env.Messages.Expect("数値設定 ｴﾗｰ");
+        env.Press();
+        EXPECT_TRUE(env.Messages.All_Expected_Shown()) << env.Last_Text();
+        if (refused) {
+            EXPECT_NE(env.Last_Text().find("内容  " + std::string(row.Told)), std::string::npos) << env.Last_Text();
+            found.Expect_Unchanged(d);
+            EXPECT_EQ(env.View.Focus, (std::vector<std::string>{row.Focus}));
+        } else {
+            EXPECT_FALSE(d.Saved_Flag);
+            const Laser_Data_Type& stored = d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Target_Point)];
+            EXPECT_EQ(stored.CodeDirectStrings, std::string(row.Text) + ";");
+        }
+    }
+
+    // Where the step is stored, without the early answer at OK.
+    Insert_Env env;
+    env.Job({Step(Op_Straight_Cut, {0, 0}, {10, 10}, {{-1, -1, 0}}, 500), Typed_Step("M30;", {10, 10})});
+    const auto before = std::make_unique<Definition>(env.d());
+    env.Enter_Text(Op_Code_Direct, {10, 10}, "M08");
+    env.Messages.Expect("数値設定 ｴﾗｰ");
+    EXPECT_FALSE(env.Insert());
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    EXPECT_NE(env.Messages.Shown.at(0).Text.find(after_end), std::string::npos);
     testing::Expect_Steps_Unchanged(env.d(), *before);
 }
 

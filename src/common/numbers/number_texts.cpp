@@ -56,6 +56,30 @@ std::string Cut_Space(std::string_view strings) {
     return out;
 }
 
+void Append_Cut_Space_Outside_Comments(std::string& out, std::string_view strings, bool in_comment) {
+    // What no block reads: blanks, tabs, line ends, ";" and a tape's fillers.
+    static constexpr std::string_view Unread(" \t\r\n;\0\x11\x12\x13\x14\x7f", 11);
+    // Copied a run at a time between the blanks that are dropped.
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < strings.size(); ++k) {
+        const char c = strings[k];
+        if (in_comment) {
+            in_comment = c != ')';
+        } else if (c == '(') {
+            in_comment = true;
+        } else if (c == ';') {
+            // What follows the ";" that ends the block, when it is more than
+            // blanks: a comment or words of the line, kept as written.
+            const std::size_t last = strings.find_last_not_of(Unread);
+            if (last != std::string_view::npos && last > k) break;
+        } else if (Is_Blank(c)) {
+            out.append(strings.substr(from, k - from));
+            from = k + 1;
+        }
+    }
+    out.append(strings.substr(from));
+}
+
 int16_t Cut_Space_Check_Integer(std::string& strings) { return Check_Number_Text(strings, false); }
 
 int16_t Cut_Space_Check_Value(std::string& strings) { return Check_Number_Text(strings, true); }

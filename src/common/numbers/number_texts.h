@@ -15,6 +15,13 @@ std::string Numerical_To_String(float numerical);
 std::string LongNumerical_To_Hex(int32_t numerical);
 // The text without blanks and tabs.
 std::string Cut_Space(std::string_view strings);
+// Appends the text without its blanks and tabs, but for those inside a "("
+// comment (up to its ")", or to the end when none closes it): a comment is
+// the operator's own text and keeps every character. So does what follows a
+// ";" outside a comment when it is more than blanks and ";": the comment or
+// the words a line holds after its block. `in_comment`: the text begins
+// inside a comment opened before it.
+void Append_Cut_Space_Outside_Comments(std::string& out, std::string_view strings, bool in_comment = false);
 // Checks a typed 16-bit integer / decimal number; strings becomes its
 // blank-free form. Returns 0 or a numeric-input error code (-1..-4, -9).
 int16_t Cut_Space_Check_Integer(std::string& strings);

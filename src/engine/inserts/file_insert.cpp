@@ -15,6 +15,7 @@
 #include "engine/edits/make_sure_form.h"
 #include "engine/nc/nc_block_regeneration.h"
 #include "engine/inserts/neighbour_joining.h"
+#include "engine/inserts/program_end.h"
 #include "engine/view/selection.h"
 #include "engine/inserts/step_insertion.h"
 
@@ -106,6 +107,12 @@ void Remove_Empty_Seam_Steps(Definition& d, Services& s, int16_t n) {
 bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
     Trace_Scope trace(d, s, File_Insert_Label, "Exit Function");
 
+    // Steps past the program's end would never run: refused before a file
+    // is asked for.
+    if (Refuse_Steps_Past_Program_End(d, s, *s.Numerical_Input, -1, d.Laser_Data_Target_Point, false)) {
+        trace.Exit("End Function");
+        return true;
+    }
     const std::optional<std::string> file_name = Choose_File(d, s);
     if (!file_name) {
         trace.Exit("End Function");

@@ -16,6 +16,7 @@
 #include "engine/edits/make_sure_form.h"
 #include "engine/edits/step_region_backup.h"
 #include "engine/inserts/neighbour_joining.h"
+#include "engine/inserts/program_end.h"
 #include "engine/reference_lines/reference_line_texts.h"
 #include "engine/view/selection.h"
 #include "engine/inserts/step_insertion.h"
@@ -234,6 +235,14 @@ bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEnd
     // The insert kind's group mode, whoever the caller is.
     Search_Laser_Data_Group_StartEnd_Point(d, s, d.Laser_Data_Target_Point, frame.Group_Start_Point,
                                            frame.Group_End_Point, d.EditGroup_code[Edit_Insert]);
+    // No run reaches a step past the program's end, and the program read
+    // back leaves it undrawn: refused before anything changes.
+    const int16_t target = d.Laser_Data_Target_Point;
+    if (Refuse_Steps_Past_Program_End(d, s, *s.Numerical_Input, frame.Operation, target,
+                                      target < d.Laser_Data_Counter)) {
+        trace.Exit("Exit Function");
+        return false;
+    }
     const std::optional<int16_t> speed = Feed_Speed(d, s, frame.Operation);
     if (!speed) {
         trace.Exit("Exit Function");

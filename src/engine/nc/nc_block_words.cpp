@@ -615,8 +615,11 @@ void Read_Macro_Statement(Block_Words& words, std::string_view body) {
     if (named.empty()) return;
     if (call) words.Tool_Lost = true;
     else words.Ends_Program = true;
-    Cannot_Follow(words, named);
-    Changes_Reading(words, named);
+    // The statement is what the block is: it is named rather than a letter
+    // of it read as a word (the "G" of GOTO).
+    words.Not_Convertible = true;
+    words.Unfollowed = named;
+    words.Changes_Reading = named;
 }
 
 // A G52 names the local shift on the axes it names. Naming zero where the

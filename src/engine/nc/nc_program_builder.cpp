@@ -35,24 +35,7 @@ std::string_view First_Non_Blank(std::string_view text) {
 [[gnu::noinline]] void Append_Line(std::string& text, std::string_view number, std::string_view content) {
     if (!text.empty()) text += "\r\n";
     text += number;
-    // Copied a run at a time between the blanks that are dropped.
-    std::size_t from = 0;
-    bool in_comment = false;
-    for (std::size_t k = 0; k < content.size(); ++k) {
-        const char c = content[k];
-        if (in_comment) {
-            in_comment = c != ')';
-        } else if (c == '(') {
-            in_comment = true;
-        } else if (c == ';' && k + 1 < content.size() &&
-                   Read_NC_Line(content.substr(k)).Kind != NC_Line_Tail::Nothing) {
-            break;
-        } else if (Is_Blank(c)) {
-            text.append(content.substr(from, k - from));
-            from = k + 1;
-        }
-    }
-    text.append(content.substr(from));
+    Append_Cut_Space_Outside_Comments(text, content);
 }
 
 class Program_Writer {

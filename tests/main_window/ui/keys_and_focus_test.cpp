@@ -114,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault_Case{"InchValuesInTypedCode", Op_Code_Direct, NifCodeReferenceDirect_Index, "G70",
                                  nullptr, "数値設定 ｴﾗｰ"},
                       Fault_Case{"CallInTypedCode", Op_Code_Direct, NifCodeReferenceDirect_Index, "M98P1000",
+                                 nullptr, "数値設定 ｴﾗｰ"},
+                      Fault_Case{"BranchInTypedCode", Op_Code_Direct, NifCodeReferenceDirect_Index, "GOTO10",
                                  nullptr, "数値設定 ｴﾗｰ"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -175,6 +177,51 @@ TEST_F(Started, TypedCodeRefusedWhereItIsStoredLeavesTheFocusInTheCode) {
     EXPECT_TRUE(code->hasFocus());
     // Nothing was edited: the text stays to be mended, the job unmarked.
     EXPECT_EQ(code->currentText(), QString("X20.Y10.F-5"));
+    EXPECT_TRUE(d().Saved_Flag);
+}
+
+// Typed code that ends the program before steps of the job would leave them
+// past its end: OK refuses it, naming the end, with the palette active, the
+// focus in the code and the job as it was.
+TEST_F(Started, TypedCodeEndingTheProgramBeforeStepsLeavesTheFocusInTheCode) {
+    Numerical_Input_Window* palette = Numerical();
+    ASSERT_NE(palette, nullptr);
+    for (int i : {1, 2}) {
+        Laser_Data_Type& cut = d().Laser_Data[static_cast<std::size_t>(i)];
+        cut.Operation = cut.Sub_Operation.Sub_Operation_Code = Op_Straight_Cut;
+        cut.Start_mm = i == 1 ? Coordinates_Type{0, 0} : Coordinates_Type{10, 10};
+        cut.End_mm = i == 1 ? Coordinates_Type{10, 10} : Coordinates_Type{20, 10};
+    }
+    d().Laser_Data_Counter = d().Laser_Data_Trace_Point = 2;
+    d().Laser_Data_Target_Point = 1;
+    Regenerate_NC_Blocks(d(), s());
+    Window->Form_Resize();
+    Window->Display_ToolBar();
+    const std::vector<Laser_Data_Type> job(d().Laser_Data.begin(), d().Laser_Data.begin() + 3);
+
+    Bring_Up(palette);
+    Operation(Op_Code_Direct);
+    Type(NifStart_Index, "10", "10");
+    Type(NifCodeReferenceDirect_Index, "M30");
+    Messages.Expect("数値設定 ｴﾗｰ");
+    Messages.On_Show = [this](const Message_Box_Request&) {
+        Window->activateWindow();
+        QApplication::processEvents();
+    };
+    palette->cmdOK()->setFocus();
+    QTest::keyClick(palette->cmdOK(), Qt::Key_Return);
+    Messages.On_Show = nullptr;
+    QApplication::processEvents();
+    ASSERT_TRUE(Messages.All_Expected_Shown());
+    EXPECT_NE(Messages.Shown.at(0).Text.find("ﾜｰﾄﾞ(M30)でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く"), std::string::npos)
+        << Messages.Shown.at(0).Text;
+    EXPECT_EQ(std::vector<Laser_Data_Type>(d().Laser_Data.begin(), d().Laser_Data.begin() + 3), job);
+    EXPECT_EQ(d().Laser_Data_Counter, 2);
+    EXPECT_EQ(QApplication::activeWindow(), palette);
+    QComboBox* code = palette->X(NifCodeReferenceDirect_Index);
+    EXPECT_EQ(palette->focusWidget(), code);
+    EXPECT_TRUE(code->hasFocus());
+    EXPECT_EQ(code->currentText(), QString("M30"));
     EXPECT_TRUE(d().Saved_Flag);
 }
 

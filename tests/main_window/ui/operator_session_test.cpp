@@ -405,15 +405,15 @@ void Operator_Session::Delete_A_Group_Undo_Redo() {
 }
 void Operator_Session::Save_New_And_Open_Both_Ways() {
     std::vector<Laser_Data_Type> saved = Job();
-    // The job as the job file gives it back: texts are written without their
-    // blanks, groups numbered afresh from 1 in the order they come, and "no
-    // option" of a cut's third and an arc's second option is read as 0.
+    // The job as the job file gives it back: texts keep their blanks only in
+    // their comments (this session's texts have none elsewhere; the
+    // reference text stands in the comment it is written as), groups are
+    // numbered afresh from 1 in the order they come, and "no option" of a
+    // cut's third and an arc's second option is read as 0.
     std::vector<Laser_Data_Type> as_read = saved;
     std::map<int16_t, int16_t> groups;
     for (Laser_Data_Type& step : as_read) {
         step.Selected = false;
-        std::erase(step.CodeDirectStrings, ' ');
-        std::erase(step.ReferenceDirectStrings, ' ');
         if (step.Group != 0) {
             const auto next = static_cast<int16_t>(groups.size() + 1);
             step.Group = groups.emplace(step.Group, next).first->second;

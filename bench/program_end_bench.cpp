@@ -1,0 +1,35 @@
+// Every insert and modify of the palette looks through the job for a step
+// that ends the program before it, at OK and again where the step is stored:
+// both together must stay well under 1 ms at 3000 steps. A job kept all as
+// typed code, searched to its last step, is the most the look can cost.
+#include <benchmark/benchmark.h>
+
+#include "bench_env.h"
+#include "engine/inserts/program_end.h"
+#include "engine/nc/nc_block_regeneration.h"
+
+namespace marvok::bench {
+namespace {
+
+void BM_Program_Course_All_Typed(benchmark::State& state) {
+    Bench_Env env(static_cast<int16_t>(state.range(0)));
+    Definition& d = env.d();
+    Regenerate_NC_Blocks(d, env.S);
+    for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
+        Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        if (!step.ReferenceDirectInput) step.CodeDirectInput = true;
+    }
+    for (auto _ : state) {
+        const Program_Course course = Program_Course_Up_To(d, d.Laser_Data_Counter);
+        benchmark::DoNotOptimize(course.Ended_At);
+        if (course.Ended_At != 0) {
+            state.SkipWithError("the generated job ends before its last step");
+            break;
+        }
+    }
+    env.Quiet(state);
+}
+BENCHMARK(BM_Program_Course_All_Typed)->Apply(Job_Sizes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace marvok::bench

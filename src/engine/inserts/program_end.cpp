@@ -1,0 +1,98 @@
+#include "engine/inserts/program_end.h"
+
+#include <algorithm>
+
+#include "common/logs/error_message.h"
+#include "common/numbers/number_texts.h"
+#include "engine/nc/nc_block_words.h"
+#include "engine/nc/nc_modal_state.h"
+#include "engine/nc/nc_words.h"
+
+namespace marvok {
+
+namespace {
+
+// The word a block that ends the program names for it: its program end,
+// jump, branch or closing mark, else the statement the reader named (a
+// macro branch is no word of the list).
+std::string_view Ending_Word(const Block_Words& words) {
+    for (int k = 0; k < words.Count; ++k) {
+        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+        if (w.Kind == Word_Kind::Program_End || w.Kind == Word_Kind::Jump_With_P || w.Kind == Word_Kind::Flow ||
+            w.Kind == Word_Kind::Percent)
+            return w.Text;
+    }
+    return words.Changes_Reading;
+}
+
+}  // namespace
+
+std::string Program_End_Word(const Definition& d, std::string_view block, bool& begun) {
+    if (block.empty() || Reference_Text_Start(d, block)) return {};
+    // Whether a block ends the program does not hang on the modes in force.
+    static const NC_Modal_State any_state;
+    const Normalized_Block normalized(block);
+    Block_Words words;
+    Read_Block_Words(d, normalized.View(), any_state, begun, words);
+    begun = begun || words.Begins_Program;
+    if (!words.Ends_Program) return {};
+    return std::string(Ending_Word(words));
+}
+
+Program_Course Program_Course_Up_To(const Definition& d, int16_t last) {
+    Program_Course course;
+    if (d.Process_Start_Write_at_nc) {
+        std::string lines = d.Process_Start;
+        std::string line;
+        while (!course.Begun && PullOut_TopOneLine(lines, line)) Program_End_Word(d, line, course.Begun);
+    }
+    const int end = std::clamp<int>(last, 0, std::min<int>(d.Laser_Data_Counter, Max_Laser_Data));
+    for (int i = 1; i <= end; ++i) {
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        if (step.ReferenceDirectInput) continue;
+        if (!step.CodeDirectInput) {
+            // A step of its own kind is written as a move.
+            course.Begun = true;
+            continue;
+        }
+        std::string word = Program_End_Word(d, step.CodeDirectStrings, course.Begun);
+        if (word.empty()) continue;
+        course.Ended_At = static_cast<int16_t>(i);
+        course.Ending_Word = std::move(word);
+        break;
+    }
+    return course;
+}
+
+std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before, bool steps_follow,
+                                             std::string_view typed) {
+    Program_Course course = Program_Course_Up_To(d, before);
+    if (course.Ended_At > 0)
+        return "ﾃﾞｰﾀ番号" + std::to_string(course.Ended_At) + "のﾜｰﾄﾞ(" + course.Ending_Word +
+               ")でﾌﾟﾛｸﾞﾗﾑが終了した後になる";
+    if (!steps_follow || typed.empty()) return std::nullopt;
+    const std::string word = Program_End_Word(d, typed, course.Begun);
+    if (word.empty()) return std::nullopt;
+    return "ﾜｰﾄﾞ(" + word + ")でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く";
+}
+
+bool Refuse_Steps_Past_Program_End(Definition& d, Services& s, Numerical_Input_Services& palette,
+                                   int16_t operation, int16_t before, bool steps_follow) {
+    const bool text = operation == Op_Code_Direct || operation == Op_Reference;
+    const std::string typed = operation == Op_Code_Direct
+                                  ? palette.Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index)
+                                  : std::string();
+    const std::optional<std::string> fault = Program_End_Fault(d, before, steps_follow, typed);
+    if (!fault) return false;
+    int16_t row = NifCodeReferenceDirect_Index;
+    if (!text) {
+        const uint32_t shown = static_cast<uint32_t>(palette.DisplayFrames());
+        row = 0;
+        while (row + 1 < Nif_Row_Count && (shown & (1u << row)) == 0) ++row;
+    }
+    Unsavable_Value_Error_Message(d, s, palette.Frame_Name(row), *fault);
+    palette.Focus_Box(Reference_Axis::X, row);
+    return true;
+}
+
+}  // namespace marvok

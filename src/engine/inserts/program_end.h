@@ -1,0 +1,53 @@
+// Where the program the job is written as ends, as its reader takes it. No
+// run reaches a block past the program's end, and the program read back
+// leaves a step there undrawn: the palette stores no step past it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/definition.h"
+#include "common/ports/palette_services.h"
+#include "common/ports/services.h"
+
+namespace marvok {
+
+// The program from its start up to a step.
+struct Program_Course {
+    // A block that runs stands before the point: a "%" there closes the program.
+    bool Begun = false;
+    // The first step whose block ends the program, and the word that ends it
+    // there; 0 and empty when none does.
+    int16_t Ended_At = 0;
+    std::string Ending_Word;
+};
+
+// The start text when it is written (which can only begin the program),
+// then steps 1 to `last`, each block judged by the reader's words.
+Program_Course Program_Course_Up_To(const Definition& d, int16_t last);
+
+// The word with which the block ends the program (M02, M30, a "%" once the
+// program has begun, M99 with P, a branch), judged as the reader judges it;
+// empty when the block does not end it. A comment or skippable block ends
+// nothing. `begun` is whether a block ran before, and becomes whether one
+// has run after this one.
+std::string Program_End_Word(const Definition& d, std::string_view block, bool& begun);
+
+// Why a step stored after step `before` would stand past the program's
+// end: a step up to `before` ends the program, or the typed code `typed`
+// (empty for any other operation) ends it while the job's steps go on
+// after the new one. Told in the words of the value refusals.
+std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before, bool steps_follow,
+                                             std::string_view typed);
+
+// The refusal of new steps of `operation` (-1 for the steps of a job file)
+// stored after step `before`, when Program_End_Fault finds one: the box of
+// the value refusals names the fault and the palette's box it concerns (the
+// typed code's or reference text's, else the first shown row), which takes
+// the focus. The typed code is the palette's. True when refused.
+bool Refuse_Steps_Past_Program_End(Definition& d, Services& s, Numerical_Input_Services& palette,
+                                   int16_t operation, int16_t before, bool steps_follow);
+
+}  // namespace marvok

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/inserts/program_end.h"
+#include "engine/nc_test_env.h"
+
+namespace marvok {
+namespace {
+
+using testing::Reference_Text;
+using testing::Step;
+using testing::Typed_Code;
+
+// A block ends the program as the reader reads it: the program's end, a
+// closing "%" once a block has run, a jump to a place or a branch; the
+// word that ends it is named.
+TEST(Program_End_Word, NamesTheWordThatEndsTheProgramAsTheReaderReadsIt) {
+    struct Row {
+        const char* Block;
+        bool Begun;
+        const char* Word;  // empty: the program goes on
+        bool Begun_After;
+    };
+    auto d = std::make_unique<Definition>();
+    for (const Row& row : {Row{"M30;", true, "M30", true}, Row{"n0010 m02", true, "M02", true},
+                           Row{"%", true, "%", true}, Row{"%", false, "", false},
+                           Row{"M99P10;", true, "M99", true}, Row{"M99;", true, "", true},
+                           Row{"GOTO10", true, "GOTO", true}, Row{"(M30)", true, "", true},
+                           Row{"/M30;", true, "", true}, Row{"G01X10.;", false, "", true},
+                           Row{"(START)", false, "", false}}) {
+        SCOPED_TRACE(row.Block);
+        bool begun = row.Begun;
+        EXPECT_EQ(Program_End_Word(*d, row.Block, begun), row.Word);
+        EXPECT_EQ(begun, row.Begun_After);
+    }
+}
+
+// The course of the program up to a step: the tape's first "%" opens it, a
+// comment does not begin it, a step of its own kind does; the first typed
+// block that ends it is found. The start text, when written, can only begin
+// the program.
+TEST(Program_Course_Up_To, FindsTheFirstStepThatEndsTheProgram) {
+    auto d = std::make_unique<Definition>();
+    d->Process_Start_Write_at_nc = false;
+    const std::vector<Laser_Data_Type> steps{Typed_Code("%"), Reference_Text("(M30)"),
+                                             Step(Op_Straight_Cut, {0, 0}, {10, 0}), Typed_Code("%"),
+                                             Typed_Code("M30;")};
+    for (std::size_t i = 0; i < steps.size(); ++i) d->Laser_Data[i + 1] = steps[i];
+    d->Laser_Data_Counter = static_cast<int16_t>(steps.size());
+
+    EXPECT_FALSE(Program_Course_Up_To(*d, 2).Begun);
+    Program_Course course = Program_Course_Up_To(*d, 3);
+    EXPECT_TRUE(course.Begun);
+    EXPECT_EQ(course.Ended_At, 0);
+    course = Program_Course_Up_To(*d, 5);
+    EXPECT_EQ(course.Ended_At, 4);
+    EXPECT_EQ(course.Ending_Word, "%");
+
+    d->Process_Start_Write_at_nc = true;
+    d->Process_Start = "M30;\r\nG90;";
+    course = Program_Course_Up_To(*d, 5);
+    EXPECT_EQ(course.Ended_At, 1);
+    EXPECT_EQ(course.Ending_Word, "%");
+    EXPECT_EQ(Program_Course_Up_To(*d, 0).Ended_At, 0);
+    EXPECT_TRUE(Program_Course_Up_To(*d, 0).Begun);
+}
+
+}  // namespace
+}  // namespace marvok
