@@ -742,8 +742,8 @@ TEST_P(Jump_Program_Saved, LandsOnTheBlocksItJumpedToAndKeepsTheBlocksAfterItsEn
     }
 
     // The same moves.
-    const std::vector<testing::Replayed_Block> read_moves = Moves(lines);
-    const std::vector<testing::Replayed_Block> saved_moves = Moves(saved_lines);
+    const std::vector<testing::Replayed_Block> read_moves = Moves(lines, Semicolon_Reading::Ends_Block);
+    const std::vector<testing::Replayed_Block> saved_moves = Moves(saved_lines, Semicolon_Reading::Ends_Block);
     ASSERT_EQ(saved_moves.size(), read_moves.size());
     for (std::size_t k = 0; k < read_moves.size(); ++k) {
         EXPECT_EQ(saved_moves[k].Motion, read_moves[k].Motion) << "move " << k + 1;

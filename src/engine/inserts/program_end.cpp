@@ -10,33 +10,14 @@
 
 namespace marvok {
 
-namespace {
-
-// The word a block that ends the program names for it: its program end,
-// jump, branch or closing mark, else the statement the reader named (a
-// macro branch is no word of the list).
-std::string_view Ending_Word(const Block_Words& words) {
-    for (int k = 0; k < words.Count; ++k) {
-        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
-        if (w.Kind == Word_Kind::Program_End || w.Kind == Word_Kind::Jump_With_P || w.Kind == Word_Kind::Flow ||
-            w.Kind == Word_Kind::Percent)
-            return w.Text;
-    }
-    return words.Changes_Reading;
-}
-
-}  // namespace
-
 std::string Program_End_Word(const Definition& d, std::string_view block, bool& begun) {
     if (block.empty() || Reference_Text_Start(d, block)) return {};
-    // Whether a block ends the program does not hang on the modes in force.
-    static const NC_Modal_State any_state;
-    const Normalized_Block normalized(block);
-    Block_Words words;
-    Read_Block_Words(d, normalized.View(), any_state, begun, words);
-    begun = begun || words.Begins_Program;
-    if (!words.Ends_Program) return {};
-    return std::string(Ending_Word(words));
+    const NC_Line line = Read_NC_Line(block);
+    const Normalized_Block normalized(line.Block);
+    std::string word;
+    if (!Ends_The_Program(d, line, normalized.View(), begun, &word)) return {};
+    // A block that ends the program is named even where no word of it can be.
+    return word.empty() ? std::string(line.Block) : word;
 }
 
 Program_Course Program_Course_Up_To(const Definition& d, int16_t last) {

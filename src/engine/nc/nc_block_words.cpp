@@ -833,4 +833,69 @@ void Apply_Modal_Words(const Definition& d, const Block_Words& w, NC_Modal_State
         y_found = true;
 }
 
+namespace {
+
+// The number written after position `at`, leading zeros aside, and how
+// many digits it has.
+int Number_After(std::string_view text, std::size_t at, std::size_t& digits) {
+    while (at < text.size() && text[at] == '0') ++at;
+    int value = 0;
+    for (digits = 0; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits)
+        if (digits < 6) value = value * 10 + (text[at] - '0');
+    return value;
+}
+
+// The word a block that ends the program names for it: its program end,
+// jump, branch or closing mark, else the statement or the words after its
+// ";" the reader named.
+std::string_view Ending_Word(const Block_Words& words) {
+    for (int k = 0; k < words.Count; ++k) {
+        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+        if (w.Kind == Word_Kind::Program_End || w.Kind == Word_Kind::Jump_With_P || w.Kind == Word_Kind::Flow ||
+            w.Kind == Word_Kind::Percent)
+            return w.Text;
+    }
+    return words.Changes_Reading;
+}
+
+}  // namespace
+
+bool May_End_Program(std::string_view normalized) {
+    for (std::size_t k = 0; k < normalized.size(); ++k) {
+        switch (normalized[k]) {
+            case '%': case 'O': case 'E': case '[': return true;
+            case 'M': {
+                std::size_t digits = 0;
+                const int m = Number_After(normalized, k + 1, digits);
+                if (m == 2 || m == 30 || m == 99) return true;
+                break;
+            }
+            case 'G': {
+                std::size_t digits = 0;
+                Number_After(normalized, k + 1, digits);
+                if (digits >= 3) return true;
+                break;
+            }
+            default: break;
+        }
+    }
+    return false;
+}
+
+bool Ends_The_Program(const Definition& d, const NC_Line& line, std::string_view normalized, bool& begun,
+                      std::string* word) {
+    // Once a block has run, a block without an ending word is passed over
+    // unread.
+    if (begun && line.Kind != NC_Line_Tail::Runs && !May_End_Program(normalized)) return false;
+    // Whether a block begins or ends the program does not hang on the modes
+    // in force.
+    static const NC_Modal_State plain_state;
+    Block_Words words;
+    Read_Block_Words(d, normalized, plain_state, begun, words, line, Block_Values::Modal);
+    begun = begun || words.Begins_Program;
+    if (!words.Ends_Program && !words.Tail_Unfollowable) return false;
+    if (word) *word = std::string(Ending_Word(words));
+    return true;
+}
+
 }  // namespace marvok

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/definition.h"
@@ -174,5 +175,19 @@ void Read_Block_Words(const Definition& d, std::string_view normalized, const NC
 // Set_Now_BeamON_from_A_GCode_String).
 void Apply_Modal_Words(const Definition& d, const Block_Words& words, NC_Modal_State& state, NC_Modal_Found& found,
                        const Coordinates_Type& tool_at);
+
+// Whether a block may end the program or jump away: every word that does
+// is M02, M30 or M99, a "%", holds an O or an E (GOTO, DO, END, an O
+// statement), a "[" (IF [, WHILE [) or is a G word numbered in the hundreds
+// (this machine's branches). `normalized` is a normalized block.
+bool May_End_Program(std::string_view normalized);
+
+// Whether the block of `line` (`normalized`, its normalized block) ends the
+// program as the reader judges it: its words (M02, M30, a "%" once a block
+// has run, M99 with P, a branch) or words after its ";" the reader cannot
+// follow. `begun` tells whether a block ran before, and becomes whether one
+// has run after it. `word`, when given, names what ends it.
+bool Ends_The_Program(const Definition& d, const NC_Line& line, std::string_view normalized, bool& begun,
+                      std::string* word = nullptr);
 
 }  // namespace marvok

@@ -111,7 +111,10 @@ void Keep_Jump_Target_Number(const Definition& d, const Jump_Targets& targets, s
         step.Operation = step.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
     }
     step.CodeDirectInput = true;
-    step.CodeDirectStrings = std::string(normalized.View());
+    // What follows the block's ";" is kept as the reader keeps it.
+    const NC_Line line = Read_NC_Line(block);
+    const std::string_view tail = line.Kind != NC_Line_Tail::Nothing ? line.Tail : line.Tail.empty() ? "" : ";";
+    step.CodeDirectStrings.assign(normalized.View()).append(tail);
 }
 
 }  // namespace marvok

@@ -146,52 +146,10 @@ std::string Make_SequenceNo(const Definition& d, int& sequence_counter, std::str
 
 namespace {
 
-// The number written after position `at`, leading zeros aside, and how
-// many digits it has.
-int Number_After(std::string_view text, std::size_t at, std::size_t& digits) {
-    while (at < text.size() && text[at] == '0') ++at;
-    int value = 0;
-    for (digits = 0; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits)
-        if (digits < 6) value = value * 10 + (text[at] - '0');
-    return value;
-}
-
-// Every word that ends the program or jumps away is M02, M30 or M99, a
-// "%", holds an O or an E (GOTO, DO, END, an O statement), a "[" (IF [,
-// WHILE [) or is a G word numbered in the hundreds (this machine's
-// branches): once the program has begun, a block without any is passed over
-// unread.
-bool May_End_The_Program(std::string_view normalized) {
-    for (std::size_t k = 0; k < normalized.size(); ++k) {
-        switch (normalized[k]) {
-            case '%': case 'O': case 'E': case '[': return true;
-            case 'M': {
-                std::size_t digits = 0;
-                const int m = Number_After(normalized, k + 1, digits);
-                if (m == 2 || m == 30 || m == 99) return true;
-                break;
-            }
-            case 'G': {
-                std::size_t digits = 0;
-                Number_After(normalized, k + 1, digits);
-                if (digits >= 3) return true;
-                break;
-            }
-            default: break;
-        }
-    }
-    return false;
-}
-
-void Follow_Normalized_Run(const Definition& d, std::string_view normalized, NC_Program_Run& run) {
-    if (run.Ended || (run.Begun && !May_End_The_Program(normalized))) return;
-    // Whether a block begins or ends the program does not hang on the modes
-    // in force.
-    static const NC_Modal_State plain_state;
-    Block_Words words;
-    Read_Block_Words(d, normalized, plain_state, run.Begun, words);
-    run.Begun = run.Begun || words.Begins_Program;
-    run.Ended = words.Ends_Program;
+void Follow_Normalized_Run(const Definition& d, std::string_view block, std::string_view normalized,
+                           NC_Program_Run& run) {
+    if (run.Ended) return;
+    run.Ended = Ends_The_Program(d, Read_NC_Line(block), normalized, run.Begun);
 }
 
 }  // namespace
@@ -199,7 +157,7 @@ void Follow_Normalized_Run(const Definition& d, std::string_view normalized, NC_
 void Follow_Program_Run(const Definition& d, std::string_view block, NC_Program_Run& run) {
     if (run.Ended) return;
     const Normalized_Block normalized(block);
-    Follow_Normalized_Run(d, normalized.View(), run);
+    Follow_Normalized_Run(d, block, normalized.View(), run);
 }
 
 const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
@@ -215,7 +173,7 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     if (Reference_Text_Start(d, block)) return nullptr;
     const Normalized_Block normalized(block);
     if (step.CodeDirectInput) {
-        Follow_Normalized_Run(d, normalized.View(), run);
+        Follow_Normalized_Run(d, block, normalized.View(), run);
         if (run.Ended) {
             if (!beam_on) return nullptr;
             beam_on = false;
