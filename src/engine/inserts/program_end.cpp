@@ -12,12 +12,11 @@ namespace marvok {
 
 std::string Program_End_Word(const Definition& d, std::string_view block, bool& begun) {
     if (block.empty() || Reference_Text_Start(d, block)) return {};
-    const NC_Line line = Read_NC_Line(block);
-    const Normalized_Block normalized(line.Block);
+    const Normalized_Block normalized(block);
     std::string word;
-    if (!Ends_The_Program(d, line, normalized.View(), begun, &word)) return {};
+    if (!Ends_The_Program(d, block, normalized.View(), begun, &word)) return {};
     // A block that ends the program is named even where no word of it can be.
-    return word.empty() ? std::string(line.Block) : word;
+    return word.empty() ? std::string(normalized.View()) : word;
 }
 
 Program_Course Program_Course_Up_To(const Definition& d, int16_t last) {

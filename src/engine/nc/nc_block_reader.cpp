@@ -317,7 +317,7 @@ void Finish_Block(const Definition& d, std::string_view block, const Block_Words
                   const Block_Points& p, NC_Modal_State& state) {
     if (j.Past_End) return;
     bool beam_found = false;
-    Set_Now_BeamON_from_A_GCode_String(d, block, state.Now_BeamON, beam_found);
+    Set_Now_BeamON_from_A_Block(d, block, state.Now_BeamON, beam_found);
     NC_Modal_Found unconditional;
     Apply_Modal_Words(d, w, state, unconditional, p.End);
     state.Position_Known = p.Position_Known && !w.Tail_Moves_Tool;
@@ -688,8 +688,8 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     }
 
     // First every word of the line, by what it does.
-    const NC_Line line = Read_NC_Line(block);
-    const Normalized_Block normalized(line.Block);
+    const Normalized_Block normalized(block);
+    const NC_Line line = Read_NC_Line(block, normalized.Block_End());
     Block_Words words;
     Read_Block_Words(d, normalized.View(), state, !track || track->Program_Begun, words, line);
     if (words.Too_Many) {
@@ -713,7 +713,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         // Standing where the tool stands; a step whose start is unknown
         // starts where it ends, so that it has no path.
         Without_Path(record, judged.Placed_Before ? start_work : points.End, points.End);
-        Finish_Block(d, block, words, judged, points, state);
+        Finish_Block(d, line.Block, words, judged, points, state);
         return record;
     }
 
@@ -733,7 +733,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     }
     Fill_Step(record, words, figure, start_work, points.End);
     record.CodeDirectInput = not_convertible || words.Typed_Only || !geometry;
-    Finish_Block(d, block, words, judged, points, state);
+    Finish_Block(d, line.Block, words, judged, points, state);
     if (track && geometry) track->Drawn = true;
     return record;
 }

@@ -447,6 +447,8 @@ bool Takes_P(const Block_Word& w, bool& setting) {
         case Word_Kind::Foreign_On: return (w.Value & (Foreign_Canned_Cycle | Foreign_Modal_Call)) != 0;
         default: break;
     }
+    // The settings are words that leave X and Y as they are, or G05.
+    if ((w.Kind != Word_Kind::Read_On && w.Kind != Word_Kind::Other_Motion) || w.Text[0] != 'G') return false;
     const std::optional<G_Number> g = Read_G_Number(w.Text);
     if (!g) return false;
     setting = (g->Whole == 64 || g->Whole == 8 || g->Whole == 5) && (g->Decimal < 0 || (g->Whole == 5 && g->Decimal == 1));
@@ -677,6 +679,7 @@ Block_Context Read_Context(const Block_Words& words, bool program_begun, Block_V
 // cannot follow it. True when the word at `k` is one.
 bool Comment_Within_Value(Block_Words& words, int k) {
     const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+    if (w.Text.size() != 1) return false;
     const bool value_word = w.Kind == Word_Kind::X || w.Kind == Word_Kind::Y || w.Kind == Word_Kind::I ||
                             w.Kind == Word_Kind::J || w.Kind == Word_Kind::R;
     if (!value_word || w.Text.size() != 1 || k + 1 >= words.Count ||
@@ -882,11 +885,14 @@ bool May_End_Program(std::string_view normalized) {
     return false;
 }
 
-bool Ends_The_Program(const Definition& d, const NC_Line& line, std::string_view normalized, bool& begun,
+bool Ends_The_Program(const Definition& d, std::string_view line_text, std::string_view normalized, bool& begun,
                       std::string* word) {
-    // Once a block has run, a block without an ending word is passed over
-    // unread.
-    if (begun && line.Kind != NC_Line_Tail::Runs && !May_End_Program(normalized)) return false;
+    // Once a block has run, a block without an ending word, and with
+    // nothing after a ";" that could hold one, is passed over unread.
+    const bool may_end = !begun || May_End_Program(normalized);
+    if (!may_end && line_text.find(';') + 1 >= line_text.size()) return false;
+    const NC_Line line = Read_NC_Line(line_text);
+    if (!may_end && line.Kind != NC_Line_Tail::Runs) return false;
     // Whether a block begins or ends the program does not hang on the modes
     // in force.
     static const NC_Modal_State plain_state;

@@ -182,12 +182,12 @@ void Apply_Modal_Words(const Definition& d, const Block_Words& words, NC_Modal_S
 // (this machine's branches). `normalized` is a normalized block.
 bool May_End_Program(std::string_view normalized);
 
-// Whether the block of `line` (`normalized`, its normalized block) ends the
-// program as the reader judges it: its words (M02, M30, a "%" once a block
+// Whether the block of the line `line_text` (`normalized`, its normalized
+// block) ends the program as the reader judges it: its words (M02, M30, a "%" once a block
 // has run, M99 with P, a branch) or words after its ";" the reader cannot
 // follow. `begun` tells whether a block ran before, and becomes whether one
 // has run after it. `word`, when given, names what ends it.
-bool Ends_The_Program(const Definition& d, const NC_Line& line, std::string_view normalized, bool& begun,
+bool Ends_The_Program(const Definition& d, std::string_view line_text, std::string_view normalized, bool& begun,
                       std::string* word = nullptr);
 
 }  // namespace marvok

@@ -267,8 +267,11 @@ void Append_Absolute_Circle_Centre(Definition& d, Services& s, const Laser_Data_
 // Where a typed block takes the machine: the block reader, reading it as
 // the machine does from where the track says it stands, tells. Unknown
 // after a block whose move it cannot follow.
-void Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step, std::string_view block,
-                        const NC_Modal_State& state, NC_Writing_Track& track) {
+// Follows the machine through a typed block. True when the block was read
+// through with its modal words applied, as the scan of its text applies
+// them (the tests hold the two alike): `state` then stands after it.
+bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step, std::string_view block,
+                        NC_Modal_State& state, NC_Writing_Track& track) {
     // Only an X or a Y moves the tool: a block without either leaves the
     // machine where it stands (where the track knows it, or at the start).
     if (block.find_first_of("XxYy") == std::string_view::npos) {
@@ -277,7 +280,7 @@ void Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
             track.X = Thousandths_Point(step.Start_mm.X);
             track.Y = Thousandths_Point(step.Start_mm.Y);
         }
-        return;
+        return false;
     }
     NC_Modal_State reading = state;
     NC_Reading_Track followed;
@@ -291,6 +294,15 @@ void Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     track.Known = !error && followed.Exact_Known;
     track.X = followed.Exact_X;
     track.Y = followed.Exact_Y;
+    // A block past the program's end, or one that could not be read, applies
+    // no modal word in the reader; the scan of its text decides then.
+    if (error || reading.Program_Ended) return false;
+    state.Agroup_Gcode.swap(reading.Agroup_Gcode);
+    state.Absolute_Value_Mode = reading.Absolute_Value_Mode;
+    state.Coordinate_Starting_Point = reading.Coordinate_Starting_Point;
+    state.Now_BeamON = reading.Now_BeamON;
+    state.Arc_Centre_Absolute = reading.Arc_Centre_Absolute;
+    return true;
 }
 
 }  // namespace
@@ -321,7 +333,7 @@ void Text_Step_Block(const Definition& d, const Laser_Data_Type& step, std::stri
     if (step.CodeDirectInput) {
         block = step.CodeDirectStrings;
         // A comment or words after the block's ";" end the line as written.
-        if (Read_NC_Line(block).Kind != NC_Line_Tail::Nothing) return;
+        if (block.find(';') + 1 < block.size() && Read_NC_Line(block).Kind != NC_Line_Tail::Nothing) return;
         if (!block.empty() && block.back() == ';') block.pop_back();
         // A beam line read back is written as the program builder writes one.
         if (!Is_Beam_Code_Step(d, step)) block += ';';
@@ -347,12 +359,13 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
 
     const Machine_Start machine = Machine_Before(step, track);
     const bool text_step = step.CodeDirectInput || step.ReferenceDirectInput;
+    bool modal_words_applied = false;
     if (text_step) {
         Text_Step_Block(d, step, block);
         if (step.CodeDirectInput && track) {
             // Read from where the machine stands, or from the step's start.
             if (!machine.Known) track->Known = false;
-            Follow_Typed_Block(d, s, step, block, state, *track);
+            modal_words_applied = Follow_Typed_Block(d, s, step, block, state, *track);
         }
     } else {
         const auto& g = d.GCord_Table;
@@ -463,9 +476,10 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
                 break;
             }
         bool beam_found = false;
-        Set_Now_BeamON_from_A_GCode_String(d, converted_GCode, state.Now_BeamON, beam_found);
+        Set_Now_BeamON_from_A_Block(d, converted_GCode, state.Now_BeamON, beam_found);
         return true;
     }
+    if (modal_words_applied) return true;
     NC_Modal_Found all_unconditional;
     // A G92 step stands where the tool stands.
     Set_Modal_Information_from_A_GCode_String(d, s, converted_GCode, state, all_unconditional, step.End_mm);

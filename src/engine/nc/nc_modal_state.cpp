@@ -270,6 +270,11 @@ void Find_Beam_Codes(const Definition& d, std::string_view block, bool& Now_Beam
 
 }  // namespace
 
+void Set_Now_BeamON_from_A_Block(const Definition& d, std::string_view block, bool& Now_BeamON,
+                                 bool& check_of_BeamON_line_is_needless) {
+    Find_Beam_Codes(d, block, Now_BeamON, check_of_BeamON_line_is_needless);
+}
+
 void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view block, bool& Now_BeamON,
                                         bool& check_of_BeamON_line_is_needless) {
     if (check_of_BeamON_line_is_needless || block.empty()) return;

@@ -154,6 +154,11 @@ bool Take_Configured_Beam_Code(const Definition& d, std::string_view& rest);
 void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view Gcode_strings, bool& Now_BeamON,
                                         bool& check_of_BeamON_line_is_needless);
 
+// Set_Now_BeamON_from_A_GCode_String on the block of a line (up to its
+// ";", see Read_NC_Line) known to be no comment or skippable block.
+void Set_Now_BeamON_from_A_Block(const Definition& d, std::string_view block, bool& Now_BeamON,
+                                 bool& check_of_BeamON_line_is_needless);
+
 // Resolves BeamON_NC_Code and BeamOFF_NC_Code for the material chosen in the
 // main window's menu, and warns when the two come out equal.
 void Set_NCCode_of_BeamONOFF(Definition& d, Services& s);

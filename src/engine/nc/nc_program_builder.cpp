@@ -149,7 +149,7 @@ namespace {
 void Follow_Normalized_Run(const Definition& d, std::string_view block, std::string_view normalized,
                            NC_Program_Run& run) {
     if (run.Ended) return;
-    run.Ended = Ends_The_Program(d, Read_NC_Line(block), normalized, run.Begun);
+    run.Ended = Ends_The_Program(d, block, normalized, run.Begun);
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     }
     if (Put_Beam_Codes_Into_Block(d, normalized.View(), beam_on, scratch)) {
         // What follows the block's ";" stays as it was written.
-        const std::string_view tail = std::string_view(block).substr(NC_Block_End(block));
+        const std::string_view tail = std::string_view(block).substr(normalized.Block_End());
         if (tail.size() > 1) scratch += tail;
         block.swap(scratch);
     }

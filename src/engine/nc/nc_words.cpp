@@ -15,27 +15,32 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 }  // namespace
 
 Normalized_Block::Normalized_Block(std::string_view line) {
-    const std::string_view block = line.substr(0, NC_Block_End(line));
     char* out = inline_.data();
-    if (block.size() > inline_.size()) {
-        heap_.resize(block.size());
+    if (line.size() > inline_.size()) {
+        heap_.resize(line.size());
         out = heap_.data();
     }
     // A comment is the operator's own text: it keeps its case and its
     // blanks, so that a block written back from these words loses none of it.
+    // The block ends at its first ";" outside a comment.
     std::size_t n = 0;
-    const std::size_t size = block.size();
-    for (std::size_t k = 0; k < size; ++k) {
-        const char c = block[k];
+    const std::size_t size = line.size();
+    std::size_t k = 0;
+    for (; k < size; ++k) {
+        const char c = line[k];
         if (c == '(') {
             // Up to and with the ")" that closes it, or to the end.
             do {
-                out[n++] = block[k];
-            } while (block[k] != ')' && ++k < size);
+                out[n++] = line[k];
+            } while (line[k] != ')' && ++k < size);
+            if (k == size) break;
+        } else if (c == ';') {
+            break;
         } else if (!Is_Passed_Over(c)) {
             out[n++] = Upper(c);
         }
     }
+    block_end_ = k;
     view_ = std::string_view(out, n);
 }
 
@@ -112,9 +117,10 @@ Segment_Kind Judge_Segment(std::string_view segment) {
 
 }  // namespace
 
-NC_Line Read_NC_Line(std::string_view line) {
+NC_Line Read_NC_Line(std::string_view line) { return Read_NC_Line(line, NC_Block_End(line)); }
+
+NC_Line Read_NC_Line(std::string_view line, std::size_t end) {
     NC_Line read;
-    const std::size_t end = NC_Block_End(line);
     read.Block = line.substr(0, end);
     read.Tail = line.substr(end);
     if (read.Tail.size() <= 1) return read;  // the ";" that ends the block, or none

@@ -32,6 +32,9 @@ struct NC_Line {
     NC_Line_Tail Kind = NC_Line_Tail::Nothing;
 };
 NC_Line Read_NC_Line(std::string_view line);
+// The same, where the block is known to end at `block_end` (see
+// Normalized_Block::Block_End).
+NC_Line Read_NC_Line(std::string_view line, std::size_t block_end);
 
 // Where the block of a line ends: at its first ";" outside a "(" comment,
 // or at the line's end.
@@ -71,11 +74,14 @@ public:
     Normalized_Block(const Normalized_Block&) = delete;
     Normalized_Block& operator=(const Normalized_Block&) = delete;
     std::string_view View() const { return view_; }
+    // Where the block ends in the line: at its first ";" outside a comment.
+    std::size_t Block_End() const { return block_end_; }
 
 private:
     std::array<char, 160> inline_;  // filled by the constructor
     std::string heap_;
     std::string_view view_;
+    std::size_t block_end_ = 0;
 };
 
 // The word splitter over text that is already normalized: returns the next
