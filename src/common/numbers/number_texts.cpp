@@ -67,7 +67,7 @@ void Append_Cut_Space_Outside_Comments(std::string& out, std::string_view string
             in_comment = c != ')';
         } else if (c == '(') {
             in_comment = true;
-        } else if (c == ';') {
+        } else if (c == ';' && k + 1 < strings.size()) {
             // What follows the ";" that ends the block, when it is more than
             // blanks: a comment or words of the line, kept as written.
             const std::size_t last = strings.find_last_not_of(Unread);

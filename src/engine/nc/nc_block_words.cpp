@@ -790,7 +790,7 @@ void Read_Block_Words(const Definition& d, std::string_view normalized, const NC
             }
     }
     if (words.Local_Shift) Judge_Local_Shift(words, state);
-    Read_Line_Tail(d, line, state, words);
+    if (line.Kind != NC_Line_Tail::Nothing) Read_Line_Tail(d, line, state, words);
 }
 
 void Apply_Modal_Words(const Definition& d, const Block_Words& w, NC_Modal_State& state, NC_Modal_Found& found,
