@@ -708,9 +708,10 @@ TEST_P(Jump_Program_Saved, LandsOnTheBlocksItJumpedToAndKeepsTheBlocksAfterItsEn
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end()) << "a number given twice";
     // Each number kept stands on the block that held it, as it was read.
-    auto kept = [&c](const std::string& line) {
+    const auto& kept_numbers = c.kept;
+    auto kept = [&kept_numbers](const std::string& line) {
         const std::vector<long> held = testing::Sequence_Numbers({line});
-        return !held.empty() && std::find(c.kept.begin(), c.kept.end(), held[0]) != c.kept.end();
+        return !held.empty() && std::find(kept_numbers.begin(), kept_numbers.end(), held[0]) != kept_numbers.end();
     };
     // (A cut jumped to may get the beam code the run before it needs.)
     auto without_beam_codes = [this](std::string line) {
