@@ -17,6 +17,7 @@
 #include "engine/inserts/insert_typed_code.h"
 #include "engine/inserts/neighbour_joining.h"
 #include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 
