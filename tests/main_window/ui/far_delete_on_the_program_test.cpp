@@ -72,10 +72,12 @@ struct Far_Delete_On_The_Program : ::testing::Test, testing::Running_Program {
         ASSERT_TRUE(Messages.All_Expected_Shown());
         Messages.Shown.clear();
     }
-    // The first step of its own kind from `from` to `to`; 0 when none.
-    int16_t Step_From_To(Coordinates_Type from, Coordinates_Type to) {
+    // The first step of `operation` (not typed code) from `from` to `to`; 0 when none.
+    int16_t Step_From_To(int16_t operation, Coordinates_Type from, Coordinates_Type to) {
         for (int16_t i = 1; i <= d().Laser_Data_Counter; ++i)
-            if (!Step(i).CodeDirectInput && Step(i).Start_mm == from && Step(i).End_mm == to) return i;
+            if (!Step(i).CodeDirectInput && Step(i).Operation == operation && Step(i).Start_mm == from &&
+                Step(i).End_mm == to)
+                return i;
         return 0;
     }
 };
@@ -143,7 +145,7 @@ TEST_F(Far_Delete_On_The_Program, TheFarCutDeletedFromThePaletteGoesWithItsJoinA
     const int16_t steps = d().Laser_Data_Counter;
     d().Saved_Flag = true;
     const int16_t undo_steps = d().Undo_Data_Alocation_Table_Counter;
-    const int16_t far_cut = Step_From_To({700, 50}, {780, 50});
+    const int16_t far_cut = Step_From_To(Op_Straight_Cut, {700, 50}, {780, 50});
     ASSERT_GT(far_cut, 0);
 
     // Traced back to the far cut, which the selection then shows.
@@ -162,8 +164,13 @@ TEST_F(Far_Delete_On_The_Program, TheFarCutDeletedFromThePaletteGoesWithItsJoinA
 
     EXPECT_TRUE(Make_Sure.All_Expected_Shown());
     EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown.front().Text;
-    EXPECT_EQ(Step_From_To({700, 50}, {780, 50}), 0);
-    EXPECT_LT(d().Laser_Data_Counter, steps + 1);
+    // The cut is gone; the typed code after it keeps its point, so a
+    // joining rapid runs where the cut ran.
+    EXPECT_EQ(Step_From_To(Op_Straight_Cut, {700, 50}, {780, 50}), 0);
+    const int16_t join = Step_From_To(Op_Straight_Move, {700, 50}, {780, 50});
+    ASSERT_GT(join, 0);
+    EXPECT_TRUE(Step(join).Hide_DraftMode);
+    EXPECT_EQ(d().Laser_Data_Counter, steps);
     for (int16_t i = 2; i <= d().Laser_Data_Counter; ++i) EXPECT_EQ(Step(i).Start_mm, Step(i - 1).End_mm) << i;
     EXPECT_FALSE(d().Saved_Flag);
     EXPECT_EQ(d().Undo_Data_Alocation_Table_Counter, undo_steps + 1);
