@@ -190,6 +190,9 @@ private:
     // The OK command's checks; False after the message of the first fault.
     bool Rows_Pass_Checks();
     bool Box_Text_Passes(Reference_Axis axis, int16_t row);
+    // The points the edit of this kind brings into the job lie on the work
+    // area; False after the message naming the box typed.
+    bool Rows_On_Work(int16_t kind);
     // No step is stored past the program's end, nor typed code that ends it
     // before steps of the job.
     bool Passes_Program_End(int16_t op, int16_t kind);

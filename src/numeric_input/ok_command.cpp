@@ -103,35 +103,7 @@ bool Numerical_Input_Form::Rows_Pass_Checks() {
         return false;
     }
 
-    // Points on the work area: the rows' points, and the four extreme points
-    // of each circle around a shown centre.
-    const auto point_of = [this](int16_t row) {
-        return Coordinates_Type{Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "X", row),
-                                Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "Y", row)};
-    };
-    const auto off_work = [this](int16_t row, float x, float y) {
-        if (Check_Data_On_Work(d_, s_, x, y)) return false;
-        Data_OnWork_Error_Message(d_, s_, Frame_Name(row), x, y);
-        Request_Focus(Reference_Axis::X, row);
-        return true;
-    };
-    for (int16_t row = NifStart_Index; row <= NifRadius_Index; ++row) {
-        if (!Row_Shown(row)) continue;
-        if (!Size_Row(row)) {
-            const Coordinates_Type p = point_of(row);
-            if (off_work(row, p.X, p.Y)) return false;
-            continue;
-        }
-        float r = Length_Of(Coordinate_Text(Reference_Axis::X, row));
-        if (row == NifDiameter_Index) r /= 2.0f;
-        for (int16_t centre_row : {NifCenter1_Index, NifCenter2_Index}) {
-            if (!Row_Shown(centre_row)) continue;
-            const Coordinates_Type c = point_of(centre_row);
-            if (off_work(row, c.X + r, c.Y) || off_work(row, c.X, c.Y + r) || off_work(row, c.X - r, c.Y) ||
-                off_work(row, c.X, c.Y - r))
-                return false;
-        }
-    }
+    if (!Rows_On_Work(kind)) return false;
 
     // Feed speed: empty is none; a negative speed would reach the NC block
     // as a negative F word, so it is refused as out of range.
@@ -163,6 +135,58 @@ bool Numerical_Input_Form::Rows_Pass_Checks() {
         }
     }
     return Passes_Program_End(op, kind);
+}
+
+bool Numerical_Input_Form::Rows_On_Work(int16_t kind) {
+    // What the edit brings into the job must lie on the work area; a point
+    // the job already holds is no fault of the operator's, wherever it lies
+    // (a job read from an NC program may reach past the work area). A delete
+    // brings nothing: its join runs between steps that stay. A file insert
+    // brings the file's steps, whose seams its engine checks; its rows only
+    // show the target. A move brings the shown points where the typed
+    // displacement puts them, and is named by that displacement. An insert
+    // brings its rows' points, except a start where the target already ends.
+    if (kind == Edit_Delete || kind == Edit_File_Insert) return true;
+    const bool move = kind == Edit_Move;
+    const auto point_of = [this](int16_t row) {
+        return Coordinates_Type{Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "X", row),
+                                Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "Y", row)};
+    };
+    const Coordinates_Type shift = move ? point_of(NifDisplacement_Index) : Coordinates_Type{0.0f, 0.0f};
+    const auto off_work = [&](int16_t row, float x, float y) {
+        x = x + shift.X;
+        y = y + shift.Y;
+        if (Check_Data_On_Work(d_, s_, x, y)) return false;
+        const int16_t typed_row = move ? int16_t{NifDisplacement_Index} : row;
+        const std::string place = move ? Frame_Name(typed_row) + "(" + Frame_Name(row) + ")" : Frame_Name(row);
+        Data_OnWork_Error_Message(d_, s_, place, x, y);
+        Request_Focus(Reference_Axis::X, typed_row);
+        return true;
+    };
+    const int16_t t = d_.Laser_Data_Target_Point;
+    const bool target_in_list = t >= 0 && t <= Max_Laser_Data;
+    for (int16_t row = NifStart_Index; row <= NifRadius_Index; ++row) {
+        if (!Row_Shown(row)) continue;
+        if (!Size_Row(row)) {
+            const Coordinates_Type p = point_of(row);
+            if (kind == Edit_Insert && row == NifStart_Index && target_in_list &&
+                p == d_.Laser_Data[static_cast<std::size_t>(t)].End_mm)
+                continue;
+            if (off_work(row, p.X, p.Y)) return false;
+            continue;
+        }
+        // The four extreme points of each circle around a shown centre.
+        float r = Length_Of(Coordinate_Text(Reference_Axis::X, row));
+        if (row == NifDiameter_Index) r /= 2.0f;
+        for (int16_t centre_row : {NifCenter1_Index, NifCenter2_Index}) {
+            if (!Row_Shown(centre_row)) continue;
+            const Coordinates_Type c = point_of(centre_row);
+            if (off_work(row, c.X + r, c.Y) || off_work(row, c.X, c.Y + r) || off_work(row, c.X - r, c.Y) ||
+                off_work(row, c.X, c.Y - r))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool Numerical_Input_Form::Passes_Program_End(int16_t op, int16_t kind) {

@@ -148,6 +148,24 @@ void Typed(OK_Env& env, int16_t operation, const char* text) {
     env.X(NifCodeReferenceDirect_Index, text);
 }
 
+// A job read from an NC program that reaches past the work area: a rapid
+// out to (700, 50), the cut along to (780, 50) selected, a rapid back. The
+// insert kind proposes the cut's end as the next start.
+void Far_Cut_Selected(OK_Env& env) {
+    env.Job({Step(Op_Straight_Cut, {0, 0}, {10, 10}), Step(Op_Straight_Move, {10, 10}, {700, 50}),
+             Step(Op_Straight_Cut, {700, 50}, {780, 50}), Step(Op_Straight_Move, {780, 50}, {300, 300})});
+    env.Select(3);
+    env.Edit_Kind(Edit_Insert);
+    env.Operation(Op_Straight_Cut);
+}
+
+// The far cut's end as the start the palette proposed, and a typed end.
+void Cut_From_The_Far_End(OK_Env& env, const char* ex, const char* ey) {
+    Far_Cut_Selected(env);
+    env.X(NifEnd_Index, ex);
+    env.Y(NifEnd_Index, ey);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     OK, Checks,
     ::testing::Values(
@@ -220,7 +238,19 @@ INSTANTIATE_TEST_SUITE_P(
                        e.Edit_Kind(Edit_Move);
                        e.X(NifDisplacement_Index, "5q");
                    },
-                   "数値設定 ｴﾗｰ", {"場所  変位(X座標)"}, "X(6)"}),
+                   "数値設定 ｴﾗｰ", {"場所  変位(X座標)"}, "X(6)"},
+        // Past the work area only what the operator types is held to it.
+        Check_Case{"AnInsertFromTheFarEndTheJobHoldsPasses",
+                   [](OK_Env& e) { Cut_From_The_Far_End(e, "300", "100"); }, "", {}, ""},
+        Check_Case{"AnInsertFromTheFarEndToAFarEndNamesTheTypedEnd",
+                   [](OK_Env& e) { Cut_From_The_Far_End(e, "800", "100"); }, "数値設定 ｴﾗｰ",
+                   {"場所  終点 (  800.000 ,  100.000 ) [㎜]"}, "X(1)"},
+        Check_Case{"AFarStartTypedOverTheProposedOneIsNamed",
+                   [](OK_Env& e) {
+                       Cut_From_The_Far_End(e, "300", "100");
+                       e.X(NifStart_Index, "790");
+                   },
+                   "数値設定 ｴﾗｰ", {"場所  始点 (  790.000 ,   50.000 ) [㎜]"}, "X(0)"}),
     [](const ::testing::TestParamInfo<Check_Case>& info) { return std::string(info.param.Name); });
 
 // ---- Typed code whose step no job file could carry ------------------------------------

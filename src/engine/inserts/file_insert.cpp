@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "common/logs/error_message.h"
@@ -130,6 +131,16 @@ bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
         d.Dialog_Result_Flag = true;
         return true;
     }
+    // A program end among the file's steps with steps after it (later steps
+    // of the file, or the job's after the insertion point) would leave them
+    // unmachined and undrawn once the program is read back.
+    const int16_t target = d.Laser_Data_Target_Point;
+    if (Refuse_Steps_Past_Program_End(d, s, *s.Numerical_Input, -1, target, target < d.Laser_Data_Counter,
+                                      std::span<const Laser_Data_Type>(d.Read_Laser_Data.data() + 1,
+                                                                       static_cast<std::size_t>(n)))) {
+        trace.Exit("End Function");
+        return true;
+    }
     // Room for the steps and for a joining move at each seam.
     if (n > Max_Laser_Data || d.Laser_Data_Counter + n + 2 > Max_Laser_Data) {
         Max_Data_Error_Message(d, s);
@@ -149,7 +160,6 @@ bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
 
     const Coordinates_Type first_start = d.Read_Laser_Data[1].Start_mm;
     const Coordinates_Type last_end = d.Read_Laser_Data[static_cast<std::size_t>(n)].End_mm;
-    const int16_t target = d.Laser_Data_Target_Point;
     const bool breaks_group = d.EditGroup_code[Edit_File_Insert] == 0 && Step_At(d, target).Selected &&
                               target != 0 && target != d.Laser_Data_Counter;
     // A joining move must also lie on the work area, or storing it would be

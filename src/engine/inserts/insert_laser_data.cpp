@@ -195,7 +195,9 @@ bool Insert_Frame::Store(const Laser_Data_Type& step) {
     // Only the steps this insertion stores go in between: nothing else
     // changes a block before the target from one store to the next.
     if (Modal_State_Point_ != D.Laser_Data_Target_Point) Modal_State_.reset();
-    if (!Set_one_Laser_Data(D, S, step, Modal_State_)) {
+    Held_Ends held;
+    held.Start = step.Start_mm == Job_End;
+    if (!Set_one_Laser_Data(D, S, step, Modal_State_, held)) {
         Modal_State_.reset();
         Modal_State_Point_ = -1;
         return false;

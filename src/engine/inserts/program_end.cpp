@@ -20,6 +20,25 @@ std::string Program_End_Word(const Definition& d, std::string_view block, bool& 
     return word.empty() ? std::string(normalized.View()) : word;
 }
 
+namespace {
+
+// The word with which a stored step ends the program, the course having
+// reached it; a step of its own kind is written as a move.
+std::string Step_End_Word(const Definition& d, const Laser_Data_Type& step, bool& begun) {
+    if (step.ReferenceDirectInput) return {};
+    if (!step.CodeDirectInput) {
+        begun = true;
+        return {};
+    }
+    return Program_End_Word(d, step.CodeDirectStrings, begun);
+}
+
+std::string Followed_End_Fault(const std::string& word) {
+    return "ﾜｰﾄﾞ(" + word + ")でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く";
+}
+
+}  // namespace
+
 Program_Course Program_Course_Up_To(const Definition& d, int16_t last) {
     Program_Course course;
     if (d.Process_Start_Write_at_nc) {
@@ -29,14 +48,7 @@ Program_Course Program_Course_Up_To(const Definition& d, int16_t last) {
     }
     const int end = std::clamp<int>(last, 0, std::min<int>(d.Laser_Data_Counter, Max_Laser_Data));
     for (int i = 1; i <= end; ++i) {
-        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
-        if (step.ReferenceDirectInput) continue;
-        if (!step.CodeDirectInput) {
-            // A step of its own kind is written as a move.
-            course.Begun = true;
-            continue;
-        }
-        std::string word = Program_End_Word(d, step.CodeDirectStrings, course.Begun);
+        std::string word = Step_End_Word(d, d.Laser_Data[static_cast<std::size_t>(i)], course.Begun);
         if (word.empty()) continue;
         course.Ended_At = static_cast<int16_t>(i);
         course.Ending_Word = std::move(word);
@@ -46,24 +58,32 @@ Program_Course Program_Course_Up_To(const Definition& d, int16_t last) {
 }
 
 std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before, bool steps_follow,
-                                             std::string_view typed) {
+                                             std::string_view typed, std::span<const Laser_Data_Type> inserted) {
     Program_Course course = Program_Course_Up_To(d, before);
     if (course.Ended_At > 0)
         return "ﾃﾞｰﾀ番号" + std::to_string(course.Ended_At) + "のﾜｰﾄﾞ(" + course.Ending_Word +
                ")でﾌﾟﾛｸﾞﾗﾑが終了した後になる";
+    // A new step that ends the program is no fault when nothing follows it.
+    for (std::size_t i = 0; i < inserted.size(); ++i) {
+        const std::string word = Step_End_Word(d, inserted[i], course.Begun);
+        if (word.empty()) continue;
+        if (i + 1 < inserted.size() || steps_follow) return Followed_End_Fault(word);
+        return std::nullopt;
+    }
     if (!steps_follow || typed.empty()) return std::nullopt;
     const std::string word = Program_End_Word(d, typed, course.Begun);
     if (word.empty()) return std::nullopt;
-    return "ﾜｰﾄﾞ(" + word + ")でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く";
+    return Followed_End_Fault(word);
 }
 
 bool Refuse_Steps_Past_Program_End(Definition& d, Services& s, Numerical_Input_Services& palette,
-                                   int16_t operation, int16_t before, bool steps_follow) {
+                                   int16_t operation, int16_t before, bool steps_follow,
+                                   std::span<const Laser_Data_Type> inserted) {
     const bool text = operation == Op_Code_Direct || operation == Op_Reference;
     const std::string typed = operation == Op_Code_Direct
                                   ? palette.Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index)
                                   : std::string();
-    const std::optional<std::string> fault = Program_End_Fault(d, before, steps_follow, typed);
+    const std::optional<std::string> fault = Program_End_Fault(d, before, steps_follow, typed, inserted);
     if (!fault) return false;
     int16_t row = NifCodeReferenceDirect_Index;
     if (!text) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,19 +36,24 @@ Program_Course Program_Course_Up_To(const Definition& d, int16_t last);
 // has run after this one.
 std::string Program_End_Word(const Definition& d, std::string_view block, bool& begun);
 
-// Why a step stored after step `before` would stand past the program's
-// end: a step up to `before` ends the program, or the typed code `typed`
-// (empty for any other operation) ends it while the job's steps go on
-// after the new one. Told in the words of the value refusals.
+// Why steps stored after step `before` would stand past the program's
+// end: a step up to `before` ends the program, or one of the new steps
+// ends it while steps go on after it: later new steps, or the job's steps
+// when `steps_follow`. The new steps are the typed code `typed` (empty for
+// any other operation) or the steps of a job file, `inserted`. Told in the
+// words of the value refusals.
 std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before, bool steps_follow,
-                                             std::string_view typed);
+                                             std::string_view typed,
+                                             std::span<const Laser_Data_Type> inserted = {});
 
-// The refusal of new steps of `operation` (-1 for the steps of a job file)
-// stored after step `before`, when Program_End_Fault finds one: the box of
-// the value refusals names the fault and the palette's box it concerns (the
-// typed code's or reference text's, else the first shown row), which takes
-// the focus. The typed code is the palette's. True when refused.
+// The refusal of new steps of `operation` (-1 for the steps of a job file,
+// `inserted` once they are read) stored after step `before`, when
+// Program_End_Fault finds one: the box of the value refusals names the
+// fault and the palette's box it concerns (the typed code's or reference
+// text's, else the first shown row), which takes the focus. The typed code
+// is the palette's. True when refused.
 bool Refuse_Steps_Past_Program_End(Definition& d, Services& s, Numerical_Input_Services& palette,
-                                   int16_t operation, int16_t before, bool steps_follow);
+                                   int16_t operation, int16_t before, bool steps_follow,
+                                   std::span<const Laser_Data_Type> inserted = {});
 
 }  // namespace marvok

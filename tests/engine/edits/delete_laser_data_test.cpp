@@ -373,6 +373,9 @@ struct Far_Delete : Delete {
             d.Laser_Data_Target_Point = 4;
         } else {
             d.Laser_Data_Target_Point = 6;
+            // The palette shows the target as choosing the edit kind leaves
+            // it: its greyed rows hold the far point.
+            env.Edit_Kind(Edit_Delete);
         }
         env.Picture.Redraw(d);
         Initialize_Undo_Data(d, env.S);

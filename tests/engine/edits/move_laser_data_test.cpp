@@ -299,15 +299,26 @@ TEST_P(Move_Off_Work, TheEngineRefusesBeforeAnythingMoves) {
     Expect_Refused(c, *before);
 }
 
-// Through the palette's OK: no programming error, no undo step, the job
-// still marked saved.
+// Through the palette's OK, with the rows showing the selected step: the
+// step itself would land off the work area, which the palette finds first
+// and names by the displacement typed. No programming error, no undo step,
+// the job still marked saved.
 TEST_P(Move_Off_Work, ThePalettesOKShowsTheWarningAlone) {
     const Off_Work_Case& c = GetParam();
     Arrange(c);
+    env.Edit_Kind(Edit_Move);
+    env.X(NifDisplacement_Index, "0");
+    env.Y(NifDisplacement_Index, "-45");
     const auto before = std::make_unique<Definition>(d);
     env.Messages.Expect("数値設定 ｴﾗｰ");
     env.Palette_Model.cmdOK_Click();
-    Expect_Refused(c, *before);
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    ASSERT_EQ(env.Messages.Shown.size(), 1u);
+    const std::string start_x = c.Moved == 1 ? "   10.000" : "   50.000";
+    EXPECT_NE(env.Messages.Shown[0].Text.find("場所  変位(始点) (" + start_x + " , - 35.000 ) [㎜]"), std::string::npos)
+        << env.Messages.Shown[0].Text;
+    EXPECT_EQ(d.Laser_Data_Counter, 2);
+    Expect_Nothing_Moved(env, *before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -375,6 +386,70 @@ TEST_F(Move, AJoinFromAFarStepThatStaysIsMade) {
     EXPECT_TRUE(d.Dialog_Result_Flag);
     env.Expect_Consistent();
 }
+
+// The palette's move of a cut that lies past the work area, with the rows
+// the palette shows for it: a rapid out to (700, 50), the cut to (780, 50),
+// a rapid back to (300, 300) and a cut there. The move is held to the work
+// area where the cut lands, and a refusal names the displacement typed.
+struct Far_Move_Case {
+    const char* Name;
+    const char* Dx;
+    Coordinates_Type Start;  // where the cut lands
+    const char* Place;       // what the warning names; none when it is made
+};
+
+std::ostream& operator<<(std::ostream& out, const Far_Move_Case& c) { return out << c.Name; }
+
+struct Far_Move : ::testing::TestWithParam<Far_Move_Case> {
+    Edit_Env env;
+    Definition& d = env.d();
+};
+
+TEST_P(Far_Move, IsHeldToTheWorkAreaWhereTheCutLands) {
+    const Far_Move_Case& c = GetParam();
+    env.Job(4);
+    const Coordinates_Type points[] = {P(0, 0), P(700, 50), P(780, 50), P(300, 300), P(350, 300)};
+    for (int i = 1; i <= 4; ++i) {
+        env.At(i).Start_mm = points[i - 1];
+        env.At(i).End_mm = points[i];
+    }
+    for (int i : {1, 3}) env.At(i).Operation = env.At(i).Sub_Operation.Sub_Operation_Code = Op_Straight_Move;
+    env.Picture.Redraw(d);
+    env.Select(2, 2);
+    env.Edit_Kind(Edit_Move);
+    ASSERT_EQ(env.X_Text(NifStart_Index), "700");
+    env.X(NifDisplacement_Index, c.Dx);
+    env.Y(NifDisplacement_Index, "0");
+    Initialize_Undo_Data(d, env.S);
+    d.Saved_Flag = true;
+    const auto before = std::make_unique<Definition>(d);
+    if (c.Place[0] != '\0') env.Messages.Expect("数値設定 ｴﾗｰ");
+
+    env.Palette_Model.cmdOK_Click();
+
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    if (c.Place[0] != '\0') {
+        ASSERT_EQ(env.Messages.Shown.size(), 1u);
+        EXPECT_NE(env.Messages.Shown[0].Text.find(c.Place), std::string::npos) << env.Messages.Shown[0].Text;
+        EXPECT_EQ(d.Laser_Data_Counter, 4);
+        Expect_Nothing_Moved(env, *before);
+        return;
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty()) << env.Messages.Shown.front().Text;
+    EXPECT_EQ(env.At(2).Start_mm, c.Start);
+    EXPECT_EQ(env.At(2).End_mm, P(c.Start.X + 80, 50));
+    for (int i = 2; i <= d.Laser_Data_Counter; ++i) EXPECT_EQ(env.At(i).Start_mm, env.At(i - 1).End_mm) << i;
+    EXPECT_FALSE(d.Saved_Flag);
+    env.Expect_Consistent();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Far_Move,
+    ::testing::Values(Far_Move_Case{"BackOntoTheSheet", "-300", P(400, 50), ""},
+                      Far_Move_Case{"FurtherOut", "10", P(710, 50), "場所  変位(始点) (  710.000 ,   50.000 ) [㎜]"},
+                      Far_Move_Case{"OnlyTheStartOnTheSheet", "-230", P(470, 50),
+                                    "場所  変位(終点) (  550.000 ,   50.000 ) [㎜]"}),
+    testing::Case_Names());
 
 }  // namespace
 }  // namespace marvok

@@ -589,6 +589,79 @@ TEST_F(File_Insert, AJoiningMoveOffTheWorkAreaIsRefusedBeforeAnythingChanges) {
     EXPECT_TRUE(env.Parent.Calls.empty());
 }
 
+// ---- A file whose steps end the program ----------------------------------------------------
+
+// The file's steps hold a program end. Where steps follow it (the job's
+// after the insertion point, or the file's own) no run would reach them and
+// the program read back would leave them undrawn: the file insert is
+// refused with the box of the palette's other program-end refusals, naming
+// the word, and the job is as it was. An end with nothing after it goes in.
+struct Program_End_Case {
+    const char* Name;
+    std::vector<const char*> Typed;  // the file's typed blocks after its cut, in order
+    bool Cut_Last;                   // the file ends with a second cut
+    int16_t Target;
+    const char* Word;  // the word named; empty when the file goes in
+};
+
+std::ostream& operator<<(std::ostream& out, const Program_End_Case& c) { return out << c.Name; }
+
+class File_Insert_Program_End : public File_Insert, public ::testing::WithParamInterface<Program_End_Case> {};
+
+TEST_P(File_Insert_Program_End, IsRefusedWhereStepsFollowTheEnd) {
+    const Program_End_Case& c = GetParam();
+    Ten_Steps();
+    env.Select(c.Target);
+    const Coordinates_Type from = At(c.Target).End_mm;
+    const Coordinates_Type to{from.X, from.Y + 10};
+    std::vector<Laser_Data_Type> file{Step(Op_Straight_Cut, from, to, Empty_Option, 300)};
+    for (const char* block : c.Typed) {
+        Laser_Data_Type typed = Typed_Code(block);
+        typed.Start_mm = typed.End_mm = to;
+        file.push_back(typed);
+    }
+    if (c.Cut_Last) file.push_back(Step(Op_Straight_Cut, to, from, Empty_Option, 300));
+    File_Holds(file, 0);
+    const auto before = Snapshot();
+    d.Dialog_Result_Flag = false;
+    env.File_Chooser.Expect(File);
+    const bool refused = c.Word[0] != '\0';
+    if (refused) env.Messages.Expect("数値設定 ｴﾗｰ");
+
+    EXPECT_TRUE(Run());
+
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    if (refused) {
+        ASSERT_EQ(env.Messages.Shown.size(), 1u);
+        const std::string& text = env.Messages.Shown[0].Text;
+        EXPECT_NE(text.find("内容  ﾜｰﾄﾞ(" + std::string(c.Word) + ")でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("場所  始点"), std::string::npos) << text;
+        Expect_Unchanged(*before);
+        EXPECT_FALSE(d.Dialog_Result_Flag);
+        EXPECT_TRUE(env.Parent.Calls.empty());  // no lines, no redraw
+        return;
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty()) << env.Messages.Shown.front().Text;
+    // The file's steps, and a joining move where the job goes on elsewhere.
+    EXPECT_GE(d.Laser_Data_Counter, before->Laser_Data_Counter + static_cast<int16_t>(file.size()));
+    EXPECT_TRUE(d.Dialog_Result_Flag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, File_Insert_Program_End,
+    ::testing::Values(Program_End_Case{"EndBeforeTheJobsSteps", {"M30;"}, false, 4, "M30"},
+                      Program_End_Case{"EndBeforeTheFilesOwnStep", {"M02;"}, true, 10, "M02"},
+                      Program_End_Case{"CallWithAPlaceBeforeSteps", {"M99P10;"}, false, 4, "M99"},
+                      Program_End_Case{"ClosingMarkBeforeSteps", {"%"}, false, 4, "%"},
+                      Program_End_Case{"BranchBeforeSteps", {"GOTO10"}, false, 4, "GOTO"},
+                      Program_End_Case{"OnlyTheFirstEndIsNamed", {"M30;", "M02;"}, false, 10, "M30"},
+                      Program_End_Case{"EndAsTheJobsLastStep", {"M30;"}, false, 10, ""},
+                      Program_End_Case{"CommentedEndBeforeSteps", {"(M30)"}, false, 4, ""},
+                      Program_End_Case{"CallWithoutAPlace", {"M99;"}, true, 4, ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 // ---- A real file -----------------------------------------------------------------------------
 
 TEST_F(File_Insert, InsertsAFileWrittenByTheJobFileWriter) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 
 #include <string>
@@ -13,6 +15,7 @@
 #include "common/ui/work_area_view.h"
 #include "main_window/commands/menu_catalogue.h"
 #include "main_window/ui/marvok_window.h"
+#include "numeric_input/ui/numerical_input_window.h"
 #include "support/ui/running_program.h"
 
 namespace marvok {
@@ -55,6 +58,28 @@ struct Far_Delete_On_The_Program : ::testing::Test, testing::Running_Program {
         return shown == Window->picPicture().Image();
     }
     const Laser_Data_Type& Step(int i) { return d().Laser_Data[static_cast<std::size_t>(i)]; }
+    // The program of the report, read as a new job: a cut on the work area,
+    // a cut past it from (700, 50) to (780, 50) (the work area is 600 mm),
+    // and a cut back on it.
+    void Open_The_Far_Program() {
+        Write("far.NC",
+              "G90;\r\nG00X20.Y20.;\r\nM103;\r\nG01X100.Y20.F1000;\r\nM104;\r\nG00X700.Y50.;\r\nM103;\r\n"
+              "G01X780.Y50.;\r\nM104;\r\nG00X300.Y300.;\r\nM103;\r\nG01X350.Y300.;\r\nM104;\r\nM30;\r\n");
+        Chooser.Expect(Path("far.NC"));
+        Messages.Expect("NCﾃﾞｰﾀ･ﾌｧｲﾙの読み込み", Message_Answer::Yes);
+        Messages.Expect("警告");  // the job reaches past the largest work size
+        Click(Menu_Array_Key("mnu_File_C_Item", 1));
+        ASSERT_TRUE(Messages.All_Expected_Shown());
+        Messages.Shown.clear();
+    }
+    // The first step of `operation` (not typed code) from `from` to `to`; 0 when none.
+    int16_t Step_From_To(int16_t operation, Coordinates_Type from, Coordinates_Type to) {
+        for (int16_t i = 1; i <= d().Laser_Data_Counter; ++i)
+            if (!Step(i).CodeDirectInput && Step(i).Operation == operation && Step(i).Start_mm == from &&
+                Step(i).End_mm == to)
+                return i;
+        return 0;
+    }
 };
 
 // The program of the report: a cut on the work area, a cut past it at
@@ -64,15 +89,7 @@ struct Far_Delete_On_The_Program : ::testing::Test, testing::Running_Program {
 TEST_F(Far_Delete_On_The_Program, TheLastShownStepGoesWithItsJoinAndTheSavedProgramCutsWhatIsDrawn) {
     ASSERT_NE(Window, nullptr);
     ASSERT_EQ(d().Max_WorkSize_Limit_mm, 600.0f);
-    Write("far.NC",
-          "G90;\r\nG00X20.Y20.;\r\nM103;\r\nG01X100.Y20.F1000;\r\nM104;\r\nG00X700.Y50.;\r\nM103;\r\n"
-          "G01X780.Y50.;\r\nM104;\r\nG00X300.Y300.;\r\nM103;\r\nG01X350.Y300.;\r\nM104;\r\nM30;\r\n");
-    Chooser.Expect(Path("far.NC"));
-    Messages.Expect("NCﾃﾞｰﾀ･ﾌｧｲﾙの読み込み", Message_Answer::Yes);
-    Messages.Expect("警告");  // the job reaches past the largest work size
-    Click(Menu_Array_Key("mnu_File_C_Item", 1));
-    ASSERT_TRUE(Messages.All_Expected_Shown());
-    Messages.Shown.clear();
+    ASSERT_NO_FATAL_FAILURE(Open_The_Far_Program());
     const int16_t steps = d().Laser_Data_Counter;
     d().Saved_Flag = true;  // as if it had been saved: the delete marks it again
     const int16_t undo_steps = d().Undo_Data_Alocation_Table_Counter;
@@ -117,6 +134,47 @@ TEST_F(Far_Delete_On_The_Program, TheLastShownStepGoesWithItsJoinAndTheSavedProg
     ASSERT_NE(last_cut, std::string::npos) << program;
     EXPECT_LT(far_cut, rapid_back) << program;
     EXPECT_LT(rapid_back, last_cut) << program;
+}
+
+// The far cut itself, selected and deleted from the palette (編集 > 削除,
+// OK): the palette holds no point of the job to the work area, so the
+// delete completes with its join and no box, as Ctrl+D does.
+TEST_F(Far_Delete_On_The_Program, TheFarCutDeletedFromThePaletteGoesWithItsJoinAndNoBox) {
+    ASSERT_NE(Window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Open_The_Far_Program());
+    const int16_t steps = d().Laser_Data_Counter;
+    d().Saved_Flag = true;
+    const int16_t undo_steps = d().Undo_Data_Alocation_Table_Counter;
+    const int16_t far_cut = Step_From_To(Op_Straight_Cut, {700, 50}, {780, 50});
+    ASSERT_GT(far_cut, 0);
+
+    // Traced back to the far cut, which the selection then shows.
+    while (d().Laser_Data_Trace_Point > far_cut) Click(Menu_Array_Key("mnu_Trace_C_Item", 1));
+    ASSERT_EQ(d().Laser_Data_Trace_Point, far_cut);
+    Click(Menu_Array_Key("mnu_Edit_Select_C_Item", 0));
+    ASSERT_TRUE(d().Selected_Flag);
+    ASSERT_EQ(d().Laser_Data_Target_Point, far_cut);
+    Click(Menu_Array_Key("mnu_Edit_C_Item", Edit_Delete));
+    ASSERT_EQ(Numerical()->ComboEdit()->currentIndex(), Edit_Delete);
+    ASSERT_TRUE(Messages.Shown.empty()) << Messages.Shown.front().Text;
+
+    Make_Sure.Expect(Make_Sure_Choice::OK);
+    QTest::mouseClick(Numerical()->cmdOK(), Qt::LeftButton);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(Make_Sure.All_Expected_Shown());
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown.front().Text;
+    // The cut is gone; the typed code after it keeps its point, so a
+    // joining rapid runs where the cut ran.
+    EXPECT_EQ(Step_From_To(Op_Straight_Cut, {700, 50}, {780, 50}), 0);
+    const int16_t join = Step_From_To(Op_Straight_Move, {700, 50}, {780, 50});
+    ASSERT_GT(join, 0);
+    EXPECT_TRUE(Step(join).Hide_DraftMode);
+    EXPECT_EQ(d().Laser_Data_Counter, steps);
+    for (int16_t i = 2; i <= d().Laser_Data_Counter; ++i) EXPECT_EQ(Step(i).Start_mm, Step(i - 1).End_mm) << i;
+    EXPECT_FALSE(d().Saved_Flag);
+    EXPECT_EQ(d().Undo_Data_Alocation_Table_Counter, undo_steps + 1);
+    EXPECT_TRUE(Picture_Is_Whole());
 }
 
 }  // namespace
