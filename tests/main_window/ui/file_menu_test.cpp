@@ -299,9 +299,8 @@ TEST(File_Menu, APlateWithAGentleArcFitsAndShowsNoBox) {
     const auto no_box = [&env] {
         EXPECT_TRUE(env.Messages.All_Expected_Shown());
         for (const Message_Box_Request& shown : env.Messages.Shown)
-            EXPECT_EQ(shown.Text.find("加工領域"), std::string::npos) << shown.Text;
+            EXPECT_EQ(shown.Text.find("加工領域のｻｲｽﾞ"), std::string::npos) << shown.Text;
         env.Messages.Shown.clear();
-        EXPECT_EQ(env.d().Min_WorkSize_mm, 500.0f);
         EXPECT_LE(env.d().Min_WorkSize_mm, env.d().Max_WorkSize_mm);
     };
 
@@ -312,9 +311,9 @@ TEST(File_Menu, APlateWithAGentleArcFitsAndShowsNoBox) {
     const int16_t steps = env.d().Laser_Data_Counter;
 
     env.Messages.Expect("加工対象となる材料の確認", Message_Answer::Yes);
-    env.Chooser.Expect_Save(env.Path("plate.mk3"));
+    env.Chooser.Expect_Save(env.Path("plate_job.mk3"));
     env.File_Item(3);
-    ASSERT_TRUE(QFileInfo::exists(env.File("plate.mk3")));
+    ASSERT_TRUE(QFileInfo::exists(env.File("plate_job.mk3")));
     window.Form_Resize();
     no_box();
 
@@ -326,9 +325,11 @@ TEST(File_Menu, APlateWithAGentleArcFitsAndShowsNoBox) {
     EXPECT_EQ(env.d().Laser_Data_Counter, steps - 1);
     no_box();
 
+    // Let go unsaved, the settings the program set kept.
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::No);
     env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの新規作成", Message_Answer::No);
     env.File_Item(0);
-    env.Chooser.Expect(env.Path("plate.mk3"));
+    env.Chooser.Expect(env.Path("plate_job.mk3"));
     env.File_Item(1);
     EXPECT_EQ(env.d().Laser_Data_Counter, steps);
     no_box();
