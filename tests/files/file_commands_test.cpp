@@ -472,6 +472,35 @@ TEST_F(Open_Test, AnNCProgramReadWithNoKeepsEveryBlockButReferencesAsTypedCode) 
     EXPECT_TRUE(env_.Messages.All_Expected_Shown());
 }
 
+// A comment line of a program read is saved in the job file as it will
+// stand there ever after: opened and saved again, the file is the same, and
+// the NC program keeps the comment as written.
+TEST_F(Open_Test, AProgramsCommentLineIsSavedTheSameFromTheFirstSave) {
+    d().Saved_Flag = true;
+    const std::string comment = "(   Programmed by: a CAM of elsewhere   )";
+    Write_All(Path("prog.NC"), comment + "\r\nG00X10.Y0.;\r\nG01X20.Y0.F500;\r\n");
+    env_.File_Chooser.Expect(Path("prog.NC"));
+    env_.Messages.Expect("NCﾃﾞｰﾀ･ﾌｧｲﾙの読み込み", Message_Answer::Yes);
+    File_Open(d(), env_.S);
+    ASSERT_EQ(d().Laser_Data_Counter, 3);
+    ASSERT_TRUE(d().Laser_Data[1].ReferenceDirectInput);
+    Expect_Material();
+    env_.File_Chooser.Expect_Save(Path("job.mk3"));
+    File_OverWrite(d(), env_.S);
+    const std::string first = Read_All(Path("job.mk3"));
+    ASSERT_NE(first, "<missing>");
+    EXPECT_NE(first.find("\t\t" + comment + ";\r\n"), std::string::npos) << first;
+    EXPECT_NE(Read_All(Path("job.NC")).find(comment + ";\r\n"), std::string::npos) << Read_All(Path("job.NC"));
+
+    env_.File_Chooser.Expect(Path("job.mk3"));
+    File_Open(d(), env_.S);
+    ASSERT_EQ(d().Laser_Data_Counter, 3);
+    d().Saved_Flag = false;
+    File_OverWrite(d(), env_.S);
+    EXPECT_EQ(Read_All(Path("job.mk3")), first);
+    EXPECT_TRUE(env_.Messages.All_Expected_Shown());
+}
+
 TEST_F(Open_Test, AnNCProgramReadWithYesConvertsItsBlocks) {
     d().Saved_Flag = true;
     Write_All(Path("prog.NC"), "G00X10.Y0.;\r\nG01X20.Y0.F500;\r\n");

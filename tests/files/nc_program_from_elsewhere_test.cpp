@@ -394,6 +394,9 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
          {"G90;", "G92X0.Y0.;", "(P1)G00X15.Y50.;", "G01X20.Y50.F1000;", "N0040(PIERCE)M103;",
           "G00X20.Y20.(START);", "G01X50.(CUT)Y20.;", "(PART 7  two blanks)", "( lower case )(and a second)",
           "G00X0.Y0.;"}},
+        // A line of a comment alone, its blanks the author's own.
+        {"comment_line_of_a_cam_header",
+         {"(   Programmed by: a CAM of elsewhere   )", "G90;", "G00X10.Y10.;", "G01X50.Y10.F1000;", "G00X0.Y0.;"}},
         {"long_comments",
          {"G00X10.Y10.;", "(" + std::string(300, 'A') + ")", "G01X20.Y10.F500(" + std::string(1000, 'b') + ");",
           "G00X0.Y0.;"}},

@@ -1,5 +1,6 @@
 #include "common/geometry/arc_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -86,6 +87,37 @@ float Comput_Radian(Definition& d, Services& s, const Coordinates_Type& point, c
     const float a = static_cast<float>(std::atan(std::fabs(static_cast<double>(dy)) / std::fabs(static_cast<double>(dx))));
     if (dx > 0.0f) return dy > 0.0f ? a : 2.0f * pi - a;
     return dy > 0.0f ? pi - a : pi + a;
+}
+
+Drawn_Box Arc_Drawn_Box(Definition& d, Services& s, const Laser_Data_Type& step) {
+    const Coordinates_Type& c = step.Center_mm;
+    const float r = step.Radius_mm;
+    const Drawn_Box whole{{c.X - r, c.Y - r}, {c.X + r, c.Y + r}};
+    const float start = Comput_Radian(d, s, step.Start_mm, c);
+    const float end = Comput_Radian(d, s, step.End_mm, c);
+    if (start == -1.0f || end == -1.0f) return whole;
+    const bool counter_clockwise = step.Operation == Op_Arc_CCW;
+    const double from = counter_clockwise ? start : end;
+    const double to = counter_clockwise ? end : start;
+    const double two_pi = 2.0 * static_cast<double>(d.PI);
+    double sweep = std::fmod(to - from, two_pi);
+    if (sweep < 0.0) sweep += two_pi;
+    if (sweep == 0.0) return whole;
+    // The directions are those Comput_Radian gives a point straight right,
+    // up, left and down of the centre, so an end there compares equal.
+    auto passes = [&](float direction) {
+        double turn = std::fmod(static_cast<double>(direction) - from, two_pi);
+        if (turn < 0.0) turn += two_pi;
+        return turn <= sweep;
+    };
+    const float pi = d.PI;
+    Drawn_Box box{{std::min(step.Start_mm.X, step.End_mm.X), std::min(step.Start_mm.Y, step.End_mm.Y)},
+                  {std::max(step.Start_mm.X, step.End_mm.X), std::max(step.Start_mm.Y, step.End_mm.Y)}};
+    if (passes(0.0f)) box.High.X = std::max(box.High.X, whole.High.X);
+    if (passes(pi / 2.0f)) box.High.Y = std::max(box.High.Y, whole.High.Y);
+    if (passes(pi)) box.Low.X = std::min(box.Low.X, whole.Low.X);
+    if (passes(3.0f * pi / 2.0f)) box.Low.Y = std::min(box.Low.Y, whole.Low.Y);
+    return box;
 }
 
 std::optional<Plane_Point> R_Block_Centre(const Plane_Point& start, const Plane_Point& end, double r,

@@ -29,6 +29,18 @@ bool Comput_Arc_Center(Definition& d, Services& s, int16_t target_Operation_code
                        const Coordinates_Type& draw_start, const Coordinates_Type& draw_end,
                        Coordinates_Type& draw_center, float draw_radius);
 
+// The box an arc draws in: its two ends, widened to its circle's rightmost,
+// topmost, leftmost and bottommost points where the arc passes them. A
+// counter-clockwise arc (operation 3) runs from Start_mm to End_mm, a
+// clockwise one (operation 4) from End_mm back to Start_mm counter-clockwise,
+// as the work area draws it. An arc whose ends meet draws its whole circle,
+// and so counts; so does one with an end on its centre (no direction).
+struct Drawn_Box {
+    Coordinates_Type Low;
+    Coordinates_Type High;
+};
+Drawn_Box Arc_Drawn_Box(Definition& d, Services& s, const Laser_Data_Type& step);
+
 // A point worked in double: a point as an NC program names it.
 struct Plane_Point {
     double X = 0.0, Y = 0.0;

@@ -12,6 +12,7 @@
 #include "common/numbers/number_texts.h"
 #include "common/geometry/work_area_units.h"
 #include "engine/nc/nc_block_words.h"
+#include "engine/nc/nc_block_writer.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
@@ -560,6 +561,9 @@ std::optional<Laser_Data_Type> Read_Without_Words(Definition& d, Services& s, st
         Laser_Data_Type reference = Record_At(start_work);
         reference.ReferenceDirectInput = true;
         reference.ReferenceDirectStrings = std::string(block.substr(*text_at));
+        // Its NC block as the writer makes it, which a job file stores and
+        // reads back: the file is then the same from its first save on.
+        Text_Step_Block(d, reference, reference.CodeDirectStrings);
         return reference;
     }
     return std::nullopt;

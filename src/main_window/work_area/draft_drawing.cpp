@@ -6,6 +6,7 @@
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
+#include "common/geometry/arc_geometry.h"
 #include "common/geometry/work_area_units.h"
 
 namespace marvok {
@@ -34,7 +35,7 @@ void Widen(Coordinates_Type& start, Coordinates_Type& end, float x, float y) {
 
 }  // namespace
 
-Draft_Fit_Result Fit_Draft(const Definition& d, int32_t free_height_twip, float limit_mm) {
+Draft_Fit_Result Fit_Draft(Definition& d, Services& s, int32_t free_height_twip, float limit_mm) {
     Draft_Fit_Result result;
     Draft_Fit& fit = result.Fit;
     fit.Draft_Area_Start_mm = {limit_mm, limit_mm};
@@ -52,16 +53,22 @@ Draft_Fit_Result Fit_Draft(const Definition& d, int32_t free_height_twip, float 
             contributes = true;
             break;
         case Op_Circle:
-        case Op_Arc_CCW:
-        case Op_Arc_CW:
         case Op_Circle_Cut:
-            // The whole circle, also for an arc.
             Widen(fit.Draft_Area_Start_mm, fit.Draft_Area_End_mm, step.Center_mm.X - step.Radius_mm,
                   step.Center_mm.Y - step.Radius_mm);
             Widen(fit.Draft_Area_Start_mm, fit.Draft_Area_End_mm, step.Center_mm.X + step.Radius_mm,
                   step.Center_mm.Y + step.Radius_mm);
             contributes = true;
             break;
+        case Op_Arc_CCW:
+        case Op_Arc_CW: {
+            // An arc by what it draws, not its whole circle.
+            const Drawn_Box box = Arc_Drawn_Box(d, s, step);
+            Widen(fit.Draft_Area_Start_mm, fit.Draft_Area_End_mm, box.Low.X, box.Low.Y);
+            Widen(fit.Draft_Area_Start_mm, fit.Draft_Area_End_mm, box.High.X, box.High.Y);
+            contributes = true;
+            break;
+        }
         case Op_Code_Direct:
         case Op_Reference:
             break;
@@ -103,7 +110,7 @@ Draft_Fit_Result Fit_Draft(const Definition& d, int32_t free_height_twip, float 
 
 void Draw_Draft(Definition& d, Services& s, int32_t free_height_twip, Draft_Chain_Values& chain) {
     Trace_Scope trace(d, s, "Marvok:Draw_Draft");
-    const Draft_Fit_Result result = Fit_Draft(d, free_height_twip, d.Max_WorkSize_Limit_mm);
+    const Draft_Fit_Result result = Fit_Draft(d, s, free_height_twip, d.Max_WorkSize_Limit_mm);
     switch (result.Outcome) {
     case Draft_Fit_Outcome::Unchanged: return;
     case Draft_Fit_Outcome::Bad_Operation:

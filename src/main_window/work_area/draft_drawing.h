@@ -56,8 +56,9 @@ struct Draft_Fit_Result {
 };
 
 // Fits the view to the visible steps of the job for a free area of the
-// height (twips), within the largest work size `limit_mm`. Reads only.
-Draft_Fit_Result Fit_Draft(const Definition& d, int32_t free_height_twip, float limit_mm);
+// height (twips), within the largest work size `limit_mm`. Changes nothing
+// of the job or the view.
+Draft_Fit_Result Fit_Draft(Definition& d, Services& s, int32_t free_height_twip, float limit_mm);
 
 // Fits the view and writes the work size, scale, origin and box; the chain
 // values are written only when the view was fitted. A step of an unknown

@@ -6,6 +6,7 @@
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
+#include "common/geometry/arc_geometry.h"
 #include "common/geometry/work_area_units.h"
 #include "main_window/work_area/full_redraw.h"
 
@@ -60,13 +61,19 @@ void Comput_Max_Min_WorkSize(Definition& d, Services& s) {
                     Raise(d.Min_WorkSize_mm, d.Origin_mm.Y + step.End_mm.Y);
                     break;
                 case Op_Circle:
-                case Op_Arc_CCW:
-                case Op_Arc_CW:
                 case Op_Circle_Cut:
-                    // The whole circle counts, also for an arc.
                     Raise(d.Min_WorkSize_mm, d.Origin_mm.X + step.Center_mm.X + step.Radius_mm);
                     Raise(d.Min_WorkSize_mm, d.Origin_mm.Y + step.Center_mm.Y + step.Radius_mm);
                     break;
+                case Op_Arc_CCW:
+                case Op_Arc_CW: {
+                    // An arc needs only what it draws: a gentle edge of a
+                    // large radius must not ask for its whole circle.
+                    const Drawn_Box box = Arc_Drawn_Box(d, s, step);
+                    Raise(d.Min_WorkSize_mm, d.Origin_mm.X + box.High.X);
+                    Raise(d.Min_WorkSize_mm, d.Origin_mm.Y + box.High.Y);
+                    break;
+                }
                 case Op_Code_Direct:
                 case Op_Reference:
                     break;

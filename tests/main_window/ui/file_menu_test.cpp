@@ -280,6 +280,64 @@ TEST(File_Menu, AnNcProgramReachingPastTheDrawableRangeIsDrawnEverywhereWithoutA
     EXPECT_THROW(window.Close_Request(), Program_Ended);
 }
 
+// A 400 x 300 mm plate whose top edge is a gentle arc of radius 1000: it
+// reaches 500 mm right and some 420 mm up, and fits the largest work area.
+// Opened, saved, changed, undone, redone and opened again, it shows no box.
+TEST(File_Menu, APlateWithAGentleArcFitsAndShowsNoBox) {
+    File_Menu_Env env;
+    ASSERT_NE(env.Window, nullptr);
+    Marvok& window = *env.Window;
+    ASSERT_EQ(env.d().Max_WorkSize_Limit_mm, 600.0f);
+    const std::string text =
+        "G90;\r\nG00X100.Y100.;\r\nG01X500.Y100.F1000;\r\nG01X500.Y400.;\r\nG03X100.Y400.R1000.;\r\n"
+        "G01X100.Y100.;\r\nG00X0.Y0.;\r\n";
+    {
+        QFile file(env.File("plate.NC"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    const auto no_box = [&env] {
+        EXPECT_TRUE(env.Messages.All_Expected_Shown());
+        for (const Message_Box_Request& shown : env.Messages.Shown)
+            EXPECT_EQ(shown.Text.find("加工領域のｻｲｽﾞ"), std::string::npos) << shown.Text;
+        env.Messages.Shown.clear();
+        EXPECT_LE(env.d().Min_WorkSize_mm, env.d().Max_WorkSize_mm);
+    };
+
+    env.Chooser.Expect(env.Path("plate.NC"));
+    env.Messages.Expect("NCﾃﾞｰﾀ･ﾌｧｲﾙの読み込み", Message_Answer::Yes);
+    env.File_Item(1);
+    no_box();
+    const int16_t steps = env.d().Laser_Data_Counter;
+
+    env.Messages.Expect("加工対象となる材料の確認", Message_Answer::Yes);
+    env.Chooser.Expect_Save(env.Path("plate_job.mk3"));
+    env.File_Item(3);
+    ASSERT_TRUE(QFileInfo::exists(env.File("plate_job.mk3")));
+    window.Form_Resize();
+    no_box();
+
+    env.Click(Menu_Array_Key("mnu_DeleteBack_C_Item", 0));
+    EXPECT_EQ(env.d().Laser_Data_Counter, steps - 1);
+    env.Click(Menu_Array_Key("mnu_Undo_C_Item", 0));
+    EXPECT_EQ(env.d().Laser_Data_Counter, steps);
+    env.Click(Menu_Array_Key("mnu_Undo_C_Item", 1));
+    EXPECT_EQ(env.d().Laser_Data_Counter, steps - 1);
+    no_box();
+
+    // Let go unsaved, the settings the program set kept.
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::No);
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの新規作成", Message_Answer::No);
+    env.File_Item(0);
+    env.Chooser.Expect(env.Path("plate_job.mk3"));
+    env.File_Item(1);
+    EXPECT_EQ(env.d().Laser_Data_Counter, steps);
+    no_box();
+
+    env.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ作成", Message_Answer::No);
+    EXPECT_THROW(window.Close_Request(), Program_Ended);
+}
+
 TEST(File_Menu, TheBackupTimerWritesTheBackupAndToolsReadsItBack) {
     File_Menu_Env env;
     ASSERT_NE(env.Window, nullptr);

@@ -76,12 +76,31 @@ TEST_F(Draft_Drawing, ASmallCircleTakesTheSmallestWorkSize) {
     EXPECT_EQ(d.Twip_per_mm_org, 200);
 }
 
-TEST_F(Draft_Drawing, AnArcCountsAsItsWholeCircle) {
+// An arc whose ends lie on its centre has no direction: its whole circle.
+TEST_F(Draft_Drawing, AnArcWithNoDirectionCountsAsItsWholeCircle) {
     Circle(1, 0, 0, 5, Op_Arc_CW);
     Circle(2, 100, 0, 5, Op_Circle_Cut);
-    const Draft_Fit_Result r = Fit_Draft(d, 5000, 600.0f);
+    const Draft_Fit_Result r = Fit_Draft(d, env.S, 5000, 600.0f);
     EXPECT_EQ(r.Fit.Draft_Area_Start_mm, (Coordinates_Type{-5, -5}));
     EXPECT_EQ(r.Fit.Draft_Area_End_mm, (Coordinates_Type{105, 5}));
+}
+
+// The top edge of a plate, G03X100.Y400.R1000. from (500, 400): the view
+// takes in what the arc draws, up to the top of its circle, and not the
+// circle some 2000 mm across.
+TEST_F(Draft_Drawing, AnArcCountsByWhatItDraws) {
+    Circle(1, 300, -579.796f, 1000, Op_Arc_CCW);
+    d.Laser_Data[1].Start_mm = {500, 400};
+    d.Laser_Data[1].End_mm = {100, 400};
+    const Draft_Fit_Result r = Fit_Draft(d, env.S, 5000, 600.0f);
+    EXPECT_EQ(r.Fit.Draft_Area_Start_mm, (Coordinates_Type{100, 400}));
+    EXPECT_EQ(r.Fit.Draft_Area_End_mm, (Coordinates_Type{500, -579.796f + 1000.0f}));
+
+    // Drawn clockwise between the same ends, it is the rest of the circle.
+    d.Laser_Data[1].Operation = Op_Arc_CW;
+    const Draft_Fit_Result rest = Fit_Draft(d, env.S, 5000, 2000.0f);
+    EXPECT_EQ(rest.Fit.Draft_Area_Start_mm, (Coordinates_Type{300 - 1000.0f, -579.796f - 1000.0f}));
+    EXPECT_EQ(rest.Fit.Draft_Area_End_mm, (Coordinates_Type{300 + 1000.0f, 400}));
 }
 
 TEST_F(Draft_Drawing, NegativeStepsReachToTheProcessingOrigin) {
@@ -115,7 +134,7 @@ TEST_F(Draft_Drawing, HiddenStepsEnlargeNothingAndAllHiddenLeavesTheViewUnfitted
 TEST_F(Draft_Drawing, OnlyTypedCodeOrReferenceTextVisibleLeavesTheViewAsItIs) {
     Step(1, Op_Code_Direct);
     Step(2, Op_Reference);
-    EXPECT_EQ(Fit_Draft(d, 5000, 600.0f).Outcome, Draft_Fit_Outcome::Unchanged);
+    EXPECT_EQ(Fit_Draft(d, env.S, 5000, 600.0f).Outcome, Draft_Fit_Outcome::Unchanged);
     d.Origin_mm = {3, 4};
     Fit(5000);
     EXPECT_EQ(d.Origin_mm, (Coordinates_Type{3, 4}));
@@ -128,12 +147,12 @@ TEST_F(Draft_Drawing, AStepOfNoExtentOrATinyFreeAreaGivesAFiniteView) {
     EXPECT_EQ(d.Twip_per_mm_org, 200);
 
     Cut(1, 0, 0, 100, 0);
-    const Draft_Fit_Result tiny = Fit_Draft(d, 10, 600.0f);
+    const Draft_Fit_Result tiny = Fit_Draft(d, env.S, 10, 600.0f);
     ASSERT_EQ(tiny.Outcome, Draft_Fit_Outcome::Fitted);
     EXPECT_GE(tiny.Fit.Twip_per_mm_org, 1);
     EXPECT_TRUE(std::isfinite(tiny.Fit.WorkSize_mm));
     EXPECT_GT(tiny.Fit.WorkSize_mm, 0.0f);
-    EXPECT_EQ(Fit_Draft(d, 0, 600.0f).Outcome, Draft_Fit_Outcome::Unchanged);
+    EXPECT_EQ(Fit_Draft(d, env.S, 0, 600.0f).Outcome, Draft_Fit_Outcome::Unchanged);
 }
 
 TEST_F(Draft_Drawing, ABoxBeyondTheLimitIsCutToIt) {

@@ -97,6 +97,63 @@ TEST_F(Scaling, CirclesCountWholeAndTypedCodeAndReferenceTextNotAtAll) {
     EXPECT_EQ(d.Min_WorkSize_mm, 100.0f);
 }
 
+// An arc needs what it draws: the work size it asks for is the one a cut
+// from the origin to its farthest reach right and up asks for.
+struct Arc_Reach_Case {
+    const char* Name;
+    int16_t Operation;
+    Coordinates_Type Start, End, Center;
+    float Radius;
+    Coordinates_Type Reach;
+};
+
+class Arc_Work_Size : public Scaling, public ::testing::WithParamInterface<Arc_Reach_Case> {};
+
+TEST_P(Arc_Work_Size, AnArcNeedsOnlyWhatItDraws) {
+    const Arc_Reach_Case& c = GetParam();
+    Laser_Data_Type& arc = Step(c.Operation);
+    arc.Start_mm = c.Start;
+    arc.End_mm = c.End;
+    arc.Center_mm = c.Center;
+    arc.Radius_mm = c.Radius;
+    Comput_Max_Min_WorkSize(d, env.S);
+    const float arc_needs = d.Min_WorkSize_mm;
+
+    d.Laser_Data_Counter = 0;
+    Cut(0.0f, 0.0f, c.Reach.X, c.Reach.Y);
+    Comput_Max_Min_WorkSize(d, env.S);
+    EXPECT_EQ(arc_needs, d.Min_WorkSize_mm);
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
+// Two circles of radius 40: about (100, 60) it reaches right to 140 and up
+// to 100; about (60, 100), right to 100 and up to 140.
+INSTANTIATE_TEST_SUITE_P(
+    Arcs, Arc_Work_Size,
+    ::testing::Values(
+        Arc_Reach_Case{"FirstQuarter", Op_Arc_CCW, {140, 60}, {100, 100}, {100, 60}, 40, {140, 100}},
+        Arc_Reach_Case{"SecondQuarterLeavesTheRightmostPoint", Op_Arc_CCW, {100, 100}, {60, 60}, {100, 60}, 40,
+                       {100, 100}},
+        Arc_Reach_Case{"ThirdQuarterLeavesBoth", Op_Arc_CCW, {20, 100}, {60, 60}, {60, 100}, 40, {60, 100}},
+        Arc_Reach_Case{"FourthQuarterLeavesTheTop", Op_Arc_CCW, {60, 60}, {100, 100}, {60, 100}, 40, {100, 100}},
+        // Clockwise: from the start back to the end the other way round.
+        Arc_Reach_Case{"SecondQuarterClockwise", Op_Arc_CW, {60, 60}, {100, 100}, {100, 60}, 40, {100, 100}},
+        Arc_Reach_Case{"FourthQuarterClockwise", Op_Arc_CW, {100, 100}, {60, 60}, {60, 100}, 40, {100, 100}},
+        Arc_Reach_Case{"ThreeQuartersClockwise", Op_Arc_CW, {100, 100}, {60, 60}, {100, 60}, 40, {140, 100}},
+        Arc_Reach_Case{"PassesItsCirclesTop", Op_Arc_CCW, {135.355f, 85.355f}, {64.645f, 85.355f}, {100, 50}, 50,
+                       {135.355f, 100}},
+        Arc_Reach_Case{"PassesItsRightmostPoint", Op_Arc_CCW, {85.355f, 64.645f}, {85.355f, 135.355f}, {50, 100},
+                       50, {100, 135.355f}},
+        Arc_Reach_Case{"PassesItsRightmostPointClockwise", Op_Arc_CW, {85.355f, 135.355f}, {85.355f, 64.645f},
+                       {50, 100}, 50, {100, 135.355f}},
+        // Ends that meet draw the whole circle.
+        Arc_Reach_Case{"FullTurn", Op_Arc_CCW, {60, 60}, {60, 60}, {100, 60}, 40, {140, 100}},
+        // The top edge of a 400 x 300 plate: G03X100.Y400.R1000. from
+        // (500, 400). Its circle would ask for 1300 mm, past the largest size.
+        Arc_Reach_Case{"GentleR1000Edge", Op_Arc_CCW, {500, 400}, {100, 400}, {300, -579.796f}, 1000,
+                       {500, 420.204f}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(Scaling, AnUnknownOperationIsAProgrammingErrorThatLeavesTheBoundsUnfinished) {
     Cut(0.0f, 0.0f, 100.0f, 0.0f);
     Step(Op_Long_Hole);
