@@ -290,6 +290,16 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
          {"G00X10.Y10.;", "G01X20.Y10.F500;", "G91G28X0.Y0.;", "G90G00X30.Y30.;", "G01X40.Y30.;", "G00X0.Y0.;"},
          1},
         {"reference_return_of_z", {"G00X10.Y10.;", "G91G28Z0.;", "G01X5.Y0.F500;", "G90;", "G01X30.Y10.;"}},
+        // Naming no axis, one control takes every axis home and another
+        // moves none: the tool is lost either way; naming only Z, X and Y
+        // stay.
+        {"reference_return_naming_no_axis",
+         {"G90", "G92 X0 Y0", "G0 X50 Y50", "G1 X60 Y50 F1000", "G28", "G0 X100 Y20", "G1 X120 Y20"},
+         1},
+        {"incremental_reference_returns_naming_no_axis",
+         {"G90;", "G00X10.Y10.;", "G01X20.Y10.F500;", "G91G28;", "G90G00X30.Y30.;", "G01X40.Y30.;", "G30;",
+          "G91G01X5.Y0.;", "G90G00X0.Y0.;", "G01X10.Y0.;"},
+         2},
         {"g92_after_reference_return",
          {"G00X10.Y10.;", "G28X0.Y0.;", "G92X0.Y0.;", "G01X10.Y5.F500;", "G00X0.Y0.;"},
          1},
@@ -467,12 +477,22 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
         {"comment_inside_a_word",
          {"G00X100.Y20.;", "G01X(OLD)140.;", "G91G01Y20.;", "G90G00X0.Y0.;", "G01X10.Y0.F500;"},
          1},
+        // An axis named with no value: one control reads it as 0, another
+        // stops.
+        {"axes_without_values",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "Y;", "G01X20.Y10.F500;", "G01X30.Y10.;", "X;", "G91G01X5.Y0.;",
+          "G90G00X40.Y10.;", "G01Y;", "G01X50.Y20.;", "G01X60.Y20.;"},
+         3},
         // A tape leader: the "%" after it starts the tape.
         {"tape_leader",
          {std::string(16, '\0'), "%", "G90G00X10.Y10.;", "G01X20.Y10.F500;", "M30;", "%"}},
         {"tape_controls", {"%", std::string("\x12\x14"), "G90G00X10.Y10.;", "G01X20.Y10.F500;", "M30;", "%"}},
         // Headers that change nothing this editor draws.
         {"o_number_with_modes", {"O1234 G90 G17", "G00X10.Y10.;", "G01X50.Y10.F1000;", "G00X0.Y0.;"}},
+        // At the start the tool stands at the origin: a G92 naming it after
+        // the ";" changes nothing, whichever way a ";" is read.
+        {"g92_of_the_start_after_a_semicolon",
+         {"G90;G92X0.Y0.;", "G00X10.Y10.;", "G01X50.Y10.F1000;", "G01X50.Y20.;G01", "G00X0.Y0.;"}},
         {"tolerance_after_g54",
          {"G90 G17 G40 G80 G49 G21 G94 G54 G64 P0.01", "G00X10.Y10.;", "G01X50.Y10.F1000;", "G00X0.Y0.;"}},
         };
@@ -491,12 +511,20 @@ constexpr Semicolon_Reading Both_Readings[] = {Semicolon_Reading::Ends_Block, Se
 const char* Reading_Name(Semicolon_Reading reading) {
     return reading == Semicolon_Reading::Ends_Block ? "a \";\" ends the block" : "a \";\" begins a comment";
 }
+using testing::Bare_Return_Reading;
+constexpr Bare_Return_Reading Both_Return_Readings[] = {Bare_Return_Reading::Moves_Nothing,
+                                                        Bare_Return_Reading::Homes_Every_Axis};
+const char* Reading_Name(Bare_Return_Reading reading) {
+    return reading == Bare_Return_Reading::Moves_Nothing ? "a bare G28 moves nothing" : "a bare G28 homes every axis";
+}
 
 // The moves a program makes on the tests' machine: each line's first block,
 // and where the tool stands after the whole line.
-std::vector<testing::Replayed_Block> Moves(const std::vector<std::string>& lines, Semicolon_Reading reading) {
+std::vector<testing::Replayed_Block> Moves(const std::vector<std::string>& lines, Semicolon_Reading reading,
+                                           Bare_Return_Reading returns = Bare_Return_Reading::Moves_Nothing) {
     NC_Replayer machine(lines);
     machine.Read_Semicolons_As(reading);
+    machine.Read_Bare_Returns_As(returns);
     std::vector<testing::Replayed_Block> moves;
     for (const std::string& line : lines) {
         const testing::Replayed_Point before = machine.Position();
@@ -522,9 +550,10 @@ std::vector<testing::Replayed_Block> Moves(const std::vector<std::string>& lines
 void Expect_Drawn_Where_The_Machine_Goes(const std::vector<std::string>& lines,
                                          const std::vector<Laser_Data_Type>& steps,
                                          const std::vector<bool>& tool_known_before, const std::vector<bool>& lost_at,
-                                         Semicolon_Reading reading) {
+                                         Semicolon_Reading reading, Bare_Return_Reading returns) {
     NC_Replayer machine(lines);
     machine.Read_Semicolons_As(reading);
+    machine.Read_Bare_Returns_As(returns);
     double shift_x = 0.0, shift_y = 0.0;  // machine less drawing
     bool lost = false, drawn_since_lost = true;
     int typed_without_path = 0;
@@ -604,10 +633,11 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
     EXPECT_EQ(losses, c.losses);
     // The machine tells where it went, whichever way it reads a ";" within
     // a line.
-    for (const Semicolon_Reading reading : Both_Readings) {
-        SCOPED_TRACE(Reading_Name(reading));
-        Expect_Drawn_Where_The_Machine_Goes(c.lines, steps, tool_known_before, lost_at, reading);
-    }
+    for (const Semicolon_Reading reading : Both_Readings)
+        for (const Bare_Return_Reading returns : Both_Return_Readings) {
+            SCOPED_TRACE(std::string(Reading_Name(reading)) + ", " + Reading_Name(returns));
+            Expect_Drawn_Where_The_Machine_Goes(c.lines, steps, tool_known_before, lost_at, reading, returns);
+        }
 
     // Saved: the same moves, each to the same point and the same way, an arc
     // about the same centre.
@@ -621,10 +651,11 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
         for (int16_t i = 1; i <= d().Laser_Data_Counter; ++i)
             EXPECT_EQ(backup.Job.Records[static_cast<std::size_t>(i)], d().Laser_Data[static_cast<std::size_t>(i)]);
     }
-    for (const Semicolon_Reading reading : Both_Readings) {
-    SCOPED_TRACE(Reading_Name(reading));
-    const std::vector<testing::Replayed_Block> read_moves = Moves(c.lines, reading);
-    const std::vector<testing::Replayed_Block> saved_moves = Moves(testing::Program_Lines(saved), reading);
+    for (const Semicolon_Reading reading : Both_Readings)
+    for (const Bare_Return_Reading returns : Both_Return_Readings) {
+    SCOPED_TRACE(std::string(Reading_Name(reading)) + ", " + Reading_Name(returns));
+    const std::vector<testing::Replayed_Block> read_moves = Moves(c.lines, reading, returns);
+    const std::vector<testing::Replayed_Block> saved_moves = Moves(testing::Program_Lines(saved), reading, returns);
     ASSERT_EQ(saved_moves.size(), read_moves.size()) << saved;
     for (std::size_t k = 0; k < read_moves.size(); ++k) {
         SCOPED_TRACE("move " + std::to_string(k + 1));

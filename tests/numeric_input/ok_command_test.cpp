@@ -355,7 +355,8 @@ TEST(Typed_Code_Whose_Move_Cannot_Be_Followed, IsRefusedWhileOtherTypedCodeIsSto
                           Row{"G92.2", "G92.2"}, Row{"G16", "G16"}, Row{"G90.1", "G90.1"}, Row{"M98P1000", "M98"},
                           Row{"G81X5.Y5.Z-1.", "G81"}, Row{"GOTO10", "GOTO"}, Row{"M99P10", "M99"},
                           Row{"M08", ""}, Row{"G04X1.5", ""}, Row{"M98", ""}, Row{"G91.1", ""},
-                          Row{"G52X0.Y0.", ""}}) {
+                          Row{"G52X0.Y0.", ""}, Row{"G28", "G28"}, Row{"G91G28", "G28"}, Row{"G30", "G30"},
+                          Row{"G28Z0.", ""}, Row{"G01Y", "Y"}, Row{"X", "X"}}) {
         for (const int16_t kind : {Edit_Insert, Edit_Modify}) {
             SCOPED_TRACE(std::string(row.Code) + (kind == Edit_Insert ? " insert" : " modify"));
             OK_Env env;

@@ -577,11 +577,15 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
         // By way of the point named, to the reference point on each axis
         // named; the way there is not followed, so a point that cannot be
         // read still ends where it does.
-        if (!x_named && !y_named) return result;
+        const bool every_axis = bare_returns_ == Bare_Return_Reading::Homes_Every_Axis &&
+                                std::none_of(words.begin(), words.end(), [](const Word& w) {
+                                    return std::string_view("XYZABCUVW").find(w.Letter) != std::string_view::npos;
+                                });
+        if (!x_named && !y_named && !every_axis) return result;
         Replayed_Point end = position_;
         const Replayed_Point reference = Replayed_Point::At_mm(Reference_X_mm, Reference_Y_mm);
-        if (x_named) end.X = reference.X;
-        if (y_named) end.Y = reference.Y;
+        if (x_named || every_axis) end.X = reference.X;
+        if (y_named || every_axis) end.Y = reference.Y;
         result.Motion = 0;
         result.End = end;
         result.Moved = !(end == position_);

@@ -65,7 +65,9 @@
 //                     or rotation applies;
 //   G28 G30           a rapid to the machine's reference point on the axes
 //                     the block names (the point lies where no program
-//                     would guess it);
+//                     would guess it); one naming no axis moves nothing
+//                     on one control and takes every axis home on another
+//                     (see Bare_Return_Reading);
 //   G20 G21           inch or millimetre values: X, Y, I, J and R, and the
 //   G70 G71           X and Y of G92, G52, G53, G10, G68, G51 and G51.1
 //                     alike (G70 and G71 as G20 and G21);
@@ -219,6 +221,10 @@ struct Word;
 // runs nothing of it), another takes the ";" for the start of a comment.
 enum class Semicolon_Reading { Ends_Block, Begins_Comment };
 
+// How a machine reads a G28 or G30 that names no axis: one moves nothing,
+// another takes every axis to the reference point.
+enum class Bare_Return_Reading { Moves_Nothing, Homes_Every_Axis };
+
 class NC_Replayer {
 public:
     // A machine that is given each line as it comes: it knows no sub-program.
@@ -241,6 +247,7 @@ public:
     // its first block: the one every reading of a ";" runs.
     Replayed_Block Block(std::string_view line);
     void Read_Semicolons_As(Semicolon_Reading reading) { semicolons_ = reading; }
+    void Read_Bare_Returns_As(Bare_Return_Reading reading) { bare_returns_ = reading; }
     // Follows each line of the program given, in its order: one block each.
     std::vector<Replayed_Block> Follow_Program();
     const Replayed_Point& Position() const { return position_; }
@@ -295,6 +302,7 @@ private:
     int frame_ = 0;           // 0 for G54, 1 for G55, ...
     int extended_frame_ = 0;  // n for G54.1 Pn; 0 when one of G54 to G59 is in force
     Semicolon_Reading semicolons_ = Semicolon_Reading::Ends_Block;
+    Bare_Return_Reading bare_returns_ = Bare_Return_Reading::Moves_Nothing;
     bool incremental_ = false;
     bool inches_ = false;
     bool xy_plane_ = true;

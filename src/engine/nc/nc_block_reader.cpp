@@ -362,6 +362,9 @@ struct Figure {
     Option_Type Option = Empty_Option;
     Coordinates_Type Centre;
     float Radius = 0.0f;
+    // An arc naming neither a centre off its start nor a radius: every
+    // control stops at it, whatever stands beside it in the block.
+    bool No_Centre = false;
 };
 
 // How far a centre named under G90.1 may lie off the start's line and
@@ -463,6 +466,9 @@ bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_J
     bool i_given = false, j_given = false;
     Find_Named_Centre(w, j, p, state, not_convertible, f.Centre, i_given, j_given);
     if (!geometry) return true;
+    const bool names_centre =
+        w.R_Given || (j.Arc_Centre_Absolute ? w.I_Word.Given || w.J_Word.Given : w.I_Given || w.J_Given);
+    f.No_Centre = (f.Operation == Op_Arc_CCW || f.Operation == Op_Arc_CW) && !names_centre;
 
     if ((f.Operation == Op_Arc_CCW || f.Operation == Op_Arc_CW) && p.End == start_work)
         Make_Full_Circle(w, start_work, i_given, j_given, not_convertible, f);
@@ -589,12 +595,7 @@ Laser_Data_Type Too_Many_Words(Services& s, std::string_view block, const NC_Mod
 void Put_Mode_Words_In_Force(const Definition& d, const Block_Words& words, const Block_Judgement& judged,
                              NC_Modal_State& state) {
     state.Absolute_Value_Mode = judged.Absolute;
-    if (words.Motion < 0) return;
-    const int16_t index = words.Motion == Op_Straight_Move  ? d.G00_Index
-                          : words.Motion == Op_Straight_Cut ? d.G01_Index
-                          : words.Motion == Op_Arc_CW       ? d.G02_Index
-                                                            : d.G03_Index;
-    state.Agroup_Gcode = Code_Word(d.GCord_Table, index);
+    if (words.Motion >= 0) state.Agroup_Gcode = Motion_Code_Word(d, words.Motion);
 }
 
 // The text a typed-code step keeps: the line as written, or without the
@@ -630,7 +631,7 @@ void Update_Track(NC_Reading_Track& track, const Block_Words& words, const Block
     track.Exact_X = points.Exact_X;
     track.Exact_Y = points.Exact_Y;
     track.Exact_Stored = points.End;
-    if ((words.X.Given || words.Y.Given) && !path_known) {
+    if ((words.X.Given || words.Y.Given || words.Tool_Lost) && !path_known) {
         const std::string_view word = !words.Unfollowed.empty() ? words.Unfollowed
                                       : judged.Names_Point       ? words.Other_Motion
                                                                  : std::string_view{};
@@ -664,6 +665,70 @@ bool Arc_Naming_Nothing(const Block_Words& words, const Block_Judgement& judged)
     const bool names_centre = judged.Arc_Centre_Absolute ? words.I_Word.Given || words.J_Word.Given
                                                          : words.I_Given || words.J_Given;
     return arc && !words.X.Given && !words.Y.Given && !names_centre && !words.R_Given;
+}
+
+// ---- A line read two ways -----------------------------------------------------------
+
+// What a line whose words after its ";" may run starts from.
+struct Before_Line {
+    NC_Modal_State State;
+    std::optional<NC_Reading_Track> Track;
+};
+
+// Whether the words after the line's ";" may leave the reader knowing less
+// than the block alone would (see Block_Words::Tail).
+bool Tail_May_Change_Reading(const NC_Line& line, const Block_Words& words) {
+    return line.Kind == NC_Line_Tail::Runs && !words.Tail_Unfollowable &&
+           (words.Tail_Moves_Tool || words.Tail_Moves_Frame || words.Tail_Names_Motion ||
+            words.Tail_Foreign_Modes != words.Foreign_Modes);
+}
+
+// A control that ends the block at a ";" within the line runs the words
+// after it; one that takes the ";" for a comment does not, and the reader
+// keeps after the line only what both leave alike. Where those words change
+// nothing (a G92 naming the point where the tool already stands, a mode
+// already in force), both readings leave the same: each is read through from
+// the state before the line, and where both leave the same state, the tool
+// at the same point, that is what the line leaves. A reading that holds a
+// block that cannot be read changes nothing here.
+void Settle_Line_Tail(Definition& d, Services& s, const NC_Line& line, const Coordinates_Type& start_work,
+                      const Before_Line& before, NC_Modal_State& state, NC_Reading_Track* track) {
+    NC_Modal_State as_comment = before.State;
+    std::optional<NC_Reading_Track> comment_track = before.Track;
+    bool error = false;
+    Coordinates_Type end = start_work;
+    if (!Normalized_Block(line.Block).View().empty()) {
+        end = Convert_for_GCode_into_A_Laser_Data(d, s, error, start_work, line.Block, as_comment,
+                                                  Block_Read_Errors::Silent, comment_track ? &*comment_track : nullptr)
+                  .End_mm;
+        if (error) return;
+    }
+    NC_Modal_State as_blocks = as_comment;
+    std::optional<NC_Reading_Track> blocks_track = comment_track;
+    Coordinates_Type at = end;
+    for (std::string_view rest = line.Tail; !rest.empty();) {
+        rest.remove_prefix(1);  // the ";"
+        const std::size_t block_end = NC_Block_End(rest);
+        const std::string_view block = rest.substr(0, block_end);
+        rest.remove_prefix(block_end);
+        if (Normalized_Block(block).View().empty()) continue;
+        at = Convert_for_GCode_into_A_Laser_Data(d, s, error, at, block, as_blocks, Block_Read_Errors::Silent,
+                                                 blocks_track ? &*blocks_track : nullptr)
+                 .End_mm;
+        if (error) return;
+    }
+    if (!(as_blocks == as_comment) || !(at == end)) return;
+    if (comment_track && (blocks_track->Exact_Known != comment_track->Exact_Known ||
+                          blocks_track->Exact_X != comment_track->Exact_X ||
+                          blocks_track->Exact_Y != comment_track->Exact_Y))
+        return;
+    state = std::move(as_comment);
+    if (track && comment_track) {
+        track->Exact_Known = comment_track->Exact_Known;
+        track->Exact_X = comment_track->Exact_X;
+        track->Exact_Y = comment_track->Exact_Y;
+        track->Exact_Stored = comment_track->Exact_Stored;
+    }
 }
 
 }  // namespace
@@ -700,6 +765,9 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         trace.Exit("Exit Function");
         return Too_Many_Words(s, block, state, start_work, tell, convert_error_flag);
     }
+    std::optional<Before_Line> before_tail;
+    if (Tail_May_Change_Reading(line, words))
+        before_tail = Before_Line{state, track ? std::optional<NC_Reading_Track>(*track) : std::nullopt};
 
     // Then the block as a whole, against the state before it.
     const Block_Judgement judged = Judge_Block(words, state, !track || track->Drawn, *modal_operation);
@@ -718,17 +786,19 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         // starts where it ends, so that it has no path.
         Without_Path(record, judged.Placed_Before ? start_work : points.End, points.End);
         Finish_Block(d, line.Block, words, judged, points, state);
+        if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
         return record;
     }
 
     // Last the step: the words its block would be written with again, and
     // its figure. Typed code is kept as typed whatever its arc: only an arc
-    // that is to become a step must have a centre.
+    // that is to become a step must have a centre found. An arc that names
+    // none at all is refused wherever it stands.
     if (!Words_Fit_The_Step(words, judged.Operation)) not_convertible = true;
     const bool geometry = Names_Geometry(words, judged);
     Figure figure;
-    if (!Find_Figure(d, s, words, judged, points, state, start_work, not_convertible, geometry, figure) &&
-        !not_convertible && !words.Typed_Only) {
+    const bool found = Find_Figure(d, s, words, judged, points, state, start_work, not_convertible, geometry, figure);
+    if (figure.No_Centre || (!found && !not_convertible && !words.Typed_Only)) {
         if (tell) Numerical_Error_Message(d, s, "NCｺｰﾄﾞ : " + std::string(block), Numeric_Arc_Center);
         convert_error_flag = true;
         if (track) track->Exact_Known = false;
@@ -739,6 +809,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     record.CodeDirectInput = not_convertible || words.Typed_Only || !geometry;
     Finish_Block(d, line.Block, words, judged, points, state);
     if (track && geometry) track->Drawn = true;
+    if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
     return record;
 }
 

@@ -130,16 +130,17 @@ int Read_Axis_Word(Block_Words& words, int k, bool read_value) {
     const std::string_view n = w.Text.substr(1);
     Axis_Value& axis = w.Kind == Word_Kind::X ? words.X : words.Y;
     if (n.empty()) {
-        // A variable names a point the reader cannot read; a letter with
-        // nothing after it ("TEXT" read as words) names none.
+        // A variable names a point the reader cannot read; so does an axis
+        // with no number after it ("Y;"), which one control reads as 0 and
+        // another refuses.
+        axis.Given = true;
+        axis.Readable = false;
         const bool variable = k + 1 < words.Count && Begins_With(words.List[static_cast<std::size_t>(k + 1)].Text, "#");
         if (!variable) {
-            words.Not_Convertible = true;
+            Cannot_Follow(words, w.Text);
             return k;
         }
         const std::string_view next = words.List[static_cast<std::size_t>(k + 1)].Text;
-        axis.Given = true;
-        axis.Readable = false;
         Cannot_Follow(words, std::string_view(w.Text.data(), w.Text.size() + next.size()));
         return k + 1;
     }
@@ -317,6 +318,19 @@ void Read_Flow_Word(Block_Words& words, const Block_Word& w, const Block_Context
     }
 }
 
+// Whether the block names an axis of the machine: X or Y, or Z, A, B, C,
+// U, V or W, which move nothing the drawing shows.
+bool Names_An_Axis(const Block_Words& words) {
+    for (int k = 0; k < words.Count; ++k) {
+        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+        if (w.Kind == Word_Kind::X || w.Kind == Word_Kind::Y) return true;
+        if (w.Kind != Word_Kind::Comment && !w.Text.empty() &&
+            std::string_view("ZABCUVW").find(w.Text[0]) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
 // A code word: what it puts in force.
 void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context& context) {
     switch (w.Kind) {
@@ -368,6 +382,12 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
             words.Not_Convertible = true;
             break;
         case Word_Kind::Unplaced_Move:
+            // A return to the reference point naming no axis ("G28;",
+            // "G91G28;") takes every axis home on one control and moves
+            // none on another.
+            if (w.Value == 1 && !Names_An_Axis(words)) words.Tool_Lost = true;
+            Cannot_Follow(words, w.Text);
+            break;
         case Word_Kind::Unknown: Cannot_Follow(words, w.Text); break;
         default:
             Read_Frame_Word(words, w);
@@ -540,15 +560,19 @@ void Read_Block_Words(const Definition& d, std::string_view normalized, const NC
     if (line.Kind != NC_Line_Tail::Nothing) Read_Line_Tail(d, line, state, words);
 }
 
+const std::string& Motion_Code_Word(const Definition& d, int16_t operation) {
+    const int16_t index = operation == Op_Straight_Move  ? d.G00_Index
+                          : operation == Op_Straight_Cut ? d.G01_Index
+                          : operation == Op_Arc_CW       ? d.G02_Index
+                                                         : d.G03_Index;
+    return Code_Word(d.GCord_Table, index);
+}
+
 void Apply_Modal_Words(const Definition& d, const Block_Words& w, NC_Modal_State& state, NC_Modal_Found& found,
                        const Coordinates_Type& tool_at) {
     if (w.Too_Many) return;
     if (w.Motion >= 0 && !found.check_of_Agroup_Gcode_line_is_needless) {
-        const int16_t index = w.Motion == Op_Straight_Move  ? d.G00_Index
-                              : w.Motion == Op_Straight_Cut ? d.G01_Index
-                              : w.Motion == Op_Arc_CW       ? d.G02_Index
-                                                            : d.G03_Index;
-        state.Agroup_Gcode = Code_Word(d.GCord_Table, index);
+        state.Agroup_Gcode = Motion_Code_Word(d, w.Motion);
         found.check_of_Agroup_Gcode_line_is_needless = true;
     }
     if (w.Absolute >= 0 && !found.check_of_Absolute_Value_Mode_line_is_needless) {

@@ -125,8 +125,12 @@ void Read_Block_Words(const Definition& d, std::string_view normalized, const NC
                       bool program_begun, Block_Words& words, const NC_Line& line = {},
                       Block_Values values = Block_Values::All);
 
+// The code table's word for a motion operation (G00 to G03), as the modal
+// state holds it.
+const std::string& Motion_Code_Word(const Definition& d, int16_t operation);
+
 // Applies the modal words of a block read: the motion word (as the code
-// table writes it), G90 or G91, G90.1 or G91.1, G92.1 on the axes it names
+// table writes it, see Motion_Code_Word), G90 or G91, G90.1 or G91.1, G92.1 on the axes it names
 // (on both when it names none), and a G92's X and Y from where the tool
 // stands (`tool_at`), each unless `found` holds it already, marking what it
 // sets as found; an axis a G92.1 takes the offset of is not set by a G92 of

@@ -69,7 +69,8 @@ G_Class Class_Of_Whole_G(int whole) {
         case 20: case 70: return {Word_Kind::Foreign_On, Foreign_Inch_Values};
         case 21: case 71: return {Word_Kind::Foreign_Off, Foreign_Inch_Values};
         case 22: case 65: return {Word_Kind::Call};
-        case 27: case 28: case 29: case 30: case 31: case 33: case 34: case 35: case 36: case 37: case 38: case 39:
+        case 28: case 30: return {Word_Kind::Unplaced_Move, 1};  // every axis when it names none
+        case 27: case 29: case 31: case 33: case 34: case 35: case 36: case 37: case 38: case 39:
         case 45: case 46: case 47: case 48: case 53: case 60:
             return {Word_Kind::Unplaced_Move};
         case 50: return {Word_Kind::Foreign_Off, Foreign_Scaling};

@@ -37,7 +37,8 @@ enum class Word_Kind : uint8_t {
                       // the block stays typed code
     Data_Letter,      // P or L: the values of a word such as G10 or G54.1
     Other_Motion,     // a motion word the table does not write (G02.2 and the like)
-    Unplaced_Move,    // G28, G30, G53 and the like: the axes named go where the drawing cannot tell
+    Unplaced_Move,    // G28, G30, G53 and the like: the axes named go where the drawing cannot tell;
+                      // Value 1 (G28, G30) where a word naming no axis moves every axis or none
     Call,             // a sub-program or macro call: the tool ends where the drawing cannot tell
     Call_With_P,      // M98: a call when the block names a program (P); else the machine's own word
     Jump_With_P,      // M99: a jump when the block names where to (P); else the machine's own word

@@ -510,6 +510,28 @@ TEST(Block_Reader, AnArcWithoutACentreIsReported) {
     EXPECT_EQ(state.Agroup_Gcode, "G02");
 }
 
+// An arc in force that names an end but no centre stops every control: it
+// is refused naming its line, whatever word stands beside it.
+TEST(Block_Reader, AnArcNamingNoCentreIsReportedWhateverStandsBesideIt) {
+    for (const char* block : {"X30.Y20.;", "X30.Y20.M08;", "G40X30.Y20.;", "X30.Y20.(NOTE);", "X30.Y20.I0.;",
+                              "G03X20.Y10.M08;", "X30.Y20.F1500.;"}) {
+        SCOPED_TRACE(block);
+        NC_Env env;
+        NC_Modal_State state = env.Start();
+        bool error = false;
+        Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {10, 10}, "G03X20.Y10.I5.J0.;", state);
+        ASSERT_FALSE(error);
+        env.Messages.Expect("数値設定 ｴﾗｰ");
+        const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {20, 10}, block, state);
+        EXPECT_TRUE(error);
+        EXPECT_EQ(r.Start_mm, (Coordinates_Type{20, 10}));
+        EXPECT_EQ(r.End_mm, (Coordinates_Type{20, 10}));
+        ASSERT_EQ(env.Messages.Shown.size(), 1u);
+        EXPECT_NE(env.Messages.Shown[0].Text.find("円弧の中心座標が計算できません"), std::string::npos);
+        EXPECT_NE(env.Messages.Shown[0].Text.find("場所  NCｺｰﾄﾞ : " + std::string(block)), std::string::npos);
+    }
+}
+
 TEST(Block_Reader, AnEmptyBlockAndABadMotionCodeAreReported) {
     NC_Env env;
     NC_Modal_State state = env.Start();

@@ -466,6 +466,15 @@ TEST(NC_Replayer, FollowsReferenceReturnsInchesWorkFramesAndFourDecimals) {
     const testing::Replayed_Block back = machine.Block("G91G28X0.");
     EXPECT_EQ(back.Motion, 0);
     EXPECT_EQ(back.End, Replayed_Point::At_mm(NC_Replayer::Reference_X_mm, 10));
+    // Naming no axis: nothing moves on one control, every axis goes home
+    // on another; naming Z alone, X and Y stay on both.
+    machine.Block("G90G00X5.Y5.");
+    EXPECT_EQ(machine.Block("G28").End, Replayed_Point::At_mm(5, 5));
+    machine.Read_Bare_Returns_As(testing::Bare_Return_Reading::Homes_Every_Axis);
+    EXPECT_EQ(machine.Block("G28Z0.").End, Replayed_Point::At_mm(5, 5));
+    EXPECT_EQ(machine.Block("G91G30").End,
+              Replayed_Point::At_mm(NC_Replayer::Reference_X_mm, NC_Replayer::Reference_Y_mm));
+    machine.Read_Bare_Returns_As(testing::Bare_Return_Reading::Moves_Nothing);
     machine.Block("G90G00X0.Y0.");
     machine.Block("G20");
     EXPECT_EQ(machine.Block("G01X1.Y.5").End, Replayed_Point::At_mm(25.4, 12.7));

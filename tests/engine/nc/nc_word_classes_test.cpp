@@ -111,6 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
         Program_Row{"reference_return_of_z", {{"G00X10.Y10.;", Yes}, {"G28Z0.;", Either}, {"G01X20.Y10.;", Yes}}},
         Program_Row{"reference_return",
                     {{"G00X10.Y10.;", Yes}, {"G30X0.Y0.;", No, false}, {"G91G01X5.Y0.;", No, false}}},
+        // Naming no axis, one control takes every axis home and another
+        // moves none.
+        Program_Row{"reference_return_naming_no_axis",
+                    {{"G00X10.Y10.;", Yes}, {"G28;", Either, false}, {"G01X20.Y10.;", No}, {"G01X30.Y10.;", Yes}}},
+        Program_Row{"incremental_reference_return_naming_no_axis",
+                    {{"G00X10.Y10.;", Yes}, {"G91G28;", Either, false}, {"G90G01X20.Y10.;", No}}},
+        Program_Row{"second_reference_return_naming_no_axis",
+                    {{"G00X10.Y10.;", Yes}, {"G30;", Either, false}, {"G00X20.Y10.;", No}}},
+        Program_Row{"reference_return_of_z_alone",
+                    {{"G00X10.Y10.;", Yes}, {"G91G28Z0.;", Either}, {"G90G01X20.Y10.;", Yes}}},
         // Calls and words of no class lose the tool, X and Y or not.
         Program_Row{"sub_program_call",
                     {{"G00X20.Y20.;", Yes},
@@ -157,6 +167,28 @@ INSTANTIATE_TEST_SUITE_P(
         // A comment inside a word: controls read it differently.
         Program_Row{"comment_inside_a_word",
                     {{"G00X100.Y20.;", Yes}, {"G01X(OLD)140.;", No, false}, {"G91G01Y20.;", No, false}}},
+        // An axis with no value: one control reads it as 0, another stops.
+        Program_Row{"axis_without_a_value",
+                    {{"G90;", Either},
+                     {"G92X0.Y0.;", Either},
+                     {"G00X10.Y10.;", Yes},
+                     {"Y;", No, false},
+                     {"G01X20.Y10.F500;", No},
+                     {"X;", No, false},
+                     {"G00X30.Y10.;", No},
+                     {"G01Y;", No, false},
+                     {"G91G01X5.Y0.;", No, false}}},
+        // Words after a ";" that leave what the block alone leaves: a G92
+        // naming the point where the tool stands, a mode in force.
+        Program_Row{"semicolon_before_words_that_change_nothing",
+                    {{"G90;G92X0.Y0.;", Either},
+                     {"G00X10.Y10.;", Yes},
+                     {"G01X20.Y10.F500;G01", Yes},
+                     {"G01X30.Y10.;G90", Yes},
+                     {"G00X40.Y10.;G92X40.Y10.", Yes},
+                     {"G01X50.Y10.;", Yes},
+                     {"G00X60.Y10.;G92X0.Y0.", Yes, false},
+                     {"G01X70.Y10.;", No, false}}},
         // Arc centres named absolutely are followed; such an arc needs both.
         Program_Row{"absolute_arc_centres",
                     {{"G90.1;", Either},
@@ -204,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "G21G90G94G17;", "G91 G28 Z0", "G91G28Z0.;", "T1 M06", "G43 H1 Z5.", "G64 P0.01", "G61",
                       "G15", "G69", "G50.1", "G91.1", "G08 P1", "M03 S1000", "M08", "N10 G90 G54",
                       "G90 G54 G17 ; absolute, first frame", "; program 7, plate 3", "G40G49G80;",
-                      "G28 G91 Z0.", "G00 G17 G40 G49 G80 G90"),
+                      "G28 G91 Z0.", "G00 G17 G40 G49 G80 G90", "G90;G92X0.Y0.;", "G90 ; G92 X0 Y0 ; G17"),
     marvok::testing::Case_Names());
 
 }  // namespace
@@ -267,7 +299,8 @@ TEST(Modal_Words, OverRandomBlocksTheReaderLeavesTheStateTheScanLeaves) {
                             "X1.5", "Y-2.", "x", "Y", "#1", "I3.", "J-1.", "R2.", "F500", "F1.5", "M30", "M08",
                             "G22L9100", "G22L9101", "G22 L9100", " ", ";", ";", "; ", "(C)", "(A;B)", "(", ")",
                             std::string(1, '\0'), "\x12", "N10", "G54", "P1", "G52", "X0", "Y0",
-                            "G16", "G20", "GOTO10", "O100", "%", "/", "H1", "G41", "G40", "G28", "G001", "G90G92"};
+                            "G16", "G20", "GOTO10", "O100", "%", "/", "H1", "G41", "G40", "G28", "G001", "G90G92",
+                            "X", "G30", "Z0"};
     std::mt19937 random(20261216);
     std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
     std::uniform_int_distribution<int> length(0, 9);
