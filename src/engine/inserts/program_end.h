@@ -35,10 +35,16 @@ Program_Course Program_Course_Up_To(const Definition& d, int16_t last);
 // has run after this one.
 std::string Program_End_Word(const Definition& d, std::string_view block, bool& begun);
 
+// The refusal of a step after whose word the reader no longer knows where
+// the tool stands, in the words of the value refusals.
+std::string Unfollowed_Move_Text(std::string_view word);
+
 // Why a step stored after step `before` would stand past the program's
 // end: a step up to `before` ends the program, or the typed code `typed`
 // (empty for any other operation) ends it while the job's steps go on
-// after the new one. Told in the words of the value refusals.
+// after the new one. Told in the words of the value refusals; typed code
+// that ends the drawing only by words after its ";" the reader cannot
+// follow is told as a move it cannot follow (see Unfollowed_Move_Text).
 std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before, bool steps_follow,
                                              std::string_view typed);
 

@@ -41,7 +41,9 @@ namespace marvok {
 // or leaving X, Y, I, J and R as they are (G17, G40, G94 ...); a G word of
 // no class leaves the tool unknown. A motion word it does not know leaves
 // the motion unknown (see NC_Modal_State). After the program's end (M02,
-// M30, a "%" after a block, a branch) no block is placed. Such blocks, and
+// M30, a "%" after a block, a branch, the number of another program after
+// a block, whose blocks run only when called) no block is placed. Such
+// blocks, and
 // every block after them until the reader can place a step again, stay
 // typed code with no path: Operation is Op_Code_Direct, and a step whose
 // start is unknown starts where it ends. The position is known again after

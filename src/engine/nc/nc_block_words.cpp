@@ -175,15 +175,28 @@ int M_Number(std::string_view w) {
     return n;
 }
 
-Word_Kind Class_Of_M_Word(std::string_view w) {
-    switch (M_Number(w)) {
+// Whether the operator's code table gives the M word of this number a
+// meaning of its own.
+bool In_M_Code_Table(const Definition& d, int number) {
+    for (const std::string& entry : d.MCord_Table)
+        if (!entry.empty() && M_Number(entry) == number) return true;
+    return false;
+}
+
+Word_Kind Class_Of_M_Word(const Definition& d, std::string_view w) {
+    switch (const int m = M_Number(w)) {
         case 2: case 30: return Word_Kind::Program_End;
+        // M97 P n calls the blocks from the one numbered n (Fanuc-compatible
+        // mills), unless the code table holds it as a word of the machine's.
+        case 97: return In_M_Code_Table(d, m) ? Word_Kind::Read_On : Word_Kind::Call_With_P;
         case 98: return Word_Kind::Call_With_P;  // this machine's own word without a program named
         case 99: return Word_Kind::Jump_With_P;
         case 198: return Word_Kind::Call;
         default: return Word_Kind::Read_On;
     }
 }
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 // What one word does. The code table's words come first, so that a table
 // that moves a role to another word is followed.
@@ -214,11 +227,17 @@ Block_Word Classify(const Definition& d, const Table_Words& table, std::string_v
         return w;
     }
     switch (text[0]) {
-        case 'M': w.Kind = Class_Of_M_Word(text); return w;
-        // The machine's own words (spindle, tool, the Z axis, the program's
-        // number) and the offset register of G41 and G42: they move nothing
-        // in X and Y.
-        case 'S': case 'T': case 'Z': case 'D': case 'O': w.Kind = Word_Kind::Read_On; return w;
+        case 'M': w.Kind = Class_Of_M_Word(d, text); return w;
+        // The program's number ("O1000", ":1000"); a named O word ("O<HOLE>")
+        // is read with the statement it makes.
+        case 'O':
+        case ':':
+            if (text.size() > 1 && Is_Digit(text[1])) w.Kind = Word_Kind::Program_Number;
+            else if (text[0] == 'O') w.Kind = Word_Kind::Read_On;
+            return w;
+        // The machine's own words (spindle, tool, the Z axis) and the offset
+        // register of G41 and G42: they move nothing in X and Y.
+        case 'S': case 'T': case 'Z': case 'D': w.Kind = Word_Kind::Read_On; return w;
         case 'P': case 'L': w.Kind = Word_Kind::Data_Letter; return w;
         case 'G': break;
         default: return w;
@@ -433,6 +452,7 @@ struct Block_Context {
     bool P_Owned = false;
     bool P_Is_A_Setting = false;  // ... and the P only sets how the machine runs
     bool Program_Begun = false;   // a block ran before this one
+    bool Statement = false;       // a macro statement: an O word of it names no program
     // The values are read, not only which words name them.
     bool Read_Values = true;
 };
@@ -489,6 +509,12 @@ void Read_Frame_Word(Block_Words& words, const Block_Word& w) {
     }
 }
 
+// Whether the word leads the block, or follows the number that leads it:
+// only there does an O word name a program ("GOTO10" holds an "O10").
+bool At_Block_Head(const Block_Words& words, const Block_Word& w) {
+    return &w == &words.List[0] || (words.Numbered && w.Text.data() == words.After_Number.data());
+}
+
 // A word that calls, jumps or ends the program: which blocks run after it,
 // or where it leaves the tool, the reader cannot follow.
 void Read_Flow_Word(Block_Words& words, const Block_Word& w, const Block_Context& context) {
@@ -524,6 +550,17 @@ void Read_Flow_Word(Block_Words& words, const Block_Word& w, const Block_Context
             // The tape's start before any block; after one, its end.
             if (context.Program_Begun) words.Ends_Program = true;
             words.Typed_Only = true;
+            break;
+        case Word_Kind::Program_Number:
+            // The program's own number at its head reads on. After a block
+            // that runs, another program begins: its blocks run only where
+            // they are called, this one among them.
+            if (!context.Program_Begun || context.Statement || !At_Block_Head(words, w)) {
+                words.Typed_Only = true;
+                break;
+            }
+            words.Ends_Program = true;
+            Cannot_Follow(words, w.Text);
             break;
         default: break;
     }
@@ -593,8 +630,8 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
 // keywords make one, so "O1234 G90 G17" is a program number and a block),
 // or a call of that form (O100 CALL). Which blocks run after it, or where a call
 // leaves the tool, is not known. `body` is the normalized block after its
-// number.
-void Read_Macro_Statement(Block_Words& words, std::string_view body) {
+// number. True when the block is one.
+bool Read_Macro_Statement(Block_Words& words, std::string_view body) {
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     std::string_view named;
     bool call = false;
@@ -614,7 +651,7 @@ void Read_Macro_Statement(Block_Words& words, std::string_view body) {
         named = body.substr(at, 4);
         break;
     }
-    if (named.empty()) return;
+    if (named.empty()) return false;
     if (call) words.Tool_Lost = true;
     else words.Ends_Program = true;
     // The statement is what the block is: it is named rather than a letter
@@ -622,6 +659,7 @@ void Read_Macro_Statement(Block_Words& words, std::string_view body) {
     words.Not_Convertible = true;
     words.Unfollowed = named;
     words.Changes_Reading = named;
+    return true;
 }
 
 // A G52 names the local shift on the axes it names. Naming zero where the
@@ -664,9 +702,10 @@ Block_Context Read_Context(const Block_Words& words, bool program_begun, Block_V
             context.P_Owned = true;
             context.P_Is_A_Setting = context.P_Is_A_Setting || setting;
         }
-        // Any word but a number, a "%" and a comment makes the block one
-        // that runs.
-        if (w.Kind != Word_Kind::Sequence_Number && w.Kind != Word_Kind::Percent && w.Kind != Word_Kind::Comment)
+        // Any word but a number, a program's number, a "%" and a comment
+        // makes the block one that runs.
+        if (w.Kind != Word_Kind::Sequence_Number && w.Kind != Word_Kind::Percent && w.Kind != Word_Kind::Comment &&
+            w.Kind != Word_Kind::Program_Number)
             begins_program = true;
         // The point a G92 names is a modal value.
         if (w.Kind == Word_Kind::Set_Origin) context.Read_Values = true;
@@ -775,10 +814,10 @@ void Read_Block_Words(const Definition& d, std::string_view normalized, const NC
     }
     words.Typed_Only = words.Holds_Beam_Code;
     words.Names_Values = Names_Values(words);
-    const Block_Context context = Read_Context(words, program_begun, values, words.Begins_Program);
+    Block_Context context = Read_Context(words, program_begun, values, words.Begins_Program);
     // A macro statement is named by its keyword, before the letters it is
     // written with are read as words ("GOTO", not "G").
-    Read_Macro_Statement(words, words.Numbered ? words.After_Number : normalized);
+    context.Statement = Read_Macro_Statement(words, words.Numbered ? words.After_Number : normalized);
     Read_Each_Word(words, context);
     // A G10 with L2 or L20 sets the origin of a work frame.
     if (words.Offset_Data && (words.L == 2 || words.L == 20)) {
@@ -857,6 +896,10 @@ std::string_view Ending_Word(const Block_Words& words) {
         if (w.Kind == Word_Kind::Program_End || w.Kind == Word_Kind::Jump_With_P || w.Kind == Word_Kind::Flow ||
             w.Kind == Word_Kind::Percent)
             return w.Text;
+        // The number of another program, unless a statement names the
+        // block ("O100SUB").
+        if (w.Kind == Word_Kind::Program_Number && At_Block_Head(words, w) && words.Changes_Reading.empty())
+            return w.Text;
     }
     return words.Changes_Reading;
 }
@@ -866,7 +909,7 @@ std::string_view Ending_Word(const Block_Words& words) {
 bool May_End_Program(std::string_view normalized) {
     for (std::size_t k = 0; k < normalized.size(); ++k) {
         switch (normalized[k]) {
-            case '%': case 'O': case 'E': case '[': return true;
+            case '%': case 'O': case 'E': case '[': case ':': return true;
             case 'M': {
                 std::size_t digits = 0;
                 const int m = Number_After(normalized, k + 1, digits);

@@ -50,6 +50,8 @@ enum class Word_Kind : uint8_t {
     Program_End,      // M02, M30: no block after it runs
     Flow,             // a branch or loop: which blocks run after it is not known
     Percent,          // "%": the tape's start before any block, its end after one
+    Program_Number,   // "O" or ":" and digits: the program's own number at its head; after a
+                      // block that runs, another program, whose blocks run only when called
     No_Class,         // a G word of no known class: the tool may be anywhere after it
     Unknown,          // a word the reader does not know
 };
@@ -178,13 +180,15 @@ void Apply_Modal_Words(const Definition& d, const Block_Words& words, NC_Modal_S
 
 // Whether a block may end the program or jump away: every word that does
 // is M02, M30 or M99, a "%", holds an O or an E (GOTO, DO, END, an O
-// statement), a "[" (IF [, WHILE [) or is a G word numbered in the hundreds
-// (this machine's branches). `normalized` is a normalized block.
+// statement, a program number), a ":" (a program number), a "[" (IF [,
+// WHILE [) or is a G word numbered in the hundreds (this machine's
+// branches). `normalized` is a normalized block.
 bool May_End_Program(std::string_view normalized);
 
 // Whether the block of the line `line_text` (`normalized`, its normalized
 // block) ends the program as the reader judges it: its words (M02, M30, a "%" once a block
-// has run, M99 with P, a branch) or words after its ";" the reader cannot
+// has run, M99 with P, a branch, the number of another program once a block
+// has run) or words after its ";" the reader cannot
 // follow. `begun` tells whether a block ran before, and becomes whether one
 // has run after it. `word`, when given, names what ends it.
 bool Ends_The_Program(const Definition& d, std::string_view line_text, std::string_view normalized, bool& begun,

@@ -41,10 +41,11 @@ NC_Line Read_NC_Line(std::string_view line, std::size_t block_end);
 std::size_t NC_Block_End(std::string_view line);
 
 // The keyword of an O-word statement ("O100SUB", "O100IF[...]",
-// "O100CALL"): the letters after the O number when they are one of SUB,
-// ENDSUB, CALL, DO, WHILE, ENDWHILE, IF, ELSEIF, ELSE, ENDIF, REPEAT,
-// ENDREPEAT, RETURN, BREAK and CONTINUE; empty otherwise ("O1234G90G17" is
-// a program number before a block). `normalized` is a normalized block.
+// "O100CALL", "O<HOLE>CALL"): the letters after the O number or name when
+// they are one of SUB, ENDSUB, CALL, DO, WHILE, ENDWHILE, IF, ELSEIF, ELSE,
+// ENDIF, REPEAT, ENDREPEAT, RETURN, BREAK and CONTINUE; empty otherwise
+// ("O1234G90G17" is a program number before a block). `normalized` is a
+// normalized block.
 std::string_view O_Word_Keyword(std::string_view normalized);
 
 // Characters a tape reader passes over without reading them as part of a
@@ -60,8 +61,9 @@ inline bool Is_Passed_Over(char c) { return c == ' ' || c == '\t' || Is_Tape_Fil
 // line up to its first ";" (see Read_NC_Line), put in upper case without
 // blanks, tabs and tape fillers, its comments aside. A word is one character
 // and everything after it up to the next letter, "#" or "(". A word that
-// begins with "(" runs to the first ")" (or to the end). A leading CR or LF
-// is removed on its own and gives the empty word, as does an empty block.
+// begins with "(" runs to the first ")" (or to the end), and one that begins
+// "O<" (a named O word) to the first ">". A leading CR or LF is removed on
+// its own and gives the empty word, as does an empty block.
 std::string Extract_A_Word_from_A_GCode(std::string& Gcode_strings);
 
 // The block of a line (see Read_NC_Line) in upper case with blanks, tabs and
