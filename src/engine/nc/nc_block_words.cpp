@@ -288,6 +288,16 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
     const Table_Words table(d);
     std::string_view rest = normalized;
     bool leading = true;
+    // A named O word leading the block ("O<HOLE>" of "O<HOLE>CALL", as
+    // LinuxCNC writes one) runs to its ">": the letters of the name are no
+    // words of their own, however long it is.
+    if (Begins_With(rest, "O<")) {
+        const std::size_t close = rest.find('>');
+        const std::size_t end = close == std::string_view::npos ? rest.size() : close + 1;
+        words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, table, rest.substr(0, end));
+        rest.remove_prefix(end);
+        leading = false;
+    }
     while (!rest.empty()) {
         // The beam codes the builder puts into a typed block are taken
         // out, so that the words around them are read as the block had
@@ -640,7 +650,8 @@ bool Read_Macro_Statement(Block_Words& words, std::string_view body) {
     else if ((Begins_With(body, "DO") && body.size() > 2 && digit(body[2])) ||
              (Begins_With(body, "END") && body.size() > 3 && digit(body[3])))
         named = body.substr(0, body.find_first_of("0123456789"));
-    else if (const std::string_view keyword = O_Word_Keyword(body); !keyword.empty()) {
+    else if (const std::string_view keyword = Begins_With(body, "O") ? O_Word_Keyword(body) : std::string_view{};
+             !keyword.empty()) {
         named = body.substr(0, static_cast<std::size_t>(keyword.data() + keyword.size() - body.data()));
         call = Same_Word(keyword, "CALL");
     }
@@ -687,6 +698,9 @@ void Judge_Local_Shift(Block_Words& words, const NC_Modal_State& state) {
 
 namespace {
 
+constexpr uint64_t Kind_Bit(Word_Kind kind) { return uint64_t{1} << static_cast<unsigned>(kind); }
+static_assert(static_cast<unsigned>(Word_Kind::Unknown) < 64);
+
 // What the block says about itself as a whole, from all its words.
 Block_Context Read_Context(const Block_Words& words, bool program_begun, Block_Values values, bool& begins_program) {
     Block_Context context;
@@ -704,9 +718,9 @@ Block_Context Read_Context(const Block_Words& words, bool program_begun, Block_V
         }
         // Any word but a number, a program's number, a "%" and a comment
         // makes the block one that runs.
-        if (w.Kind != Word_Kind::Sequence_Number && w.Kind != Word_Kind::Percent && w.Kind != Word_Kind::Comment &&
-            w.Kind != Word_Kind::Program_Number)
-            begins_program = true;
+        constexpr uint64_t runs_nothing = Kind_Bit(Word_Kind::Sequence_Number) | Kind_Bit(Word_Kind::Percent) |
+                                          Kind_Bit(Word_Kind::Comment) | Kind_Bit(Word_Kind::Program_Number);
+        if ((runs_nothing & Kind_Bit(w.Kind)) == 0) begins_program = true;
         // The point a G92 names is a modal value.
         if (w.Kind == Word_Kind::Set_Origin) context.Read_Values = true;
     }

@@ -163,12 +163,6 @@ std::string_view Next_Word(std::string_view& rest) {
         rest.remove_prefix(end);
         return word;
     }
-    // A named O word ("O<HOLE>") runs to its ">": the letters of the name
-    // are no words of their own.
-    if (first == 'O' && rest.size() > 1 && rest[1] == '<') {
-        const std::size_t close = rest.find('>', 2);
-        end = close == std::string_view::npos ? rest.size() : close + 1;
-    }
     // "(" ends a word too, so that a comment written straight after a word
     // ("N0003(CUT)") stays one word of its own.
     while (end < rest.size() && !Begins_A_Word(rest[end])) ++end;

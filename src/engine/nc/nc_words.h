@@ -61,9 +61,8 @@ inline bool Is_Passed_Over(char c) { return c == ' ' || c == '\t' || Is_Tape_Fil
 // line up to its first ";" (see Read_NC_Line), put in upper case without
 // blanks, tabs and tape fillers, its comments aside. A word is one character
 // and everything after it up to the next letter, "#" or "(". A word that
-// begins with "(" runs to the first ")" (or to the end), and one that begins
-// "O<" (a named O word) to the first ">". A leading CR or LF is removed on
-// its own and gives the empty word, as does an empty block.
+// begins with "(" runs to the first ")" (or to the end). A leading CR or LF
+// is removed on its own and gives the empty word, as does an empty block.
 std::string Extract_A_Word_from_A_GCode(std::string& Gcode_strings);
 
 // The block of a line (see Read_NC_Line) in upper case with blanks, tabs and
