@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_program_builder.h"
 #include "engine/nc/nc_words.h"

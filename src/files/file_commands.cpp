@@ -10,6 +10,7 @@
 #include "common/window_helpers.h"
 #include "engine/reference_lines/basic_line_addition.h"
 #include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/edits/undo_ring.h"
 #include "files/auto_backup.h"

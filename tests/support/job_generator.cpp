@@ -7,6 +7,7 @@
 #include "engine/reference_lines/basic_line_addition.h"
 #include "engine/nc/code_table_catalogue.h"
 #include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
 
 namespace marvok::testing {

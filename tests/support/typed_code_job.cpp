@@ -8,6 +8,7 @@
 
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
 #include "support/job_generator.h"
 

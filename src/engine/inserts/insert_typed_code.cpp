@@ -18,6 +18,7 @@
 #include "engine/inserts/neighbour_joining.h"
 #include "engine/inserts/program_end.h"
 #include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 

@@ -5,6 +5,7 @@
 #include "common/logs/error_message.h"
 #include "common/numbers/number_texts.h"
 #include "engine/nc/nc_block_words.h"
+#include "engine/nc/nc_line_tail.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 

@@ -9,6 +9,7 @@
 #include "common/geometry/work_area_units.h"
 #include "engine/edits/file_value_range.h"
 #include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
 
 namespace marvok {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
 
 namespace marvok {

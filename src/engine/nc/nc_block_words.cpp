@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/numbers/number_texts.h"
+#include "engine/nc/nc_line_tail.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 
@@ -49,238 +50,6 @@ bool Read_Integer(std::string_view text, int& value) {
     if (Check_Number_View(text, false, read) != Numeric_OK) return false;
     value = static_cast<int>(read);
     return true;
-}
-
-// The code table's words the reader looks for.
-struct Table_Words {
-    enum Role { G00, G01, G02, G03, G09, G12, G13, G40, G41, G42, G90, G91, G92, G22, Count };
-    std::array<std::string_view, Count> Words;
-    explicit Table_Words(const Definition& d) {
-        const int16_t indexes[Count] = {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index, d.G09_Index,
-                                        d.G12_Index, d.G13_Index, d.G40_Index, d.G41_Index, d.G42_Index,
-                                        d.G90_Index, d.G91_Index, d.G92_Index, d.G22_Index};
-        for (int r = 0; r < Count; ++r) Words[static_cast<std::size_t>(r)] = Code_Word(d.GCord_Table, indexes[r]);
-    }
-};
-
-// What a G word of the controller's that no table role names does, by its
-// number. Every word of the controller's standard set has a class: followed
-// (G90.1 and G91.1 beside the table's words), held until undone (a foreign
-// mode), moving the tool to a place the drawing cannot name, or leaving X,
-// Y, I, J and R as they are. Where two controllers give one number two
-// meanings the class that guesses least is taken: G05 is this machine's
-// sine interpolation, G62 its mirror, G22 its call. A word of no class
-// leaves the tool where the drawing cannot tell.
-struct G_Class {
-    Word_Kind Kind;
-    int16_t Value = 0;
-};
-
-G_Class Class_Of_Decimal_G(const G_Number& g) {
-    switch (g.Whole * 10 + (g.Decimal < 10 ? g.Decimal : 10)) {
-        case 51: case 52: case 62: return {Word_Kind::Other_Motion};  // splines, NURBS
-        case 54: case 109: return {Word_Kind::Read_On};                // servo settings, radius or diameter
-        case 106: return {Word_Kind::Unplaced_Move};                  // retract and recover
-        case 121: return {Word_Kind::Foreign_On, Foreign_Polar_Interpolation};
-        case 131: return {Word_Kind::Foreign_Off, Foreign_Polar_Interpolation};
-        case 171: case 181: case 191: return {Word_Kind::Foreign_On, Foreign_Plane};
-        case 281: case 282: case 283: case 301: case 302: case 311: case 312: case 313: case 314: case 318: case 319:
-        case 331: case 382: case 383: case 384: case 385: case 391: case 392:
-            return {Word_Kind::Unplaced_Move};
-        case 401: case 411: case 421: case 431: return {Word_Kind::Read_On};  // normal direction, tool length
-        case 501: return {Word_Kind::Foreign_Off, Foreign_Mirror};
-        case 511: return {Word_Kind::Foreign_On, Foreign_Mirror};
-        case 502: return {Word_Kind::Foreign_Off, Foreign_Polygon};
-        case 512: return {Word_Kind::Foreign_On, Foreign_Polygon};
-        case 611: return {Word_Kind::Read_On};
-        case 661: return {Word_Kind::Foreign_On, Foreign_Modal_Call};
-        case 682: case 683: case 684: return {Word_Kind::Foreign_On, Foreign_Rotation};
-        case 721: case 722: return {Word_Kind::Call};  // figure copy
-        case 901: return {Word_Kind::Arc_Centre_Mode, 1};
-        case 911: return {Word_Kind::Arc_Centre_Mode, 0};
-        default: break;
-    }
-    // Motion words written with a decimal (G02.2 and the like), and the
-    // extra work frames (G54.1 P1, G59.1 and the like).
-    if (g.Whole <= 3) return {Word_Kind::Other_Motion};
-    if (g.Whole >= 54 && g.Whole <= 59) return {Word_Kind::Frame_Shift, 1};
-    return {Word_Kind::No_Class};
-}
-
-G_Class Class_Of_Whole_G(int whole) {
-    switch (whole) {
-        case 0: case 1: case 2: case 3: case 5: case 12: case 13: return {Word_Kind::Other_Motion};
-        case 4: return {Word_Kind::Dwell};
-        case 8: case 9: case 11: case 14: case 25: case 26: case 40: case 41: case 42: case 43: case 44: case 49:
-        case 61: case 63: case 64: case 93: case 94: case 95: case 96: case 97: case 98: case 99: case 101: case 102:
-        case 103: case 104: case 105: case 106: case 108: case 109: case 110:
-            return {Word_Kind::Read_On};
-        case 10: return {Word_Kind::Offset_Data};
-        case 15: return {Word_Kind::Foreign_Off, Foreign_Polar};
-        case 16: return {Word_Kind::Foreign_On, Foreign_Polar};
-        case 17: return {Word_Kind::Foreign_Off, Foreign_Plane};
-        case 18: case 19: return {Word_Kind::Foreign_On, Foreign_Plane};
-        case 20: case 70: return {Word_Kind::Foreign_On, Foreign_Inch_Values};
-        case 21: case 71: return {Word_Kind::Foreign_Off, Foreign_Inch_Values};
-        case 22: case 65: return {Word_Kind::Call};
-        case 27: case 28: case 29: case 30: case 31: case 33: case 34: case 35: case 36: case 37: case 38: case 39:
-        case 45: case 46: case 47: case 48: case 53: case 60:
-            return {Word_Kind::Unplaced_Move};
-        case 50: return {Word_Kind::Foreign_Off, Foreign_Scaling};
-        case 51: return {Word_Kind::Foreign_On, Foreign_Scaling};
-        case 52: return {Word_Kind::Local_Shift};
-        case 54: return {Word_Kind::Foreign_Off, Foreign_Work_Frame};
-        case 55: case 56: case 57: case 58: case 59: return {Word_Kind::Foreign_On, Foreign_Work_Frame};
-        case 62: return {Word_Kind::Foreign_On, Foreign_Mirror};
-        case 66: return {Word_Kind::Foreign_On, Foreign_Modal_Call};
-        case 67: return {Word_Kind::Foreign_Off, Foreign_Modal_Call};
-        case 68: return {Word_Kind::Foreign_On, Foreign_Rotation};
-        case 69: return {Word_Kind::Foreign_Off, Foreign_Rotation};
-        case 73: case 74: case 76: case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88: case 89:
-            return {Word_Kind::Foreign_On, Foreign_Canned_Cycle};
-        case 80: return {Word_Kind::Foreign_Off, Foreign_Canned_Cycle};
-        case 112: return {Word_Kind::Foreign_On, Foreign_Polar_Interpolation};
-        case 113: return {Word_Kind::Foreign_Off, Foreign_Polar_Interpolation};
-        case 200: case 201: case 202: return {Word_Kind::Flow};  // this machine's branches
-        default: return {Word_Kind::No_Class};
-    }
-}
-
-void Classify_Controller_G_Word(const Definition& d, const Table_Words& table, const G_Number& g, Block_Word& w) {
-    if (Is_Origin_Cancel_Word(d, w.Text)) {
-        w.Kind = Word_Kind::Cancel_Origin;
-        return;
-    }
-    const std::optional<G_Number> g92 = Read_G_Number(table.Words[Table_Words::G92]);
-    if (g92 && g92->Decimal < 0 && g.Whole == g92->Whole && g.Decimal >= 0) {
-        // G92.2 and G92.3 set the G92 offset aside and take it up again.
-        if (g.Decimal == 2 || g.Decimal == 3) w.Kind = Word_Kind::Frame_Shift;
-        else w.Kind = Word_Kind::No_Class;
-        w.Value = 0;
-        return;
-    }
-    const G_Class c = g.Decimal >= 0 ? Class_Of_Decimal_G(g) : Class_Of_Whole_G(g.Whole);
-    w.Kind = c.Kind;
-    w.Value = c.Value;
-}
-
-// The number of an M word, or -1.
-int M_Number(std::string_view w) {
-    if (w.size() < 2 || w.size() > 5) return -1;
-    int n = 0;
-    for (std::size_t k = 1; k < w.size(); ++k) {
-        if (w[k] < '0' || w[k] > '9') return -1;
-        n = n * 10 + (w[k] - '0');
-    }
-    return n;
-}
-
-// Whether the operator's code table gives the M word of this number a
-// meaning of its own.
-bool In_M_Code_Table(const Definition& d, int number) {
-    for (const std::string& entry : d.MCord_Table)
-        if (!entry.empty() && M_Number(entry) == number) return true;
-    return false;
-}
-
-Word_Kind Class_Of_M_Word(const Definition& d, std::string_view w) {
-    switch (const int m = M_Number(w)) {
-        case 2: case 30: return Word_Kind::Program_End;
-        // M97 P n calls the blocks from the one numbered n (Fanuc-compatible
-        // mills), unless the code table holds it as a word of the machine's.
-        case 97: return In_M_Code_Table(d, m) ? Word_Kind::Read_On : Word_Kind::Call_With_P;
-        case 98: return Word_Kind::Call_With_P;  // this machine's own word without a program named
-        case 99: return Word_Kind::Jump_With_P;
-        case 198: return Word_Kind::Call;
-        default: return Word_Kind::Read_On;
-    }
-}
-
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
-
-// What one word does. The code table's words come first, so that a table
-// that moves a role to another word is followed.
-Block_Word Classify(const Definition& d, const Table_Words& table, std::string_view text) {
-    Block_Word w{text, Word_Kind::Unknown, 0};
-    if (text.empty()) {
-        w.Kind = Word_Kind::End;
-        return w;
-    }
-    const std::string_view first = text.substr(0, 1);
-    if (first == d.SequenceNoWord) {
-        w.Kind = Word_Kind::Sequence_Number;
-        return w;
-    }
-    switch (text[0]) {
-        case 'X': w.Kind = Word_Kind::X; return w;
-        case 'Y': w.Kind = Word_Kind::Y; return w;
-        case 'I': w.Kind = Word_Kind::I; return w;
-        case 'J': w.Kind = Word_Kind::J; return w;
-        case 'R': w.Kind = Word_Kind::R; return w;
-        case 'F': w.Kind = Word_Kind::F; return w;
-        case 'H': w.Kind = Word_Kind::H; return w;
-        case '%': w.Kind = Word_Kind::Percent; return w;
-        default: break;
-    }
-    if (first == d.ReferenceBlockWord || first == "(") {
-        w.Kind = Word_Kind::Comment;
-        return w;
-    }
-    switch (text[0]) {
-        case 'M': w.Kind = Class_Of_M_Word(d, text); return w;
-        // The program's number ("O1000", ":1000"); a named O word ("O<HOLE>")
-        // is read with the statement it makes.
-        case 'O':
-        case ':':
-            if (text.size() > 1 && Is_Digit(text[1])) w.Kind = Word_Kind::Program_Number;
-            else if (text[0] == 'O') w.Kind = Word_Kind::Read_On;
-            return w;
-        // The machine's own words (spindle, tool, the Z axis) and the offset
-        // register of G41 and G42: they move nothing in X and Y.
-        case 'S': case 'T': case 'Z': case 'D': w.Kind = Word_Kind::Read_On; return w;
-        case 'P': case 'L': w.Kind = Word_Kind::Data_Letter; return w;
-        case 'G': break;
-        default: return w;
-    }
-    // The roles in the order they are looked for, and what each names.
-    using Role = Table_Words::Role;
-    struct Named {
-        Role Role_Of;
-        Word_Kind Kind;
-        int16_t Value;
-    };
-    static constexpr Named roles[] = {
-        {Role::G00, Word_Kind::Motion, Op_Straight_Move}, {Role::G01, Word_Kind::Motion, Op_Straight_Cut},
-        {Role::G02, Word_Kind::Motion, Op_Arc_CW},        {Role::G03, Word_Kind::Motion, Op_Arc_CCW},
-        {Role::G13, Word_Kind::Circle_Cut, 0},            {Role::G12, Word_Kind::Circle_Cut, 1},
-        {Role::G09, Word_Kind::Exact_Stop, 0},            {Role::G40, Word_Kind::Compensation, 0},
-        {Role::G41, Word_Kind::Compensation, 1},          {Role::G42, Word_Kind::Compensation, 2},
-        {Role::G90, Word_Kind::Mode, 1},                  {Role::G91, Word_Kind::Mode, 0},
-        {Role::G92, Word_Kind::Set_Origin, 0},            {Role::G22, Word_Kind::Call, 0},
-    };
-    // Most programs write the table's own words: they are found by their
-    // text before any number is read. A word the table names otherwise is
-    // found by its number, as a controller reads it.
-    const Named* found = nullptr;
-    for (const Named& r : roles)
-        if (Same_Word(text, table.Words[static_cast<std::size_t>(r.Role_Of)])) {
-            found = &r;
-            break;
-        }
-    if (!found)
-        for (const Named& r : roles)
-            if (Same_Code_Word(text, table.Words[static_cast<std::size_t>(r.Role_Of)])) {
-                found = &r;
-                break;
-            }
-    if (found) {
-        w.Kind = found->Kind;
-        w.Value = found->Value;
-        return w;
-    }
-    if (const std::optional<G_Number> number = Read_G_Number(text)) Classify_Controller_G_Word(d, table, *number, w);
-    else w.Kind = Word_Kind::No_Class;
-    return w;
 }
 
 // Splits the block into words; False when it has more than a block may.
@@ -519,12 +288,6 @@ void Read_Frame_Word(Block_Words& words, const Block_Word& w) {
     }
 }
 
-// Whether the word leads the block, or follows the number that leads it:
-// only there does an O word name a program ("GOTO10" holds an "O10").
-bool At_Block_Head(const Block_Words& words, const Block_Word& w) {
-    return &w == &words.List[0] || (words.Numbered && w.Text.data() == words.After_Number.data());
-}
-
 // A word that calls, jumps or ends the program: which blocks run after it,
 // or where it leaves the tool, the reader cannot follow.
 void Read_Flow_Word(Block_Words& words, const Block_Word& w, const Block_Context& context) {
@@ -694,10 +457,6 @@ void Judge_Local_Shift(Block_Words& words, const NC_Modal_State& state) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 constexpr uint64_t Kind_Bit(Word_Kind kind) { return uint64_t{1} << static_cast<unsigned>(kind); }
 static_assert(static_cast<unsigned>(Word_Kind::Unknown) < 64);
 
@@ -778,45 +537,8 @@ void Read_Each_Word(Block_Words& words, const Block_Context& context) {
     }
 }
 
-// The words after the line's ";" that run, each block of them read as the
-// block before them leaves the modes (see Block_Words::Tail).
-void Read_Line_Tail(const Definition& d, const NC_Line& line, const NC_Modal_State& state, Block_Words& words) {
-    words.Tail = line.Kind;
-    if (line.Kind == NC_Line_Tail::Nothing) return;
-    // The block is kept as written, with what follows it.
-    words.Typed_Only = true;
-    if (line.Kind != NC_Line_Tail::Runs) return;
-    Changes_Reading(words, line.Tail);
-    NC_Modal_State after = state;
-    after.Foreign_Modes = words.Foreign_Modes;
-    const bool absolute = words.Absolute >= 0 ? words.Absolute == 1 : state.Absolute_Value_Mode;
-    const bool arc_centre_absolute =
-        words.Arc_Centre_Absolute >= 0 ? words.Arc_Centre_Absolute == 1 : state.Arc_Centre_Absolute;
-    words.Tail_Foreign_Modes = words.Foreign_Modes;
-    for (std::string_view rest = line.Tail; !rest.empty();) {
-        rest.remove_prefix(1);  // the ";"
-        const std::size_t end = NC_Block_End(rest);
-        const Normalized_Block normalized(rest.substr(0, end));
-        rest.remove_prefix(end);
-        Block_Words t;
-        Read_Block_Words(d, normalized.View(), after, true, t);
-        if (t.Too_Many || t.Ends_Program || (t.Absolute >= 0 && (t.Absolute == 1) != absolute) ||
-            (t.Arc_Centre_Absolute >= 0 && (t.Arc_Centre_Absolute == 1) != arc_centre_absolute)) {
-            words.Tail_Unfollowable = true;
-            return;
-        }
-        words.Tail_Moves_Tool = words.Tail_Moves_Tool || t.X.Given || t.Y.Given || t.I_Word.Given ||
-                                t.J_Word.Given || t.R_Given || t.Tool_Lost || !t.Unfollowed.empty() ||
-                                t.Operation >= 0;
-        words.Tail_Moves_Frame = words.Tail_Moves_Frame || t.Set_Origin || t.Cancel_Origin || t.Frame_Shift ||
-                                 t.Local_Shift || t.Offset_Data;
-        words.Tail_Names_Motion = words.Tail_Names_Motion || t.Motion >= 0 || !t.Other_Motion.empty();
-        words.Tail_Foreign_Modes |= t.Foreign_Modes;
-        after.Foreign_Modes = t.Foreign_Modes;
-    }
-}
-
 }  // namespace
+
 
 void Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
                       bool program_begun, Block_Words& words, const NC_Line& line, Block_Values values) {
@@ -887,78 +609,6 @@ void Apply_Modal_Words(const Definition& d, const Block_Words& w, NC_Modal_State
         x_found = true;
     if (w.Y.Given && w.Y.Readable && !y_cancelled && !y_found && G92_Axis_Offset(w.Y.Value, tool_at.Y, offset.Y))
         y_found = true;
-}
-
-namespace {
-
-// The number written after position `at`, leading zeros aside, and how
-// many digits it has.
-int Number_After(std::string_view text, std::size_t at, std::size_t& digits) {
-    while (at < text.size() && text[at] == '0') ++at;
-    int value = 0;
-    for (digits = 0; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits)
-        if (digits < 6) value = value * 10 + (text[at] - '0');
-    return value;
-}
-
-// The word a block that ends the program names for it: its program end,
-// jump, branch or closing mark, else the statement or the words after its
-// ";" the reader named.
-std::string_view Ending_Word(const Block_Words& words) {
-    for (int k = 0; k < words.Count; ++k) {
-        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
-        if (w.Kind == Word_Kind::Program_End || w.Kind == Word_Kind::Jump_With_P || w.Kind == Word_Kind::Flow ||
-            w.Kind == Word_Kind::Percent)
-            return w.Text;
-        // The number of another program, unless a statement names the
-        // block ("O100SUB").
-        if (w.Kind == Word_Kind::Program_Number && At_Block_Head(words, w) && words.Changes_Reading.empty())
-            return w.Text;
-    }
-    return words.Changes_Reading;
-}
-
-}  // namespace
-
-bool May_End_Program(std::string_view normalized) {
-    for (std::size_t k = 0; k < normalized.size(); ++k) {
-        switch (normalized[k]) {
-            case '%': case 'O': case 'E': case '[': case ':': return true;
-            case 'M': {
-                std::size_t digits = 0;
-                const int m = Number_After(normalized, k + 1, digits);
-                if (m == 2 || m == 30 || m == 99) return true;
-                break;
-            }
-            case 'G': {
-                std::size_t digits = 0;
-                Number_After(normalized, k + 1, digits);
-                if (digits >= 3) return true;
-                break;
-            }
-            default: break;
-        }
-    }
-    return false;
-}
-
-bool Ends_The_Program(const Definition& d, std::string_view line_text, std::string_view normalized, bool& begun,
-                      std::string* word) {
-    // Once a block has run, a block without an ending word, and with
-    // nothing after a ";" that could hold one, is passed over unread.
-    const bool may_end = !begun || May_End_Program(normalized);
-    if (!may_end && line_text.find(';') + 1 >= line_text.size()) return false;
-    const NC_Line line = Read_NC_Line(line_text);
-    if (!may_end && line.Kind != NC_Line_Tail::Runs) return false;
-    // Whether a block begins or ends the program does not hang on the modes
-    // in force.
-    static const NC_Modal_State plain_state;
-    Block_Words words;
-    Read_Block_Words(d, normalized, plain_state, begun, words, line, Block_Values::Modal);
-    begun = begun || words.Begins_Program;
-    if (!words.Ends_Program && !words.Tail_Unfollowable) return false;
-    if (word) *word = std::string(Ending_Word(words));
-    return true;
 }
 
 }  // namespace marvok

@@ -11,6 +11,7 @@
 
 #include "common/definition.h"
 #include "engine/nc/nc_modal_state.h"
+#include "engine/nc/nc_word_classes.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
@@ -19,48 +20,6 @@ namespace marvok {
 // the program builder puts into a typed block do not count.
 inline constexpr int Max_Words_Per_Block = 19;
 
-enum class Word_Kind : uint8_t {
-    End,              // the empty word: the block ends there
-    Sequence_Number,  // the number word
-    X, Y, I, J, R, F, H,
-    Comment,          // "(" ... ")" or the comment mark
-    Motion,           // G00 to G03 of the code table; Value: the operation
-    Circle_Cut,       // G12 or G13 of the table; Value: 1 clockwise (G12), 0 counter-clockwise
-    Exact_Stop,       // G09
-    Compensation,     // G40, G41, G42; Value: 0, 1, 2
-    Mode,             // G90 or G91; Value: 1 absolute, 0 incremental
-    Arc_Centre_Mode,  // G90.1 or G91.1; Value: 1 when I and J name the centre itself
-    Set_Origin,       // G92: its X and Y name where the tool stands
-    Cancel_Origin,    // G92.1: the G92 offset taken away on the axes named
-    Dwell,            // G04: its X (or P) is a time
-    Offset_Data,      // G10: sets offsets; its X, Y, R, P and L are values
-    Frame_Shift,      // G54.1 to G59.x, G92.2, G92.3: a frame the reader does not follow;
-                      // Value 1 where the frame without the G92 offset moves too
-    Local_Shift,      // G52: its X and Y are the local shift of the frame
-    Foreign_On,       // a foreign mode put in force; Value: its bit (see NC_Modal_State)
-    Foreign_Off,      // a foreign mode ended; Value: its bit
-    Read_On,          // words that leave X, Y, I, J and R as they are (M, S, T, Z, D, G94 ...):
-                      // the block stays typed code
-    Data_Letter,      // P or L: the values of a word such as G10 or G54.1
-    Other_Motion,     // a motion word the table does not write (G02.2 and the like)
-    Unplaced_Move,    // G28, G30, G53 and the like: the axes named go where the drawing cannot tell
-    Call,             // a sub-program or macro call: the tool ends where the drawing cannot tell
-    Call_With_P,      // M98: a call when the block names a program (P); else the machine's own word
-    Jump_With_P,      // M99: a jump when the block names where to (P); else the machine's own word
-    Program_End,      // M02, M30: no block after it runs
-    Flow,             // a branch or loop: which blocks run after it is not known
-    Percent,          // "%": the tape's start before any block, its end after one
-    Program_Number,   // "O" or ":" and digits: the program's own number at its head; after a
-                      // block that runs, another program, whose blocks run only when called
-    No_Class,         // a G word of no known class: the tool may be anywhere after it
-    Unknown,          // a word the reader does not know
-};
-
-struct Block_Word {
-    std::string_view Text;
-    Word_Kind Kind = Word_Kind::Unknown;
-    int16_t Value = 0;
-};
 
 // An X or Y word as written.
 struct Axis_Value {
@@ -153,6 +112,12 @@ struct Block_Words {
     uint16_t Tail_Foreign_Modes = 0;  // the foreign modes in force after the words that run
 };
 
+// Whether the word leads the block, or follows the number that leads it:
+// only there does an O word name a program ("GOTO10" holds an "O10").
+inline bool At_Block_Head(const Block_Words& words, const Block_Word& w) {
+    return &w == &words.List[0] || (words.Numbered && w.Text.data() == words.After_Number.data());
+}
+
 // Splits the normalized block (upper case, no blanks) into words and reads
 // them. `normalized` must outlive `words`. `state` is the modal state before
 // the block: the foreign modes in force and whether the local shift is
@@ -178,20 +143,5 @@ void Read_Block_Words(const Definition& d, std::string_view normalized, const NC
 void Apply_Modal_Words(const Definition& d, const Block_Words& words, NC_Modal_State& state, NC_Modal_Found& found,
                        const Coordinates_Type& tool_at);
 
-// Whether a block may end the program or jump away: every word that does
-// is M02, M30 or M99, a "%", holds an O or an E (GOTO, DO, END, an O
-// statement, a program number), a ":" (a program number), a "[" (IF [,
-// WHILE [) or is a G word numbered in the hundreds (this machine's
-// branches). `normalized` is a normalized block.
-bool May_End_Program(std::string_view normalized);
-
-// Whether the block of the line `line_text` (`normalized`, its normalized
-// block) ends the program as the reader judges it: its words (M02, M30, a "%" once a block
-// has run, M99 with P, a branch, the number of another program once a block
-// has run) or words after its ";" the reader cannot
-// follow. `begun` tells whether a block ran before, and becomes whether one
-// has run after it. `word`, when given, names what ends it.
-bool Ends_The_Program(const Definition& d, std::string_view line_text, std::string_view normalized, bool& begun,
-                      std::string* word = nullptr);
 
 }  // namespace marvok

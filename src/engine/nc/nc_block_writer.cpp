@@ -10,6 +10,7 @@
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
 #include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {

@@ -8,8 +8,10 @@
 #include "common/logs/management_log.h"
 #include "common/numbers/number_texts.h"
 #include "engine/nc/nc_block_words.h"
+#include "engine/nc/nc_line_tail.h"
 #include "engine/nc/nc_block_writer.h"
 #include "engine/nc/nc_jump_targets.h"
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/inserts/step_insertion.h"
 #include "engine/nc_test_env.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/inserts/step_insertion.h"
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc_test_env.h"
 
 namespace marvok {

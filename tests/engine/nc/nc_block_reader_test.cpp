@@ -9,6 +9,7 @@
 #include "common/numbers/number_texts.h"
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_program_builder.h"
 #include "engine/nc_test_env.h"
 

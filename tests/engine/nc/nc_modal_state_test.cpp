@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc_test_env.h"
 #include "support/case_names.h"

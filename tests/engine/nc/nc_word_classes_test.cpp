@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc_test_env.h"
 #include "support/case_names.h"
 

@@ -1,0 +1,113 @@
+#include "engine/nc/nc_line_tail.h"
+
+namespace marvok {
+
+void Read_Line_Tail(const Definition& d, const NC_Line& line, const NC_Modal_State& state, Block_Words& words) {
+    words.Tail = line.Kind;
+    if (line.Kind == NC_Line_Tail::Nothing) return;
+    // The block is kept as written, with what follows it.
+    words.Typed_Only = true;
+    if (line.Kind != NC_Line_Tail::Runs) return;
+    if (words.Changes_Reading.empty()) words.Changes_Reading = line.Tail;
+    NC_Modal_State after = state;
+    after.Foreign_Modes = words.Foreign_Modes;
+    const bool absolute = words.Absolute >= 0 ? words.Absolute == 1 : state.Absolute_Value_Mode;
+    const bool arc_centre_absolute =
+        words.Arc_Centre_Absolute >= 0 ? words.Arc_Centre_Absolute == 1 : state.Arc_Centre_Absolute;
+    words.Tail_Foreign_Modes = words.Foreign_Modes;
+    for (std::string_view rest = line.Tail; !rest.empty();) {
+        rest.remove_prefix(1);  // the ";"
+        const std::size_t end = NC_Block_End(rest);
+        const Normalized_Block normalized(rest.substr(0, end));
+        rest.remove_prefix(end);
+        Block_Words t;
+        Read_Block_Words(d, normalized.View(), after, true, t);
+        if (t.Too_Many || t.Ends_Program || (t.Absolute >= 0 && (t.Absolute == 1) != absolute) ||
+            (t.Arc_Centre_Absolute >= 0 && (t.Arc_Centre_Absolute == 1) != arc_centre_absolute)) {
+            words.Tail_Unfollowable = true;
+            return;
+        }
+        words.Tail_Moves_Tool = words.Tail_Moves_Tool || t.X.Given || t.Y.Given || t.I_Word.Given ||
+                                t.J_Word.Given || t.R_Given || t.Tool_Lost || !t.Unfollowed.empty() ||
+                                t.Operation >= 0;
+        words.Tail_Moves_Frame = words.Tail_Moves_Frame || t.Set_Origin || t.Cancel_Origin || t.Frame_Shift ||
+                                 t.Local_Shift || t.Offset_Data;
+        words.Tail_Names_Motion = words.Tail_Names_Motion || t.Motion >= 0 || !t.Other_Motion.empty();
+        words.Tail_Foreign_Modes |= t.Foreign_Modes;
+        after.Foreign_Modes = t.Foreign_Modes;
+    }
+}
+
+namespace {
+
+// The number written after position `at`, leading zeros aside, and how
+// many digits it has.
+int Number_After(std::string_view text, std::size_t at, std::size_t& digits) {
+    while (at < text.size() && text[at] == '0') ++at;
+    int value = 0;
+    for (digits = 0; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits)
+        if (digits < 6) value = value * 10 + (text[at] - '0');
+    return value;
+}
+
+// The word a block that ends the program names for it: its program end,
+// jump, branch or closing mark, else the statement or the words after its
+// ";" the reader named.
+std::string_view Ending_Word(const Block_Words& words) {
+    for (int k = 0; k < words.Count; ++k) {
+        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+        if (w.Kind == Word_Kind::Program_End || w.Kind == Word_Kind::Jump_With_P || w.Kind == Word_Kind::Flow ||
+            w.Kind == Word_Kind::Percent)
+            return w.Text;
+        // The number of another program, unless a statement names the
+        // block ("O100SUB").
+        if (w.Kind == Word_Kind::Program_Number && At_Block_Head(words, w) && words.Changes_Reading.empty())
+            return w.Text;
+    }
+    return words.Changes_Reading;
+}
+
+}  // namespace
+
+bool May_End_Program(std::string_view normalized) {
+    for (std::size_t k = 0; k < normalized.size(); ++k) {
+        switch (normalized[k]) {
+            case '%': case 'O': case 'E': case '[': case ':': return true;
+            case 'M': {
+                std::size_t digits = 0;
+                const int m = Number_After(normalized, k + 1, digits);
+                if (m == 2 || m == 30 || m == 99) return true;
+                break;
+            }
+            case 'G': {
+                std::size_t digits = 0;
+                Number_After(normalized, k + 1, digits);
+                if (digits >= 3) return true;
+                break;
+            }
+            default: break;
+        }
+    }
+    return false;
+}
+
+bool Ends_The_Program(const Definition& d, std::string_view line_text, std::string_view normalized, bool& begun,
+                      std::string* word) {
+    // Once a block has run, a block without an ending word, and with
+    // nothing after a ";" that could hold one, is passed over unread.
+    const bool may_end = !begun || May_End_Program(normalized);
+    if (!may_end && line_text.find(';') + 1 >= line_text.size()) return false;
+    const NC_Line line = Read_NC_Line(line_text);
+    if (!may_end && line.Kind != NC_Line_Tail::Runs) return false;
+    // Whether a block begins or ends the program does not hang on the modes
+    // in force.
+    static const NC_Modal_State plain_state;
+    Block_Words words;
+    Read_Block_Words(d, normalized, plain_state, begun, words, line, Block_Values::Modal);
+    begun = begun || words.Begins_Program;
+    if (!words.Ends_Program && !words.Tail_Unfollowable) return false;
+    if (word) *word = std::string(Ending_Word(words));
+    return true;
+}
+
+}  // namespace marvok

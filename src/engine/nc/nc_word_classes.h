@@ -1,0 +1,76 @@
+// The classes of an NC block's words: what each word does, told first by
+// the code table's own words and then by its number, as a controller reads
+// it. A word is classed alone; what the block makes of its words is read in
+// nc_block_words.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "common/definition.h"
+#include "engine/nc/nc_words.h"
+
+namespace marvok {
+
+enum class Word_Kind : uint8_t {
+    End,              // the empty word: the block ends there
+    Sequence_Number,  // the number word
+    X, Y, I, J, R, F, H,
+    Comment,          // "(" ... ")" or the comment mark
+    Motion,           // G00 to G03 of the code table; Value: the operation
+    Circle_Cut,       // G12 or G13 of the table; Value: 1 clockwise (G12), 0 counter-clockwise
+    Exact_Stop,       // G09
+    Compensation,     // G40, G41, G42; Value: 0, 1, 2
+    Mode,             // G90 or G91; Value: 1 absolute, 0 incremental
+    Arc_Centre_Mode,  // G90.1 or G91.1; Value: 1 when I and J name the centre itself
+    Set_Origin,       // G92: its X and Y name where the tool stands
+    Cancel_Origin,    // G92.1: the G92 offset taken away on the axes named
+    Dwell,            // G04: its X (or P) is a time
+    Offset_Data,      // G10: sets offsets; its X, Y, R, P and L are values
+    Frame_Shift,      // G54.1 to G59.x, G92.2, G92.3: a frame the reader does not follow;
+                      // Value 1 where the frame without the G92 offset moves too
+    Local_Shift,      // G52: its X and Y are the local shift of the frame
+    Foreign_On,       // a foreign mode put in force; Value: its bit (see NC_Modal_State)
+    Foreign_Off,      // a foreign mode ended; Value: its bit
+    Read_On,          // words that leave X, Y, I, J and R as they are (M, S, T, Z, D, G94 ...):
+                      // the block stays typed code
+    Data_Letter,      // P or L: the values of a word such as G10 or G54.1
+    Other_Motion,     // a motion word the table does not write (G02.2 and the like)
+    Unplaced_Move,    // G28, G30, G53 and the like: the axes named go where the drawing cannot tell
+    Call,             // a sub-program or macro call: the tool ends where the drawing cannot tell
+    Call_With_P,      // M98: a call when the block names a program (P); else the machine's own word
+    Jump_With_P,      // M99: a jump when the block names where to (P); else the machine's own word
+    Program_End,      // M02, M30: no block after it runs
+    Flow,             // a branch or loop: which blocks run after it is not known
+    Percent,          // "%": the tape's start before any block, its end after one
+    Program_Number,   // "O" or ":" and digits: the program's own number at its head; after a
+                      // block that runs, another program, whose blocks run only when called
+    No_Class,         // a G word of no known class: the tool may be anywhere after it
+    Unknown,          // a word the reader does not know
+};
+
+struct Block_Word {
+    std::string_view Text;
+    Word_Kind Kind = Word_Kind::Unknown;
+    int16_t Value = 0;
+};
+
+
+// The code table's words the reader looks for.
+struct Table_Words {
+    enum Role { G00, G01, G02, G03, G09, G12, G13, G40, G41, G42, G90, G91, G92, G22, Count };
+    std::array<std::string_view, Count> Words;
+    explicit Table_Words(const Definition& d) {
+        const int16_t indexes[Count] = {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index, d.G09_Index,
+                                        d.G12_Index, d.G13_Index, d.G40_Index, d.G41_Index, d.G42_Index,
+                                        d.G90_Index, d.G91_Index, d.G92_Index, d.G22_Index};
+        for (int r = 0; r < Count; ++r) Words[static_cast<std::size_t>(r)] = Code_Word(d.GCord_Table, indexes[r]);
+    }
+};
+
+// What one word of a normalized block does. The code table's words come
+// first, so that a table that moves a role to another word is followed.
+Block_Word Classify(const Definition& d, const Table_Words& table, std::string_view text);
+
+}  // namespace marvok
