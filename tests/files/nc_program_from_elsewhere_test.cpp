@@ -260,6 +260,14 @@ const std::vector<Jump_Program>& Jump_Programs() {
           1},
          {10, 20, 30},
          4},
+        // A call of a block of the same program: the block it calls keeps
+        // its number.
+        {{"call_of_a_block_of_this_program",
+          {"%", "O0001", "G90G92X0.Y0.", "G00X20.Y20.", "M97P100", "G91G01X10.Y0.", "G90", "M30",
+           "N100G91G01X0.Y30.", "G90", "M99", "%"},
+          1},
+         {100},
+         4},
         // A sub-program after the main program's end switches no beam of
         // its own.
         {{"blocks_after_the_end",
@@ -422,8 +430,25 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
          {"G90;", "G00X20.Y20.;", "M98P1000L2;", "G00X0.Y0.;", "G01X10.Y0.F500;", "M30;", "O1000;",
           "G91G01X30.;", "G90;", "M99;"},
          1},
-        // This controller's tracing control words move nothing.
-        {"tracing_control", {"G00X10.Y10.;", "M98;", "G01X20.Y10.F500;", "M99;", "G00X0.Y0.;"}},
+        // This controller's tracing control words move nothing, and end
+        // nothing: every cut after them is drawn.
+        {"tracing_control",
+         {"G00X10.Y10.;", "M98;", "G01X20.Y10.F500;", "M99;", "G01X30.Y10.;", "G00X0.Y0.;", "M30;"}},
+        // A main program that calls its part programs and runs again at its
+        // M99; each part program follows it from its own number, and runs
+        // only where it is called.
+        {"sub_programs_after_the_main_program",
+         {"%", "O0001(MAIN LOOPS)", "G90G92X0.Y0.", "G00X20.Y20.", "M98P1000", "G00X0.Y0.", "M99", "O1000(SUB)",
+          "G91", "M103", "G01X30.Y0.", "M104", "G90", "M99", "%"},
+         1},
+        {"sub_program_from_a_colon_number",
+         {"G90G92X0.Y0.;", "G00X20.Y20.;", "M98P2;", "G00X0.Y0.;", "G01X10.Y0.F500;", "M99;", ":2;",
+          "G91G01X30.Y0.;", "G90;", "M99;"},
+         1},
+        // A LinuxCNC sub-program with a name: its body is not drawn in place.
+        {"named_sub_program",
+         {"o<hole> sub", "G91", "G1 X-4 Y0 F1500", "G90", "o<hole> endsub", "G90", "G0 X40 Y40", "o<hole> call",
+          "G0 X0 Y0", "M2"}},
         // Frames: a G92 after a frame shift does not place the lost tool
         // beside what was drawn; G52 naming a zero shift keeps the frame;
         // G92.1 takes the offset of the axes it names only; G54 with a P

@@ -83,6 +83,14 @@ bool Tape_Mark(const std::string& text) {
     return k < text.size() && text[k] == '%';
 }
 
+// The number at the front of the text, when digits stand there.
+std::optional<long> Number_At(const std::string& text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && Is_Digit(text[end])) ++end;
+    if (end == at) return std::nullopt;
+    return std::strtol(text.substr(at, end - at).c_str(), nullptr, 10);
+}
+
 // The number of the program a line begins ("O1000", "O01000", ":1000"), if
 // it begins one.
 std::optional<long> Program_Number(const std::string& text) {
@@ -232,12 +240,18 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
         return Still();
     }
     if (Deleted(text)) return Still();
+    // A program's number after a block has run begins another program,
+    // whose blocks run only when called.
+    if (begun_ && depth_ == 0 && Program_Number(text)) {
+        ended_ = true;
+        return Still();
+    }
     const std::vector<Word> words = Words(text);
     if (words.empty()) return Still();
     begun_ = true;
 
     const Word *p = nullptr, *l = nullptr;
-    bool sub_call = false, macro_call = false, back = false, end = false;
+    bool sub_call = false, macro_call = false, local_call = false, back = false, end = false;
     for (const Word& w : words) {
         if (w.Letter == 'P') p = &w;
         else if (w.Letter == 'L') l = &w;
@@ -246,6 +260,7 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
             const std::optional<int> m = M_Code(w);
             if (!m) continue;
             sub_call |= *m == 98;
+            local_call |= *m == 97;
             back |= *m == 99;
             end |= *m == 2 || *m == 30;
         }
@@ -254,6 +269,7 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
     // M98 and M99 without a P are this controller's own words (the tracing
     // control on and off) outside a body.
     if ((sub_call && p) || macro_call) Call(p, l, result);
+    else if (local_call && p) Call_Block(p, result);
     if (end) ended_ = true;
     if (back) {
         // In a body, back to its caller; in the main program, a jump to the
@@ -283,11 +299,27 @@ void NC_Replayer::Call(const Word* p, const Word* l, Replayed_Block& result) {
     }
     const auto body = bodies_.find(number);
     if (body == bodies_.end() || depth_ >= Max_Call_Depth) return refused();
+    Run_Body(body->second, times, result);
+}
 
+void NC_Replayer::Call_Block(const Word* p, Replayed_Block& result) {
+    auto refused = [&result] { result.Unreadable = true; };
+    if (!p->Readable() || !p->Has_Digit() || p->Number.find('.') != std::string::npos) return refused();
+    const long number = std::strtol(p->Number.c_str(), nullptr, 10);
+    std::size_t first = program_.size();
+    for (std::size_t k = 0; k < program_.size() && first == program_.size(); ++k) {
+        const std::string text = Block_Text(program_[k]);
+        if (!text.empty() && text[0] == 'N' && Number_At(text, 1) == number) first = k;
+    }
+    if (first == program_.size() || depth_ >= Max_Call_Depth) return refused();
+    Run_Body(first, 1, result);
+}
+
+void NC_Replayer::Run_Body(std::size_t first, long times, Replayed_Block& result) {
     ++depth_;
     bool unreadable = false;
     for (long t = 0; t < times && !ended_ && body_blocks_left_ >= 0; ++t) {
-        for (std::size_t k = body->second; k < program_.size(); ++k) {
+        for (std::size_t k = first; k < program_.size(); ++k) {
             // The next program begins: the body ends as at its M99.
             if (program_starts_[k]) break;
             if (--body_blocks_left_ < 0) {
@@ -664,18 +696,6 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
     return result;
 }
 
-namespace {
-
-// The number at the front of the text, when digits stand there.
-std::optional<long> Number_At(const std::string& text, std::size_t at) {
-    std::size_t end = at;
-    while (end < text.size() && Is_Digit(text[end])) ++end;
-    if (end == at) return std::nullopt;
-    return std::strtol(text.substr(at, end - at).c_str(), nullptr, 10);
-}
-
-}  // namespace
-
 std::vector<long> Sequence_Numbers(const std::vector<std::string>& program) {
     std::vector<long> numbers;
     for (const std::string& line : program) {
@@ -705,7 +725,7 @@ std::vector<long> Jump_Numbers(const std::vector<std::string>& program) {
         bool back = false;
         const Word* p = nullptr;
         for (const Word& w : words) {
-            if (w.Letter == 'M' && M_Code(w) == 99) back = true;
+            if (w.Letter == 'M' && (M_Code(w) == 99 || M_Code(w) == 97)) back = true;
             if (w.Letter == 'P' && !p) p = &w;
         }
         if (back && p && p->Readable() && p->Has_Digit()) numbers.push_back(std::lround(p->Value()));

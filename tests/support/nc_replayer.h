@@ -128,6 +128,10 @@
 //                     body holds a block that cannot be followed (or runs
 //                     more than Max_Body_Blocks blocks) is Unreadable; a
 //                     call that cannot be made moves nothing;
+//   M97 Pn            a call of the blocks of this program from the one
+//                     numbered n (N100 and N0100 alike) up to and with its
+//                     M99, followed as M98 is (once; a number no line
+//                     begins with is Unreadable);
 //   G65 Pn Lk         a macro call, followed as M98 is; every other word
 //                     of its block is an argument to the macro, data;
 //   M99               in a body: back to the block after the call; in the
@@ -135,6 +139,10 @@
 //                     not followed, so no later line runs (as after M02).
 //                     M98 and M99 without a P outside a body are this
 //                     controller's tracing control on and off: data;
+//   "On" ":n"         a line that begins with a program's number after a
+//                     block has run, in the main program: another program
+//                     begins, which runs only where it is called; no later
+//                     line does anything, as after M02;
 //   M02 M30           the program's end: no later line does anything
 //                     (Moved false, Start and End where the tool stands),
 //                     sub-program bodies written after it included;
@@ -252,7 +260,8 @@ public:
     std::vector<Replayed_Block> Follow_Program();
     const Replayed_Point& Position() const { return position_; }
     bool Incremental() const { return incremental_; }
-    // M02, M30, M99 in the main program or a closing "%" has been followed.
+    // M02, M30, M99 in the main program, a closing "%" or the number of
+    // another program has been followed.
     bool Ended() const { return ended_; }
 
 private:
@@ -280,6 +289,11 @@ private:
     // What a block that does nothing reports.
     Replayed_Block Still() const;
     void Call(const Word* p, const Word* l, Replayed_Block& result);
+    // M97 Pn: the blocks from the one numbered n, up to its M99.
+    void Call_Block(const Word* p, Replayed_Block& result);
+    // Runs a body from its line `first`, `times` times, and reports where it
+    // left the tool.
+    void Run_Body(std::size_t first, long times, Replayed_Block& result);
     int Reported_Motion() const { return cycle_ != 0 ? 0 : motion_; }
 
     // What an absolute X or Y of the program adds to give the position: the
@@ -333,7 +347,7 @@ private:
 std::vector<long> Sequence_Numbers(const std::vector<std::string>& program);
 
 // The sequence numbers the jumps of a program name, in their order: GOTO n
-// (alone or after an IF [...]) and M99 P n, outside comments. A jump to a
+// (alone or after an IF [...]), M99 P n and M97 P n, outside comments. A jump to a
 // variable or an expression names none the tests can tell. A control finds
 // the block by the number it begins with, and stops with an alarm when no
 // block holds it.

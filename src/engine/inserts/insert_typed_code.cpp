@@ -16,6 +16,7 @@
 #include "engine/inserts/insert_frame.h"
 #include "engine/inserts/insert_typed_code.h"
 #include "engine/inserts/neighbour_joining.h"
+#include "engine/inserts/program_end.h"
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
@@ -85,7 +86,7 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Coordinates_T
 // at: it is refused, in the words of the value refusals.
 std::optional<std::string> Unfollowed_Move_Fault(const NC_Reading_Track& track) {
     if (track.Unfollowed_Word.empty()) return std::nullopt;
-    return "ﾜｰﾄﾞ(" + track.Unfollowed_Word + ")による工具の動きが分からない";
+    return Unfollowed_Move_Text(track.Unfollowed_Word);
 }
 
 void Report_Typed_Code_Fault(Insert_Frame& frame, const std::string& description) {

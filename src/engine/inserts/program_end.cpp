@@ -37,7 +37,30 @@ std::string Followed_End_Fault(const std::string& word) {
     return "ﾜｰﾄﾞ(" + word + ")でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く";
 }
 
+// Whether typed code ends the program only by the words after its ";"
+// that the reader cannot follow (a mode other than the one in force), and
+// not by an end of its own or of those words: what it leaves is unknown,
+// as it is where the code is the last step.
+bool Ends_Only_By_Its_Tail(const Definition& d, std::string_view typed, bool begun) {
+    const NC_Line line = Read_NC_Line(typed);
+    if (line.Kind != NC_Line_Tail::Runs) return false;
+    const Normalized_Block block(line.Block);
+    if (Ends_The_Program(d, line.Block, block.View(), begun)) return false;
+    for (std::string_view rest = line.Tail; !rest.empty();) {
+        rest.remove_prefix(1);  // the ";"
+        const std::string_view segment = rest.substr(0, NC_Block_End(rest));
+        rest.remove_prefix(segment.size());
+        const Normalized_Block normalized(segment);
+        if (Ends_The_Program(d, segment, normalized.View(), begun)) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string Unfollowed_Move_Text(std::string_view word) {
+    return "ﾜｰﾄﾞ(" + std::string(word) + ")による工具の動きが分からない";
+}
 
 Program_Course Program_Course_Up_To(const Definition& d, int16_t last) {
     Program_Course course;
@@ -71,8 +94,10 @@ std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before
         return std::nullopt;
     }
     if (!steps_follow || typed.empty()) return std::nullopt;
+    const bool begun = course.Begun;
     const std::string word = Program_End_Word(d, typed, course.Begun);
     if (word.empty()) return std::nullopt;
+    if (Ends_Only_By_Its_Tail(d, typed, begun)) return Unfollowed_Move_Text(word);
     return Followed_End_Fault(word);
 }
 

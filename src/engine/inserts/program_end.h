@@ -36,12 +36,18 @@ Program_Course Program_Course_Up_To(const Definition& d, int16_t last);
 // has run after this one.
 std::string Program_End_Word(const Definition& d, std::string_view block, bool& begun);
 
+// The refusal of a step after whose word the reader no longer knows where
+// the tool stands, in the words of the value refusals.
+std::string Unfollowed_Move_Text(std::string_view word);
+
 // Why steps stored after step `before` would stand past the program's
 // end: a step up to `before` ends the program, or one of the new steps
 // ends it while steps go on after it: later new steps, or the job's steps
 // when `steps_follow`. The new steps are the typed code `typed` (empty for
 // any other operation) or the steps of a job file, `inserted`. Told in the
-// words of the value refusals.
+// words of the value refusals; typed code that ends the drawing only by
+// words after its ";" the reader cannot follow is told as a move it cannot
+// follow (see Unfollowed_Move_Text).
 std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before, bool steps_follow,
                                              std::string_view typed,
                                              std::span<const Laser_Data_Type> inserted = {});

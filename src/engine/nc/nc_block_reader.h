@@ -42,8 +42,10 @@ namespace marvok {
 // no class leaves the tool unknown, and so does a G28 or G30 naming no axis
 // (one control takes every axis home, another moves none) and an X or Y
 // whose value cannot be read ("X#1", "X(OLD)140.", a bare "Y"). A motion
-// word it does not know leaves the motion unknown (see NC_Modal_State). After the program's end (M02,
-// M30, a "%" after a block, a branch) no block is placed. Such blocks, and
+// word it does not know leaves the motion unknown (see NC_Modal_State).
+// After the program's end (M02, M30, a "%" after a block, a branch, the
+// number of another program after a block, whose blocks run only when
+// called) no block is placed. Such blocks, and
 // every block after them until the reader can place a step again, stay
 // typed code with no path: Operation is Op_Code_Direct, and a step whose
 // start is unknown starts where it ends. The position is known again after

@@ -57,6 +57,16 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
     const Table_Words table(d);
     std::string_view rest = normalized;
     bool leading = true;
+    // A named O word leading the block ("O<HOLE>" of "O<HOLE>CALL", as
+    // LinuxCNC writes one) runs to its ">": the letters of the name are no
+    // words of their own, however long it is.
+    if (Begins_With(rest, "O<")) {
+        const std::size_t close = rest.find('>');
+        const std::size_t end = close == std::string_view::npos ? rest.size() : close + 1;
+        words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, table, rest.substr(0, end));
+        rest.remove_prefix(end);
+        leading = false;
+    }
     while (!rest.empty()) {
         // The beam codes the builder puts into a typed block are taken
         // out, so that the words around them are read as the block had
@@ -222,6 +232,7 @@ struct Block_Context {
     bool P_Owned = false;
     bool P_Is_A_Setting = false;  // ... and the P only sets how the machine runs
     bool Program_Begun = false;   // a block ran before this one
+    bool Statement = false;       // a macro statement: an O word of it names no program
     // The values are read, not only which words name them.
     bool Read_Values = true;
 };
@@ -314,6 +325,17 @@ void Read_Flow_Word(Block_Words& words, const Block_Word& w, const Block_Context
             if (context.Program_Begun) words.Ends_Program = true;
             words.Typed_Only = true;
             break;
+        case Word_Kind::Program_Number:
+            // The program's own number at its head reads on. After a block
+            // that runs, another program begins: its blocks run only where
+            // they are called, this one among them.
+            if (!context.Program_Begun || context.Statement || !At_Block_Head(words, w)) {
+                words.Typed_Only = true;
+                break;
+            }
+            words.Ends_Program = true;
+            Cannot_Follow(words, w.Text);
+            break;
         default: break;
     }
 }
@@ -401,8 +423,8 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
 // keywords make one, so "O1234 G90 G17" is a program number and a block),
 // or a call of that form (O100 CALL). Which blocks run after it, or where a call
 // leaves the tool, is not known. `body` is the normalized block after its
-// number.
-void Read_Macro_Statement(Block_Words& words, std::string_view body) {
+// number. True when the block is one.
+bool Read_Macro_Statement(Block_Words& words, std::string_view body) {
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     std::string_view named;
     bool call = false;
@@ -411,7 +433,8 @@ void Read_Macro_Statement(Block_Words& words, std::string_view body) {
     else if ((Begins_With(body, "DO") && body.size() > 2 && digit(body[2])) ||
              (Begins_With(body, "END") && body.size() > 3 && digit(body[3])))
         named = body.substr(0, body.find_first_of("0123456789"));
-    else if (const std::string_view keyword = O_Word_Keyword(body); !keyword.empty()) {
+    else if (const std::string_view keyword = Begins_With(body, "O") ? O_Word_Keyword(body) : std::string_view{};
+             !keyword.empty()) {
         named = body.substr(0, static_cast<std::size_t>(keyword.data() + keyword.size() - body.data()));
         call = Same_Word(keyword, "CALL");
     }
@@ -422,7 +445,7 @@ void Read_Macro_Statement(Block_Words& words, std::string_view body) {
         named = body.substr(at, 4);
         break;
     }
-    if (named.empty()) return;
+    if (named.empty()) return false;
     if (call) words.Tool_Lost = true;
     else words.Ends_Program = true;
     // The statement is what the block is: it is named rather than a letter
@@ -430,6 +453,7 @@ void Read_Macro_Statement(Block_Words& words, std::string_view body) {
     words.Not_Convertible = true;
     words.Unfollowed = named;
     words.Changes_Reading = named;
+    return true;
 }
 
 // A G52 names the local shift on the axes it names. Naming zero where the
@@ -453,6 +477,9 @@ void Judge_Local_Shift(Block_Words& words, const NC_Modal_State& state) {
     }
 }
 
+constexpr uint64_t Kind_Bit(Word_Kind kind) { return uint64_t{1} << static_cast<unsigned>(kind); }
+static_assert(static_cast<unsigned>(Word_Kind::Unknown) < 64);
+
 // What the block says about itself as a whole, from all its words.
 Block_Context Read_Context(const Block_Words& words, bool program_begun, Block_Values values, bool& begins_program) {
     Block_Context context;
@@ -468,10 +495,11 @@ Block_Context Read_Context(const Block_Words& words, bool program_begun, Block_V
             context.P_Owned = true;
             context.P_Is_A_Setting = context.P_Is_A_Setting || setting;
         }
-        // Any word but a number, a "%" and a comment makes the block one
-        // that runs.
-        if (w.Kind != Word_Kind::Sequence_Number && w.Kind != Word_Kind::Percent && w.Kind != Word_Kind::Comment)
-            begins_program = true;
+        // Any word but a number, a program's number, a "%" and a comment
+        // makes the block one that runs.
+        constexpr uint64_t runs_nothing = Kind_Bit(Word_Kind::Sequence_Number) | Kind_Bit(Word_Kind::Percent) |
+                                          Kind_Bit(Word_Kind::Comment) | Kind_Bit(Word_Kind::Program_Number);
+        if ((runs_nothing & Kind_Bit(w.Kind)) == 0) begins_program = true;
         // The point a G92 names is a modal value.
         if (w.Kind == Word_Kind::Set_Origin) context.Read_Values = true;
     }
@@ -542,10 +570,10 @@ void Read_Block_Words(const Definition& d, std::string_view normalized, const NC
     }
     words.Typed_Only = words.Holds_Beam_Code;
     words.Names_Values = Names_Values(words);
-    const Block_Context context = Read_Context(words, program_begun, values, words.Begins_Program);
+    Block_Context context = Read_Context(words, program_begun, values, words.Begins_Program);
     // A macro statement is named by its keyword, before the letters it is
     // written with are read as words ("GOTO", not "G").
-    Read_Macro_Statement(words, words.Numbered ? words.After_Number : normalized);
+    context.Statement = Read_Macro_Statement(words, words.Numbered ? words.After_Number : normalized);
     Read_Each_Word(words, context);
     // A G10 with L2 or L20 sets the origin of a work frame.
     if (words.Offset_Data && (words.L == 2 || words.L == 20)) {

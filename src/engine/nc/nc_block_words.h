@@ -112,6 +112,12 @@ struct Block_Words {
     uint16_t Tail_Foreign_Modes = 0;  // the foreign modes in force after the words that run
 };
 
+// Whether the word leads the block, or follows the number that leads it:
+// only there does an O word name a program ("GOTO10" holds an "O10").
+inline bool At_Block_Head(const Block_Words& words, const Block_Word& w) {
+    return &w == &words.List[0] || (words.Numbered && w.Text.data() == words.After_Number.data());
+}
+
 // Splits the normalized block (upper case, no blanks) into words and reads
 // them. `normalized` must outlive `words`. `state` is the modal state before
 // the block: the foreign modes in force and whether the local shift is

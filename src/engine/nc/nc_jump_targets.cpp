@@ -46,7 +46,8 @@ void Collect_Gotos(std::string_view normalized, Jump_Targets& targets) {
 }
 
 // M99 P n: the main program goes on at the block numbered n, a sub-program
-// goes back to it in its caller.
+// goes back to it in its caller. M97 P n (Fanuc-compatible mills) calls the
+// blocks from the one numbered n.
 void Collect_M99_Return(std::string_view normalized, Jump_Targets& targets) {
     bool m99 = false;
     std::string_view p;
@@ -56,7 +57,8 @@ void Collect_M99_Return(std::string_view normalized, Jump_Targets& targets) {
         if (!w.empty() && w.back() == ';') w.remove_suffix(1);
         if (w.size() > 1 && w[0] == 'M') {
             const std::string_view digits = Leading_Digits(w.substr(1));
-            if (digits.size() == w.size() - 1 && Significant_Digits(digits) == "99") m99 = true;
+            const std::string_view m = Significant_Digits(digits);
+            if (digits.size() == w.size() - 1 && (m == "99" || m == "97")) m99 = true;
         } else if (!p_found && !w.empty() && w[0] == 'P') {
             p = w.substr(1);
             p_found = true;

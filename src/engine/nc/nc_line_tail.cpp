@@ -59,6 +59,10 @@ std::string_view Ending_Word(const Block_Words& words) {
         if (w.Kind == Word_Kind::Program_End || w.Kind == Word_Kind::Jump_With_P || w.Kind == Word_Kind::Flow ||
             w.Kind == Word_Kind::Percent)
             return w.Text;
+        // The number of another program, unless a statement names the
+        // block ("O100SUB").
+        if (w.Kind == Word_Kind::Program_Number && At_Block_Head(words, w) && words.Changes_Reading.empty())
+            return w.Text;
     }
     return words.Changes_Reading;
 }
@@ -68,7 +72,7 @@ std::string_view Ending_Word(const Block_Words& words) {
 bool May_End_Program(std::string_view normalized) {
     for (std::size_t k = 0; k < normalized.size(); ++k) {
         switch (normalized[k]) {
-            case '%': case 'O': case 'E': case '[': return true;
+            case '%': case 'O': case 'E': case '[': case ':': return true;
             case 'M': {
                 std::size_t digits = 0;
                 const int m = Number_After(normalized, k + 1, digits);

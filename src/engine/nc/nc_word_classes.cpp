@@ -1,6 +1,7 @@
 #include "engine/nc/nc_word_classes.h"
 
 #include <optional>
+#include <string>
 
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
@@ -122,9 +123,22 @@ int M_Number(std::string_view w) {
     return n;
 }
 
-Word_Kind Class_Of_M_Word(std::string_view w) {
-    switch (M_Number(w)) {
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the operator's code table gives the M word of this number a
+// meaning of its own.
+bool In_M_Code_Table(const Definition& d, int number) {
+    for (const std::string& entry : d.MCord_Table)
+        if (!entry.empty() && M_Number(entry) == number) return true;
+    return false;
+}
+
+Word_Kind Class_Of_M_Word(const Definition& d, std::string_view w) {
+    switch (const int m = M_Number(w)) {
         case 2: case 30: return Word_Kind::Program_End;
+        // M97 P n calls the blocks from the one numbered n (Fanuc-compatible
+        // mills), unless the code table holds it as a word of the machine's.
+        case 97: return In_M_Code_Table(d, m) ? Word_Kind::Read_On : Word_Kind::Call_With_P;
         case 98: return Word_Kind::Call_With_P;  // this machine's own word without a program named
         case 99: return Word_Kind::Jump_With_P;
         case 198: return Word_Kind::Call;
@@ -161,11 +175,18 @@ Block_Word Classify(const Definition& d, const Table_Words& table, std::string_v
         return w;
     }
     switch (text[0]) {
-        case 'M': w.Kind = Class_Of_M_Word(text); return w;
+        case 'M': w.Kind = Class_Of_M_Word(d, text); return w;
+        // The program's number ("O1000", ":1000"); a named O word ("O<HOLE>")
+        // is read with the statement it makes.
+        case 'O':
+        case ':':
+            if (text.size() > 1 && Is_Digit(text[1])) w.Kind = Word_Kind::Program_Number;
+            else if (text[0] == 'O') w.Kind = Word_Kind::Read_On;
+            return w;
         // The machine's own words (spindle, tool, the Z axis, the program's
         // number) and the offset register of G41 and G42: they move nothing
         // in X and Y.
-        case 'S': case 'T': case 'Z': case 'D': case 'O': w.Kind = Word_Kind::Read_On; return w;
+        case 'S': case 'T': case 'Z': case 'D': w.Kind = Word_Kind::Read_On; return w;
         case 'P': case 'L': w.Kind = Word_Kind::Data_Letter; return w;
         case 'G': break;
         default: return w;

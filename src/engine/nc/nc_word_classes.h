@@ -45,6 +45,8 @@ enum class Word_Kind : uint8_t {
     Program_End,      // M02, M30: no block after it runs
     Flow,             // a branch or loop: which blocks run after it is not known
     Percent,          // "%": the tape's start before any block, its end after one
+    Program_Number,   // "O" or ":" and digits: the program's own number at its head; after a
+                      // block that runs, another program, whose blocks run only when called
     No_Class,         // a G word of no known class: the tool may be anywhere after it
     Unknown,          // a word the reader does not know
 };

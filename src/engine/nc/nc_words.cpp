@@ -50,9 +50,17 @@ std::string_view O_Word_Keyword(std::string_view normalized) {
                                                     "REPEAT", "ENDREPEAT", "RETURN", "BREAK", "CONTINUE"};
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
-    if (normalized.size() < 2 || normalized[0] != 'O' || !digit(normalized[1])) return {};
+    if (normalized.size() < 2 || normalized[0] != 'O') return {};
     std::size_t k = 1;
-    while (k < normalized.size() && digit(normalized[k])) ++k;
+    if (normalized[1] == '<') {
+        // A name ("O<HOLE>SUB"), as LinuxCNC writes one.
+        k = normalized.find('>', 2);
+        if (k == std::string_view::npos) return {};
+        ++k;
+    } else {
+        if (!digit(normalized[1])) return {};
+        while (k < normalized.size() && digit(normalized[k])) ++k;
+    }
     std::size_t e = k;
     while (e < normalized.size() && letter(normalized[e])) ++e;
     const std::string_view run = normalized.substr(k, e - k);

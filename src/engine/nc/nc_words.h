@@ -41,10 +41,11 @@ NC_Line Read_NC_Line(std::string_view line, std::size_t block_end);
 std::size_t NC_Block_End(std::string_view line);
 
 // The keyword of an O-word statement ("O100SUB", "O100IF[...]",
-// "O100CALL"): the letters after the O number when they are one of SUB,
-// ENDSUB, CALL, DO, WHILE, ENDWHILE, IF, ELSEIF, ELSE, ENDIF, REPEAT,
-// ENDREPEAT, RETURN, BREAK and CONTINUE; empty otherwise ("O1234G90G17" is
-// a program number before a block). `normalized` is a normalized block.
+// "O100CALL", "O<HOLE>CALL"): the letters after the O number or name when
+// they are one of SUB, ENDSUB, CALL, DO, WHILE, ENDWHILE, IF, ELSEIF, ELSE,
+// ENDIF, REPEAT, ENDREPEAT, RETURN, BREAK and CONTINUE; empty otherwise
+// ("O1234G90G17" is a program number before a block). `normalized` is a
+// normalized block.
 std::string_view O_Word_Keyword(std::string_view normalized);
 
 // Characters a tape reader passes over without reading them as part of a

@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Jump_Case{"(GOTO5)G00X0.;", {}}, Jump_Case{"GOTO;", {}}, Jump_Case{"M99P60;", {"60"}},
                       Jump_Case{"m 099 p 0060", {"60"}}, Jump_Case{"P7M99;", {"7"}}, Jump_Case{"M99;", {}},
                       Jump_Case{"M98P1000;", {}}, Jump_Case{"M990P5;", {}}, Jump_Case{"G00X0.(M99P5);", {}},
+                      Jump_Case{"M97P0100;", {"100"}},
                       Jump_Case{"GOTO#1;", {}, true}, Jump_Case{"M99P#2;", {}, true},
                       Jump_Case{"GOTO[#1+10];", {}, true}, Jump_Case{"N0000GOTO0;", {"0"}}));
 

@@ -65,15 +65,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Words that leave X, Y, I, J and R as they are: read on.
         Program_Row{"read_on",
-                    {{"G00X10.Y10.;", Yes},
+                    {{"O1000;", Either},
+                     {"G00X10.Y10.;", Yes},
                      {"G17G40G94G21G54G61G64G80G15G69G50G50.1G13.1G67;", Either},
                      {"G43H1Z5.;", Either},
                      {"M08;", Either},
                      {"M98;", Either},
                      {"M99;", Either},
-                     {"O1000;", Either},
                      {"G22L9105;", Either},
                      {"G01X20.Y10.F500;", Yes}}},
+        // This controller's tracing control on and off ends nothing.
+        Program_Row{"tracing_control",
+                    {{"G00X10.Y10.;", Yes},
+                     {"M98;", Either},
+                     {"G01X20.Y10.F500;", Yes},
+                     {"M99;", Either},
+                     {"G01X30.Y10.;", Yes},
+                     {"M30;", Either, false}}},
         // Modes held until they are undone: nothing is placed under them, and a
         // move made under one loses the tool until a block names both axes.
         Program_Row{"polar_coordinates",
@@ -131,6 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
         Program_Row{"macro_call", {{"G00X20.Y20.;", Yes}, {"G65P9000A1.;", No, false}}},
         Program_Row{"call_of_this_machine", {{"G00X20.Y20.;", Yes}, {"G22L9999;", No, false}}},
         Program_Row{"o_word_call", {{"G00X20.Y20.;", Yes}, {"O100CALL[1.][2.];", No, false}}},
+        Program_Row{"named_o_word_call",
+                    {{"G00X20.Y20.;", Yes}, {"o<hole> call", No, false}, {"G91G01X5.Y0.;", No, false}}},
+        Program_Row{"named_o_word_call_of_a_long_name",
+                    {{"G00X20.Y20.;", Yes}, {"o<drill_the_pattern_of_holes> call [1] [2]", No, false}}},
+        // M97 P n calls the blocks from the one numbered n; without a P it is
+        // a word of the machine's.
+        Program_Row{"call_of_a_block_of_this_program",
+                    {{"G00X20.Y20.;", Yes}, {"M97P100;", No, false}, {"G91G01X10.Y0.;", No, false}}},
+        Program_Row{"m97_without_a_program", {{"G00X20.Y20.;", Yes}, {"M97;", Either}, {"G01X30.Y20.;", Yes}}},
         Program_Row{"word_of_no_class", {{"G00X20.Y20.;", Yes}, {"G123;", No, false}, {"G91G01X5.Y0.;", No, false}}},
         // The program's end and branches: nothing after them is placed, not
         // even a block naming both axes.
@@ -147,6 +164,19 @@ INSTANTIATE_TEST_SUITE_P(
         Program_Row{"tape_start_and_end",
                     {{"%", Either}, {"G00X10.Y10.;", Yes}, {"G01X20.Y10.;", Yes}, {"%", Either, false}, {"G00X5.Y5.;", No, false}}},
         Program_Row{"jump", {{"G00X10.Y10.;", Yes}, {"M99P10;", No, false}, {"G00X5.Y5.;", No, false}}},
+        // A program's number after a block that runs begins another program:
+        // its blocks run only when called.
+        Program_Row{"program_number_after_the_main_program",
+                    {{"G00X10.Y10.;", Yes}, {"M99;", Either}, {"O1000(SUB);", Either, false}, {"G01X50.Y10.;", No, false}}},
+        Program_Row{"colon_program_number_after_the_main_program",
+                    {{"G00X10.Y10.;", Yes}, {":1000;", Either, false}, {"G00X0.Y0.;", No, false}}},
+        Program_Row{"program_number_with_a_move",
+                    {{"G00X10.Y10.;", Yes}, {"O1000G91G01X30.Y0.;", No, false}, {"G90G00X0.Y0.;", No, false}}},
+        Program_Row{"program_number_at_the_head",
+                    {{"%", Either}, {"O0001(MAIN);", Either}, {"G00X10.Y10.;", Yes}, {"G01X20.Y10.;", Yes}}},
+        Program_Row{"named_sub_program",
+                    {{"o<hole> sub", Either, false}, {"G91G01X-4.Y0.;", No, false}, {"o<hole> endsub", Either, false},
+                     {"G90G00X40.Y40.;", No, false}}},
         Program_Row{"goto", {{"G00X10.Y10.;", Yes}, {"IF[#1GT0]GOTO10;", No, false}, {"G00X5.Y5.;", No, false}}},
         Program_Row{"while", {{"WHILE[#1LT5]DO1;", No, false}, {"G00X5.Y5.;", No, false}}},
         Program_Row{"branch_of_this_machine", {{"G00X10.Y10.;", Yes}, {"G200;", No, false}, {"G00X5.Y5.;", No, false}}},
