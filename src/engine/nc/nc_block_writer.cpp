@@ -22,7 +22,9 @@ void Report(Definition& d, Services& s, int checkpoint, const char* description)
     Programming_Error_Message(d, s, Checkpoint_Label(Procedure, checkpoint), "", description);
 }
 
-// The cutter compensation words of straight moves and cuts.
+// The cutter compensation words of straight moves and cuts. Kept out of
+// line, so that the step writer's passes compile to no more instructions
+// than one function did.
 [[gnu::noinline]] void Append_Compensation(const Definition& d, const Option_Type& option, std::string& block) {
     const int16_t side = option.Option_Code[0];
     if (side == 0) {
