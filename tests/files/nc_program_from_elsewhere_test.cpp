@@ -16,6 +16,7 @@
 
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_program_builder.h"
+#include "engine/nc/nc_words.h"
 #include "engine/nc_test_env.h"
 #include "files/backup_text.h"
 #include "files/job_file_writer.h"
@@ -268,6 +269,14 @@ const std::vector<Jump_Program>& Jump_Programs() {
           1},
          {100},
          4},
+        // A jump written after a ";": its number is kept all the same.
+        {{"jump_after_a_semicolon",
+          {"G90G92X0.Y0.;", "G00X10.Y10.;GOTO20", "N10G00X50.Y0.;", "N20G00X0.Y50.;", "M30;"}},
+         {20},
+         3},
+        {{"return_after_a_semicolon",
+          {"G90G92X0.Y0.;", "N60G00X20.Y0.;", "G01X40.Y0.F500;", "G00X20.Y0.;M99P60"}},
+         {60}},
         // A sub-program after the main program's end switches no beam of
         // its own.
         {{"blocks_after_the_end",
@@ -735,6 +744,108 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, Foreign_Program_Read, ::testing::ValuesIn(Foreign_Programs()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Programs saved line for line -----------------------------------------------------
+
+// Read as a new job and saved, with sequence numbers or without: the program
+// is written as `saved` (the builder's beam lines where the beam must
+// change); read back, it gives the steps it was saved from (their blocks
+// the same, no beam code added), and saved again it is the same.
+struct Saved_Program {
+    const char* name;
+    std::vector<std::string> lines;
+    bool numbered = false;
+    std::vector<std::string> saved;
+};
+
+void PrintTo(const Saved_Program& c, std::ostream* os) { *os << c.name; }
+
+class Program_Saved_Line_For_Line : public Program_File_Env, public ::testing::TestWithParam<Saved_Program> {};
+
+TEST_P(Program_Saved_Line_For_Line, IsWrittenAsItShouldAndSettles) {
+    const Saved_Program& c = GetParam();
+    d().WriteSequenceNo = c.numbered;
+    const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, Program_Text(c.lines));
+    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+    const std::string saved = Write_Job(read.Records);
+    EXPECT_EQ(testing::Program_Lines(saved), c.saved);
+    const NC_File_Read_Result again = Read_NC_Program_Bytes(d(), env_.S, saved);
+    ASSERT_TRUE(again.Ok()) << "line " << again.Line << ": " << again.Block;
+    ASSERT_EQ(again.Records.size(), read.Records.size());
+    for (std::size_t k = 0; k < read.Records.size(); ++k) {
+        const Laser_Data_Type& was = read.Records[k];
+        const Laser_Data_Type& is = again.Records[k];
+        SCOPED_TRACE("step " + std::to_string(k + 1) + ": " + was.CodeDirectStrings);
+        EXPECT_EQ(is.CodeDirectInput, was.CodeDirectInput);
+        EXPECT_EQ(Normalized_Block(is.CodeDirectStrings).View(), Normalized_Block(was.CodeDirectStrings).View());
+        EXPECT_EQ(is.Operation, was.Operation);
+        EXPECT_EQ(is.Start_mm, was.Start_mm);
+        EXPECT_EQ(is.End_mm, was.End_mm);
+    }
+    EXPECT_EQ(Write_Job(again.Records), saved);
+    EXPECT_TRUE(env_.Messages.Shown.empty());
+}
+
+const std::string Nuls(4, '\0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, Program_Saved_Line_For_Line,
+    ::testing::Values(
+        // The block that ends the program cuts with the beam its motion
+        // needs; one that moves nothing turns it off first; the blocks after
+        // the end are written as read.
+        Saved_Program{"cut_in_the_ending_block",
+                      {"G90;", "G00X10.Y10.;", "G01X20.Y10.F500;", "G01X30.Y10.M30;"},
+                      false,
+                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X20.Y10.F500;", "G01X30.Y10.M30;"}},
+        Saved_Program{"cut_with_its_feed_in_the_ending_block",
+                      {"G90;", "G00X10.Y10.;", "G01X30.Y10.F500M30;"},
+                      false,
+                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X30.Y10.F500M30;"}},
+        Saved_Program{"end_after_a_semicolon",
+                      {"G90;", "G00X10.Y10.;", "G01X30.Y10.F500;M30"},
+                      false,
+                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X30.Y10.F500;M30"}},
+        Saved_Program{"jump_after_a_semicolon",
+                      {"G90;", "G00X10.Y10.;", "G01X30.Y10.F500;GOTO10"},
+                      false,
+                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X30.Y10.F500;GOTO10"}},
+        Saved_Program{"tape_end_after_a_semicolon",
+                      {"G90;", "G00X10.Y10.;", "G01X30.Y10.F500;%"},
+                      false,
+                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X30.Y10.F500;%"}},
+        Saved_Program{"end_with_the_beam_on",
+                      {"G90;", "G00X10.Y10.;", "G01X20.Y10.F500;", "M30;", "G01X50.Y10.;"},
+                      false,
+                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X20.Y10.F500;", "G22L9101", "M30;",
+                       "G01X50.Y10.;"}},
+        Saved_Program{"rapid_in_the_ending_block",
+                      {"G90;", "G00X10.Y10.;", "G01X20.Y10.F500;", "G00X0.Y0.M30;"},
+                      false,
+                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X20.Y10.F500;", "G22L9101", "G00X0.Y0.M30;"}},
+        // Blanks after the last ";" add no block.
+        Saved_Program{"blanks_after_the_last_semicolon",
+                      {"G90 ;   ", "G91;\t", "G00X10.Y10.;"},
+                      false,
+                      {"G90;", "G91;", "G00X10.Y10.;"}},
+        // A beam code the builder put into a block with words after its
+        // ";" is taken off again.
+        Saved_Program{"beam_code_in_a_block_with_words_after_its_semicolon",
+                      {"G90;", "G00X10.Y10.;", "G01X20.Y10.F500;", "M08G00X98.Y-72.34;F2400", "G01X0.Y0.;"},
+                      false,
+                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X20.Y10.F500;", "M08G22L9101G00X98.Y-72.34;F2400",
+                       "G22L9100", "G01X0.Y0.;", "G22L9101"}},
+        // Numbered: a tape's fillers and a program number get no number.
+        Saved_Program{"tape_leader_numbered",
+                      {Nuls, "%", "G90G00X10.Y10.;", "M30;", "%"},
+                      true,
+                      {Nuls + ";", "N0001%;", "N0002G90G00X10.Y10.;", "N0003M30;", "N0004%;"}},
+        Saved_Program{"program_numbers_numbered",
+                      {"%", "O0003(PART 3)", "G90G00X10.Y10.;", "M30;", ":1000", "G91G00X5.Y0.;", "M99;", "%"},
+                      true,
+                      {"N0001%;", "O0003(PART 3);", "N0002G90G00X10.Y10.;", "N0003M30;", ":1000;",
+                       "N0004G91G00X5.Y0.;", "N0005M99;", "N0006%;"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Jumps and the blocks after the end ---------------------------------------------
 

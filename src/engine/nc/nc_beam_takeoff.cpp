@@ -47,6 +47,22 @@ std::string Without_Beam_Codes(const Definition& d, std::string_view block, bool
     return out;
 }
 
+// Whether the builder's block is the step's text as read, normalized: the
+// block with what follows its ";" as written, when that is more than the
+// ";" itself and blanks (the builder keeps such a tail, and drops a lone
+// ";" and the blanks after the last one).
+bool Written_As_Read(std::string_view written, std::string_view text) {
+    const Normalized_Block read(text);
+    std::string_view tail = text.substr(read.Block_End());
+    while (!tail.empty() && Is_Passed_Over(tail.back())) tail.remove_suffix(1);
+    if (tail.size() <= 1) {
+        written = Without_End_Mark(written);
+        tail = {};
+    }
+    return written.size() == read.View().size() + tail.size() && Begins_With(written, read.View()) &&
+           written.substr(read.View().size()) == tail;
+}
+
 }  // namespace
 
 Beam_Code_Takeoff::Beam_Code_Takeoff(const Definition& d) : d_(d) {}
@@ -84,8 +100,7 @@ void Beam_Code_Takeoff::Take_Codes_Out_Of_Block(Laser_Data_Type& step) {
     bool beam_on = beam_on_;
     NC_Program_Run run = run_;
     if (Follow(candidate, beam_on, run)) return;  // the builder would write a beam line instead
-    const Normalized_Block read(step.CodeDirectStrings);
-    if (Without_End_Mark(block_) != Without_End_Mark(read.View())) return;
+    if (!Written_As_Read(block_, step.CodeDirectStrings)) return;
     step.CodeDirectStrings = stripped;
 }
 
@@ -116,8 +131,8 @@ void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, std::vector<Set
 
 void Beam_Code_Takeoff::Finish(std::vector<Settled>& out) {
     if (!held_) return;
-    // ... unless the job ended the program: then it went off before the
-    // block that did.
+    // ... unless the job ended the program: the block that did saw to the
+    // beam.
     const bool builders_last_line =
         beam_on_ && !run_.Ended && Beam_Line_Of(d_, held_->Step) == &d_.BeamOFF_NC_Code;
     if (!builders_last_line) {

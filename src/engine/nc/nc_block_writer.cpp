@@ -23,8 +23,10 @@ void Report(Definition& d, Services& s, int checkpoint, const char* description)
     Programming_Error_Message(d, s, Checkpoint_Label(Procedure, checkpoint), "", description);
 }
 
-// The cutter compensation words of straight moves and cuts.
-void Append_Compensation(const Definition& d, const Option_Type& option, std::string& block) {
+// The cutter compensation words of straight moves and cuts. Kept out of
+// line, so that the step writer's passes compile to no more instructions
+// than one function did.
+[[gnu::noinline]] void Append_Compensation(const Definition& d, const Option_Type& option, std::string& block) {
     const int16_t side = option.Option_Code[0];
     if (side == 0) {
         block += Code_Word(d.GCord_Table, d.G40_Index);
@@ -265,6 +267,133 @@ void Append_Absolute_Circle_Centre(Definition& d, Services& s, const Laser_Data_
     Append_NC_Number(block, step.Start_mm.Y + dy - origin.Y);
 }
 
+// A straight move or cut: G09 before a cut that stops exactly, the motion
+// word, the end point, the compensation words and a cut's feed.
+void Write_Straight(const Definition& d, const Laser_Data_Type& step, const NC_Modal_State& state,
+                    const Machine_Start& machine, std::string& block, NC_Writing_Track* track) {
+    const bool cut = step.Operation == Op_Straight_Cut;
+    if (cut && step.Option.Option_Code[2] == 1) block += Code_Word(d.GCord_Table, d.G09_Index);
+    block += Step_Motion_Word(d, step);
+    Append_End_Point(step, state, machine, block, track);
+    Append_Compensation(d, step.Option, block);
+    if (cut) Append_Feed(step, block);
+}
+
+// A circle: its motion word by its turn, its centre by the side it starts
+// from (under G90.1 the centre itself), and its feed.
+void Write_Circle(Definition& d, Services& s, const Laser_Data_Type& step, const NC_Modal_State& state,
+                  std::string& block) {
+    const int16_t turn = step.Option.Option_Code[0];
+    if (turn == 0 || turn == 1) {
+        block += Step_Motion_Word(d, step);
+    } else {
+        Report(d, s, 1, "Laser_Data(Laser_Data_convert_target_point).Option.Option_Code(OofCircleTurn_Index)の設定");
+    }
+    const float r = step.Radius_mm;
+    if (state.Arc_Centre_Absolute) {
+        Append_Absolute_Circle_Centre(d, s, step, state, block);
+    } else {
+        switch (step.Option.Option_Code[1]) {
+            case 0: block += 'J'; Append_NC_Number(block, r); break;
+            case 1: block += 'I'; Append_NC_Number(block, -r); break;
+            case 2: block += 'J'; Append_NC_Number(block, -r); break;
+            case 3: block += 'I'; Append_NC_Number(block, r); break;
+            default: Report(d, s, 2, Circle_Start_Description);
+        }
+    }
+    Append_Feed(step, block);
+}
+
+// An arc: G09 before one that stops exactly, the motion word, the end
+// point, and the centre: by R, or by I and J where an R block would leave
+// the drawn arc; then the feed.
+void Write_Arc(Definition& d, Services& s, const Laser_Data_Type& step, const NC_Modal_State& state,
+               const Machine_Start& machine, std::string& block, NC_Writing_Track* track) {
+    if (step.Option.Option_Code[1] == 1) block += Code_Word(d.GCord_Table, d.G09_Index);
+    block += Step_Motion_Word(d, step);
+    const int16_t size = step.Option.Option_Code[0];
+    const std::optional<Centre_Offsets> offsets =
+        size == 0 || size == 1 ? Centre_Offsets_Instead_Of_R(step, state, machine) : std::nullopt;
+    Append_End_Point(step, state, machine, block, track);
+    if (offsets && state.Arc_Centre_Absolute) {
+        // Under G90.1 I and J name the centre itself, from the program's
+        // origin.
+        const Coordinates_Type& origin = state.Coordinate_Starting_Point;
+        block += 'I';
+        Append_NC_Number(block, step.Center_mm.X - origin.X);
+        block += 'J';
+        Append_NC_Number(block, step.Center_mm.Y - origin.Y);
+    } else if (offsets) {
+        // Both words, a zero one too: it reads back as the word left out
+        // would, the start's own coordinate.
+        block += 'I';
+        Append_NC_Thousandths(block, offsets->I);
+        block += 'J';
+        Append_NC_Thousandths(block, offsets->J);
+    } else if (size == 0 || size == 1) {
+        block += 'R';
+        Append_NC_Number(block, size == 0 ? step.Radius_mm : -step.Radius_mm);
+    } else {
+        Report(d, s, 3, "Laser_Data(Laser_Data_convert_target_point).Option.Option_Code(OofArcShort_Index)の設定");
+    }
+    Append_Feed(step, block);
+}
+
+// A circle cut: its word by its turn, the radius as I, the H register and
+// the feed.
+void Write_Circle_Cut(Definition& d, Services& s, const Laser_Data_Type& step, std::string& block) {
+    const int16_t turn = step.Option.Option_Code[0];
+    if (turn == 0 || turn == 1) {
+        block += Step_Motion_Word(d, step);
+    } else {
+        Report(d, s, 4, "Laser_Data(i).Option.Option_Code(OofCircleTurn_Index)の設定");
+    }
+    block += 'I';
+    Append_NC_Number(block, step.Radius_mm);
+    block += 'H';
+    Append_NC_Integer(block, step.Option.Option_Code[1] + 1);
+    Append_Feed(step, block);
+}
+
+// The block of a step drawn from its figure, with the ";" that ends it.
+// False, with the operation reported, for an operation that has no block.
+bool Write_Figure_Words(Definition& d, Services& s, const Laser_Data_Type& step, const NC_Modal_State& state,
+                        const Machine_Start& machine, std::string& block, NC_Writing_Track* track) {
+    switch (step.Operation) {
+        case Op_Straight_Move:
+        case Op_Straight_Cut: Write_Straight(d, step, state, machine, block, track); break;
+        case Op_Circle: Write_Circle(d, s, step, state, block); break;
+        case Op_Arc_CCW:
+        case Op_Arc_CW: Write_Arc(d, s, step, state, machine, block, track); break;
+        case Op_Circle_Cut: Write_Circle_Cut(d, s, step, block); break;
+        case Op_Code_Direct:
+        case Op_Reference: break;
+        default:
+            Report(d, s, 5, "Laser_Data(Laser_Data_convert_target_point).Operationの設定");
+            return false;
+    }
+    block += ';';
+    return true;
+}
+
+// A block written from a step holds one modal word of its own, its motion
+// word (a circle's too; a circle cut's is no motion word), and no mode or
+// origin word: applied as the scan of its text would apply it (the tests
+// hold the two alike), without reading it again; and the beam codes it
+// holds.
+void Apply_Figure_Block(const Definition& d, const Laser_Data_Type& step, const std::string& block,
+                        NC_Modal_State& state) {
+    const std::string& motion = Step_Motion_Word(d, step);
+    const auto& g = d.GCord_Table;
+    for (const int16_t index : {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index})
+        if (!motion.empty() && Same_Word(motion, Code_Word(g, index))) {
+            state.Agroup_Gcode = motion;
+            break;
+        }
+    bool beam_found = false;
+    Set_Now_BeamON_from_A_Block(d, block, state.Now_BeamON, beam_found);
+}
+
 // Where a typed block takes the machine: the block reader, reading it as
 // the machine does from where the track says it stands, tells. Unknown
 // after a block whose move it cannot follow.
@@ -306,6 +435,17 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     return true;
 }
 
+// The block of a typed or reference step. A typed block is followed from
+// where the machine stands (or from the step's start) when a track goes
+// with it: true when its modal words were applied so.
+bool Write_Text_Step(Definition& d, Services& s, const Laser_Data_Type& step, const Machine_Start& machine,
+                     std::string& block, NC_Modal_State& state, NC_Writing_Track* track) {
+    Text_Step_Block(d, step, block);
+    if (!step.CodeDirectInput || !track) return false;
+    if (!machine.Known) track->Known = false;
+    return Follow_Typed_Block(d, s, step, block, state, *track);
+}
+
 }  // namespace
 
 const std::string& Step_Motion_Word(const Definition& d, const Laser_Data_Type& step) {
@@ -333,8 +473,14 @@ bool Is_Beam_Code_Step(const Definition& d, const Laser_Data_Type& step) {
 void Text_Step_Block(const Definition& d, const Laser_Data_Type& step, std::string& block) {
     if (step.CodeDirectInput) {
         block = step.CodeDirectStrings;
-        // A comment or words after the block's ";" end the line as written.
-        if (block.find(';') + 1 < block.size() && Read_NC_Line(block).Kind != NC_Line_Tail::Nothing) return;
+        if (block.find(';') + 1 < block.size()) {
+            // A comment or words after the block's ";" end the line as
+            // written; blanks after its last ";" are dropped.
+            const NC_Line line = Read_NC_Line(block);
+            if (line.Kind != NC_Line_Tail::Nothing) return;
+            if (!line.Tail.empty())
+                while (Is_Passed_Over(block.back())) block.pop_back();
+        }
         if (!block.empty() && block.back() == ';') block.pop_back();
         // A beam line read back is written as the program builder writes one.
         if (!Is_Beam_Code_Step(d, step)) block += ';';
@@ -353,137 +499,24 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
     converted_GCode.clear();
     const int index = std::clamp<int>(Laser_Data_convert_target_point, 0, Max_Laser_Data);
     const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(index)];
-    const Option_Type& option = step.Option;
     // Built in place, so that a caller converting step after step into the
     // same text reuses its buffer.
     std::string& block = converted_GCode;
-
     const Machine_Start machine = Machine_Before(step, track);
-    const bool text_step = step.CodeDirectInput || step.ReferenceDirectInput;
-    bool modal_words_applied = false;
-    if (text_step) {
-        Text_Step_Block(d, step, block);
-        if (step.CodeDirectInput && track) {
-            // Read from where the machine stands, or from the step's start.
-            if (!machine.Known) track->Known = false;
-            modal_words_applied = Follow_Typed_Block(d, s, step, block, state, *track);
-        }
-    } else {
-        const auto& g = d.GCord_Table;
-        switch (step.Operation) {
-            case Op_Straight_Move:
-                block += Step_Motion_Word(d, step);
-                Append_End_Point(step, state, machine, block, track);
-                Append_Compensation(d, option, block);
-                break;
-            case Op_Straight_Cut:
-                if (option.Option_Code[2] == 1) block += Code_Word(g, d.G09_Index);
-                block += Step_Motion_Word(d, step);
-                Append_End_Point(step, state, machine, block, track);
-                Append_Compensation(d, option, block);
-                Append_Feed(step, block);
-                break;
-            case Op_Circle: {
-                const int16_t turn = option.Option_Code[0];
-                if (turn == 0 || turn == 1) {
-                    block += Step_Motion_Word(d, step);
-                } else {
-                    Report(d, s, 1,
-                           "Laser_Data(Laser_Data_convert_target_point).Option.Option_Code(OofCircleTurn_Index)の設定");
-                }
-                const float r = step.Radius_mm;
-                if (state.Arc_Centre_Absolute) {
-                    Append_Absolute_Circle_Centre(d, s, step, state, block);
-                } else {
-                    switch (option.Option_Code[1]) {
-                        case 0: block += 'J'; Append_NC_Number(block, r); break;
-                        case 1: block += 'I'; Append_NC_Number(block, -r); break;
-                        case 2: block += 'J'; Append_NC_Number(block, -r); break;
-                        case 3: block += 'I'; Append_NC_Number(block, r); break;
-                        default: Report(d, s, 2, Circle_Start_Description);
-                    }
-                }
-                Append_Feed(step, block);
-                break;
-            }
-            case Op_Arc_CCW:
-            case Op_Arc_CW: {
-                if (option.Option_Code[1] == 1) block += Code_Word(g, d.G09_Index);
-                block += Step_Motion_Word(d, step);
-                const int16_t size = option.Option_Code[0];
-                const std::optional<Centre_Offsets> offsets =
-                    size == 0 || size == 1 ? Centre_Offsets_Instead_Of_R(step, state, machine) : std::nullopt;
-                Append_End_Point(step, state, machine, block, track);
-                if (offsets && state.Arc_Centre_Absolute) {
-                    // Under G90.1 I and J name the centre itself, from the
-                    // program's origin.
-                    const Coordinates_Type& origin = state.Coordinate_Starting_Point;
-                    block += 'I';
-                    Append_NC_Number(block, step.Center_mm.X - origin.X);
-                    block += 'J';
-                    Append_NC_Number(block, step.Center_mm.Y - origin.Y);
-                } else if (offsets) {
-                    // Both words, a zero one too: it reads back as the word
-                    // left out would, the start's own coordinate.
-                    block += 'I';
-                    Append_NC_Thousandths(block, offsets->I);
-                    block += 'J';
-                    Append_NC_Thousandths(block, offsets->J);
-                } else if (size == 0 || size == 1) {
-                    block += 'R';
-                    Append_NC_Number(block, size == 0 ? step.Radius_mm : -step.Radius_mm);
-                } else {
-                    Report(d, s, 3,
-                           "Laser_Data(Laser_Data_convert_target_point).Option.Option_Code(OofArcShort_Index)の設定");
-                }
-                Append_Feed(step, block);
-                break;
-            }
-            case Op_Circle_Cut: {
-                const int16_t turn = option.Option_Code[0];
-                if (turn == 0 || turn == 1) {
-                    block += Step_Motion_Word(d, step);
-                } else {
-                    Report(d, s, 4, "Laser_Data(i).Option.Option_Code(OofCircleTurn_Index)の設定");
-                }
-                block += 'I';
-                Append_NC_Number(block, step.Radius_mm);
-                block += 'H';
-                Append_NC_Integer(block, option.Option_Code[1] + 1);
-                Append_Feed(step, block);
-                break;
-            }
-            case Op_Code_Direct:
-            case Op_Reference:
-                break;
-            default:
-                Report(d, s, 5, "Laser_Data(Laser_Data_convert_target_point).Operationの設定");
-                converted_GCode.clear();
-                trace.Exit("Exit Function");
-                return false;
-        }
-    }
-    if (!text_step) {
-        block += ';';
-        // A block written from a step holds one modal word of its own, its
-        // motion word (a circle's too; a circle cut's is no motion word),
-        // and no mode or origin word: applied as the scan of its text would
-        // apply it (the tests hold the two alike), without reading it again.
-        const std::string& motion = Step_Motion_Word(d, step);
-        const auto& g = d.GCord_Table;
-        for (const int16_t index : {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index})
-            if (!motion.empty() && Same_Word(motion, Code_Word(g, index))) {
-                state.Agroup_Gcode = motion;
-                break;
-            }
-        bool beam_found = false;
-        Set_Now_BeamON_from_A_Block(d, converted_GCode, state.Now_BeamON, beam_found);
+
+    if (step.CodeDirectInput || step.ReferenceDirectInput) {
+        if (Write_Text_Step(d, s, step, machine, block, state, track)) return true;
+        NC_Modal_Found all_unconditional;
+        // A G92 step stands where the tool stands.
+        Set_Modal_Information_from_A_GCode_String(d, s, converted_GCode, state, all_unconditional, step.End_mm);
         return true;
     }
-    if (modal_words_applied) return true;
-    NC_Modal_Found all_unconditional;
-    // A G92 step stands where the tool stands.
-    Set_Modal_Information_from_A_GCode_String(d, s, converted_GCode, state, all_unconditional, step.End_mm);
+    if (!Write_Figure_Words(d, s, step, state, machine, block, track)) {
+        converted_GCode.clear();
+        trace.Exit("Exit Function");
+        return false;
+    }
+    Apply_Figure_Block(d, step, converted_GCode, state);
     return true;
 }
 

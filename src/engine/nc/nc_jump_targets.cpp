@@ -83,9 +83,15 @@ std::string_view Significant_Digits(std::string_view digits) {
 void Collect_Jump_Targets(std::string_view line, Jump_Targets& targets) {
     // Every jump word holds an M or a T: most lines are passed over unread.
     if (line.find_first_of("MmTt") == std::string_view::npos) return;
-    const Normalized_Block normalized(line);
-    Collect_Gotos(normalized.View(), targets);
-    Collect_M99_Return(normalized.View(), targets);
+    // Every block of the line: a control that ends the block at a ";" runs
+    // the words after it, a jump among them too.
+    for (std::string_view rest = line;;) {
+        const Normalized_Block normalized(rest);
+        Collect_Gotos(normalized.View(), targets);
+        Collect_M99_Return(normalized.View(), targets);
+        if (normalized.Block_End() >= rest.size()) break;
+        rest.remove_prefix(normalized.Block_End() + 1);
+    }
 }
 
 std::string_view Leading_Sequence_Digits(const Definition& d, std::string_view block) {

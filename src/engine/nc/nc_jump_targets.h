@@ -28,9 +28,9 @@ struct Jump_Targets {
 // The digits of a number without its leading zeros ("0" for zero).
 std::string_view Significant_Digits(std::string_view digits);
 
-// Adds the numbers the jumps of one line name. The line is read as the
-// block reader reads it (upper case, blanks and tabs aside); a jump inside a
-// comment names nothing.
+// Adds the numbers the jumps of one line name, in every block of it (after
+// a ";" too). The line is read as the block reader reads it (upper case,
+// blanks and tabs aside); a jump inside a comment names nothing.
 void Collect_Jump_Targets(std::string_view line, Jump_Targets& targets);
 
 // The digits of the sequence number that leads a block (after blanks), or

@@ -40,6 +40,32 @@ std::string_view First_Non_Blank(std::string_view text) {
     Append_Cut_Space_Outside_Comments(text, content);
 }
 
+// Whether a line that begins with `first`, a program number mark or a tape
+// filler, is a program number line ("O1000", ":1000") or a line of a tape's
+// fillers (with blanks and ";" at most).
+[[gnu::noinline]] bool Program_Number_Or_Fillers(char first, std::string_view content) {
+    if (first == 'O' || first == 'o' || first == ':') {
+        std::size_t k = content.find(first) + 1;
+        while (k < content.size() && Is_Blank(content[k])) ++k;
+        return k < content.size() && content[k] >= '0' && content[k] <= '9';
+    }
+    if (!Is_Tape_Filler(first)) return false;
+    for (const char c : content)
+        if (!Is_Passed_Over(c) && c != ';') return false;
+    return true;
+}
+
+// A line that keeps no sequence number: one that begins with a program
+// number, by which a control finds the program, and a line of a tape's
+// fillers, which a reader passes over as a blank line. Most lines begin
+// with a letter that settles it at one look.
+[[gnu::always_inline]] inline bool Takes_No_Number(std::string_view first_character, std::string_view content) {
+    if (first_character.empty()) return false;
+    const char first = first_character[0];
+    if (first >= 'A' && first != 'O' && first != 'o' && first != '\x7f') return false;
+    return Program_Number_Or_Fillers(first, content);
+}
+
 class Program_Writer {
 public:
     Program_Writer(const Definition& d, std::string& text) : d_(d), text_(text) {}
@@ -61,17 +87,24 @@ public:
     bool Holds_Own_Number(std::string_view block) const {
         return !reserved_.empty() && !Leading_Sequence_Digits(d_, block).empty();
     }
-    void Line(std::string_view first_character, std::string_view content, bool own_number = false) {
-        Append_Line(text_,
-                    reserved_.empty() ? Make_SequenceNo(d_, counter_, first_character)
-                                      : Number_Beside_Own_Ones(first_character, own_number),
-                    content);
+    // In line at every caller, as a few instructions a line.
+    [[gnu::always_inline]] void Line(std::string_view first_character, std::string_view content,
+                                     bool own_number = false) {
+        // Without sequence numbers no line gets one, and the counter is not
+        // asked.
+        if (!d_.WriteSequenceNo) {
+            Append_Line(text_, {}, content);
+            return;
+        }
+        Append_Line(text_, Number(first_character, content, own_number), content);
     }
     void Beam_Line(const std::string& code) { Line(code.substr(0, 1), code); }
 
 private:
-    std::string Number_Beside_Own_Ones(std::string_view first_character, bool own_number) {
-        if (own_number) return {};
+    [[gnu::always_inline]] std::string Number(std::string_view first_character, std::string_view content,
+                                              bool own_number) {
+        if (own_number || Takes_No_Number(first_character, content)) return {};
+        if (reserved_.empty()) return Make_SequenceNo(d_, counter_, first_character);
         std::string number = Make_SequenceNo(d_, counter_, first_character);
         while (!number.empty() && Reserved(counter_)) number = Make_SequenceNo(d_, counter_, first_character);
         return number;
@@ -88,6 +121,16 @@ private:
     int counter_ = 0;
     std::vector<std::string> reserved_;
 };
+
+// Whether a normalized block names an X or a Y word: a block without one
+// moves the tool nowhere.
+bool Names_X_Or_Y(std::string_view normalized) {
+    for (std::string_view rest = normalized; !rest.empty();) {
+        const std::string_view w = Next_Word(rest);
+        if (!w.empty() && (w[0] == 'X' || w[0] == 'Y')) return true;
+    }
+    return false;
+}
 
 bool Is_Beam_On_Word(const Definition& d, std::string_view w) {
     const auto& g = d.GCord_Table;
@@ -176,8 +219,10 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     const Normalized_Block normalized(block);
     if (step.CodeDirectInput) {
         Follow_Normalized_Run(d, block, normalized.View(), run);
-        if (run.Ended) {
-            if (!beam_on) return nullptr;
+        // The block that ends the program gets the beam its own motion
+        // needs, as any block does; one that moves nothing (an M30, a jump)
+        // turns the beam off first, for nothing after it turns it off.
+        if (run.Ended && beam_on && !Names_X_Or_Y(normalized.View())) {
             beam_on = false;
             return &d.BeamOFF_NC_Code;
         }
@@ -240,8 +285,9 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
         out.Line(First_Non_Blank(block), block, out.Holds_Own_Number(block));
     }
 
-    // The beam goes off after the job, unless the job ended the program:
-    // it went off before the block that did.
+    // The beam goes off after the job, unless the job ended the program: a
+    // line after its end never runs, and the block that ended it saw to the
+    // beam.
     if (state.Now_BeamON && !run.Ended) {
         state.Now_BeamON = false;
         out.Beam_Line(d.BeamOFF_NC_Code);

@@ -34,7 +34,8 @@ std::string Make_SequenceNo(const Definition& d, int& sequence_counter, std::str
 // Where the program's run stands as the builder writes it block by block.
 // After a block that ends the program (M02, M30, a jump, a "%" after a
 // block) no block runs in the order it stands: each is written as it
-// stands, with no beam code put in or around it.
+// stands, with no beam code put in or around it. The ending block itself
+// gets its beam as any block does.
 struct NC_Program_Run {
     bool Begun = false;  // a block has run: a "%" now ends the program
     bool Ended = false;
@@ -50,7 +51,8 @@ void Follow_Program_Run(const Definition& d, std::string_view block, NC_Program_
 // when it puts the codes into the block instead (rewriting it) or the block
 // needs none. Comment and skippable blocks are left as they are, and so is
 // every block after the program's end; the block that ends the program gets
-// the beam turned off before it, where the job's run ends. `beam_on` and
+// the beam its own motion needs, as any block does, and one that names no X
+// or Y the beam turned off before it, where the job's run ends. `beam_on` and
 // `run` follow the block. A reader that takes the writer's beam codes off
 // again asks this where the builder would put them back.
 const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,

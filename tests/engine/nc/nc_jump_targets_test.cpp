@@ -36,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Jump_Case{"M98P1000;", {}}, Jump_Case{"M990P5;", {}}, Jump_Case{"G00X0.(M99P5);", {}},
                       Jump_Case{"M97P0100;", {"100"}},
                       Jump_Case{"GOTO#1;", {}, true}, Jump_Case{"M99P#2;", {}, true},
-                      Jump_Case{"GOTO[#1+10];", {}, true}, Jump_Case{"N0000GOTO0;", {"0"}}));
+                      Jump_Case{"GOTO[#1+10];", {}, true}, Jump_Case{"N0000GOTO0;", {"0"}},
+                      // After a ";": the blocks a control ends there run.
+                      Jump_Case{"G00X10.Y10.;GOTO20", {"20"}}, Jump_Case{";GOTO10", {"10"}},
+                      Jump_Case{"G00X0.;M99P0060;", {"60"}}, Jump_Case{"M99;P5", {}},
+                      Jump_Case{"G00X0.(A;GOTO7);", {}}));
 
 // Only the number that leads a block counts, N20 and N0020 alike.
 TEST(Jump_Target_Number, KeepsTheBlockWithItsNumberAsTypedCode) {

@@ -159,6 +159,16 @@ TEST_F(Read_Back_Case, ABeamCodeWrittenIntoTypedCodeReadsBack) {
     EXPECT_EQ(env.Messages.Shown.size(), 1u);  // the offer to convert the typed code
 }
 
+// A cut typed in the block that ends the program is made with the beam on,
+// as it is drawn.
+TEST_F(Read_Back_Case, ACutTypedInTheEndingBlockGetsTheBeam) {
+    Insert_Straight(Op_Straight_Move, {0, 0}, {10, 10});
+    Insert_Typed({10, 10}, "G01X30.Y10.M30", false);
+    EXPECT_EQ(d.Laser_Data[2].End_mm, (Coordinates_Type{30, 10}));
+    const std::vector<std::string> lines = Expect_Program_Reads_Back_As_The_Job(d, env.S);
+    EXPECT_EQ(lines, (std::vector<std::string>{"G00X10.Y10.;", "G22L9100", "G01X30.Y10.M30;"}));
+}
+
 // A machine word or a mode word before X and Y: the typed step ends where
 // the machine goes, and the cut after it (in either mode) starts there and
 // is written from there.
