@@ -600,7 +600,8 @@ std::string Typed_Text(std::string_view block, const NC_Line& line, const Block_
     const std::string_view tail = words.Tail != NC_Line_Tail::Nothing ? line.Tail : line.Tail.empty() ? "" : ";";
     std::string text;
     text.reserve(words.After_Number.size() + tail.size());
-    return text.append(words.After_Number).append(tail);
+    text.append(words.After_Number).append(tail);
+    return text;
 }
 
 // A step is drawn only where the reader knows where it starts, which way it
