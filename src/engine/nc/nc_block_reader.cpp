@@ -691,8 +691,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     // First every word of the line, by what it does.
     const Normalized_Block normalized(block);
     const NC_Line line = Read_NC_Line(block, normalized.Block_End());
-    Block_Words words;
-    Read_Block_Words(d, normalized.View(), state, !track || track->Program_Begun, words, line);
+    const Block_Words words = Read_Block_Words(d, normalized.View(), state, !track || track->Program_Begun, line);
     if (words.Too_Many) {
         trace.Exit("Exit Function");
         return Too_Many_Words(s, block, state, start_work, tell, convert_error_flag);
