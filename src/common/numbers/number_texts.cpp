@@ -2,14 +2,44 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 namespace marvok {
 
 namespace {
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// The value of digits with at most one point, where they are few: the
+// digits read as a whole number and divided by the power of ten the point
+// stands for. Both are exact in a double up to 15 digits and 10^22, so the
+// one rounding of the division gives the double nearest the text, as
+// from_chars does; empty for any other text.
+std::optional<double> Short_Decimal_Value(std::string_view text) {
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::int64_t whole = 0;
+    int digits = 0;          // significant digits, leading zeros aside
+    int decimals = -1;       // digits after the point, -1 before it
+    for (const char c : text) {
+        if (c == '.') {
+            if (decimals >= 0) return std::nullopt;
+            decimals = 0;
+            continue;
+        }
+        if (!Is_Digit(c)) return std::nullopt;
+        if (decimals >= 0) ++decimals;
+        if (whole == 0 && c == '0') continue;
+        if (++digits > 15) return std::nullopt;
+        whole = whole * 10 + (c - '0');
+    }
+    if (decimals > 22) return std::nullopt;
+    const double value = static_cast<double>(whole);
+    return decimals > 0 ? value / powers[decimals] : value;
+}
 bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 
 // The value rounded to three decimals, half away from zero, on the float as
@@ -121,6 +151,8 @@ double Checked_Text_Value(std::string_view text) {
     bool any_digit = false;
     for (char c : text) any_digit = any_digit || Is_Digit(c);
     if (!any_digit) return 0.0;
+    if (const std::optional<double> short_value = Short_Decimal_Value(text))
+        return negative ? -*short_value : *short_value;
     double value = 0.0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value,
                                         std::chars_format::fixed);

@@ -605,7 +605,8 @@ std::string Typed_Text(std::string_view block, const NC_Line& line, const Block_
     const std::string_view tail = words.Tail != NC_Line_Tail::Nothing ? line.Tail : line.Tail.empty() ? "" : ";";
     std::string text;
     text.reserve(words.After_Number.size() + tail.size());
-    return text.append(words.After_Number).append(tail);
+    text.append(words.After_Number).append(tail);
+    return text;
 }
 
 // A step is drawn only where the reader knows where it starts, which way it
@@ -759,8 +760,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     // First every word of the line, by what it does.
     const Normalized_Block normalized(block);
     const NC_Line line = Read_NC_Line(block, normalized.Block_End());
-    Block_Words words;
-    Read_Block_Words(d, normalized.View(), state, !track || track->Program_Begun, words, line);
+    const Block_Words words = Read_Block_Words(d, normalized.View(), state, !track || track->Program_Begun, line);
     if (words.Too_Many) {
         trace.Exit("Exit Function");
         return Too_Many_Words(s, block, state, start_work, tell, convert_error_flag);

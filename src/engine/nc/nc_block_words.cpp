@@ -560,13 +560,13 @@ void Read_Each_Word(Block_Words& words, const Block_Context& context) {
 }  // namespace
 
 
-void Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
-                      bool program_begun, Block_Words& words, const NC_Line& line, Block_Values values) {
-    words = Block_Words{};
+Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
+                             bool program_begun, const NC_Line& line, Block_Values values) {
+    Block_Words words;
     words.Foreign_Modes = state.Foreign_Modes;
     if (!Split(d, normalized, words)) {
         words.Too_Many = true;
-        return;
+        return words;
     }
     words.Typed_Only = words.Holds_Beam_Code;
     words.Names_Values = Names_Values(words);
@@ -586,6 +586,12 @@ void Read_Block_Words(const Definition& d, std::string_view normalized, const NC
     }
     if (words.Local_Shift) Judge_Local_Shift(words, state);
     if (line.Kind != NC_Line_Tail::Nothing) Read_Line_Tail(d, line, state, words);
+    return words;
+}
+
+void Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
+                      bool program_begun, Block_Words& words, const NC_Line& line, Block_Values values) {
+    words = Read_Block_Words(d, normalized, state, program_begun, line, values);
 }
 
 const std::string& Motion_Code_Word(const Definition& d, int16_t operation) {

@@ -119,7 +119,7 @@ inline bool At_Block_Head(const Block_Words& words, const Block_Word& w) {
 }
 
 // Splits the normalized block (upper case, no blanks) into words and reads
-// them. `normalized` must outlive `words`. `state` is the modal state before
+// them. `normalized` must outlive the words. `state` is the modal state before
 // the block: the foreign modes in force and whether the local shift is
 // known to be zero; `program_begun` tells whether a block ran before.
 // `line` is the whole line the block was read from (see Read_NC_Line): its
@@ -127,6 +127,9 @@ inline bool At_Block_Head(const Block_Words& words, const Block_Word& w) {
 // Block_Values::Modal only what Apply_Modal_Words needs is read: the values
 // of the words but a G92's X and Y are passed over.
 enum class Block_Values { All, Modal };
+Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
+                             bool program_begun, const NC_Line& line = {}, Block_Values values = Block_Values::All);
+// The same into `words`.
 void Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
                       bool program_begun, Block_Words& words, const NC_Line& line = {},
                       Block_Values values = Block_Values::All);

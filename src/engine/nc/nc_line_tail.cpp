@@ -20,8 +20,7 @@ void Read_Line_Tail(const Definition& d, const NC_Line& line, const NC_Modal_Sta
         const std::size_t end = NC_Block_End(rest);
         const Normalized_Block normalized(rest.substr(0, end));
         rest.remove_prefix(end);
-        Block_Words t;
-        Read_Block_Words(d, normalized.View(), after, true, t);
+        const Block_Words t = Read_Block_Words(d, normalized.View(), after, true);
         if (t.Too_Many || t.Ends_Program || (t.Absolute >= 0 && (t.Absolute == 1) != absolute) ||
             (t.Arc_Centre_Absolute >= 0 && (t.Arc_Centre_Absolute == 1) != arc_centre_absolute)) {
             words.Tail_Unfollowable = true;
@@ -102,8 +101,7 @@ bool Ends_The_Program(const Definition& d, std::string_view line_text, std::stri
     // Whether a block begins or ends the program does not hang on the modes
     // in force.
     static const NC_Modal_State plain_state;
-    Block_Words words;
-    Read_Block_Words(d, normalized, plain_state, begun, words, line, Block_Values::Modal);
+    const Block_Words words = Read_Block_Words(d, normalized, plain_state, begun, line, Block_Values::Modal);
     begun = begun || words.Begins_Program;
     if (!words.Ends_Program && !words.Tail_Unfollowable) return false;
     if (word) *word = std::string(Ending_Word(words));

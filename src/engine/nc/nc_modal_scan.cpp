@@ -122,8 +122,7 @@ void Apply_Block(Definition& d, Services& s, std::string_view block, NC_Modal_St
     if (motion_on_entry && !may_hold()) return;
     // The words as the block reader reads them, applied as it applies them.
     const Normalized_Block normalized(block);
-    Block_Words words;
-    Read_Block_Words(d, normalized.View(), state, true, words, {}, Block_Values::Modal);
+    const Block_Words words = Read_Block_Words(d, normalized.View(), state, true, {}, Block_Values::Modal);
     Apply_Modal_Words(d, words, state, found, tool_at);
 }
 

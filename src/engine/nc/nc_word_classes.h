@@ -51,9 +51,11 @@ enum class Word_Kind : uint8_t {
     Unknown,          // a word the reader does not know
 };
 
+// A place of a block's word list that holds no word reads as the block's
+// end; all zero, so that a list is cleared as plain memory.
 struct Block_Word {
     std::string_view Text;
-    Word_Kind Kind = Word_Kind::Unknown;
+    Word_Kind Kind = Word_Kind::End;
     int16_t Value = 0;
 };
 

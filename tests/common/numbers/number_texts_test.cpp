@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <ostream>
+#include <random>
+#include <string>
 
 #include "common/numbers/number_texts.h"
 #include "support/case_names.h"
@@ -85,6 +91,25 @@ TEST(Cut_Space_Check, AThousandDigitNumberIsOutOfRange) {
     EXPECT_EQ(Cut_Space_Check_Value(huge), -9);
     std::string huge_decimal = "0." + std::string(2000, '1');
     EXPECT_EQ(Cut_Space_Check_Value(huge_decimal), 0);
+}
+
+// The value of a checked text is the double nearest it, to the last bit, as
+// the standard library reads it, whether it has few digits or many.
+TEST(Checked_Text_Value, IsTheDoubleNearestTheText) {
+    std::mt19937 random(7);
+    for (int n = 0; n < 20000; ++n) {
+        const int digits = 1 + static_cast<int>(random() % 19);
+        std::string text;
+        for (int k = 0; k < digits; ++k) text += static_cast<char>('0' + random() % 10);
+        const std::size_t point = random() % (text.size() + 2);
+        if (point <= text.size()) text.insert(point, ".");
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected, std::chars_format::fixed);
+        const double read = Checked_Text_Value(text);
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text;
+        EXPECT_EQ(Checked_Text_Value("-" + text), -expected) << text;
+    }
+    EXPECT_TRUE(std::signbit(Checked_Text_Value("-0.000")));
 }
 
 TEST(Cut_Space, RemovesOnlySpacesAndTabs) {
