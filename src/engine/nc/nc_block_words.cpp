@@ -589,11 +589,6 @@ Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, c
     return words;
 }
 
-void Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
-                      bool program_begun, Block_Words& words, const NC_Line& line, Block_Values values) {
-    words = Read_Block_Words(d, normalized, state, program_begun, line, values);
-}
-
 const std::string& Motion_Code_Word(const Definition& d, int16_t operation) {
     const int16_t index = operation == Op_Straight_Move  ? d.G00_Index
                           : operation == Op_Straight_Cut ? d.G01_Index

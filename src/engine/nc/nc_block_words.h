@@ -129,10 +129,6 @@ inline bool At_Block_Head(const Block_Words& words, const Block_Word& w) {
 enum class Block_Values { All, Modal };
 Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
                              bool program_begun, const NC_Line& line = {}, Block_Values values = Block_Values::All);
-// The same into `words`.
-void Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
-                      bool program_begun, Block_Words& words, const NC_Line& line = {},
-                      Block_Values values = Block_Values::All);
 
 // The code table's word for a motion operation (G00 to G03), as the modal
 // state holds it.
