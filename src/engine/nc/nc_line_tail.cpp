@@ -1,41 +1,12 @@
 #include "engine/nc/nc_line_tail.h"
 
-namespace marvok {
+#include <string>
 
-void Read_Line_Tail(const Definition& d, const NC_Line& line, const NC_Modal_State& state, Block_Words& words) {
-    words.Tail = line.Kind;
-    if (line.Kind == NC_Line_Tail::Nothing) return;
-    // The block is kept as written, with what follows it.
-    words.Typed_Only = true;
-    if (line.Kind != NC_Line_Tail::Runs) return;
-    if (words.Changes_Reading.empty()) words.Changes_Reading = line.Tail;
-    NC_Modal_State after = state;
-    after.Foreign_Modes = words.Foreign_Modes;
-    const bool absolute = words.Absolute >= 0 ? words.Absolute == 1 : state.Absolute_Value_Mode;
-    const bool arc_centre_absolute =
-        words.Arc_Centre_Absolute >= 0 ? words.Arc_Centre_Absolute == 1 : state.Arc_Centre_Absolute;
-    words.Tail_Foreign_Modes = words.Foreign_Modes;
-    for (std::string_view rest = line.Tail; !rest.empty();) {
-        rest.remove_prefix(1);  // the ";"
-        const std::size_t end = NC_Block_End(rest);
-        const Normalized_Block normalized(rest.substr(0, end));
-        rest.remove_prefix(end);
-        const Block_Words t = Read_Block_Words(d, normalized.View(), after, true);
-        if (t.Too_Many || t.Ends_Program || (t.Absolute >= 0 && (t.Absolute == 1) != absolute) ||
-            (t.Arc_Centre_Absolute >= 0 && (t.Arc_Centre_Absolute == 1) != arc_centre_absolute)) {
-            words.Tail_Unfollowable = true;
-            return;
-        }
-        words.Tail_Moves_Tool = words.Tail_Moves_Tool || t.X.Given || t.Y.Given || t.I_Word.Given ||
-                                t.J_Word.Given || t.R_Given || t.Tool_Lost || !t.Unfollowed.empty() ||
-                                t.Operation >= 0;
-        words.Tail_Moves_Frame = words.Tail_Moves_Frame || t.Set_Origin || t.Cancel_Origin || t.Frame_Shift ||
-                                 t.Local_Shift || t.Offset_Data;
-        words.Tail_Names_Motion = words.Tail_Names_Motion || t.Motion >= 0 || !t.Other_Motion.empty();
-        words.Tail_Foreign_Modes |= t.Foreign_Modes;
-        after.Foreign_Modes = t.Foreign_Modes;
-    }
-}
+#include "engine/nc/nc_block_words.h"
+#include "engine/nc/nc_modal_state.h"
+#include "engine/nc/nc_words.h"
+
+namespace marvok {
 
 namespace {
 

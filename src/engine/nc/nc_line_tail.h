@@ -1,21 +1,15 @@
-// A line judged as a whole: what the words after the ";" that ends its
-// block may change, and whether the line ends the program.
+// Where the program ends, a line judged as a whole: whether a block may end
+// the program or jump away, and whether a line, with the words after the ";"
+// that ends its block, ends it. The judgement rests on the block's words as
+// the word reader reads them, tail included.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "common/definition.h"
-#include "engine/nc/nc_block_words.h"
-#include "engine/nc/nc_modal_state.h"
-#include "engine/nc/nc_words.h"
 
 namespace marvok {
-
-// Judges the words after the line's ";" that run, each block of them read as
-// the block before them leaves the modes, into `words` (see
-// Block_Words::Tail). Read_Block_Words calls it for a line with a tail.
-void Read_Line_Tail(const Definition& d, const NC_Line& line, const NC_Modal_State& state, Block_Words& words);
 
 // Whether a block may end the program or jump away: every word that does
 // is M02, M30 or M99, a "%", holds an O or an E (GOTO, DO, END, an O
