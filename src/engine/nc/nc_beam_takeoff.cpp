@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_text_step.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_program_builder.h"
 #include "engine/nc/nc_words.h"

@@ -12,7 +12,7 @@
 #include "common/numbers/number_texts.h"
 #include "common/geometry/work_area_units.h"
 #include "engine/nc/nc_block_words.h"
-#include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_text_step.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {

@@ -11,6 +11,7 @@
 #include "common/numbers/number_format.h"
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_modal_scan.h"
+#include "engine/nc/nc_text_step.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
@@ -117,9 +118,11 @@ std::optional<Axis_Move> Move_On_Axis(float end, float start, float offset, bool
 
 // Writes the end point of a straight move or cut, or of an arc, and follows
 // the machine to it. Absolute ends are written from the program's origin,
-// which the G92 blocks before set.
-void Append_End_Point(const Laser_Data_Type& step, const NC_Modal_State& state, const Machine_Start& machine,
-                      std::string& block, NC_Writing_Track* track) {
+// which the G92 blocks before set. Compiled flat, its letters and axis
+// moves in line: it runs for nearly every step, where a call for each letter
+// costs more than the letter.
+[[gnu::flatten]] void Append_End_Point(const Laser_Data_Type& step, const NC_Modal_State& state,
+                                       const Machine_Start& machine, std::string& block, NC_Writing_Track* track) {
     const Coordinates_Type& offset = state.Coordinate_Starting_Point;
     const bool absolute = state.Absolute_Value_Mode;
     const std::optional<Axis_Move> x =
@@ -224,22 +227,6 @@ std::optional<Centre_Offsets> Centre_Offsets_Instead_Of_R(const Laser_Data_Type&
         return std::nullopt;
     if (x->Offset == 0 && y->Offset == 0) return std::nullopt;
     return Centre_Offsets{x->Offset, y->Offset};
-}
-
-// The reference block: the comment mark in front unless the text already
-// has it, and ")" behind when the mark is "(" and the comment is still open
-// (a ")" after a closed comment would be a character the controller
-// refuses). A skippable block is kept.
-// A text read from a program holds the ";" that ended its block: it is the
-// one the block gets again, so that the block stays as it was however often
-// the program is read and saved.
-std::string Reference_Block(const Definition& d, const std::string& text) {
-    std::string t = text;
-    if (!t.empty() && t.back() == ';') t.pop_back();
-    if (First_Char_Is(t, d.BlockDeleteWord)) return t;
-    if (!First_Char_Is(t, d.ReferenceBlockWord)) t = d.ReferenceBlockWord + t;
-    if (d.ReferenceBlockWord == "(" && Comment_Left_Open(t)) t += ')';
-    return t;
 }
 
 constexpr const char* Circle_Start_Description =
@@ -461,31 +448,6 @@ const std::string& Step_Motion_Word(const Definition& d, const Laser_Data_Type& 
         case Op_Circle_Cut:
             return Code_Word(g, turn == 0 ? d.G13_Index : turn == 1 ? d.G12_Index : static_cast<int16_t>(-1));
         default: return Code_Word(g, -1);
-    }
-}
-
-bool Is_Beam_Code_Step(const Definition& d, const Laser_Data_Type& step) {
-    if (!step.CodeDirectInput) return false;
-    const std::string& text = step.CodeDirectStrings;
-    return !text.empty() && (text == d.BeamON_NC_Code || text == d.BeamOFF_NC_Code);
-}
-
-void Text_Step_Block(const Definition& d, const Laser_Data_Type& step, std::string& block) {
-    if (step.CodeDirectInput) {
-        block = step.CodeDirectStrings;
-        if (block.find(';') + 1 < block.size()) {
-            // A comment or words after the block's ";" end the line as
-            // written; blanks after its last ";" are dropped.
-            const NC_Line line = Read_NC_Line(block);
-            if (line.Kind != NC_Line_Tail::Nothing) return;
-            if (!line.Tail.empty())
-                while (Is_Passed_Over(block.back())) block.pop_back();
-        }
-        if (!block.empty() && block.back() == ';') block.pop_back();
-        // A beam line read back is written as the program builder writes one.
-        if (!Is_Beam_Code_Step(d, step)) block += ';';
-    } else {
-        block = Reference_Block(d, step.ReferenceDirectStrings) + ';';
     }
 }
 

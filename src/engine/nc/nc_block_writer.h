@@ -39,14 +39,4 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
 // that writes none.
 const std::string& Step_Motion_Word(const Definition& d, const Laser_Data_Type& step);
 
-// The block of a typed-code or reference step (one of the two flags set),
-// as the writer writes it, with the ";" that ends it.
-void Text_Step_Block(const Definition& d, const Laser_Data_Type& step, std::string& block);
-
-// True for a typed step that holds exactly one of the beam codes in force,
-// as a beam line the program builder writes does: such a step is written as
-// that line, without a ";", so that a beam line read back from a program is
-// written again as it was.
-bool Is_Beam_Code_Step(const Definition& d, const Laser_Data_Type& step);
-
 }  // namespace marvok

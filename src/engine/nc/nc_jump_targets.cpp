@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_text_step.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {

@@ -18,6 +18,7 @@
 #include "engine/nc/nc_program_builder.h"
 #include "files/nc_program_reader.h"
 #include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_text_step.h"
 #include "files/shift_jis_text.h"
 #include "support/case_names.h"
 #include "support/program_lines.h"

@@ -14,6 +14,7 @@
 #include "common/numbers/number_texts.h"
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_text_step.h"
 #include "engine/nc/nc_program_builder.h"
 #include "files/nc_program_reader.h"
 #include "files/shift_jis_text.h"

@@ -1,0 +1,52 @@
+#include "engine/nc/nc_text_step.h"
+
+#include "engine/nc/nc_words.h"
+
+namespace marvok {
+
+namespace {
+
+// The reference block: the comment mark in front unless the text already
+// has it, and ")" behind when the mark is "(" and the comment is still open
+// (a ")" after a closed comment would be a character the controller
+// refuses). A skippable block is kept.
+// A text read from a program holds the ";" that ended its block: it is the
+// one the block gets again, so that the block stays as it was however often
+// the program is read and saved.
+std::string Reference_Block(const Definition& d, const std::string& text) {
+    std::string t = text;
+    if (!t.empty() && t.back() == ';') t.pop_back();
+    if (First_Char_Is(t, d.BlockDeleteWord)) return t;
+    if (!First_Char_Is(t, d.ReferenceBlockWord)) t = d.ReferenceBlockWord + t;
+    if (d.ReferenceBlockWord == "(" && Comment_Left_Open(t)) t += ')';
+    return t;
+}
+
+}  // namespace
+
+bool Is_Beam_Code_Step(const Definition& d, const Laser_Data_Type& step) {
+    if (!step.CodeDirectInput) return false;
+    const std::string& text = step.CodeDirectStrings;
+    return !text.empty() && (text == d.BeamON_NC_Code || text == d.BeamOFF_NC_Code);
+}
+
+void Text_Step_Block(const Definition& d, const Laser_Data_Type& step, std::string& block) {
+    if (step.CodeDirectInput) {
+        block = step.CodeDirectStrings;
+        if (block.find(';') + 1 < block.size()) {
+            // A comment or words after the block's ";" end the line as
+            // written; blanks after its last ";" are dropped.
+            const NC_Line line = Read_NC_Line(block);
+            if (line.Kind != NC_Line_Tail::Nothing) return;
+            if (!line.Tail.empty())
+                while (Is_Passed_Over(block.back())) block.pop_back();
+        }
+        if (!block.empty() && block.back() == ';') block.pop_back();
+        // A beam line read back is written as the program builder writes one.
+        if (!Is_Beam_Code_Step(d, step)) block += ';';
+    } else {
+        block = Reference_Block(d, step.ReferenceDirectStrings) + ';';
+    }
+}
+
+}  // namespace marvok

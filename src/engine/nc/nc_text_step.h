@@ -1,0 +1,22 @@
+// The NC block of a typed-code or reference step: the text the step holds,
+// made into the block the writer writes and the reader keeps, so that a
+// step read from a program is written back as it was.
+#pragma once
+
+#include <string>
+
+#include "common/definition.h"
+
+namespace marvok {
+
+// The block of a typed-code or reference step (one of the two flags set),
+// as the writer writes it, with the ";" that ends it.
+void Text_Step_Block(const Definition& d, const Laser_Data_Type& step, std::string& block);
+
+// True for a typed step that holds exactly one of the beam codes in force,
+// as a beam line the program builder writes does: such a step is written as
+// that line, without a ";", so that a beam line read back from a program is
+// written again as it was.
+bool Is_Beam_Code_Step(const Definition& d, const Laser_Data_Type& step);
+
+}  // namespace marvok
