@@ -89,9 +89,4 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
                                                     Block_Read_Errors errors = Block_Read_Errors::Told,
                                                     NC_Reading_Track* track = nullptr);
 
-// How much longer than the diameter, in thousandths, the chord of a half
-// turn written with R may come out: each of its two ends was rounded to
-// thousandths on writing.
-inline constexpr int Half_Turn_Rounding_Thousandths = 2;
-
 }  // namespace marvok

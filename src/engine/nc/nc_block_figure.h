@@ -1,0 +1,82 @@
+// The figure of the step a block describes, once the block reader has
+// judged the block and placed its points: the centre of an arc written with R
+// or with I and J, the start side of a full circle, and the step filled in
+// from the figure. Only the block reader includes this.
+#pragma once
+
+#include <cstdint>
+
+#include "common/definition.h"
+#include "common/ports/services.h"
+#include "engine/nc/nc_block_words.h"
+#include "engine/nc/nc_modal_state.h"
+
+namespace marvok::block_reading {
+
+// How much longer than the diameter, in thousandths, the chord of a half
+// turn written with R may come out: each of its two ends was rounded to
+// thousandths on writing.
+inline constexpr int Half_Turn_Rounding_Thousandths = 2;
+
+// What a block does, judged from all its words against the operation it
+// ends with and the frame and knowledge in force before it.
+struct Block_Judgement {
+    int16_t Operation = Op_Straight_Move;  // the operation the block ends with
+    bool Absolute = true;                  // how its X and Y are read
+    bool Arc_Centre_Absolute = false;      // how its I and J are read
+    bool Placed_Before = false;            // the reader knows where the tool stands
+    bool Motion_Known = false;             // ... which way this block moves it
+    bool Motion_Known_After = false;
+    // A move to the point its X and Y name, which the reader can place.
+    bool Names_Point = false;
+    bool Can_Place = false;
+    // A G92 naming the point where a tool the reader had lost stands: the
+    // editor draws on in the program's own frame from there.
+    bool Anchor = false;
+    bool Position_Known_After = false;
+    bool Frame_Known_After = true;
+    bool Base_Frame_Known_After = true;
+    // Nothing the block does keeps the reader from following it.
+    bool Follows = true;
+    // The block stands past the program's end: it changes nothing.
+    bool Past_End = false;
+};
+
+// Where the block starts and ends: to every digit, and as a step stores it.
+struct Block_Points {
+    // Where the tool stands to every digit: the exact point of the block
+    // before, when it was rounded to this start; otherwise the start as the
+    // block writer puts the machine there, on thousandths.
+    double Base_X = 0.0, Base_Y = 0.0;
+    bool Exact_Start = false;
+    Coordinates_Type End;
+    double Exact_X = 0.0, Exact_Y = 0.0;
+    bool Position_Known = false;  // the reader knows where the block leaves the tool
+};
+
+// The figure of a step the reader can place: its centre, radius and
+// option codes.
+struct Figure {
+    int16_t Operation = Op_Straight_Move;
+    Option_Type Option = Empty_Option;
+    Coordinates_Type Centre;
+    float Radius = 0.0f;
+    // An arc naming neither a centre off its start nor a radius: every
+    // control stops at it, whatever stands beside it in the block.
+    bool No_Centre = false;
+};
+
+// Finds the figure of the block: its operation, option codes, centre and
+// radius. `geometry` tells whether the block names anything a figure is made
+// of; without it only the operation and the named centre are taken. False
+// when the block is an arc whose centre cannot be found.
+bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
+                 const NC_Modal_State& state, const Coordinates_Type& start_work, bool& not_convertible,
+                 bool geometry, Figure& f);
+
+// The step a block describes: its figure, the options its numbered words
+// set, its feed, and the indexes of a step read from NC code.
+void Fill_Step(Laser_Data_Type& record, const Block_Words& words, const Figure& figure,
+               const Coordinates_Type& start, const Coordinates_Type& end);
+
+}  // namespace marvok::block_reading
