@@ -101,6 +101,32 @@ std::optional<long> Program_Number(const std::string& text) {
     return std::strtol(text.substr(1, k - 1).c_str(), nullptr, 10);
 }
 
+// The GOTOs of a block's text outside comments (alone or after an
+// IF [...]), in their order: each with the number it names, none for a
+// variable or an expression.
+std::vector<std::optional<long>> Gotos(const std::string& text) {
+    std::vector<std::optional<long>> numbers;
+    bool in_comment = false;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '(') in_comment = true;
+        else if (text[k] == ')') in_comment = false;
+        else if (!in_comment && text.compare(k, 4, "GOTO") == 0) {
+            numbers.push_back(Number_At(text, k + 4));
+            k += 3;
+        }
+    }
+    return numbers;
+}
+
+// The first line that begins with sequence number n, if one does.
+std::optional<std::size_t> Line_Numbered(const std::vector<std::string>& program, long n) {
+    for (std::size_t k = 0; k < program.size(); ++k) {
+        const std::string text = Block_Text(program[k]);
+        if (!text.empty() && text[0] == 'N' && Number_At(text, 1) == n) return k;
+    }
+    return std::nullopt;
+}
+
 // The block cut into letter-and-number words; comments are left out. A
 // bracketed expression belongs to the word it follows, letters inside it too.
 std::vector<Word> Words(const std::string& text) {
@@ -145,6 +171,23 @@ std::optional<int> M_Code(const Word& w) {
     if (std::fabs(v - std::round(v)) > 1e-9) return std::nullopt;
     return static_cast<int>(std::lround(v));
 }
+
+// The sequence number an M99's or an M97's P names; none for a variable.
+std::optional<long> Sequence_Named(const Word& p) {
+    if (!p.Readable() || !p.Has_Digit()) return std::nullopt;
+    return std::lround(p.Value());
+}
+
+// Two words alike as a control reads them: the letter, and the value (G22
+// and G022), or the text where a value cannot be read.
+bool Same_Word(const Word& a, const Word& b) {
+    if (a.Letter != b.Letter) return false;
+    if (a.Readable() && a.Has_Digit() && b.Readable() && b.Has_Digit()) return a.Value() == b.Value();
+    return a.Number == b.Number;
+}
+
+// An I or a J that names a centre, one that cannot be read included.
+bool Names_Centre(const Word* w) { return w && (!w->Readable() || w->Has_Digit()); }
 
 bool Is_Cycle(int g) { return g == 730 || g == 740 || g == 760 || (g >= 810 && g <= 890 && g % 10 == 0); }
 
@@ -198,10 +241,29 @@ NC_Replayer::NC_Replayer(std::vector<std::string> program) : NC_Replayer() {
     }
 }
 
+void NC_Replayer::Follow_Beam(std::string_view on_code, std::string_view off_code) {
+    for (const auto& [text, on] : {std::pair{on_code, true}, std::pair{off_code, false}}) {
+        Beam_Code code;
+        code.On = on;
+        for (const Word& w : Words(Block_Text(text))) code.Words.emplace_back(w.Letter, w.Number);
+        // An empty code would be found everywhere.
+        if (!code.Words.empty()) beam_codes_.push_back(std::move(code));
+    }
+}
+
 std::vector<Replayed_Block> NC_Replayer::Follow_Program() {
     std::vector<Replayed_Block> blocks;
     blocks.reserve(program_.size());
-    for (const std::string& line : program_) blocks.push_back(Block(line));
+    taking_jumps_ = follow_jumps_;
+    jumped_from_.assign(program_.size(), false);
+    for (std::size_t k = 0; k < program_.size();) {
+        body_blocks_left_ = Max_Body_Blocks;
+        jump_to_.reset();
+        blocks.push_back(Run(program_[k], k));
+        k = jump_to_ ? *jump_to_ : k + 1;
+    }
+    jump_to_.reset();
+    taking_jumps_ = false;
     return blocks;
 }
 
@@ -211,24 +273,73 @@ Replayed_Block NC_Replayer::Still() const {
     result.Motion = Reported_Motion();
     result.Compensation = compensation_;
     result.Compensation_Register = compensation_register_;
+    result.Line = line_;
     return result;
 }
 
 Replayed_Block NC_Replayer::Block(std::string_view line) {
     body_blocks_left_ = Max_Body_Blocks;
-    return Run(line);
+    return Run(line, lines_given_++);
 }
 
-Replayed_Block NC_Replayer::Run(std::string_view line) {
+Replayed_Block NC_Replayer::Run(std::string_view line, std::size_t index) {
+    // A body's line runs within its caller's line, which goes on after it.
+    const std::size_t caller = line_;
+    line_ = index;
     const std::vector<std::string_view> blocks = Line_Blocks(line);
     const Replayed_Block first = Run_Block(blocks.front());
-    if (semicolons_ == Semicolon_Reading::Begins_Comment) return first;
-    for (std::size_t k = 1; k < blocks.size(); ++k) {
-        const std::vector<Word> words = Words(Block_Text(blocks[k]));
-        const bool alarm = std::any_of(words.begin(), words.end(), [](const Word& w) { return w.Number.empty(); });
-        if (!alarm) Run_Block(blocks[k]);
+    if (semicolons_ == Semicolon_Reading::Ends_Block) {
+        // A jump taken leaves the rest of its line.
+        for (std::size_t k = 1; k < blocks.size() && !jump_to_; ++k) {
+            const std::vector<Word> words = Words(Block_Text(blocks[k]));
+            const bool alarm = std::any_of(words.begin(), words.end(), [](const Word& w) { return w.Number.empty(); });
+            if (!alarm) Run_Block(blocks[k]);
+        }
     }
+    line_ = caller;
     return first;
+}
+
+std::vector<NC_Replayer::Beam_Switch> NC_Replayer::Beam_Switches(const std::vector<Word>& words) const {
+    std::vector<Beam_Switch> found;
+    if (beam_codes_.empty()) return found;
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        for (const Beam_Code& code : beam_codes_) {
+            if (at + code.Words.size() > words.size()) continue;
+            bool same = true;
+            for (std::size_t k = 0; k < code.Words.size() && same; ++k)
+                same = Same_Word(words[at + k], Word{code.Words[k].first, code.Words[k].second});
+            if (same) found.push_back({at, code.Words.size(), code.On});
+        }
+    }
+    return found;
+}
+
+void NC_Replayer::Keep_Move(Replayed_Block& result) {
+    if (result.Moved) {
+        Replayed_Move move;
+        move.Start = result.Start;
+        move.End = result.End;
+        move.Motion = result.Motion;
+        move.Centre_X = result.Centre_X;
+        move.Centre_Y = result.Centre_Y;
+        own_move_ = move;
+    }
+    if (!own_move_) return;
+    own_move_->Lit = beam_;
+    own_move_->Line = line_;
+    moves_.push_back(*own_move_);
+    own_move_.reset();
+    result.Lit = beam_;
+}
+
+bool NC_Replayer::Take_Jump(std::optional<long> number) {
+    if (!taking_jumps_ || depth_ != 0 || !number || line_ >= jumped_from_.size() || jumped_from_[line_]) return false;
+    const std::optional<std::size_t> target = Line_Numbered(program_, *number);
+    if (!target) return false;
+    jumped_from_[line_] = true;
+    jump_to_ = *target;
+    return true;
 }
 
 Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
@@ -246,9 +357,25 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
         ended_ = true;
         return Still();
     }
-    const std::vector<Word> words = Words(text);
-    if (words.empty()) return Still();
+    const std::vector<Word> all_words = Words(text);
+    if (all_words.empty()) return Still();
     begun_ = true;
+
+    // The beam codes before the first axis word switch before the move,
+    // the others after it. Their words are the beam's alone: the L of
+    // "G22L9100" counts no call.
+    const std::vector<Beam_Switch> switches = Beam_Switches(all_words);
+    std::vector<Word> other_words;
+    for (std::size_t k = 0; k < all_words.size() && !switches.empty(); ++k) {
+        const bool code = std::any_of(switches.begin(), switches.end(),
+                                      [k](const Beam_Switch& b) { return k >= b.At && k < b.At + b.Length; });
+        if (!code) other_words.push_back(all_words[k]);
+    }
+    const std::vector<Word>& words = switches.empty() ? all_words : other_words;
+    const std::size_t first_axis = static_cast<std::size_t>(
+        std::find_if(all_words.begin(), all_words.end(),
+                     [](const Word& w) { return std::string_view("XYIJR").find(w.Letter) != std::string_view::npos; }) -
+        all_words.begin());
 
     const Word *p = nullptr, *l = nullptr;
     bool sub_call = false, macro_call = false, local_call = false, back = false, end = false;
@@ -265,18 +392,27 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
             end |= *m == 2 || *m == 30;
         }
     }
+    for (const Beam_Switch& b : switches)
+        if (b.At < first_axis) beam_ = b.On;
+    own_move_.reset();
     Replayed_Block result = Follow(words);
+    Keep_Move(result);
+    for (const Beam_Switch& b : switches)
+        if (b.At >= first_axis) beam_ = b.On;
     // M98 and M99 without a P are this controller's own words (the tracing
     // control on and off) outside a body.
     if ((sub_call && p) || macro_call) Call(p, l, result);
     else if (local_call && p) Call_Block(p, result);
     if (end) ended_ = true;
-    if (back) {
-        // In a body, back to its caller; in the main program, a jump to the
-        // block its P names, which the tests do not follow: no later line
-        // runs in the order it stands.
-        if (depth_ > 0) returning_ = true;
-        else if (p) ended_ = true;
+    if (back && depth_ > 0) {
+        returning_ = true;  // back to the caller
+    } else if (!ended_ && depth_ == 0) {
+        // A jump, taken only when the setting asks for it. Not taken, a
+        // GOTO lets the next line run, and an M99 to the block its P names
+        // runs no later line in the order it stands.
+        const std::vector<std::optional<long>> gotos = Gotos(text);
+        const bool jumped = !gotos.empty() && Take_Jump(gotos.front());
+        if (back && p && !jumped && !Take_Jump(Sequence_Named(*p))) ended_ = true;
     }
     return result;
 }
@@ -326,7 +462,7 @@ void NC_Replayer::Run_Body(std::size_t first, long times, Replayed_Block& result
                 unreadable = true;
                 break;
             }
-            unreadable |= Run(program_[k]).Unreadable;
+            unreadable |= Run(program_[k], k).Unreadable;
             if (ended_ || returning_) break;
         }
         returning_ = false;
@@ -417,6 +553,7 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
 
     const double scale = 1e6;  // millionths in a millimetre
     bool dwell = false, set_starting_point = false, cancel_g92 = false, circle_cut = false, reference_return = false;
+    bool circle_cut_clockwise = false;
     bool local_shift = false, machine_move = false, data_setting = false, compensation_named = false;
     bool rotation_on = false, rotation_off = false, scaling_on = false, scaling_off = false, mirror_on = false,
          mirror_off = false, macro_call = false;
@@ -443,7 +580,10 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
         else if (g == 922) g92_set_aside_ = true;
         else if (g == 923) g92_set_aside_ = false;
         else if (g == 40) dwell = true;
-        else if (g == 120 || g == 130) circle_cut = true;
+        else if (g == 120 || g == 130) {
+            circle_cut = true;
+            circle_cut_clockwise = g == 120;
+        }
         else if (g == 280 || g == 300) reference_return = true;
         else if (g == 200 || g == 700) inches_ = true;
         else if (g == 210 || g == 710) inches_ = false;
@@ -513,7 +653,24 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
     result.Motion = Reported_Motion();
     result.Compensation = compensation_;
     result.Compensation_Register = compensation_register_;
-    if (dwell || circle_cut || macro_call) return result;
+    if (dwell || macro_call) return result;
+    if (circle_cut) {
+        // Round the point the tool stands on, and back to it.
+        Replayed_Move move;
+        move.Start = move.End = position_;
+        move.Motion = circle_cut_clockwise != Mirrored() ? 2 : 3;
+        move.Circle_Cut = true;
+        move.Centre_X = position_.X_mm();
+        move.Centre_Y = position_.Y_mm();
+        if (i_word && i_word->Readable() && i_word->Has_Digit()) {
+            double radius = std::fabs(*i) / scale;
+            if (scaling_) radius *= std::fabs(scaling_->Factor_X);
+            if (radius == 0.0) return result;
+            move.Radius = radius;
+        }
+        own_move_ = move;
+        return result;
+    }
 
     if (data_setting) {
         // Only a work frame's origin moves the program's values; tool
@@ -628,7 +785,40 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
         result.Unreadable = true;
         return result;
     }
-    if (!x && !y) return result;  // a full circle, or nothing that moves
+    // In a canned cycle the block only takes the tool over its point.
+    const bool turning = cycle_ == 0 && (motion_ == 2 || motion_ == 3) && xy_plane_;
+    // A full circle, round its centre and back where it began; one whose
+    // centre is its start moves nothing.
+    auto keep_full_circle = [&](std::optional<double> cx, std::optional<double> cy) {
+        if (cx && cy && std::fabs(*cx - position_.X_mm()) < 5e-7 && std::fabs(*cy - position_.Y_mm()) < 5e-7) return;
+        Replayed_Move move;
+        move.Start = move.End = position_;
+        move.Motion = Mirrored() ? 5 - motion_ : motion_;
+        move.Centre_X = cx;
+        move.Centre_Y = cy;
+        own_move_ = move;
+    };
+    // X and Y where it began, and I or J: a full circle too.
+    auto full_circle = [&](const Replayed_Point& end) {
+        return turning && end == position_ && (Names_Centre(i_word) || Names_Centre(j_word));
+    };
+    if (!x && !y) {
+        if (full_circle(position_)) {
+            std::optional<double> cx, cy;
+            std::optional<Plane_Point> centre;
+            if (!centre_unreadable && !absolute_centre_)
+                centre = Plane_Point{standing.X + i.value_or(0.0), standing.Y + j.value_or(0.0)};
+            else if (!centre_unreadable && i && j)
+                centre = Plane_Point{*i, *j};
+            if (centre) {
+                const Plane_Point c = Transform(*centre);
+                cx = (c.X + static_cast<double>(offset.X)) / scale;
+                cy = (c.Y + static_cast<double>(offset.Y)) / scale;
+            }
+            keep_full_circle(cx, cy);
+        }
+        return result;  // nothing else moves
+    }
 
     if (polar_) {
         // Radius and angle about the frame's zero; the increment of one is
@@ -643,8 +833,6 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
         x = radius * std::cos(a);
         y = radius * std::sin(a);
     }
-    // In a canned cycle the block only takes the tool over its point.
-    const bool turning = cycle_ == 0 && (motion_ == 2 || motion_ == 3) && xy_plane_;
     const bool arc = turning && !centre_unreadable;
     if (arc && absolute_centre_) {
         // The centre itself, made the way from the start as under G91.1.
@@ -671,6 +859,7 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
                 result.Centre_Y = centre->second;
             }
         }
+        if (full_circle(end)) keep_full_circle(result.Centre_X, result.Centre_Y);
         position_ = end;
         return result;
     }
@@ -691,6 +880,7 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
             result.Centre_Y = (c.Y + static_cast<double>(offset.Y)) / scale;
         }
     }
+    if (full_circle(end)) keep_full_circle(result.Centre_X, result.Centre_Y);
     if (turning && Mirrored()) result.Motion = motion_ == 2 ? 3 : 2;
     position_ = end;
     return result;
@@ -710,16 +900,8 @@ std::vector<long> Jump_Numbers(const std::vector<std::string>& program) {
     std::vector<long> numbers;
     for (const std::string& line : program) {
         const std::string text = Block_Text(line);
-        // GOTO outside the comments.
-        bool in_comment = false;
-        for (std::size_t k = 0; k < text.size(); ++k) {
-            if (text[k] == '(') in_comment = true;
-            else if (text[k] == ')') in_comment = false;
-            else if (!in_comment && text.compare(k, 4, "GOTO") == 0) {
-                if (const std::optional<long> n = Number_At(text, k + 4)) numbers.push_back(*n);
-                k += 3;
-            }
-        }
+        for (const std::optional<long> n : Gotos(text))
+            if (n) numbers.push_back(*n);
         // M99 with a P.
         const std::vector<Word> words = Words(text);
         bool back = false;
@@ -728,7 +910,9 @@ std::vector<long> Jump_Numbers(const std::vector<std::string>& program) {
             if (w.Letter == 'M' && (M_Code(w) == 99 || M_Code(w) == 97)) back = true;
             if (w.Letter == 'P' && !p) p = &w;
         }
-        if (back && p && p->Readable() && p->Has_Digit()) numbers.push_back(std::lround(p->Value()));
+        if (back && p) {
+            if (const std::optional<long> n = Sequence_Named(*p)) numbers.push_back(*n);
+        }
     }
     return numbers;
 }

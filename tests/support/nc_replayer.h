@@ -136,9 +136,13 @@
 //                     of its block is an argument to the macro, data;
 //   M99               in a body: back to the block after the call; in the
 //                     main program with a P: a jump to the block it names,
-//                     not followed, so no later line runs (as after M02).
+//                     not followed (but see Jumps below), so no later line
+//                     runs (as after M02).
 //                     M98 and M99 without a P outside a body are this
 //                     controller's tracing control on and off: data;
+//   GOTO n            a jump (IF [...] GOTO n too), followed only as told
+//                     under Jumps below; otherwise its words are data and
+//                     the next line runs;
 //   "On" ":n"         a line that begins with a program's number after a
 //                     block has run, in the main program: another program
 //                     begins, which runs only where it is called; no later
@@ -181,6 +185,56 @@
 // Positions are held in whole millionths of a millimetre, in the machine's
 // coordinates, so that a program written with four decimals is followed
 // exactly.
+//
+// The beam. A laser cuts where its beam is on, so the machine can be told
+// which codes switch it (Follow_Beam; one call for each pair, the metal and
+// the plastic pair say; without a call it knows none and the beam stays
+// off). The beam starts off. A code is the words of its text, as written in
+// the editor's settings ("G22L9100": a G22 call of built-in program 9100,
+// "M103", "M86"); it stands in a block when its words stand there one after
+// another, outside comments (a comment between them is no word), each with
+// the same letter and value (G22 and G022, L9100 and L09100 alike; a value
+// that cannot be read only as the same text). Its words are the beam's
+// alone: the L of "G22L9100" counts no call of the block, and no other
+// word reads them. Where it stands matters: a code before the block's first
+// X, Y, I, J or R switches the beam before the block's move, one after it
+// after the move (and before a call or an end the block names). Several
+// codes in a block switch in their order. A skipped block, a comment, a
+// block after the end and the words after a ";" that the reading of a ";"
+// does not run switch nothing. A body runs with the beam as its caller left
+// it, and the codes it follows hold after it returns.
+//
+// The moves. Every move the machine makes is kept, in the order it runs
+// (Moves()): those of the blocks after a ";" within a line and those inside
+// a called body too, each with the line it stands on and the beam during it.
+// A move is Motion 0 (a rapid, a reference-point return, G53, and every
+// move in a canned cycle), 1 (a feed line), 2 (a clockwise arc) or 3 (a
+// counter-clockwise one), as the machine turns (a mirrored G03 is 2). An
+// arc's centre is told where the block tells it (none where it cannot be
+// read, or for an arc out of the X-Y plane). A full circle (G02 or G03 with
+// I or J and no X and Y, or X and Y that end where it began) is an arc whose
+// End is its Start, with its centre; one whose I and J put the centre on
+// the start moves nothing. A circle cut (G12 clockwise, G13
+// counter-clockwise; a single mirror turns it the other way) is a move
+// with Circle_Cut set, whose Start, End and centre are the point the tool
+// stands on, the circle's centre, and whose Radius is its I (in inches
+// scaled, and by the X factor under G51; none where I is missing or cannot
+// be read; an I of 0 moves nothing). A block that moves nothing is no move.
+// A block reports Lit when the beam was on during its own move (a full
+// circle and a circle cut included; a call's body not), false when it made
+// none.
+//
+// Jumps. With Follow_Jumps_Once set, Follow_Program takes each jump of the
+// main program the first time it is reached: GOTO n (alone or after
+// IF [...], whatever the condition), and M99 Pn, which then ends nothing.
+// It goes on at the first line that begins with sequence number n (N10 and
+// N0010 alike), with the beam and every mode as the jumping line left them;
+// the rest of the jumping line does not run. Each jumping line is taken at
+// most once. A jump not taken (a second time, to a number no line begins
+// with, to a variable or an expression, one in a body, one in a line given
+// to Block(), or with the setting off) is what it is without the setting:
+// after GOTO the next line runs, and M99 Pn ends the program. A block that
+// ends the program and jumps ends it.
 #pragma once
 
 #include <array>
@@ -190,6 +244,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace marvok::testing {
@@ -216,6 +271,24 @@ struct Replayed_Block {
     // An X or Y the machine would take from a variable, a polar increment or
     // a call it cannot follow: the target is unknown.
     bool Unreadable = false;
+    // The beam was on during the block's own move; false when it made none.
+    bool Lit = false;
+    // The index of the line the block stands on (0 for the first): in the
+    // program given, or the count of lines Block() was given before it.
+    std::size_t Line = 0;
+};
+
+// One move the machine made.
+struct Replayed_Move {
+    Replayed_Point Start, End;
+    // 0 rapid, 1 feed line, 2 clockwise arc, 3 counter-clockwise arc.
+    int Motion = 1;
+    std::optional<double> Centre_X, Centre_Y;  // an arc's centre, in millimetres
+    // A circle cut (G12, G13): Start, End and centre are its centre.
+    bool Circle_Cut = false;
+    std::optional<double> Radius;  // a circle cut's radius, in millimetres
+    bool Lit = false;              // the beam was on
+    std::size_t Line = 0;          // the index of the line it stands on, as Replayed_Block's
 };
 
 namespace replayer_detail {
@@ -256,8 +329,17 @@ public:
     Replayed_Block Block(std::string_view line);
     void Read_Semicolons_As(Semicolon_Reading reading) { semicolons_ = reading; }
     void Read_Bare_Returns_As(Bare_Return_Reading reading) { bare_returns_ = reading; }
-    // Follows each line of the program given, in its order: one block each.
+    // Takes the code texts given as the beam switching on and off, beside
+    // any pair given before.
+    void Follow_Beam(std::string_view on_code, std::string_view off_code);
+    // Follow_Program takes each jump of the main program once.
+    void Follow_Jumps_Once(bool follow) { follow_jumps_ = follow; }
+    // Follows each line of the program given, in its order: one block each,
+    // and again from a jump's target line where a jump is taken.
     std::vector<Replayed_Block> Follow_Program();
+    // Every move made so far, in the order the machine made them.
+    const std::vector<Replayed_Move>& Moves() const { return moves_; }
+    bool Beam_On() const { return beam_; }
     const Replayed_Point& Position() const { return position_; }
     bool Incremental() const { return incremental_; }
     // M02, M30, M99 in the main program, a closing "%" or the number of
@@ -279,9 +361,28 @@ private:
     };
 
     using Word = replayer_detail::Word;
+    // A beam code: its words, letter and number as written.
+    struct Beam_Code {
+        std::vector<std::pair<char, std::string>> Words;
+        bool On = false;
+    };
     // One line, in the main program or in a body: its first block, then
-    // the blocks after its ";" as the reading of a ";" runs them.
-    Replayed_Block Run(std::string_view line);
+    // the blocks after its ";" as the reading of a ";" runs them. `index`:
+    // where it stands in the program.
+    Replayed_Block Run(std::string_view line, std::size_t index);
+    // A beam code in a block: the words it takes, from the first, and
+    // whether it switches the beam on.
+    struct Beam_Switch {
+        std::size_t At = 0, Length = 0;
+        bool On = false;
+    };
+    // The beam codes a block's words hold, in their order.
+    std::vector<Beam_Switch> Beam_Switches(const std::vector<Word>& words) const;
+    // Keeps the block's own move, if it made one, with the beam on it.
+    void Keep_Move(Replayed_Block& result);
+    // A GOTO or an M99 Pn of the main program: taken when the setting asks
+    // and it can be, false otherwise.
+    bool Take_Jump(std::optional<long> number);
     // One block: its move, then the call or the end it names.
     Replayed_Block Run_Block(std::string_view block);
     // The block's own words but for calls and ends.
@@ -340,6 +441,19 @@ private:
     long body_blocks_left_ = 0;   // what the call followed now may still run
     bool begun_ = false;          // a block has run: a "%" now ends the program
     bool ended_ = false;
+
+    std::vector<Beam_Code> beam_codes_;
+    bool beam_ = false;
+    std::vector<Replayed_Move> moves_;
+    // A move Follow made that its block's Start and End cannot tell: a full
+    // circle or a circle cut.
+    std::optional<Replayed_Move> own_move_;
+    std::size_t line_ = 0;          // the line running
+    std::size_t lines_given_ = 0;   // the lines Block() has been given
+    bool follow_jumps_ = false;
+    bool taking_jumps_ = false;     // Follow_Program runs with the setting on
+    std::vector<bool> jumped_from_;             // the lines whose jump has been taken
+    std::optional<std::size_t> jump_to_;        // the line a jump taken goes on at
 };
 
 // The sequence number each line of a program begins with (after blanks), in

@@ -1,0 +1,71 @@
+// Where a saved program cuts, against what its job draws: the tests' own
+// machine (NC_Replayer) cuts the program again with the job's beam codes as
+// the beam, and every move it makes lit is held against the cuts the job's
+// steps draw. The program's points are the steps' own points: a program
+// saved from the job sets its origin where the steps have theirs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/definition.h"
+#include "support/nc_replayer.h"
+
+namespace marvok::testing {
+
+// One cut a job draws, in millimetres.
+struct Drawn_Cut {
+    int16_t Step = 0;  // its index in the job
+    // A circle cut (operation 6) goes round its centre from the centre and
+    // back, as the machine's circle cut does; Start and End are the centre.
+    bool Circle_Cut = false;
+    // 1 a line; 2 and 3 an arc or a circle clockwise and counter-clockwise,
+    // as Replayed_Move tells them; 0 for a turn the step does not tell.
+    int Motion = 1;
+    double Start_X = 0, Start_Y = 0, End_X = 0, End_Y = 0;
+    double Centre_X = 0, Centre_Y = 0;  // an arc's, a circle's or a circle cut's
+    double Radius = 0;                  // a circle cut's
+};
+
+// The cuts the job in d draws, in its order: every step whose operation is
+// a straight cut, a circle, an arc either way or a circle cut, typed steps
+// too, and which moves (a line whose start is its end is no cut, nor a
+// circle or an arc of no size). A circle (operation 2) is an arc from its
+// start round to its start again.
+std::vector<Drawn_Cut> Drawn_Cuts(const Definition& d);
+
+// Every move the machine makes following the program text (lines ending
+// CR LF), whole, with the beam codes given, under a reading of ";", and
+// taking each jump once when asked: lit and dark, in the order it makes them.
+std::vector<Replayed_Move> Where_The_Program_Cuts(const std::string& program_text, std::string_view on_code,
+                                                  std::string_view off_code, Semicolon_Reading reading,
+                                                  bool follow_jumps_once);
+
+// A move and a cut in words, for the messages: "line 4: lit CCW arc (20,
+// 10) to (30, 20) about (20, 20)" (lines counted from 1).
+std::string Move_Text(const Replayed_Move& move);
+std::string Cut_Text(const Drawn_Cut& cut);
+
+// What is wrong with where the program cuts, with the job's beam codes
+// (d.BeamON_NC_Code, d.BeamOFF_NC_Code) as the beam: a rapid made lit; a
+// lit move that makes no cut the job draws (a motion the program made dark
+// and the save lit among them); a drawn cut that no lit move makes. Ends
+// match within 0.0015 mm and centres within 0.002 mm (the program holds
+// thousandths, the steps single-precision numbers), a circle cut's radius
+// as its ends, and a cut's way and turn must be the drawn ones. A cut may
+// be made more than once (a jump may run it again). Empty when all is well.
+std::vector<std::string> Check_Cuts(const Definition& d, const std::string& program_text, Semicolon_Reading reading,
+                                    bool follow_jumps_once);
+
+// What a saved program lights that the program the job was read from made
+// dark: each feed line or arc (a rapid is Check_Cuts' own) that the saved
+// program makes lit where the program read made the same move dark and
+// never lit (a micro-joint, a dry pass), with d's beam codes as the beam
+// of both. Empty when all is well.
+std::vector<std::string> Check_Dark_Motions_Kept(const Definition& d, const std::string& read_text,
+                                                 const std::string& saved_text, Semicolon_Reading reading,
+                                                 bool follow_jumps_once);
+
+}  // namespace marvok::testing
