@@ -415,7 +415,9 @@ Laser_Data_Type Typed_Step(const char* code, Coordinates_Type at) {
 // leaves it undrawn: OK refuses typed code that ends the program before
 // steps of the job, and any step after a step that ends it, naming the end,
 // with the job as it was and the focus in the box of the new step. An end
-// that is the last step, and a step before a stored end, are stored.
+// that is the last step, and a step before a stored end, are stored. A file
+// inserted after the end is refused before a file is asked for, naming the
+// row that shows where it would go.
 TEST(Step_Past_The_Programs_End, IsRefusedOnInsertAndModify) {
     enum Job { Two_Cuts, Ended, Ended_With_A_Step_After };
     struct Row {
@@ -423,10 +425,11 @@ TEST(Step_Past_The_Programs_End, IsRefusedOnInsertAndModify) {
         Job Steps;
         int16_t Kind;
         int16_t Target;     // inserted after, or modified
-        int16_t Operation;  // typed code or reference text at (10, 10), or a cut from there
+        int16_t Operation;  // typed code or reference text at (10, 10), a cut from there, or -1: nothing typed
         const char* Text;
         const char* Told;   // the fault told; empty when the step is stored
         const char* Focus;
+        const char* Place = "";  // the place told, when the row says
     };
     const char* const after_end = "ﾃﾞｰﾀ番号2のﾜｰﾄﾞ(M30)でﾌﾟﾛｸﾞﾗﾑが終了した後になる";
     const Row rows[] = {
@@ -451,6 +454,7 @@ TEST(Step_Past_The_Programs_End, IsRefusedOnInsertAndModify) {
          "X(8)"},
         {"typed code before the end", Ended, Edit_Insert, 1, Op_Code_Direct, "M08", "", ""},
         {"modify the end itself", Ended, Edit_Modify, 2, Op_Code_Direct, "M08", "", ""},
+        {"file inserted after the end", Ended, Edit_File_Insert, 2, -1, "", after_end, "X(7)", "場所  座標"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -466,7 +470,7 @@ TEST(Step_Past_The_Programs_End, IsRefusedOnInsertAndModify) {
         Regenerate_NC_Blocks(d, env.S);
         const Job_As_Found found(d);
         if (row.Operation == Op_Straight_Cut) Cut(env, "10", "10", "30", "10");
-        else Typed(env, row.Operation, row.Text);
+        else if (row.Operation >= 0) Typed(env, row.Operation, row.Text);
         env.View.Focus.clear();
         const bool refused = row.Told[0] != '\0';
         if (refused) env.Messages.Expect("数値設定 ｴﾗｰ");
@@ -474,6 +478,9 @@ TEST(Step_Past_The_Programs_End, IsRefusedOnInsertAndModify) {
         EXPECT_TRUE(env.Messages.All_Expected_Shown()) << env.Last_Text();
         if (refused) {
             EXPECT_NE(env.Last_Text().find("内容  " + std::string(row.Told)), std::string::npos) << env.Last_Text();
+            if (row.Place[0] != '\0') {
+                EXPECT_TRUE(env.Last_Text().ends_with(row.Place)) << env.Last_Text();
+            }
             found.Expect_Unchanged(d);
             EXPECT_EQ(env.View.Focus, (std::vector<std::string>{row.Focus}));
         } else {
