@@ -151,17 +151,18 @@ void Typed(OK_Env& env, int16_t operation, const char* text) {
 // A job read from an NC program that reaches past the work area: a rapid
 // out to (700, 50), the cut along to (780, 50) selected, a rapid back. The
 // insert kind proposes the cut's end as the next start.
-void Far_Cut_Selected(OK_Env& env) {
+void Far_Cut_Selected(OK_Env& env, float far_end_x = 780) {
     env.Job({Step(Op_Straight_Cut, {0, 0}, {10, 10}), Step(Op_Straight_Move, {10, 10}, {700, 50}),
-             Step(Op_Straight_Cut, {700, 50}, {780, 50}), Step(Op_Straight_Move, {780, 50}, {300, 300})});
+             Step(Op_Straight_Cut, {700, 50}, {far_end_x, 50}),
+             Step(Op_Straight_Move, {far_end_x, 50}, {300, 300})});
     env.Select(3);
     env.Edit_Kind(Edit_Insert);
     env.Operation(Op_Straight_Cut);
 }
 
 // The far cut's end as the start the palette proposed, and a typed end.
-void Cut_From_The_Far_End(OK_Env& env, const char* ex, const char* ey) {
-    Far_Cut_Selected(env);
+void Cut_From_The_Far_End(OK_Env& env, const char* ex, const char* ey, float far_end_x = 780) {
+    Far_Cut_Selected(env, far_end_x);
     env.X(NifEnd_Index, ex);
     env.Y(NifEnd_Index, ey);
 }
@@ -250,8 +251,40 @@ INSTANTIATE_TEST_SUITE_P(
                        Cut_From_The_Far_End(e, "300", "100");
                        e.X(NifStart_Index, "790");
                    },
-                   "数値設定 ｴﾗｰ", {"場所  始点 (  790.000 ,   50.000 ) [㎜]"}, "X(0)"}),
+                   "数値設定 ｴﾗｰ", {"場所  始点 (  790.000 ,   50.000 ) [㎜]"}, "X(0)"},
+        // The cut's end after a move of 80.3 from 700.1 is 780.39996 in
+        // single precision; the palette proposes it as 780.4, which reads as
+        // 780.40002: the job's own end all the same.
+        Check_Case{"AnInsertFromAFarEndShownRoundedPasses",
+                   [](OK_Env& e) { Cut_From_The_Far_End(e, "300", "100", 700.1f + 80.3f); }, "", {}, ""},
+        Check_Case{"AFarStartTypedOverAFarEndShownRoundedIsNamed",
+                   [](OK_Env& e) {
+                       Cut_From_The_Far_End(e, "300", "100", 700.1f + 80.3f);
+                       e.X(NifStart_Index, "780.5");
+                   },
+                   "数値設定 ｴﾗｰ", {"場所  始点 (  780.500 ,   50.000 ) [㎜]"}, "X(0)"}),
     [](const ::testing::TestParamInfo<Check_Case>& info) { return std::string(info.param.Name); });
+
+// The insert from a far end that the palette shows rounded starts where the
+// cut ends, to the last bit: the cut keeps its end, and no joining move
+// stands for the rounding between them.
+TEST(Insert_From_A_Far_End_Shown_Rounded, StartsExactlyWhereTheCutEnds) {
+    OK_Env env;
+    const float far_end = 700.1f + 80.3f;
+    ASSERT_NE(far_end, 780.4f);
+    Cut_From_The_Far_End(env, "300", "100", far_end);
+    ASSERT_NE(env.X_Text(NifStart_Index).find("780.4"), std::string::npos) << env.X_Text(NifStart_Index);
+
+    env.Press();
+
+    EXPECT_TRUE(env.Messages.Shown.empty()) << env.Last_Text();
+    const Definition& d = env.d();
+    ASSERT_EQ(d.Laser_Data_Counter, 5);
+    EXPECT_EQ(d.Laser_Data[3].End_mm, (Coordinates_Type{far_end, 50}));
+    EXPECT_EQ(d.Laser_Data[4].Operation, Op_Straight_Cut);
+    EXPECT_EQ(d.Laser_Data[4].Start_mm, (Coordinates_Type{far_end, 50}));
+    EXPECT_EQ(d.Laser_Data[4].End_mm, (Coordinates_Type{300, 100}));
+}
 
 // ---- Typed code whose step no job file could carry ------------------------------------
 
