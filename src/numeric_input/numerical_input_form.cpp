@@ -43,6 +43,8 @@ void Numerical_Input_Form::Form_Initialize() {
         x_text_[static_cast<std::size_t>(i)] = "0";
         y_text_[static_cast<std::size_t>(i)] = "0";
     }
+    x_written_.fill(std::nullopt);
+    y_written_.fill(std::nullopt);
     for (int16_t row : {NifEnd_Index, NifCodeReferenceDirect_Index}) {
         x_text_[static_cast<std::size_t>(row)].clear();
         y_text_[static_cast<std::size_t>(row)].clear();

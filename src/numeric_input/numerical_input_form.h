@@ -62,6 +62,10 @@ public:
     int16_t ComboOperation_ListIndex() const override { return combo_operation_index_; }
     std::string Coordinate_Text(Reference_Axis axis, int16_t row) const override;
     void Set_Coordinate_Text(Reference_Axis axis, int16_t row, const std::string& text) override;
+    // The value of the job the palette last wrote into the box, while the
+    // box holds the text the palette writes for it now and that text reads
+    // as `read`: a text the operator typed over it reads as typed.
+    std::optional<float> Job_Value_Shown(Reference_Axis axis, int16_t row, float read) const override;
     int16_t ComboOption_ListIndex(int16_t index) const override { return options_.ListIndex(index); }
     std::string TextForwardingSpeed(int16_t operation) const override {
         return options_.TextForwardingSpeed(operation);
@@ -175,8 +179,24 @@ private:
     void Propose_Next_Step(int16_t t);
     bool Rebase_Plain_Numbers(const std::string& called_by);
     void Common_End(int16_t t);
+    // A point of the job, or a diameter or radius of it, written into a row
+    // and noted as the job's value that the row shows.
     void Write_Point(int16_t row, const Coordinates_Type& point, const Index_Type& lines);
+    void Write_Size(int16_t row, float value);
     void Set_Text(Reference_Axis axis, int16_t row, const std::string& text);
+    // A value of the job written into a box: a point's axis measured from a
+    // reference line (-1: a plain number from the chosen line), or a size,
+    // which is a plain number.
+    struct Written_Value {
+        float Value = 0.0f;
+        int16_t Line = -1;
+        bool Size = false;
+    };
+    // The text the palette writes for such a value, as the lines stand now.
+    std::string Written_Text(Reference_Axis axis, const Written_Value& written, float value) const;
+    // Both boxes of a point row show the job's values as the palette wrote
+    // them: a point the operator left as the job holds it.
+    bool Row_Shows_Job_Point(int16_t row);
     void Display_operation_arrangements();
     void Request_Focus(Reference_Axis axis, int16_t row);
     // The box an edit run by OK refused, to take the focus once OK ends.
@@ -196,6 +216,10 @@ private:
     // No step is stored past the program's end, nor typed code that ends it
     // before steps of the job.
     bool Passes_Program_End(int16_t op, int16_t kind);
+    // The steps an edit of this kind replaces, first..last: the target or
+    // its group for a modify, none (the target + 1..the target) for the
+    // insert kinds.
+    void Edit_Block(int16_t kind, int16_t& first, int16_t& last);
     bool Row_Shown(int16_t row) const;
     std::string Box_Position(Reference_Axis axis, int16_t row) const;
     bool& KeyTyped_Flag(Reference_Axis axis, int16_t row);
@@ -212,6 +236,9 @@ private:
     int16_t combo_operation_index_ = -1;
     int32_t display_frame_code_ = 0;
     std::array<std::string, Nif_Row_Count> x_text_{}, y_text_{};
+    // The value of the job each box was last written with, by Write_Point
+    // or Write_Size.
+    std::array<std::optional<Written_Value>, Nif_Row_Count> x_written_{}, y_written_{};
     std::array<std::vector<std::string>, Nif_Row_Count> x_list_{}, y_list_{};
     std::array<std::string, Nif_Row_Count> frame_name_{}, frame_caption_{};
     static constexpr int Palette_Count = 4;

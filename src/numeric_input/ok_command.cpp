@@ -145,9 +145,18 @@ bool Numerical_Input_Form::Rows_On_Work(int16_t kind) {
     // brings the file's steps, whose seams its engine checks; its rows only
     // show the target. A move brings the shown points where the typed
     // displacement puts them, and is named by that displacement. An insert
-    // brings its rows' points, except a start where the target already ends.
+    // and a modify bring what the operator changed: a point the engine holds
+    // as the job's (where the target ends, what the modify replaces) is not
+    // checked, nor a row that shows a point of the job as the palette wrote
+    // it, nor a circle whose centre and size are both shown so.
     if (kind == Edit_Delete || kind == Edit_File_Insert) return true;
     const bool move = kind == Edit_Move;
+    Held_Points job_points;
+    if (!move) {
+        int16_t first = 0, last = 0;
+        Edit_Block(kind, first, last);
+        job_points = Points_Held_About(d_, first, last);
+    }
     const auto point_of = [this](int16_t row) {
         return Coordinates_Type{Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "X", row),
                                 Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "Y", row)};
@@ -156,30 +165,29 @@ bool Numerical_Input_Form::Rows_On_Work(int16_t kind) {
     const auto off_work = [&](int16_t row, float x, float y) {
         x = x + shift.X;
         y = y + shift.Y;
-        if (Check_Data_On_Work(d_, s_, x, y)) return false;
+        if (job_points.Holds({x, y}) || Check_Data_On_Work(d_, s_, x, y)) return false;
         const int16_t typed_row = move ? int16_t{NifDisplacement_Index} : row;
         const std::string place = move ? Frame_Name(typed_row) + "(" + Frame_Name(row) + ")" : Frame_Name(row);
         Data_OnWork_Error_Message(d_, s_, place, x, y);
         Request_Focus(Reference_Axis::X, typed_row);
         return true;
     };
-    const int16_t t = d_.Laser_Data_Target_Point;
-    const bool target_in_list = t >= 0 && t <= Max_Laser_Data;
+    const auto shown_as_written = [&](int16_t row) { return !move && Row_Shows_Job_Point(row); };
     for (int16_t row = NifStart_Index; row <= NifRadius_Index; ++row) {
         if (!Row_Shown(row)) continue;
         if (!Size_Row(row)) {
+            if (shown_as_written(row)) continue;
             const Coordinates_Type p = point_of(row);
-            if (kind == Edit_Insert && row == NifStart_Index && target_in_list &&
-                p == d_.Laser_Data[static_cast<std::size_t>(t)].End_mm)
-                continue;
             if (off_work(row, p.X, p.Y)) return false;
             continue;
         }
         // The four extreme points of each circle around a shown centre.
-        float r = Length_Of(Coordinate_Text(Reference_Axis::X, row));
+        float r = Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "X", row);
+        const bool size_held = !move && Job_Value_Shown(Reference_Axis::X, row, r).has_value();
         if (row == NifDiameter_Index) r /= 2.0f;
         for (int16_t centre_row : {NifCenter1_Index, NifCenter2_Index}) {
             if (!Row_Shown(centre_row)) continue;
+            if (size_held && shown_as_written(centre_row)) continue;
             const Coordinates_Type c = point_of(centre_row);
             if (off_work(row, c.X + r, c.Y) || off_work(row, c.X, c.Y + r) || off_work(row, c.X - r, c.Y) ||
                 off_work(row, c.X, c.Y - r))
@@ -189,18 +197,27 @@ bool Numerical_Input_Form::Rows_On_Work(int16_t kind) {
     return true;
 }
 
+void Numerical_Input_Form::Edit_Block(int16_t kind, int16_t& first, int16_t& last) {
+    // An insert puts its steps after the target, taking the place of no
+    // step; a modify replaces the target or its group.
+    const int16_t t = d_.Laser_Data_Target_Point;
+    first = t;
+    last = t;
+    if (kind == Edit_Modify) {
+        Search_Laser_Data_Group_StartEnd_Point(d_, s_, t, first, last, d_.EditGroup_code[Edit_Modify]);
+        return;
+    }
+    first = static_cast<int16_t>(t + 1);
+}
+
 bool Numerical_Input_Form::Passes_Program_End(int16_t op, int16_t kind) {
     if (kind != Edit_Insert && kind != Edit_Modify && kind != Edit_File_Insert) return true;
-    // The new steps take the place of the target, or of its block for a
-    // modify, and the job's steps after it follow them.
-    int16_t first = d_.Laser_Data_Target_Point;
-    int16_t last = first;
-    if (kind == Edit_Modify)
-        Search_Laser_Data_Group_StartEnd_Point(d_, s_, d_.Laser_Data_Target_Point, first, last,
-                                               d_.EditGroup_code[Edit_Modify]);
-    const int16_t before = kind == Edit_Modify ? static_cast<int16_t>(first - 1) : first;
-    return !Refuse_Steps_Past_Program_End(d_, s_, *this, kind == Edit_File_Insert ? int16_t{-1} : op, before,
-                                          last < d_.Laser_Data_Counter);
+    // The new steps take the place of the target's block (none for an
+    // insert), and the job's steps after it follow them.
+    int16_t first = 0, last = 0;
+    Edit_Block(kind, first, last);
+    return !Refuse_Steps_Past_Program_End(d_, s_, *this, kind == Edit_File_Insert ? int16_t{-1} : op,
+                                          static_cast<int16_t>(first - 1), last < d_.Laser_Data_Counter);
 }
 
 void Numerical_Input_Form::cmdOK_Click() {

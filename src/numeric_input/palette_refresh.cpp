@@ -3,7 +3,8 @@
 // numbers re-based after a reference-line change), in every other kind the
 // target step (or its group's shape step) is shown with its operation,
 // options, feed speed and points. Row 7 and the coordinates palette then
-// show where the target step ends.
+// show where the target step ends. Each value of the job written into a box
+// is noted, so that the box reads as that value while it shows it.
 #include <cmath>
 
 #include "common/logs/error_message.h"
@@ -161,13 +162,13 @@ bool Numerical_Input_Form::Write_Operation_Rows(int16_t t, int16_t g, int16_t ki
         Write_Point(NifStart_Index, step_g.Start_mm, lines.Start);
         Write_Point(NifEnd_Index, step_g.End_mm, lines.End);
         Write_Point(NifCenter1_Index, step_g.Center_mm, lines.Center1);
-        Set_Text(Reference_Axis::X, NifDiameter_Index, Plain_Number_Text(2.0f * step_g.Radius_mm));
+        Write_Size(NifDiameter_Index, 2.0f * step_g.Radius_mm);
         return true;
     case Op_Arc_CCW:
     case Op_Arc_CW:
         Write_Point(NifStart_Index, step_g.Start_mm, lines.Start);
         Write_Point(NifEnd_Index, step_g.End_mm, lines.End);
-        Set_Text(Reference_Axis::X, NifRadius_Index, Plain_Number_Text(step_g.Radius_mm));
+        Write_Size(NifRadius_Index, step_g.Radius_mm);
         return true;
     case Op_Long_Hole: return Write_Long_Hole_Rows(g, kind);
     case Op_Code_Direct:
@@ -230,7 +231,7 @@ bool Numerical_Input_Form::Write_Long_Hole_Rows(int16_t g, int16_t kind) {
     const bool starts_at_g = side == 0 || side == 2;
     Write_Point(NifStart_Index, step(starts_at_g ? 0 : -1).Start_mm, lines.Start);
     Write_Point(NifEnd_Index, step(starts_at_g ? 3 : 2).End_mm, lines.End);
-    Set_Text(Reference_Axis::X, NifRadius_Index, Plain_Number_Text(step(0).Radius_mm));
+    Write_Size(NifRadius_Index, step(0).Radius_mm);
     return true;
 }
 
@@ -247,8 +248,48 @@ void Numerical_Input_Form::Common_End(int16_t t) {
 }
 
 void Numerical_Input_Form::Write_Point(int16_t row, const Coordinates_Type& point, const Index_Type& lines) {
-    Set_Text(Reference_Axis::X, row, Point_Text(d_, Reference_Axis::X, point.X, lines.X));
-    Set_Text(Reference_Axis::Y, row, Point_Text(d_, Reference_Axis::Y, point.Y, lines.Y));
+    if (row < 0 || row >= Nif_Row_Count) return;
+    const auto at = static_cast<std::size_t>(row);
+    x_written_[at] = Written_Value{point.X, lines.X, false};
+    y_written_[at] = Written_Value{point.Y, lines.Y, false};
+    Set_Text(Reference_Axis::X, row, Written_Text(Reference_Axis::X, *x_written_[at], point.X));
+    Set_Text(Reference_Axis::Y, row, Written_Text(Reference_Axis::Y, *y_written_[at], point.Y));
+}
+
+void Numerical_Input_Form::Write_Size(int16_t row, float value) {
+    if (row < 0 || row >= Nif_Row_Count) return;
+    const auto at = static_cast<std::size_t>(row);
+    x_written_[at] = Written_Value{value, -1, true};
+    Set_Text(Reference_Axis::X, row, Written_Text(Reference_Axis::X, *x_written_[at], value));
+}
+
+std::string Numerical_Input_Form::Written_Text(Reference_Axis axis, const Written_Value& written, float value) const {
+    if (written.Size) return Plain_Number_Text(value);
+    return Point_Text(d_, axis, value, written.Line);
+}
+
+std::optional<float> Numerical_Input_Form::Job_Value_Shown(Reference_Axis axis, int16_t row, float read) const {
+    if (row < 0 || row >= Nif_Row_Count) return std::nullopt;
+    const std::optional<Written_Value>& written =
+        (axis == Reference_Axis::X ? x_written_ : y_written_)[static_cast<std::size_t>(row)];
+    if (!written) return std::nullopt;
+    // The text is compared as the box is read, blanks left out. It must
+    // still be the one the palette writes for the value, with the lines
+    // where they now stand, and the value read from it must show as the
+    // same text: only then does the box show that value and nothing else.
+    const std::string text = Cut_Space(Coordinate_Text(axis, row));
+    if (text != Written_Text(axis, *written, written->Value) || text != Written_Text(axis, *written, read))
+        return std::nullopt;
+    return written->Value;
+}
+
+bool Numerical_Input_Form::Row_Shows_Job_Point(int16_t row) {
+    for (const Reference_Axis axis : {Reference_Axis::X, Reference_Axis::Y}) {
+        const char* x_y = axis == Reference_Axis::X ? "X" : "Y";
+        const float read = Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, x_y, row);
+        if (!Job_Value_Shown(axis, row, read)) return false;
+    }
+    return true;
 }
 
 }  // namespace marvok

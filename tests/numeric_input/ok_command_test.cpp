@@ -151,17 +151,18 @@ void Typed(OK_Env& env, int16_t operation, const char* text) {
 // A job read from an NC program that reaches past the work area: a rapid
 // out to (700, 50), the cut along to (780, 50) selected, a rapid back. The
 // insert kind proposes the cut's end as the next start.
-void Far_Cut_Selected(OK_Env& env) {
+void Far_Cut_Selected(OK_Env& env, float far_end_x = 780) {
     env.Job({Step(Op_Straight_Cut, {0, 0}, {10, 10}), Step(Op_Straight_Move, {10, 10}, {700, 50}),
-             Step(Op_Straight_Cut, {700, 50}, {780, 50}), Step(Op_Straight_Move, {780, 50}, {300, 300})});
+             Step(Op_Straight_Cut, {700, 50}, {far_end_x, 50}),
+             Step(Op_Straight_Move, {far_end_x, 50}, {300, 300})});
     env.Select(3);
     env.Edit_Kind(Edit_Insert);
     env.Operation(Op_Straight_Cut);
 }
 
 // The far cut's end as the start the palette proposed, and a typed end.
-void Cut_From_The_Far_End(OK_Env& env, const char* ex, const char* ey) {
-    Far_Cut_Selected(env);
+void Cut_From_The_Far_End(OK_Env& env, const char* ex, const char* ey, float far_end_x = 780) {
+    Far_Cut_Selected(env, far_end_x);
     env.X(NifEnd_Index, ex);
     env.Y(NifEnd_Index, ey);
 }
@@ -250,8 +251,40 @@ INSTANTIATE_TEST_SUITE_P(
                        Cut_From_The_Far_End(e, "300", "100");
                        e.X(NifStart_Index, "790");
                    },
-                   "数値設定 ｴﾗｰ", {"場所  始点 (  790.000 ,   50.000 ) [㎜]"}, "X(0)"}),
+                   "数値設定 ｴﾗｰ", {"場所  始点 (  790.000 ,   50.000 ) [㎜]"}, "X(0)"},
+        // The cut's end after a move of 80.3 from 700.1 is 780.39996 in
+        // single precision; the palette proposes it as 780.4, which reads as
+        // 780.40002: the job's own end all the same.
+        Check_Case{"AnInsertFromAFarEndShownRoundedPasses",
+                   [](OK_Env& e) { Cut_From_The_Far_End(e, "300", "100", 700.1f + 80.3f); }, "", {}, ""},
+        Check_Case{"AFarStartTypedOverAFarEndShownRoundedIsNamed",
+                   [](OK_Env& e) {
+                       Cut_From_The_Far_End(e, "300", "100", 700.1f + 80.3f);
+                       e.X(NifStart_Index, "780.5");
+                   },
+                   "数値設定 ｴﾗｰ", {"場所  始点 (  780.500 ,   50.000 ) [㎜]"}, "X(0)"}),
     [](const ::testing::TestParamInfo<Check_Case>& info) { return std::string(info.param.Name); });
+
+// The insert from a far end that the palette shows rounded starts where the
+// cut ends, to the last bit: the cut keeps its end, and no joining move
+// stands for the rounding between them.
+TEST(Insert_From_A_Far_End_Shown_Rounded, StartsExactlyWhereTheCutEnds) {
+    OK_Env env;
+    const float far_end = 700.1f + 80.3f;
+    ASSERT_NE(far_end, 780.4f);
+    Cut_From_The_Far_End(env, "300", "100", far_end);
+    ASSERT_NE(env.X_Text(NifStart_Index).find("780.4"), std::string::npos) << env.X_Text(NifStart_Index);
+
+    env.Press();
+
+    EXPECT_TRUE(env.Messages.Shown.empty()) << env.Last_Text();
+    const Definition& d = env.d();
+    ASSERT_EQ(d.Laser_Data_Counter, 5);
+    EXPECT_EQ(d.Laser_Data[3].End_mm, (Coordinates_Type{far_end, 50}));
+    EXPECT_EQ(d.Laser_Data[4].Operation, Op_Straight_Cut);
+    EXPECT_EQ(d.Laser_Data[4].Start_mm, (Coordinates_Type{far_end, 50}));
+    EXPECT_EQ(d.Laser_Data[4].End_mm, (Coordinates_Type{300, 100}));
+}
 
 // ---- Typed code whose step no job file could carry ------------------------------------
 
@@ -415,7 +448,9 @@ Laser_Data_Type Typed_Step(const char* code, Coordinates_Type at) {
 // leaves it undrawn: OK refuses typed code that ends the program before
 // steps of the job, and any step after a step that ends it, naming the end,
 // with the job as it was and the focus in the box of the new step. An end
-// that is the last step, and a step before a stored end, are stored.
+// that is the last step, and a step before a stored end, are stored. A file
+// inserted after the end is refused before a file is asked for, naming the
+// row that shows where it would go.
 TEST(Step_Past_The_Programs_End, IsRefusedOnInsertAndModify) {
     enum Job { Two_Cuts, Ended, Ended_With_A_Step_After };
     struct Row {
@@ -423,10 +458,11 @@ TEST(Step_Past_The_Programs_End, IsRefusedOnInsertAndModify) {
         Job Steps;
         int16_t Kind;
         int16_t Target;     // inserted after, or modified
-        int16_t Operation;  // typed code or reference text at (10, 10), or a cut from there
+        int16_t Operation;  // typed code or reference text at (10, 10), a cut from there, or -1: nothing typed
         const char* Text;
         const char* Told;   // the fault told; empty when the step is stored
         const char* Focus;
+        const char* Place = "";  // the place told, when the row says
     };
     const char* const after_end = "ﾃﾞｰﾀ番号2のﾜｰﾄﾞ(M30)でﾌﾟﾛｸﾞﾗﾑが終了した後になる";
     const Row rows[] = {
@@ -451,6 +487,7 @@ TEST(Step_Past_The_Programs_End, IsRefusedOnInsertAndModify) {
          "X(8)"},
         {"typed code before the end", Ended, Edit_Insert, 1, Op_Code_Direct, "M08", "", ""},
         {"modify the end itself", Ended, Edit_Modify, 2, Op_Code_Direct, "M08", "", ""},
+        {"file inserted after the end", Ended, Edit_File_Insert, 2, -1, "", after_end, "X(7)", "場所  座標"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -466,7 +503,7 @@ TEST(Step_Past_The_Programs_End, IsRefusedOnInsertAndModify) {
         Regenerate_NC_Blocks(d, env.S);
         const Job_As_Found found(d);
         if (row.Operation == Op_Straight_Cut) Cut(env, "10", "10", "30", "10");
-        else Typed(env, row.Operation, row.Text);
+        else if (row.Operation >= 0) Typed(env, row.Operation, row.Text);
         env.View.Focus.clear();
         const bool refused = row.Told[0] != '\0';
         if (refused) env.Messages.Expect("数値設定 ｴﾗｰ");
@@ -474,6 +511,9 @@ TEST(Step_Past_The_Programs_End, IsRefusedOnInsertAndModify) {
         EXPECT_TRUE(env.Messages.All_Expected_Shown()) << env.Last_Text();
         if (refused) {
             EXPECT_NE(env.Last_Text().find("内容  " + std::string(row.Told)), std::string::npos) << env.Last_Text();
+            if (row.Place[0] != '\0') {
+                EXPECT_TRUE(env.Last_Text().ends_with(row.Place)) << env.Last_Text();
+            }
             found.Expect_Unchanged(d);
             EXPECT_EQ(env.View.Focus, (std::vector<std::string>{row.Focus}));
         } else {

@@ -34,6 +34,9 @@ public:
     void Set_Coordinate_Text(Reference_Axis axis, int16_t row, const std::string& text) override {
         Model.Set_Coordinate_Text(axis, row, text);
     }
+    std::optional<float> Job_Value_Shown(Reference_Axis axis, int16_t row, float read) const override {
+        return Model.Job_Value_Shown(axis, row, read);
+    }
     int16_t ComboOption_ListIndex(int16_t index) const override { return Model.ComboOption_ListIndex(index); }
     std::string TextForwardingSpeed(int16_t operation) const override { return Model.TextForwardingSpeed(operation); }
     void CoordinatesSupport(int16_t& target_point, const std::string& called_by) override;

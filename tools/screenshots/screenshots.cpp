@@ -30,10 +30,12 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/logs/error_message.h"
 #include "engine/edits/make_sure_form.h"
 #include "engine/inserts/insert_typed_code.h"
+#include "engine/inserts/program_end.h"
 #include "engine/reference_lines/basic_line_move.h"
 #include "engine/ui/make_sure_dialog.h"
 #include "engine/ui/nc_viewer_window.h"
@@ -414,6 +416,22 @@ void Typed_Code_Refusal(Program& p, Message_Box_Catcher& boxes) {
     s.Numerical_Input->Set_ComboOperation_ListIndex(kept_operation);
 }
 
+// The file insert's refusal of a job file whose steps end the program
+// before steps of the job: the box names the file's step that ends it.
+void File_Insert_Refusal(Program& p, Message_Box_Catcher& boxes) {
+    Definition& d = p.App->D();
+    Services& s = p.App->S();
+    Laser_Data_Type end;
+    end.CodeDirectInput = true;
+    end.CodeDirectStrings = "M30;";
+    const std::vector<Laser_Data_Type> file{d.Laser_Data[1], end, d.Laser_Data[2]};
+    boxes.Expect(QStringLiteral("refusal_file_insert_end"), QMessageBox::Ok, [&] {
+        if (!Refuse_Steps_Past_Program_End(d, s, *s.Numerical_Input, -1, 0, true, file,
+                                           "/home/operator/jobs/bracket-left.mk3"))
+            Missing("the file insert's refusal");
+    });
+}
+
 // The two viewers of the Tools menu, opened and closed again.
 void Viewers(Program& p) {
     p.Click("mnu_Tools_DisplayNCData_Item");
@@ -575,6 +593,7 @@ int main(int argc, char** argv) {
         Option_Dialogs(p);
         File_Questions(p, boxes);
         Typed_Code_Refusal(p, boxes);
+        File_Insert_Refusal(p, boxes);
         File_Dialogs(p);
     } catch (const marvok::testing::Program_Ended& e) {
         std::fprintf(stderr, "screenshots: the program ended (%d)\n", e.Exit_Code);

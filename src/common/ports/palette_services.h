@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/ports/parent_object.h"
@@ -72,6 +73,13 @@ public:
     virtual const std::string& Frame_Name(int16_t row) const = 0;
     virtual void Focus_Box(Reference_Axis axis, int16_t row) = 0;
     virtual void Set_Coordinate_Text(Reference_Axis axis, int16_t row, const std::string& text) = 0;
+    // The value of the job that box X(row) or Y(row) shows, when it holds
+    // the text the palette wrote for that value and the text reads as
+    // `read`; nothing for any other text. The text is rounded to 0.0001 mm
+    // and single precision has no value for every such text, so the job's
+    // point read back from it may miss the point by a bit: the palette's
+    // OK and the engine read it as the job's own point instead.
+    virtual std::optional<float> Job_Value_Shown(Reference_Axis, int16_t, float) const { return std::nullopt; }
     // ComboOption(index).ListIndex of the option palette; -1 when nothing is chosen.
     virtual int16_t ComboOption_ListIndex(int16_t index) const = 0;
     // TextForwardingSpeed(operation).Text: the feed speed typed for the

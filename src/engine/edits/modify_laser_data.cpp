@@ -322,9 +322,13 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
 
     Dissolve_Partly_Edited_Group(d, s, group_mode, false);
     const std::vector<Kept_Member> kept = Note_Text_Members(d, start_point, end_point);
+    // What the operator left of the old steps the new ones keep where the
+    // job holds it, which the work-area check leaves alone: a modify is held
+    // only to what it changes.
+    const Held_Points old_points = Points_Held_About(d, start_point, end_point);
     Remove_Laser_Data_Block(d, s, start_point, end_point);
     if (!Insert_one_Laser_Data(d, s, d.EditEndPointAdjust_code[Edit_Modify],
-                               d.EditStartPointAdjust_code[Edit_Modify])) {
+                               d.EditStartPointAdjust_code[Edit_Modify], old_points)) {
         Donot_Set_data_Error_Message(d, s);
         // The new steps could not all be stored: the old block comes back,
         // so that a failed modify leaves the job as it was, and no edit is

@@ -10,6 +10,7 @@
 #include "common/file_path_tests.h"
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
+#include "common/window_helpers.h"
 #include "engine/inserts/group_numbers.h"
 #include "engine/inserts/group_search.h"
 #include "engine/edits/empty_step_removal.h"
@@ -66,6 +67,13 @@ void Add_Reference_Lines_Through(Services& s, const Coordinates_Type& point) {
     p.Set_TextBasicLine_Text(Reference_Axis::Y, General_Number(point.Y));
     p.BasicLine_Process(Reference_Axis::X, "BasicLine_Addition_X");
     p.BasicLine_Process(Reference_Axis::Y, "BasicLine_Addition_Y");
+}
+
+// The open dialog and the read leave the main window active. A refusal
+// after them gives the focus back to the palette, as its other refusals
+// do: to the file insert's own box, the row showing where the file goes.
+void Focus_Palette(Services& s) {
+    if (s.Numerical_Input) s.Numerical_Input->Focus_Box(Reference_Axis::X, NifCoordinates_Index);
 }
 
 // Opens a gap of n steps after the target and copies the read steps into
@@ -125,25 +133,36 @@ bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
     // the steps are known to fit.
     int16_t n = 0;
     int16_t g = 0;
-    if (!s.Data_Files->File_Read_Marvok_Data(false, *file_name, n, g) || n <= 0) {
-        // Unreadable (the reader has told the operator) or without a step:
-        // nothing to insert, nothing to join.
+    if (!s.Data_Files->File_Read_Marvok_Data(false, *file_name, n, g)) {
+        // Unreadable: the reader has told the operator, and left its note
+        // on the status bar. Nothing to insert, nothing to join.
+        Focus_Palette(s);
+        d.Dialog_Result_Flag = true;
+        return true;
+    }
+    // The read is over: its note leaves the status bar, as after opening a
+    // file, whatever becomes of the steps read.
+    EraseComment_of_StatusBar(d, s);
+    if (n <= 0) {
         d.Dialog_Result_Flag = true;
         return true;
     }
     // A program end among the file's steps with steps after it (later steps
     // of the file, or the job's after the insertion point) would leave them
-    // unmachined and undrawn once the program is read back.
+    // unmachined and undrawn once the program is read back. The refusal
+    // names the file's step.
     const int16_t target = d.Laser_Data_Target_Point;
-    if (Refuse_Steps_Past_Program_End(d, s, *s.Numerical_Input, -1, target, target < d.Laser_Data_Counter,
-                                      std::span<const Laser_Data_Type>(d.Read_Laser_Data.data() + 1,
-                                                                       static_cast<std::size_t>(n)))) {
+    if (Refuse_Steps_Past_Program_End(
+            d, s, *s.Numerical_Input, -1, target, target < d.Laser_Data_Counter,
+            std::span<const Laser_Data_Type>(d.Read_Laser_Data.data() + 1, static_cast<std::size_t>(n)),
+            *file_name)) {
         trace.Exit("End Function");
         return true;
     }
     // Room for the steps and for a joining move at each seam.
     if (n > Max_Laser_Data || d.Laser_Data_Counter + n + 2 > Max_Laser_Data) {
         Max_Data_Error_Message(d, s);
+        Focus_Palette(s);
         return true;
     }
     // The group numbers the steps will carry follow the counter. When they
@@ -155,6 +174,7 @@ bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
         file_groups = std::max<int32_t>(file_groups, d.Read_Laser_Data[static_cast<std::size_t>(i)].Group);
     if (!Make_Room_For_Group_Numbers(d, file_groups)) {
         Single_To_Integer_Error_Message(d, s, static_cast<float>(file_groups + d.Laser_Data_Group_Counter));
+        Focus_Palette(s);
         return true;
     }
 
@@ -168,7 +188,9 @@ bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
                                d.EditStartPointAdjust_code[Edit_File_Insert], breaks_group,
                                /*joining_on_work=*/true)) {
     case Seam_Check::Bad_Code: return false;
-    case Seam_Check::Off_Work: return true;
+    case Seam_Check::Off_Work:
+        Focus_Palette(s);
+        return true;
     case Seam_Check::Closable: break;
     }
     if (!Confirm(d, s, n)) {

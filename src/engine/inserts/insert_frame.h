@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/definition.h"
 #include "common/ports/services.h"
+#include "engine/inserts/step_insertion.h"
 #include "engine/nc/nc_modal_state.h"
 
 namespace marvok {
@@ -29,20 +31,22 @@ enum class Insert_Branch_Outcome {
 class Insert_Frame {
 public:
     Insert_Frame(Definition& d, Services& s, int16_t operation, int16_t details_BeforeEndStart_mode,
-                 int16_t details_AfterEndStart_mode)
+                 int16_t details_AfterEndStart_mode, Held_Points job_points = {})
         : D(d), S(s), Operation(operation), Before_Mode(details_BeforeEndStart_mode),
-          After_Mode(details_AfterEndStart_mode),
-          Job_End(d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Target_Point)].End_mm) {}
+          After_Mode(details_AfterEndStart_mode), Job_Points(std::move(job_points)) {
+        Job_Points.Add(d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Target_Point)].End_mm);
+    }
 
     Definition& D;
     Services& S;
     const int16_t Operation;
     const int16_t Before_Mode;  // adjust code of the seam before the new steps
     const int16_t After_Mode;   // adjust code of the seam after them
-    // Where the insertion point's step ends before anything changes: a new
-    // step starting there starts at a point the job already holds, which
-    // the work-area check leaves alone.
-    const Coordinates_Type Job_End;
+    // Points the job already holds, which the work-area check of the new
+    // steps leaves alone: where the insertion point's step ends before
+    // anything changes, and the points the caller names (what a modify
+    // leaves of the steps it replaces).
+    Held_Points Job_Points;
     // Set by the frame before the branch runs.
     int16_t Forwarding_Speed = 0;  // every new step's ForwardingSpeed
     // Operations 0, 1 and 6: the option palette's compensation list position
@@ -97,8 +101,8 @@ public:
     bool Close_Seam_Before(const Coordinates_Type& first_start);
 
     // Stores one new step after the target (which it becomes). False when it
-    // was refused (with its message). A start at Job_End is not held to the
-    // work area.
+    // was refused (with its message). Its points among Job_Points are not
+    // held to the work area.
     bool Store(const Laser_Data_Type& step);
 
     // ---- Shared by the branches ---------------------------------------------------------

@@ -195,9 +195,7 @@ bool Insert_Frame::Store(const Laser_Data_Type& step) {
     // Only the steps this insertion stores go in between: nothing else
     // changes a block before the target from one store to the next.
     if (Modal_State_Point_ != D.Laser_Data_Target_Point) Modal_State_.reset();
-    Held_Ends held;
-    held.Start = step.Start_mm == Job_End;
-    if (!Set_one_Laser_Data(D, S, step, Modal_State_, held)) {
+    if (!Set_one_Laser_Data(D, S, step, Modal_State_, Job_Points)) {
         Modal_State_.reset();
         Modal_State_Point_ = -1;
         return false;
@@ -223,7 +221,7 @@ int16_t Insert_Frame::Take_Group_Number() {
 // ---- The insert edit ----------------------------------------------------------------------
 
 bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEndStart_mode,
-                           int16_t details_AfterEndStart_mode) {
+                           int16_t details_AfterEndStart_mode, const Held_Points& job_points) {
     Trace_Scope trace(
         d, s, Insert_Label,
         [&] {
@@ -233,7 +231,7 @@ bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEnd
         "End Function");
 
     Insert_Frame frame(d, s, s.Numerical_Input->ComboOperation_ListIndex(), details_BeforeEndStart_mode,
-                       details_AfterEndStart_mode);
+                       details_AfterEndStart_mode, job_points);
     // The insert kind's group mode, whoever the caller is.
     Search_Laser_Data_Group_StartEnd_Point(d, s, d.Laser_Data_Target_Point, frame.Group_Start_Point,
                                            frame.Group_End_Point, d.EditGroup_code[Edit_Insert]);

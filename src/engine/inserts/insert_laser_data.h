@@ -7,6 +7,7 @@
 
 #include "common/definition.h"
 #include "common/ports/services.h"
+#include "engine/inserts/step_insertion.h"
 
 namespace marvok {
 
@@ -21,7 +22,11 @@ namespace marvok {
 // arc was stored stays, incomplete, with Dialog_Result_Flag True so that it
 // is marked and kept for undo like any edit. Dialog_Result_Flag becomes True
 // at the normal end and after a declined confirmation.
+//
+// The new steps' points are held to the work area, except where the step
+// they follow ends and the points of `job_points`, which the job already
+// holds (a modify passes the points of the steps it replaces).
 bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEndStart_mode,
-                           int16_t details_AfterEndStart_mode);
+                           int16_t details_AfterEndStart_mode, const Held_Points& job_points = {});
 
 }  // namespace marvok

@@ -44,9 +44,10 @@ void Draw(Services& s, int16_t step) { s.Step_Drawing->Draw_Laser_Data(step); }
 
 // The ends of the seam's joining move that the job already holds: the
 // neighbour's point, and the block's when it is in the job too.
-Held_Ends Joining_Move_Held(const Seam_Plan& seam) {
-    const bool block_held = seam.Block == Block_Point::In_Job;
-    return seam.Before ? Held_Ends{true, block_held} : Held_Ends{block_held, true};
+Held_Points Joining_Move_Held(const Seam_Plan& seam) {
+    Held_Points held{seam.Before ? seam.From : seam.To};
+    if (seam.Block == Block_Point::In_Job) held.Add(seam.Before ? seam.To : seam.From);
+    return held;
 }
 
 bool Store_Joining_Move(Definition& d, Services& s, const Seam_Plan& seam) {
@@ -129,8 +130,9 @@ bool Seam_Closing_On_Work(Definition& d, Services& s, const Seam_Plan& seam) {
         if (seam.Block == Block_Point::In_Job) return true;
         return seam.Before ? on_work(End_Name, seam.To) : on_work(Start_Name, seam.From);
     case Seam_Closing::Joining_Move: {
-        const Held_Ends held = Joining_Move_Held(seam);
-        return (held.Start || on_work(Start_Name, seam.From)) && (held.End || on_work(End_Name, seam.To));
+        const Held_Points held = Joining_Move_Held(seam);
+        return (held.Holds(seam.From) || on_work(Start_Name, seam.From)) &&
+               (held.Holds(seam.To) || on_work(End_Name, seam.To));
     }
     default:
         return true;

@@ -33,6 +33,12 @@ std::string Step_End_Word(const Definition& d, const Laser_Data_Type& step, bool
     return Program_End_Word(d, step.CodeDirectStrings, begun);
 }
 
+// Step `step` (from 1) of the job file `file_name`, named as the reader's
+// notes name a file's steps.
+std::string File_Step_Place(std::string_view file_name, std::size_t step) {
+    return std::string(file_name) + " のﾃﾞｰﾀ番号" + std::to_string(step);
+}
+
 std::string Followed_End_Fault(const std::string& word) {
     return "ﾜｰﾄﾞ(" + word + ")でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く";
 }
@@ -81,7 +87,9 @@ Program_Course Program_Course_Up_To(const Definition& d, int16_t last) {
 }
 
 std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before, bool steps_follow,
-                                             std::string_view typed, std::span<const Laser_Data_Type> inserted) {
+                                             std::string_view typed, std::span<const Laser_Data_Type> inserted,
+                                             std::size_t* ending_step) {
+    if (ending_step) *ending_step = 0;
     Program_Course course = Program_Course_Up_To(d, before);
     if (course.Ended_At > 0)
         return "ﾃﾞｰﾀ番号" + std::to_string(course.Ended_At) + "のﾜｰﾄﾞ(" + course.Ending_Word +
@@ -90,8 +98,9 @@ std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before
     for (std::size_t i = 0; i < inserted.size(); ++i) {
         const std::string word = Step_End_Word(d, inserted[i], course.Begun);
         if (word.empty()) continue;
-        if (i + 1 < inserted.size() || steps_follow) return Followed_End_Fault(word);
-        return std::nullopt;
+        if (i + 1 >= inserted.size() && !steps_follow) return std::nullopt;
+        if (ending_step) *ending_step = i + 1;
+        return Followed_End_Fault(word);
     }
     if (!steps_follow || typed.empty()) return std::nullopt;
     const bool begun = course.Begun;
@@ -103,20 +112,30 @@ std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before
 
 bool Refuse_Steps_Past_Program_End(Definition& d, Services& s, Numerical_Input_Services& palette,
                                    int16_t operation, int16_t before, bool steps_follow,
-                                   std::span<const Laser_Data_Type> inserted) {
+                                   std::span<const Laser_Data_Type> inserted, std::string_view inserted_from) {
     const bool text = operation == Op_Code_Direct || operation == Op_Reference;
+    const bool file = operation == -1;
     const std::string typed = operation == Op_Code_Direct
                                   ? palette.Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index)
                                   : std::string();
-    const std::optional<std::string> fault = Program_End_Fault(d, before, steps_follow, typed, inserted);
+    std::size_t ending_step = 0;
+    const std::optional<std::string> fault =
+        Program_End_Fault(d, before, steps_follow, typed, inserted, &ending_step);
     if (!fault) return false;
+    // A job file's steps are typed in no box of the palette: the refusal
+    // names the file's step that ends the program, or else the row showing
+    // where the file goes, which is the file insert's own box.
     int16_t row = NifCodeReferenceDirect_Index;
-    if (!text) {
+    if (file) {
+        row = NifCoordinates_Index;
+    } else if (!text) {
         const uint32_t shown = static_cast<uint32_t>(palette.DisplayFrames());
         row = 0;
         while (row + 1 < Nif_Row_Count && (shown & (1u << row)) == 0) ++row;
     }
-    Unsavable_Value_Error_Message(d, s, palette.Frame_Name(row), *fault);
+    const std::string place =
+        file && ending_step > 0 ? File_Step_Place(inserted_from, ending_step) : palette.Frame_Name(row);
+    Unsavable_Value_Error_Message(d, s, place, *fault);
     palette.Focus_Box(Reference_Axis::X, row);
     return true;
 }

@@ -3,6 +3,7 @@
 // leaves a step there undrawn: the palette stores no step past it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -47,19 +48,25 @@ std::string Unfollowed_Move_Text(std::string_view word);
 // any other operation) or the steps of a job file, `inserted`. Told in the
 // words of the value refusals; typed code that ends the drawing only by
 // words after its ";" the reader cannot follow is told as a move it cannot
-// follow (see Unfollowed_Move_Text).
+// follow (see Unfollowed_Move_Text). When one of `inserted` ends the
+// program, `ending_step`, when given, becomes its number among them (from
+// 1); else 0.
 std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before, bool steps_follow,
                                              std::string_view typed,
-                                             std::span<const Laser_Data_Type> inserted = {});
+                                             std::span<const Laser_Data_Type> inserted = {},
+                                             std::size_t* ending_step = nullptr);
 
 // The refusal of new steps of `operation` (-1 for the steps of a job file,
-// `inserted` once they are read) stored after step `before`, when
-// Program_End_Fault finds one: the box of the value refusals names the
-// fault and the palette's box it concerns (the typed code's or reference
-// text's, else the first shown row), which takes the focus. The typed code
-// is the palette's. True when refused.
+// `inserted` once they are read from the file `inserted_from`) stored after
+// step `before`, when Program_End_Fault finds one. The box of the value
+// refusals names the fault and where it comes from: the palette's box that
+// holds it (the typed code's or reference text's, else the first shown
+// row), or for a job file the file's step that ends the program, else the
+// row showing where the file goes. That row, or the box, takes the focus.
+// The typed code is the palette's. True when refused.
 bool Refuse_Steps_Past_Program_End(Definition& d, Services& s, Numerical_Input_Services& palette,
                                    int16_t operation, int16_t before, bool steps_follow,
-                                   std::span<const Laser_Data_Type> inserted = {});
+                                   std::span<const Laser_Data_Type> inserted = {},
+                                   std::string_view inserted_from = {});
 
 }  // namespace marvok

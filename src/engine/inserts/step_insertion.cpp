@@ -19,12 +19,11 @@ namespace {
 struct Named_Point {
     const char* Name;
     float X, Y;
-    bool Held = false;  // an end the job already holds: not tested
 };
 
 // The points of a step that must lie on the work area, in the order they
 // are tested; none for typed code and reference text.
-int Points_To_Check(const Laser_Data_Type& step, const Held_Ends& held, Named_Point (&points)[4]) {
+int Points_To_Check(const Laser_Data_Type& step, Named_Point (&points)[4]) {
     const Coordinates_Type& a = step.Start_mm;
     const Coordinates_Type& b = step.End_mm;
     const Coordinates_Type& c = step.Center_mm;
@@ -32,13 +31,13 @@ int Points_To_Check(const Laser_Data_Type& step, const Held_Ends& held, Named_Po
     switch (step.Operation) {
         case Op_Straight_Move:
         case Op_Straight_Cut:
-            points[0] = {"直線移動/直線加工の始点", a.X, a.Y, held.Start};
-            points[1] = {"直線移動/直線加工の終点", b.X, b.Y, held.End};
+            points[0] = {"直線移動/直線加工の始点", a.X, a.Y};
+            points[1] = {"直線移動/直線加工の終点", b.X, b.Y};
             return 2;
         case Op_Arc_CCW:
         case Op_Arc_CW:
-            points[0] = {"円弧加工の始点", a.X, a.Y, held.Start};
-            points[1] = {"円弧加工の終点", b.X, b.Y, held.End};
+            points[0] = {"円弧加工の始点", a.X, a.Y};
+            points[1] = {"円弧加工の終点", b.X, b.Y};
             return 2;
         case Op_Circle:
         case Op_Circle_Cut:
@@ -63,6 +62,25 @@ const char* Centre_Position(int16_t operation) {
 }
 
 }  // namespace
+
+void Held_Points::Add_Step(const Laser_Data_Type& step) {
+    Named_Point points[4];
+    const int count = Points_To_Check(step, points);
+    for (int k = 0; k < count; ++k) Add({points[k].X, points[k].Y});
+}
+
+bool Held_Points::Holds(const Coordinates_Type& point) const {
+    return std::find(points_.begin(), points_.end(), point) != points_.end();
+}
+
+Held_Points Points_Held_About(const Definition& d, int16_t first, int16_t last) {
+    Held_Points held;
+    const int before = first - 1;
+    if (before >= 0 && before <= Max_Laser_Data) held.Add(d.Laser_Data[static_cast<std::size_t>(before)].End_mm);
+    for (int i = std::max<int>(first, 1); i <= std::min<int>(last, Max_Laser_Data); ++i)
+        held.Add_Step(d.Laser_Data[static_cast<std::size_t>(i)]);
+    return held;
+}
 
 bool Check_Data_On_Work(Definition& d, Services& s, float X_mm, float Y_mm) {
     Trace_Scope trace(
@@ -93,7 +111,7 @@ bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_s
 }
 
 bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_step,
-                        std::optional<NC_Modal_State>& modal_state, Held_Ends held) {
+                        std::optional<NC_Modal_State>& modal_state, const Held_Points& held) {
     Trace_Scope trace(
         d, s, "Operate_Laser_Data:Set_one_Laser_Data",
         [&] {
@@ -116,9 +134,9 @@ bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_s
         return false;
     }
     Named_Point points[4];
-    const int count = Points_To_Check(new_step, held, points);
+    const int count = Points_To_Check(new_step, points);
     for (int k = 0; k < count; ++k) {
-        if (points[k].Held || Check_Data_On_Work(d, s, points[k].X, points[k].Y)) continue;
+        if (held.Holds({points[k].X, points[k].Y}) || Check_Data_On_Work(d, s, points[k].X, points[k].Y)) continue;
         Data_OnWork_Error_Message(d, s, points[k].Name, points[k].X, points[k].Y);
         trace.Exit("Exit Function");
         return false;

@@ -208,25 +208,32 @@ float Change_NumericalInputFormTextBasicLine_To_Single(Definition& d, Services& 
     }
     const std::string text = Box_Text(s, *axis, Nif_index);
     const Line_Name name = Read_Line_Name(text);
-    int16_t line = 0;
+    float read = 0.0f;
     switch (name.Kind) {
-    case Line_Kind::Origin: line = 0; break;
-    case Line_Kind::Centre: line = 1; break;
-    case Line_Kind::Auxiliary: {
-        const auto index = Auxiliary_Line_Index(d, s, Change_Label, *axis, name.Number);
-        if (!index) return 0.0f;
-        line = *index;
-        break;
-    }
     case Line_Kind::None: {
         double value = Text_Number(text);
         if (Nif_index >= NifStart_Index && Nif_index <= NifCenter2_Index)
             value += Text_Number(s.Parent_Object->TextBasicLine_Text(*axis));
-        return static_cast<float>(value);
+        read = static_cast<float>(value);
+        break;
+    }
+    default: {
+        int16_t line = name.Kind == Line_Kind::Centre ? 1 : 0;
+        if (name.Kind == Line_Kind::Auxiliary) {
+            const auto index = Auxiliary_Line_Index(d, s, Change_Label, *axis, name.Number);
+            if (!index) return 0.0f;
+            line = *index;
+        }
+        const float offset = Comput_NumericalInputFormTextBasicLine_To_AddSingle(d, s, text);
+        read = static_cast<float>(static_cast<double>(offset) + static_cast<double>(Line_Position(d, *axis, line)));
+        break;
     }
     }
-    const float offset = Comput_NumericalInputFormTextBasicLine_To_AddSingle(d, s, text);
-    return static_cast<float>(static_cast<double>(offset) + static_cast<double>(Line_Position(d, *axis, line)));
+    // A value of the job that the palette shows reads as itself, not as its
+    // text's rounding: a point the job holds stays where it is when an edit
+    // keeps it, and is known as the job's own wherever it lies.
+    if (const std::optional<float> job = s.Numerical_Input->Job_Value_Shown(*axis, Nif_index, read)) return *job;
+    return read;
 }
 
 float Comput_NumericalInputFormTextBasicLine_To_AddSingle(Definition& d, Services& s,

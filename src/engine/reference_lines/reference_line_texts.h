@@ -29,7 +29,9 @@ int16_t Index_NumericalInputFormTextBasicLine(Definition& d, Services& s, const 
 
 // The box's value in millimetres from the processing origin. A plain number
 // in the point rows (0 to 3) is measured from the line chosen in the main
-// window; in the other rows it is the value itself.
+// window; in the other rows it is the value itself. A box that holds the
+// text the palette wrote for a value of the job reads as that value
+// (Numerical_Input_Services::Job_Value_Shown).
 float Change_NumericalInputFormTextBasicLine_To_Single(Definition& d, Services& s, const std::string& x_y,
                                                        int16_t Nif_index);
 

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/edit_test_env.h"
 #include "engine/edits/delete_laser_data.h"
 #include "engine/edits/modify_laser_data.h"
 #include "engine/edits/move_laser_data.h"
+#include "engine/inserts/step_insertion.h"
+#include "support/case_names.h"
 
 namespace marvok {
 namespace {
@@ -342,6 +347,117 @@ TEST_F(Modify, SlotCentresThatGiveNoContourAreRefused) {
     EXPECT_EQ(Modify_New_Block_Ends(d, env.S, Op_Long_Hole).Result, Outcome::Input_Refused);
     EXPECT_NE(env.Messages.Shown.back().Text.find("中心1/中心2/半径"), std::string::npos);
 }
+
+// ---- Modifying a step past the work area ---------------------------------------------
+
+// The palette's modify of a cut that lies past the work area, with the rows
+// the palette shows for it: a rapid out to (700.1, 50), the cut along to
+// its far end (or a circle cut of radius 5 there), a rapid back to
+// (300, 300) and a cut there. Only what the operator changes is held to the
+// work area; a point the rows show as the palette wrote it is the job's
+// own, also where its text is rounded.
+struct Far_Modify_Case {
+    const char* Name;
+    float Far_End_X;  // where the cut ends
+    // The texts typed over the shown ones, by row and axis; the feed speed
+    // when nothing else.
+    std::vector<std::tuple<int16_t, Reference_Axis, const char*>> Typed;
+    Coordinates_Type Start, End;  // the cut afterwards
+    const char* Place;            // what the warning names; none when it is made
+    int16_t Operation = Op_Straight_Cut;
+};
+
+std::ostream& operator<<(std::ostream& out, const Far_Modify_Case& c) { return out << c.Name; }
+
+struct Far_Modify : ::testing::TestWithParam<Far_Modify_Case> {
+    Edit_Env env;
+    Definition& d = env.d();
+};
+
+TEST_P(Far_Modify, HoldsOnlyWhatTheOperatorChanged) {
+    const Far_Modify_Case& c = GetParam();
+    env.Job(4);
+    const Coordinates_Type points[] = {P(0, 0), P(700.1f, 50), P(c.Far_End_X, 50), P(300, 300), P(350, 300)};
+    for (int i = 1; i <= 4; ++i) {
+        env.At(i).Start_mm = points[i - 1];
+        env.At(i).End_mm = points[i];
+    }
+    for (int i : {1, 3}) env.At(i).Operation = env.At(i).Sub_Operation.Sub_Operation_Code = Op_Straight_Move;
+    env.At(2).Operation = env.At(2).Sub_Operation.Sub_Operation_Code = c.Operation;
+    if (c.Operation == Op_Circle_Cut) {
+        env.At(2).Center_mm = env.At(2).Start_mm;
+        env.At(2).Radius_mm = 5;
+        env.At(2).Option = env.At(2).Sub_Operation.Sub_Option_Code = {{0, -1, -1}};  // counter-clockwise
+    }
+    env.Picture.Redraw(d);
+    env.Select(2, 2);
+    env.Edit_Kind(Edit_Modify);
+    ASSERT_EQ(env.X_Text(NifStart_Index), "700.1");
+    ASSERT_EQ(env.Palette_Model.ComboOperation_ListIndex(), c.Operation);
+    for (const auto& [row, axis, text] : c.Typed) {
+        if (axis == Reference_Axis::X) env.X(row, text);
+        else env.Y(row, text);
+    }
+    if (c.Typed.empty()) env.Feed(c.Operation, "300");
+    Initialize_Undo_Data(d, env.S);
+    d.Saved_Flag = true;
+    const auto before = std::make_unique<Definition>(d);
+    if (c.Place[0] != '\0') env.Messages.Expect("数値設定 ｴﾗｰ");
+
+    env.Palette_Model.cmdOK_Click();
+
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    if (c.Place[0] != '\0') {
+        ASSERT_EQ(env.Messages.Shown.size(), 1u);
+        EXPECT_NE(env.Messages.Shown[0].Text.find(c.Place), std::string::npos) << env.Messages.Shown[0].Text;
+        EXPECT_TRUE(d.Laser_Data == before->Laser_Data);
+        EXPECT_TRUE(d.Saved_Flag);
+        EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, before->Undo_Data_Alocation_Table_Counter);
+        return;
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty()) << env.Messages.Shown.front().Text;
+    // The cut where the operator put it, the points left alone exactly
+    // where they were, and no joining move for a gap of a rounding.
+    EXPECT_EQ(d.Laser_Data_Counter, 4);
+    EXPECT_EQ(env.At(2).Operation, c.Operation);
+    EXPECT_EQ(env.At(2).Start_mm, c.Start);
+    EXPECT_EQ(env.At(2).End_mm, c.End);
+    if (c.Typed.empty()) {
+        EXPECT_EQ(env.At(2).ForwardingSpeed, 300);
+    }
+    for (int i = 2; i <= d.Laser_Data_Counter; ++i) EXPECT_EQ(env.At(i).Start_mm, env.At(i - 1).End_mm) << i;
+    EXPECT_FALSE(d.Saved_Flag);
+    EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, before->Undo_Data_Alocation_Table_Counter + 1);
+    env.Expect_Consistent();
+}
+
+// The cut's end after a move of 80.3 from 700.1: 780.39996 in single
+// precision, shown as 780.4, which reads as 780.40002.
+const float Moved_Far_End = 700.1f + 80.3f;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Far_Modify,
+    ::testing::Values(
+        Far_Modify_Case{"TheEndBroughtOntoTheSheet", 780, {{NifEnd_Index, Reference_Axis::X, "500"}},
+                        P(700.1f, 50), P(500, 50), ""},
+        Far_Modify_Case{"TheStartBroughtOntoTheSheet", 780, {{NifStart_Index, Reference_Axis::X, "400"}},
+                        P(400, 50), P(780, 50), ""},
+        Far_Modify_Case{"OnlyTheFeedSpeedChanged", 780, {}, P(700.1f, 50), P(780, 50), ""},
+        Far_Modify_Case{"TheStartBroughtOntoTheSheetFromAnEndShownRounded", Moved_Far_End,
+                        {{NifStart_Index, Reference_Axis::X, "400"}}, P(400, 50), P(Moved_Far_End, 50), ""},
+        Far_Modify_Case{"TheEndTypedFurtherOut", 780, {{NifEnd_Index, Reference_Axis::X, "800"}}, {}, {},
+                        "場所  終点 (  800.000 ,   50.000 ) [㎜]"},
+        Far_Modify_Case{"TheEndsYAloneChanged", 780, {{NifEnd_Index, Reference_Axis::Y, "60"}}, {}, {},
+                        "場所  終点 (  780.000 ,   60.000 ) [㎜]"},
+        Far_Modify_Case{"TheStartsYAloneChanged", 780, {{NifStart_Index, Reference_Axis::Y, "60"}}, {}, {},
+                        "場所  始点 (  700.100 ,   60.000 ) [㎜]"},
+        // A circle cut about the far point: its centre and diameter as shown
+        // are the job's own, a new diameter is the operator's.
+        Far_Modify_Case{"ACircleCutsFeedSpeedAloneChanged", 700.1f, {}, P(700.1f, 50), P(700.1f, 50), "",
+                        Op_Circle_Cut},
+        Far_Modify_Case{"ACircleCutsDiameterChanged", 700.1f, {{NifDiameter_Index, Reference_Axis::X, "20"}}, {}, {},
+                        "場所  直径 (  710.100 ,   50.000 ) [㎜]", Op_Circle_Cut}),
+    testing::Case_Names());
 
 }  // namespace
 }  // namespace marvok

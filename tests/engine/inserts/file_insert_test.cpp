@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,7 +99,16 @@ struct File_Insert : ::testing::Test {
                     Step(Op_Straight_Move, {45, 10}, last_end)},
                    1);
     }
-    bool Run() { return FileInsert_one_Laser_Data(d, env.S); }
+    bool Run() {
+        env.Numerical_Input.Calls.clear();
+        return FileInsert_one_Laser_Data(d, env.S);
+    }
+    // After a box the focus went back to the palette's row of the file
+    // insert, as after the palette's other refusals.
+    bool Focus_Given_Back() const {
+        const std::vector<std::string>& calls = env.Numerical_Input.Calls;
+        return std::find(calls.begin(), calls.end(), "Focus_Box(X, 7)") != calls.end();
+    }
 
     std::unique_ptr<Definition> Snapshot() const { return std::make_unique<Definition>(d); }
     void Expect_Unchanged(const Definition& before) const {
@@ -466,6 +476,8 @@ TEST_P(File_Insert_Nothing, AFileThatCannotBeReadOrHoldsNoStepChangesNothing) {
     EXPECT_TRUE(env.Parent.Calls.empty());  // no lines, no redraw
     EXPECT_FALSE(env.Parent.Wait_Cursor);
     EXPECT_EQ(env.Parent.Wait_Cursor_Changes, 2);
+    // The reader's box of a file it cannot read is followed by the focus.
+    EXPECT_EQ(Focus_Given_Back(), !c.Read_Result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, File_Insert_Nothing,
@@ -520,6 +532,7 @@ TEST_P(File_Insert_Capacity, AFileThatWouldPassTheLastStepIsRefused) {
         Expect_Unchanged(*before);
         EXPECT_FALSE(d.Dialog_Result_Flag);
         EXPECT_TRUE(env.Parent.Calls.empty());
+        EXPECT_TRUE(Focus_Given_Back());
     } else {
         EXPECT_EQ(d.Laser_Data_Counter, c.Counter + c.Read_Count);
         EXPECT_TRUE(d.Dialog_Result_Flag);
@@ -587,6 +600,7 @@ TEST_F(File_Insert, AJoiningMoveOffTheWorkAreaIsRefusedBeforeAnythingChanges) {
     EXPECT_TRUE(Run());
     Expect_Unchanged(*before);
     EXPECT_TRUE(env.Parent.Calls.empty());
+    EXPECT_TRUE(Focus_Given_Back());
 }
 
 // ---- A file whose steps end the program ----------------------------------------------------
@@ -595,13 +609,16 @@ TEST_F(File_Insert, AJoiningMoveOffTheWorkAreaIsRefusedBeforeAnythingChanges) {
 // after the insertion point, or the file's own) no run would reach them and
 // the program read back would leave them undrawn: the file insert is
 // refused with the box of the palette's other program-end refusals, naming
-// the word, and the job is as it was. An end with nothing after it goes in.
+// the word and the file's step that holds it, and the job is as it was. The
+// read's note leaves the status bar, and the focus goes back to the
+// palette's row of the file insert. An end with nothing after it goes in.
 struct Program_End_Case {
     const char* Name;
     std::vector<const char*> Typed;  // the file's typed blocks after its cut, in order
     bool Cut_Last;                   // the file ends with a second cut
     int16_t Target;
     const char* Word;  // the word named; empty when the file goes in
+    int Step = 0;      // the file's step that holds it
 };
 
 std::ostream& operator<<(std::ostream& out, const Program_End_Case& c) { return out << c.Name; }
@@ -625,22 +642,26 @@ TEST_P(File_Insert_Program_End, IsRefusedWhereStepsFollowTheEnd) {
     const auto before = Snapshot();
     d.Dialog_Result_Flag = false;
     env.File_Chooser.Expect(File);
+    // The reader's note while it reads.
+    env.Parent.Comment_Text = "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀの読み込み中";
     const bool refused = c.Word[0] != '\0';
     if (refused) env.Messages.Expect("数値設定 ｴﾗｰ");
 
     EXPECT_TRUE(Run());
 
     EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    EXPECT_EQ(env.Parent.Comment_Text, "");
     if (refused) {
         ASSERT_EQ(env.Messages.Shown.size(), 1u);
         const std::string& text = env.Messages.Shown[0].Text;
         EXPECT_NE(text.find("内容  ﾜｰﾄﾞ(" + std::string(c.Word) + ")でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く"),
                   std::string::npos)
             << text;
-        EXPECT_NE(text.find("場所  始点"), std::string::npos) << text;
+        EXPECT_TRUE(text.ends_with("場所  " + File + " のﾃﾞｰﾀ番号" + std::to_string(c.Step))) << text;
         Expect_Unchanged(*before);
         EXPECT_FALSE(d.Dialog_Result_Flag);
         EXPECT_TRUE(env.Parent.Calls.empty());  // no lines, no redraw
+        EXPECT_TRUE(Focus_Given_Back());
         return;
     }
     EXPECT_TRUE(env.Messages.Shown.empty()) << env.Messages.Shown.front().Text;
@@ -651,12 +672,13 @@ TEST_P(File_Insert_Program_End, IsRefusedWhereStepsFollowTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, File_Insert_Program_End,
-    ::testing::Values(Program_End_Case{"EndBeforeTheJobsSteps", {"M30;"}, false, 4, "M30"},
-                      Program_End_Case{"EndBeforeTheFilesOwnStep", {"M02;"}, true, 10, "M02"},
-                      Program_End_Case{"CallWithAPlaceBeforeSteps", {"M99P10;"}, false, 4, "M99"},
-                      Program_End_Case{"ClosingMarkBeforeSteps", {"%"}, false, 4, "%"},
-                      Program_End_Case{"BranchBeforeSteps", {"GOTO10"}, false, 4, "GOTO"},
-                      Program_End_Case{"OnlyTheFirstEndIsNamed", {"M30;", "M02;"}, false, 10, "M30"},
+    ::testing::Values(Program_End_Case{"EndBeforeTheJobsSteps", {"M30;"}, false, 4, "M30", 2},
+                      Program_End_Case{"EndBeforeTheFilesOwnStep", {"M02;"}, true, 10, "M02", 2},
+                      Program_End_Case{"CallWithAPlaceBeforeSteps", {"M99P10;"}, false, 4, "M99", 2},
+                      Program_End_Case{"ClosingMarkBeforeSteps", {"%"}, false, 4, "%", 2},
+                      Program_End_Case{"BranchBeforeSteps", {"GOTO10"}, false, 4, "GOTO", 2},
+                      Program_End_Case{"OnlyTheFirstEndIsNamed", {"M30;", "M02;"}, false, 10, "M30", 2},
+                      Program_End_Case{"EndAfterOtherTypedCode", {"M08;", "M30;"}, false, 4, "M30", 3},
                       Program_End_Case{"EndAsTheJobsLastStep", {"M30;"}, false, 10, ""},
                       Program_End_Case{"CommentedEndBeforeSteps", {"(M30)"}, false, 4, ""},
                       Program_End_Case{"CallWithoutAPlace", {"M99;"}, true, 4, ""}),

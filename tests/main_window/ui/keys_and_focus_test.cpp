@@ -20,6 +20,8 @@
 
 #include "engine/nc/nc_block_regeneration.h"
 #include "engine/ui/make_sure_dialog.h"
+#include "files/job_file_procedures.h"
+#include "main_window/commands/menu_catalogue.h"
 #include "main_window/ui/customise_dialog.h"
 #include "main_window/ui/marvok_window.h"
 #include "main_window/ui/side_panel.h"
@@ -223,6 +225,74 @@ TEST_F(Started, TypedCodeEndingTheProgramBeforeStepsLeavesTheFocusInTheCode) {
     EXPECT_TRUE(code->hasFocus());
     EXPECT_EQ(code->currentText(), QString("M30"));
     EXPECT_TRUE(d().Saved_Flag);
+}
+
+// A job file whose steps end the program, inserted before steps of the
+// job: after the open dialog and the read the main window is active, and the
+// refusal gives the focus back to the palette, in the file insert's own box
+// (the row showing where the file goes), as every other refusal does. The
+// box names the file's step that ends the program, not a greyed row, and
+// the read's note has left the status bar.
+TEST_F(Started, AFileInsertRefusedAfterItsReadLeavesTheFocusInThePalette) {
+    Numerical_Input_Window* palette = Numerical();
+    ASSERT_NE(palette, nullptr);
+    for (int i : {1, 2}) {
+        Laser_Data_Type& cut = d().Laser_Data[static_cast<std::size_t>(i)];
+        cut.Operation = cut.Sub_Operation.Sub_Operation_Code = Op_Straight_Cut;
+        cut.Start_mm = i == 1 ? Coordinates_Type{0, 0} : Coordinates_Type{10, 10};
+        cut.End_mm = i == 1 ? Coordinates_Type{10, 10} : Coordinates_Type{20, 10};
+    }
+    // The file: the two cuts and the program's end after them.
+    Laser_Data_Type& end = d().Laser_Data[3];
+    end.Operation = end.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
+    end.CodeDirectInput = true;
+    end.CodeDirectStrings = "M30;";
+    end.Start_mm = end.End_mm = {20, 10};
+    d().Laser_Data_Counter = d().Laser_Data_Trace_Point = d().Laser_Data_Target_Point = 3;
+    Regenerate_NC_Blocks(d(), s());
+    Window->Data_File_Path = Path("ending.mk3");
+    ASSERT_TRUE(File_Write_Marvok_Data(d(), s()));
+    // The job: the two cuts, the first selected, the file to go in after it.
+    d().Laser_Data_Counter = d().Laser_Data_Trace_Point = 2;
+    d().Laser_Data_Target_Point = 1;
+    d().Laser_Data[1].Selected = true;
+    d().Selected_Flag = true;
+    Window->Form_Resize();
+    Window->Display_ToolBar();
+
+    Bring_Up(palette);
+    Click(Menu_Array_Key("mnu_Edit_C_Item", Edit_File_Insert));
+    ASSERT_EQ(palette->ComboEdit()->currentIndex(), Edit_File_Insert);
+    const std::vector<Laser_Data_Type> job(d().Laser_Data.begin(), d().Laser_Data.begin() + 3);
+    QComboBox* insertion_row = palette->X(NifCoordinates_Index);
+    ASSERT_TRUE(insertion_row->isEnabled());
+    ASSERT_FALSE(palette->X(NifStart_Index)->isEnabled());
+    Chooser.Expect(Path("ending.mk3"));
+    Messages.Expect("数値設定 ｴﾗｰ");
+    std::string note_at_the_box;
+    Messages.On_Show = [&](const Message_Box_Request&) {
+        note_at_the_box = Window->Status_Panel_Text("Marvok_comment");
+        Window->activateWindow();
+        QApplication::processEvents();
+    };
+    palette->cmdOK()->setFocus();
+    QTest::keyClick(palette->cmdOK(), Qt::Key_Return);
+    Messages.On_Show = nullptr;
+    QApplication::processEvents();
+
+    EXPECT_TRUE(Chooser.All_Expected_Shown());
+    ASSERT_TRUE(Messages.All_Expected_Shown());
+    const std::string& told = Messages.Shown.at(0).Text;
+    EXPECT_NE(told.find("内容  ﾜｰﾄﾞ(M30)でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く"), std::string::npos) << told;
+    EXPECT_TRUE(told.ends_with("場所  " + Path("ending.mk3") + " のﾃﾞｰﾀ番号3")) << told;
+    EXPECT_EQ(told.find("場所  始点"), std::string::npos) << told;
+    EXPECT_EQ(std::vector<Laser_Data_Type>(d().Laser_Data.begin(), d().Laser_Data.begin() + 3), job);
+    EXPECT_EQ(d().Laser_Data_Counter, 2);
+    EXPECT_EQ(QApplication::activeWindow(), palette);
+    EXPECT_EQ(palette->focusWidget(), insertion_row);
+    EXPECT_TRUE(insertion_row->hasFocus());
+    EXPECT_EQ(note_at_the_box, "");
+    EXPECT_EQ(Window->Status_Panel_Text("Marvok_comment"), "");
 }
 
 // A settings dialog's refused value: the dialog is active with the focus in
