@@ -1,5 +1,6 @@
 #include "files/nc_program_link.h"
 
+#include "engine/nc/nc_beam_rule.h"
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_program_builder.h"
@@ -28,6 +29,12 @@ Laser_Data_Type NC_Block_Reading::Read(const Coordinates_Type& start_work, std::
                                        bool& convert_error_flag) {
     return Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, state_->Modal,
                                                Block_Read_Errors::Told, &state_->Track);
+}
+
+bool NC_Block_Reading::Feed_In_Force() const { return Is_Feed_Word(d_, state_->Modal.Agroup_Gcode); }
+
+const Block_Motion* NC_Block_Reading::Motion() const {
+    return state_->Track.Motion ? &*state_->Track.Motion : nullptr;
 }
 
 }  // namespace marvok

@@ -9,6 +9,7 @@
 
 #include "common/definition.h"
 #include "common/ports/services.h"
+#include "engine/nc/nc_beam_rule.h"
 
 namespace marvok {
 
@@ -35,6 +36,11 @@ public:
     // The step the block describes, starting at start_work. convert_error_flag
     // is set when the block cannot be read at all (the operator has been told).
     Laser_Data_Type Read(const Coordinates_Type& start_work, std::string_view block, bool& convert_error_flag);
+    // The motion in force after the block read last is a feed (G01, G02, G03).
+    bool Feed_In_Force() const;
+    // What the block read last does, as far as the beam goes; null where its
+    // words were not read.
+    const Block_Motion* Motion() const;
 
 private:
     struct State;

@@ -50,7 +50,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
     const Jump_Targets jump_targets = Program_Jump_Targets(bytes);
     // The beam codes the builder writes are taken off again where it would
     // write them back; a step is settled once that is known.
-    Beam_Code_Takeoff takeoff(d);
+    Beam_Code_Takeoff takeoff(d, jump_targets);
     std::vector<Beam_Code_Takeoff::Settled> settled;
     auto keep_settled = [&]() {
         for (Beam_Code_Takeoff::Settled& step : settled) {
@@ -105,7 +105,11 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
         }
         // The next block starts where this one ends.
         start_work = read.End_mm;
-        takeoff.Take(std::move(read), input.Field_Number(), settled);
+        Block_Setting setting;
+        // Only a feed drawn as a move asks whether it is one.
+        setting.Feed_In_Force = read.CodeDirectInput && read.Operation == Op_Straight_Move && reading.Feed_In_Force();
+        setting.Motion = reading.Motion();
+        takeoff.Take(std::move(read), input.Field_Number(), setting, settled);
         if (!keep_settled()) return result;
     }
     takeoff.Finish(settled);

@@ -21,6 +21,7 @@
 #include "files/backup_text.h"
 #include "files/job_file_writer.h"
 #include "files/nc_program_reader.h"
+#include "support/cut_check.h"
 #include "support/nc_replayer.h"
 #include "support/program_lines.h"
 
@@ -710,6 +711,14 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
     }
     }
 
+    // The saved program lights its drawn cuts and nothing else (where the
+    // tool is never lost, the machine's points are the drawing's).
+    for (const Semicolon_Reading reading : Both_Readings) {
+        if (c.losses > 0) break;
+        SCOPED_TRACE(Reading_Name(reading));
+        EXPECT_EQ(testing::Check_Cuts(d(), saved, reading, true), std::vector<std::string>{});
+    }
+
     // Every comment of the program read is saved, as it was written and in
     // its order: those after a ";" too.
     std::size_t from = 0;
@@ -805,15 +814,15 @@ INSTANTIATE_TEST_SUITE_P(
         Saved_Program{"end_after_a_semicolon",
                       {"G90;", "G00X10.Y10.;", "G01X30.Y10.F500;M30"},
                       false,
-                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X30.Y10.F500;M30"}},
+                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X30.Y10.F500;M30", "G22L9101"}},
         Saved_Program{"jump_after_a_semicolon",
                       {"G90;", "G00X10.Y10.;", "G01X30.Y10.F500;GOTO10"},
                       false,
-                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X30.Y10.F500;GOTO10"}},
+                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X30.Y10.F500;GOTO10", "G22L9101"}},
         Saved_Program{"tape_end_after_a_semicolon",
                       {"G90;", "G00X10.Y10.;", "G01X30.Y10.F500;%"},
                       false,
-                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X30.Y10.F500;%"}},
+                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X30.Y10.F500;%", "G22L9101"}},
         Saved_Program{"end_with_the_beam_on",
                       {"G90;", "G00X10.Y10.;", "G01X20.Y10.F500;", "M30;", "G01X50.Y10.;"},
                       false,
@@ -883,12 +892,14 @@ TEST_P(Jump_Program_Saved, LandsOnTheBlocksItJumpedToAndKeepsTheBlocksAfterItsEn
         const std::vector<long> held = testing::Sequence_Numbers({line});
         return !held.empty() && std::find(kept_numbers.begin(), kept_numbers.end(), held[0]) != kept_numbers.end();
     };
-    // (A cut jumped to may get the beam code the run before it needs.)
+    // (A block jumped to carries the beam code it needs itself, for a jump
+    // may reach it with the beam either way; a block a code was put into is
+    // written without its ";".)
     auto without_beam_codes = [this](std::string line) {
         for (const std::string* code : {&d().BeamON_NC_Code, &d().BeamOFF_NC_Code})
             for (std::size_t at = line.find(*code); at != std::string::npos; at = line.find(*code))
                 line.erase(at, code->size());
-        return line;
+        return With_End_Mark(line);
     };
     for (const std::string& line : lines) {
         if (!kept(line)) continue;

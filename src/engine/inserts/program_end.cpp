@@ -70,11 +70,7 @@ std::string Unfollowed_Move_Text(std::string_view word) {
 
 Program_Course Program_Course_Up_To(const Definition& d, int16_t last) {
     Program_Course course;
-    if (d.Process_Start_Write_at_nc) {
-        std::string lines = d.Process_Start;
-        std::string line;
-        while (!course.Begun && PullOut_TopOneLine(lines, line)) Program_End_Word(d, line, course.Begun);
-    }
+    course.Begun = Start_Text_Begins_Program(d);
     const int end = std::clamp<int>(last, 0, std::min<int>(d.Laser_Data_Counter, Max_Laser_Data));
     for (int i = 1; i <= end; ++i) {
         std::string word = Step_End_Word(d, d.Laser_Data[static_cast<std::size_t>(i)], course.Begun);

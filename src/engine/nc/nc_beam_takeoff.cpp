@@ -66,7 +66,8 @@ bool Written_As_Read(std::string_view written, std::string_view text) {
 
 }  // namespace
 
-Beam_Code_Takeoff::Beam_Code_Takeoff(const Definition& d) : d_(d) {}
+Beam_Code_Takeoff::Beam_Code_Takeoff(const Definition& d, const Jump_Targets& jump_targets)
+    : d_(d), jump_targets_(jump_targets) {}
 
 std::string& Beam_Code_Takeoff::Written_Block(const Laser_Data_Type& step) {
     if (step.CodeDirectInput || step.ReferenceDirectInput) {
@@ -78,45 +79,50 @@ std::string& Beam_Code_Takeoff::Written_Block(const Laser_Data_Type& step) {
     return block_;
 }
 
-const std::string* Beam_Code_Takeoff::Follow(const Laser_Data_Type& step, bool& beam_on, NC_Program_Run& run) {
+const std::string* Beam_Code_Takeoff::Follow(const Laser_Data_Type& step, const Block_Setting& read,
+                                             NC_Program_Run& run) {
     std::string& block = Written_Block(step);
-    // The builder's modal state follows the codes the block holds itself.
+    Block_Setting setting;
     if (step.CodeDirectInput) {
-        bool found = false;
-        Set_Now_BeamON_from_A_GCode_String(d_, block, beam_on, found);
+        setting = read;
+        setting.Jump_Target = Is_Jump_Target(d_, jump_targets_, block);
     }
-    return Switch_Beam_For_Block(d_, step, block, beam_on, run, scratch_);
+    return Switch_Beam_For_Block(d_, step, block, setting, run, scratch_);
 }
 
 // A typed block the builder put beam codes into: taken out when, from the
 // beam as it stands, the builder puts them back just so.
-void Beam_Code_Takeoff::Take_Codes_Out_Of_Block(Laser_Data_Type& step) {
+Block_Setting Beam_Code_Takeoff::Take_Codes_Out_Of_Block(Laser_Data_Type& step, const Block_Setting& read) {
     if (!step.CodeDirectInput || step.ReferenceDirectInput || Reference_Text_Start(d_, step.CodeDirectStrings))
-        return;
+        return read;
     bool found = false;
     const std::string stripped = Without_Beam_Codes(d_, step.CodeDirectStrings, found);
-    if (!found || Without_End_Mark(stripped).empty()) return;
+    if (!found || Without_End_Mark(stripped).empty()) return read;
     Laser_Data_Type candidate = step;
     candidate.CodeDirectStrings = stripped;
-    bool beam_on = beam_on_;
+    // What the reading told of the block holds its codes: the block
+    // without them is read again.
+    Block_Setting without = read;
+    without.Motion = nullptr;
     NC_Program_Run run = run_;
-    if (Follow(candidate, beam_on, run)) return;  // the builder would write a beam line instead
-    if (!Written_As_Read(block_, step.CodeDirectStrings)) return;
+    if (Follow(candidate, without, run)) return read;  // the builder would write a beam line instead
+    if (!Written_As_Read(block_, step.CodeDirectStrings)) return read;
     step.CodeDirectStrings = stripped;
+    return without;
 }
 
-void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, std::vector<Settled>& out) {
+void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, const Block_Setting& read,
+                             std::vector<Settled>& out) {
     if (held_) {
         // The held line is the builder's own when it writes it before this
         // step, from the beam as it stands without it.
         const std::string* held_code = Beam_Line_Of(d_, held_->Step);
-        bool beam_on = beam_on_;
         NC_Program_Run run = run_;
         Laser_Data_Type next = step;
-        Take_Codes_Out_Of_Block(next);
-        const std::string* line_before = Follow(next, beam_on, run);
+        const Block_Setting next_read = Take_Codes_Out_Of_Block(next, read);
+        const std::string* line_before = Follow(next, next_read, run);
         if (!(line_before && held_code && *line_before == *held_code)) {
-            Follow(held_->Step, beam_on_, run_);
+            Follow(held_->Step, {}, run_);
             out.push_back(std::move(*held_));
         }
         held_.reset();
@@ -125,8 +131,7 @@ void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, std::vector<Set
         held_ = Settled{std::move(step), line};
         return;
     }
-    Take_Codes_Out_Of_Block(step);
-    Follow(step, beam_on_, run_);
+    Follow(step, Take_Codes_Out_Of_Block(step, read), run_);
     out.push_back({std::move(step), line});
 }
 
@@ -134,10 +139,11 @@ void Beam_Code_Takeoff::Finish(std::vector<Settled>& out) {
     if (!held_) return;
     // ... unless the job ended the program: the block that did saw to the
     // beam.
+    NC_Program_Run run = run_;
     const bool builders_last_line =
-        beam_on_ && !run_.Ended && Beam_Line_Of(d_, held_->Step) == &d_.BeamOFF_NC_Code;
+        Beam_Line_Of(d_, held_->Step) == &d_.BeamOFF_NC_Code && Beam_Line_After_Job(d_, run) != nullptr;
     if (!builders_last_line) {
-        Follow(held_->Step, beam_on_, run_);
+        Follow(held_->Step, {}, run_);
         out.push_back(std::move(*held_));
     }
     held_.reset();

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "common/definition.h"
-#include "engine/nc/nc_program_builder.h"
+#include "engine/nc/nc_beam_rule.h"
+#include "engine/nc/nc_jump_targets.h"
 
 namespace marvok {
 
@@ -23,13 +24,16 @@ public:
     };
 
     // Before the first step the beam is off, as the builder starts a job
-    // whose start text it does not write.
-    explicit Beam_Code_Takeoff(const Definition& d);
+    // whose start text it does not write. `jump_targets` are the numbers
+    // the program's jumps name.
+    Beam_Code_Takeoff(const Definition& d, const Jump_Targets& jump_targets);
 
     // Takes the next step read; `out` gets the steps that are settled now.
     // A beam line is held until the step after it tells whether the builder
-    // writes it again before that step.
-    void Take(Laser_Data_Type step, int32_t line, std::vector<Settled>& out);
+    // writes it again before that step. `read` tells what the reading found
+    // of the step's block: whether the motion in force there is a feed, and
+    // what the block does (see Block_Setting).
+    void Take(Laser_Data_Type step, int32_t line, const Block_Setting& read, std::vector<Settled>& out);
     // After the last step: the builder turns the beam off after the job.
     void Finish(std::vector<Settled>& out);
 
@@ -37,11 +41,13 @@ private:
     // The block the builder writes for the step, before it sees to the beam.
     std::string& Written_Block(const Laser_Data_Type& step);
     // Follows the step through the builder; the beam line written before it.
-    const std::string* Follow(const Laser_Data_Type& step, bool& beam_on, NC_Program_Run& run);
-    void Take_Codes_Out_Of_Block(Laser_Data_Type& step);
+    const std::string* Follow(const Laser_Data_Type& step, const Block_Setting& read, NC_Program_Run& run);
+    // Takes the codes out where the builder puts them back just so; what the
+    // reading of the step's block, as it now stands, tells.
+    Block_Setting Take_Codes_Out_Of_Block(Laser_Data_Type& step, const Block_Setting& read);
 
     const Definition& d_;
-    bool beam_on_ = false;
+    const Jump_Targets& jump_targets_;
     NC_Program_Run run_;
     std::optional<Settled> held_;
     std::string block_, scratch_;

@@ -9,6 +9,7 @@
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
 #include "common/numbers/number_texts.h"
+#include "engine/nc/nc_beam_rule.h"
 #include "engine/nc/nc_block_figure.h"
 #include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_text_step.h"
@@ -191,11 +192,11 @@ Block_Points Place_Points(const Block_Words& w, const Block_Judgement& j, const 
 
 // Leaves the modal state as the block sets it: its words, applied as the
 // scan back through a job applies them, and what the reader knows after it.
-void Finish_Block(const Definition& d, std::string_view block, const Block_Words& w, const Block_Judgement& j,
-                  const Block_Points& p, NC_Modal_State& state) {
+void Finish_Block(const Definition& d, const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
+                  const Block_Beam_Codes& codes, const Block_Motion& motion, NC_Modal_State& state) {
     if (j.Past_End) return;
-    bool beam_found = false;
-    Set_Now_BeamON_from_A_Block(d, block, state.Now_BeamON, beam_found);
+    if (codes.Found) state.Now_BeamON = codes.On;
+    state.Beam_Known = (state.Beam_Known || codes.Found) && !motion.Beam_Unknown_After;
     NC_Modal_Found unconditional;
     Apply_Modal_Words(d, w, state, unconditional, p.End);
     state.Position_Known = p.Position_Known && !w.Tail_Moves_Tool;
@@ -353,6 +354,19 @@ void Without_Path(Laser_Data_Type& record, const Coordinates_Type& start, const 
     record.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
 }
 
+// A feed the program makes with its beam off cuts nothing: it stays typed
+// code, kept as written. A straight one is drawn as the move it is; an arc
+// or a circle, which no move draws, is kept with no figure, the tool
+// followed to its end.
+void Made_With_Beam_Off(Laser_Data_Type& record) {
+    record.CodeDirectInput = true;
+    if (record.Operation == Op_Straight_Cut) {
+        record.Operation = record.Sub_Operation.Sub_Operation_Code = Op_Straight_Move;
+        return;
+    }
+    Without_Path(record, record.Start_mm, record.End_mm);
+}
+
 // Whether the block names anything a step's figure is made of. A straight
 // move or cut goes somewhere: a bare feed or motion block ("F500;", "G01;")
 // only changes the modal state and stays typed code.
@@ -453,7 +467,10 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         },
         "End Function");
     convert_error_flag = false;
-    if (track) track->Unfollowed_Word.clear();
+    if (track) {
+        track->Unfollowed_Word.clear();
+        track->Motion.reset();
+    }
     const std::optional<int16_t> modal_operation = Modal_Operation(d, state);
     if (std::optional<Laser_Data_Type> read =
             Read_Without_Words(d, s, block, modal_operation, start_work, tell, convert_error_flag)) {
@@ -469,6 +486,10 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         trace.Exit("Exit Function");
         return Too_Many_Words(s, block, state, start_work, tell, convert_error_flag);
     }
+    // The beam at the block, and what the block leaves of it.
+    const Block_Beam_Codes codes = Beam_Codes_Of_Block(d, line.Block);
+    const Block_Motion motion = Motion_Of_Block(d, line, words, codes);
+    if (track) track->Motion = motion;
     std::optional<Before_Line> before_tail;
     if (Tail_May_Change_Reading(line, words))
         before_tail = Before_Line{state, track ? std::optional<NC_Reading_Track>(*track) : std::nullopt};
@@ -485,11 +506,11 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     const Block_Points points = Place_Points(words, judged, state, start_work, track, not_convertible);
     const bool path_known = Path_Known(words, judged, points, state);
     if (track) Update_Track(*track, words, judged, points, path_known);
-    if (!path_known || Arc_Naming_Nothing(words, judged)) {
+    if (!path_known || Arc_Naming_Nothing(words, judged) || words.Tail_Moves) {
         // Standing where the tool stands; a step whose start is unknown
         // starts where it ends, so that it has no path.
         Without_Path(record, judged.Placed_Before ? start_work : points.End, points.End);
-        Finish_Block(d, line.Block, words, judged, points, state);
+        Finish_Block(d, words, judged, points, codes, motion, state);
         if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
         return record;
     }
@@ -511,7 +532,8 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     }
     Fill_Step(record, words, figure, start_work, points.End);
     record.CodeDirectInput = not_convertible || words.Typed_Only || !geometry;
-    Finish_Block(d, line.Block, words, judged, points, state);
+    if (geometry && Draws_A_Cut(record) && Beam_Off_By_Program(state, codes)) Made_With_Beam_Off(record);
+    Finish_Block(d, words, judged, points, codes, motion, state);
     if (track && geometry) track->Drawn = true;
     if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
     return record;

@@ -4,11 +4,13 @@
 // typed-code step holding the block for anything else.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/definition.h"
 #include "common/ports/services.h"
+#include "engine/nc/nc_beam_rule.h"
 #include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_modal_state.h"
 
@@ -80,6 +82,9 @@ struct NC_Reading_Track {
     // block read without a track counts as read after both.
     bool Program_Begun = false;
     bool Drawn = false;
+    // What the block just read does, as far as the beam goes; empty when
+    // its words were not read (a comment, an empty block, too many words).
+    std::optional<Block_Motion> Motion;
 };
 
 Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,

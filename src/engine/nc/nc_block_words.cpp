@@ -615,10 +615,21 @@ void Read_Line_Tail(const Definition& d, const NC_Line& line, const NC_Modal_Sta
         const Normalized_Block normalized(rest.substr(0, end));
         rest.remove_prefix(end);
         const Block_Words t = Read_Block_Words(d, normalized.View(), after, true);
-        if (t.Too_Many || t.Ends_Program || (t.Absolute >= 0 && (t.Absolute == 1) != absolute) ||
+        if (t.Ends_Program) {
+            // Nothing after it runs.
+            words.Tail_Unfollowable = words.Tail_Ends = true;
+            return;
+        }
+        // Where those words move the tool, they move it with the beam the
+        // block left, also after words the reader cannot follow.
+        words.Tail_Moves = words.Tail_Moves || ((t.X.Given || t.Y.Given || t.I_Word.Given || t.J_Word.Given ||
+                                                 t.R_Given) && !t.Names_Values) || t.Tool_Lost;
+        words.Tail_Loses_Tool = words.Tail_Loses_Tool || t.Tool_Lost;
+        if (words.Tail_Unfollowable) continue;
+        if (t.Too_Many || (t.Absolute >= 0 && (t.Absolute == 1) != absolute) ||
             (t.Arc_Centre_Absolute >= 0 && (t.Arc_Centre_Absolute == 1) != arc_centre_absolute)) {
             words.Tail_Unfollowable = true;
-            return;
+            continue;
         }
         words.Tail_Moves_Tool = words.Tail_Moves_Tool || t.X.Given || t.Y.Given || t.I_Word.Given ||
                                 t.J_Word.Given || t.R_Given || t.Tool_Lost || !t.Unfollowed.empty() ||

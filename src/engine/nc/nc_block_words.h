@@ -106,9 +106,20 @@ struct Block_Words {
     // leaves no later block drawn.
     NC_Line_Tail Tail = NC_Line_Tail::Nothing;
     bool Tail_Moves_Tool = false;
+    // The words after the ";" name an end or a centre of a move, or leave
+    // the tool where the drawing cannot tell: run after the block, they would
+    // move it with the beam the block left.
+    bool Tail_Moves = false;
+    // ... and whether they call (or otherwise lose the tool): a call may
+    // switch the beam.
+    bool Tail_Loses_Tool = false;
     bool Tail_Moves_Frame = false;
     bool Tail_Names_Motion = false;
     bool Tail_Unfollowable = false;
+    // The words after the ";" end the program (M30, a "%", a jump, another
+    // program's number): a control that ends the block at ";" stops there,
+    // one that takes the ";" for a comment runs on.
+    bool Tail_Ends = false;
     uint16_t Tail_Foreign_Modes = 0;  // the foreign modes in force after the words that run
 };
 

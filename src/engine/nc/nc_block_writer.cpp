@@ -411,6 +411,7 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     track.Known = !error && followed.Exact_Known;
     track.X = followed.Exact_X;
     track.Y = followed.Exact_Y;
+    track.Typed_Motion = followed.Motion;
     // A block past the program's end, or one that could not be read, applies
     // no modal word in the reader; the scan of its text decides then.
     if (error || reading.Program_Ended) return false;
@@ -465,6 +466,7 @@ bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Las
     // same text reuses its buffer.
     std::string& block = converted_GCode;
     const Machine_Start machine = Machine_Before(step, track);
+    if (track) track->Typed_Motion.reset();
 
     if (step.CodeDirectInput || step.ReferenceDirectInput) {
         if (Write_Text_Step(d, s, step, machine, block, state, track)) return true;

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/definition.h"
 #include "common/ports/services.h"
+#include "engine/nc/nc_beam_rule.h"
 #include "engine/nc/nc_modal_state.h"
 
 namespace marvok {
@@ -28,6 +30,8 @@ namespace marvok {
 struct NC_Writing_Track {
     bool Known = false;
     double X = 0.0, Y = 0.0;  // in the editor's frame, in millimetres
+    // What the typed block just written does, where following it read it.
+    std::optional<Block_Motion> Typed_Motion;
 };
 
 bool Convert_for_Laser_Data_into_A_GCode(Definition& d, Services& s, int16_t Laser_Data_convert_target_point,

@@ -105,14 +105,35 @@ std::string_view Leading_Sequence_Digits(const Definition& d, std::string_view b
     return Leading_Digits(block.substr(k));
 }
 
+Jump_Targets Job_Jump_Targets(const Definition& d) {
+    Jump_Targets targets;
+    bool numbered = false;
+    for (int16_t i = 1; i <= d.Laser_Data_Counter && !numbered; ++i) {
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        numbered = step.CodeDirectInput && !Leading_Sequence_Digits(d, step.CodeDirectStrings).empty();
+    }
+    if (!numbered) return targets;
+    for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        if (step.CodeDirectInput) Collect_Jump_Targets(step.CodeDirectStrings, targets);
+    }
+    return targets;
+}
+
+bool Is_Jump_Target(const Definition& d, const Jump_Targets& targets, std::string_view block) {
+    if (targets.Numbers.empty()) return false;
+    const std::string_view digits = Leading_Sequence_Digits(d, block);
+    return !digits.empty() && targets.Names(digits);
+}
+
 void Keep_Jump_Target_Number(const Definition& d, const Jump_Targets& targets, std::string_view block,
                              Laser_Data_Type& step) {
     if (targets.Numbers.empty() && !targets.Any_Number) return;
     // A beam line is the builder's own, and numbered as every line is.
     if (Is_Beam_Code_Step(d, step)) return;
     const Normalized_Block normalized(block);
-    const std::string_view digits = Leading_Sequence_Digits(d, normalized.View());
-    if (digits.empty() || !(targets.Any_Number || targets.Names(digits))) return;
+    if (!targets.Any_Number && !Is_Jump_Target(d, targets, normalized.View())) return;
+    if (Leading_Sequence_Digits(d, normalized.View()).empty()) return;
     if (step.ReferenceDirectInput) {
         step.ReferenceDirectInput = false;
         step.ReferenceDirectStrings.clear();

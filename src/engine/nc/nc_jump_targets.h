@@ -37,6 +37,15 @@ void Collect_Jump_Targets(std::string_view line, Jump_Targets& targets);
 // the empty text when no number leads it.
 std::string_view Leading_Sequence_Digits(const Definition& d, std::string_view block);
 
+// The numbers the jumps of the job's typed steps name. Only a typed step
+// can hold a number of its own, so a job none of whose typed steps does is
+// not read for jumps.
+Jump_Targets Job_Jump_Targets(const Definition& d);
+
+// Whether a jump lands on the block: a jump names the number that leads it.
+// A jump to a variable or an expression names no block this tells.
+bool Is_Jump_Target(const Definition& d, const Jump_Targets& targets, std::string_view block);
+
 // A step read from `block`, whose leading number a jump names, keeps the
 // block with its number as typed code: a step drawn from it keeps its figure
 // and is written as it was read; a comment or skippable block becomes typed

@@ -9,6 +9,7 @@
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
 #include "common/numbers/number_texts.h"
+#include "engine/nc/nc_beam_rule.h"
 #include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_words.h"
 
@@ -145,15 +146,26 @@ void ComeBack_from_Point_Before_and_Set_Modal_Information(Definition& d, Service
     for (int i = last; i >= 1; --i) {
         const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
         Apply_Block(d, s, step.CodeDirectStrings, state, found, step.End_mm, &filter);
-        if (found.All()) return;
+        // The builder lights every drawn cut: the beam is on after it,
+        // whatever code of the job stands before it.
+        if (!found.check_of_BeamON_line_is_needless && Draws_A_Cut(step)) {
+            state.Now_BeamON = true;
+            found.check_of_BeamON_line_is_needless = true;
+        }
+        if (found.All()) {
+            state.Beam_Known = true;
+            return;
+        }
     }
+    state.Beam_Known = found.check_of_BeamON_line_is_needless;
     if (!d.Process_Start_Write_at_nc) return;
     std::string lines = d.Process_Start;
     std::string line;
     while (PullOut_TopOneLine(lines, line)) {
         Set_Modal_Information_from_A_GCode_String(d, s, line, state, found, Coordinates_Type{});
-        if (found.All()) return;
+        if (found.All()) break;
     }
+    state.Beam_Known = found.check_of_BeamON_line_is_needless;
 }
 
 }  // namespace marvok

@@ -111,7 +111,7 @@ bool Is_Origin_Cancel_Word(const Definition& d, std::string_view w) {
     return g92 && g92->Decimal < 0 && Is_G_Word(w, g92->Whole, 1);
 }
 
-bool Take_Beam_Code(const Definition& d, std::string_view& rest) {
+bool Take_Beam_Code_From_Front(const Definition& d, std::string_view& rest) {
     for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code}) {
         if (code->empty() || !Begins_With(rest, *code)) continue;
         if (rest.size() > code->size() && !Begins_A_Word(rest[code->size()])) continue;

@@ -22,6 +22,12 @@ struct NC_Modal_State {
     // moves and take no offset.
     Coordinates_Type Coordinate_Starting_Point;
     bool Now_BeamON = false;
+    // The beam is as a code of the program's own (or a drawn cut) left it,
+    // Now_BeamON telling which: a feed made while such a code has turned
+    // the beam off cuts nothing. Unknown at the program's start, where the
+    // editor's convention that G01 cuts holds, and after a line that may
+    // switch the beam where the reader cannot tell.
+    bool Beam_Known = false;
     // What a program being read has left the reader knowing. After a block
     // whose move it cannot follow (a return to the machine's reference
     // point, a word it does not know standing with X or Y) it no longer
@@ -122,8 +128,17 @@ bool Is_Origin_Cancel_Word(const Definition& d, std::string_view w);
 // Takes the beam-on or beam-off code in force off the front of `rest`
 // (normalized text) when it stands there as whole words, as the program
 // builder puts it in front of the word that needs it. True when one was
-// taken.
-bool Take_Beam_Code(const Definition& d, std::string_view& rest);
+// taken. Every word of a block is asked: most are told at their first
+// character.
+bool Take_Beam_Code_From_Front(const Definition& d, std::string_view& rest);
+inline bool Take_Beam_Code(const Definition& d, std::string_view& rest) {
+    if (rest.empty()) return false;
+    const char c = rest.front();
+    const std::string& on = d.BeamON_NC_Code;
+    const std::string& off = d.BeamOFF_NC_Code;
+    if ((on.empty() || on.front() != c) && (off.empty() || off.front() != c)) return false;
+    return Take_Beam_Code_From_Front(d, rest);
+}
 
 // Takes off the front of `rest` (normalized text) a beam code configured for
 // either material, beam on or off, standing there as whole words: such a

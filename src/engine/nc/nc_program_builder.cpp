@@ -122,53 +122,6 @@ private:
     std::vector<std::string> reserved_;
 };
 
-// Whether a normalized block names an X or a Y word: a block without one
-// moves the tool nowhere.
-bool Names_X_Or_Y(std::string_view normalized) {
-    for (std::string_view rest = normalized; !rest.empty();) {
-        const std::string_view w = Next_Word(rest);
-        if (!w.empty() && (w[0] == 'X' || w[0] == 'Y')) return true;
-    }
-    return false;
-}
-
-bool Is_Beam_On_Word(const Definition& d, std::string_view w) {
-    const auto& g = d.GCord_Table;
-    return Same_Code_Word(w, Code_Word(g, d.G01_Index)) || Same_Code_Word(w, Code_Word(g, d.G02_Index)) ||
-           Same_Code_Word(w, Code_Word(g, d.G03_Index)) || Same_Code_Word(w, Code_Word(g, d.G12_Index)) ||
-           Same_Code_Word(w, Code_Word(g, d.G13_Index));
-}
-
-// Puts the beam codes in front of the words that need them, when the first
-// word of the block did not call for a beam line of its own. The rebuilt
-// block is the words as the splitter gives them. False when no code went in.
-bool Put_Beam_Codes_Into_Block(const Definition& d, std::string_view normalized, bool& beam_on,
-                               std::string& rebuilt) {
-    const std::string& g00 = Code_Word(d.GCord_Table, d.G00_Index);
-    // The beam changes only where a code goes in: most blocks need none,
-    // and are found so before anything is built.
-    bool needed = false;
-    for (std::string_view rest = normalized; !rest.empty() && !needed;) {
-        const std::string_view w = Next_Word(rest);
-        needed = beam_on ? Same_Code_Word(w, g00) : Is_Beam_On_Word(d, w);
-    }
-    if (!needed) return false;
-    std::string_view rest = normalized;
-    rebuilt.clear();
-    while (!rest.empty()) {
-        const std::string_view w = Next_Word(rest);
-        if (beam_on && Same_Code_Word(w, g00)) {
-            rebuilt += d.BeamOFF_NC_Code;
-            beam_on = false;
-        } else if (!beam_on && Is_Beam_On_Word(d, w)) {
-            rebuilt += d.BeamON_NC_Code;
-            beam_on = true;
-        }
-        rebuilt += w;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string Make_SequenceNo(const Definition& d, int& sequence_counter, std::string_view first_character) {
@@ -189,66 +142,6 @@ std::string Make_SequenceNo(const Definition& d, int& sequence_counter, std::str
     return number;
 }
 
-namespace {
-
-void Follow_Normalized_Run(const Definition& d, std::string_view block, std::string_view normalized,
-                           NC_Program_Run& run) {
-    if (run.Ended) return;
-    run.Ended = Ends_The_Program(d, block, normalized, run.Begun);
-}
-
-}  // namespace
-
-void Follow_Program_Run(const Definition& d, std::string_view block, NC_Program_Run& run) {
-    if (run.Ended) return;
-    const Normalized_Block normalized(block);
-    Follow_Normalized_Run(d, block, normalized.View(), run);
-}
-
-const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
-                                         bool& beam_on, NC_Program_Run& run, std::string& scratch) {
-    // After the program's end a block runs only where a jump or a call
-    // lands on it, with the beam as the blocks run before it left it: a
-    // code put in or around it would switch the beam for a run the builder
-    // does not follow.
-    if (run.Ended) return nullptr;
-    // A comment or skippable block runs with the beam as it is, or not at
-    // all: a code put into it would switch the beam for a move the program
-    // makes without it, and grow at every read and save.
-    if (Reference_Text_Start(d, block)) return nullptr;
-    const Normalized_Block normalized(block);
-    if (step.CodeDirectInput) {
-        Follow_Normalized_Run(d, block, normalized.View(), run);
-        // The block that ends the program gets the beam its own motion
-        // needs, as any block does; one that moves nothing (an M30, a jump)
-        // turns the beam off first, for nothing after it turns it off.
-        if (run.Ended && beam_on && !Names_X_Or_Y(normalized.View())) {
-            beam_on = false;
-            return &d.BeamOFF_NC_Code;
-        }
-    } else {
-        run.Begun = true;
-    }
-    std::string_view rest = normalized.View();
-    std::string_view w = Next_Word(rest);
-    if (Same_Code_Word(w, Code_Word(d.GCord_Table, d.G09_Index))) w = Next_Word(rest);
-    if (beam_on && Same_Code_Word(w, Code_Word(d.GCord_Table, d.G00_Index))) {
-        beam_on = false;
-        return &d.BeamOFF_NC_Code;
-    }
-    if (!beam_on && Is_Beam_On_Word(d, w)) {
-        beam_on = true;
-        return &d.BeamON_NC_Code;
-    }
-    if (Put_Beam_Codes_Into_Block(d, normalized.View(), beam_on, scratch)) {
-        // What follows the block's ";" stays as it was written.
-        const std::string_view tail = std::string_view(block).substr(normalized.Block_End());
-        if (tail.size() > 1) scratch += tail;
-        block.swap(scratch);
-    }
-    return nullptr;
-}
-
 NC_Program Build_NC_Program(Definition& d, Services& s) {
     NC_Program program;
     std::string& text = program.Text;
@@ -256,7 +149,8 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
                  d.Process_End.size() + 64);
     Program_Writer out(d, text);
     out.Reserve_Own_Numbers();
-    NC_Program_Run run;
+    NC_Program_Run run = Program_Run_After_Start_Text(d);
+    const Jump_Targets jump_targets = Job_Jump_Targets(d);
 
     NC_Modal_State state;
     ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, 0, state);
@@ -264,10 +158,7 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     std::string line;
     if (d.Process_Start_Write_at_nc) {
         std::string lines = d.Process_Start;
-        while (PullOut_TopOneLine(lines, line)) {
-            Follow_Program_Run(d, line, run);
-            out.Line(First_Non_Blank(line), line);
-        }
+        while (PullOut_TopOneLine(lines, line)) out.Line(First_Non_Blank(line), line);
     }
 
     // Where the machine stands, followed through every block written.
@@ -280,18 +171,19 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
             break;
         }
         const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
-        if (const std::string* beam_line = Switch_Beam_For_Block(d, step, block, state.Now_BeamON, run, rebuilt))
+        Block_Setting setting;
+        if (step.CodeDirectInput) {
+            // Only a feed drawn as a move asks whether it is one.
+            setting.Feed_In_Force = step.Operation == Op_Straight_Move && Is_Feed_Word(d, state.Agroup_Gcode);
+            setting.Jump_Target = Is_Jump_Target(d, jump_targets, block);
+            if (machine.Typed_Motion) setting.Motion = &*machine.Typed_Motion;
+        }
+        if (const std::string* beam_line = Switch_Beam_For_Block(d, step, block, setting, run, rebuilt))
             out.Beam_Line(*beam_line);
         out.Line(First_Non_Blank(block), block, out.Holds_Own_Number(block));
     }
 
-    // The beam goes off after the job, unless the job ended the program: a
-    // line after its end never runs, and the block that ended it saw to the
-    // beam.
-    if (state.Now_BeamON && !run.Ended) {
-        state.Now_BeamON = false;
-        out.Beam_Line(d.BeamOFF_NC_Code);
-    }
+    if (const std::string* beam_line = Beam_Line_After_Job(d, run)) out.Beam_Line(*beam_line);
 
     if (program.Converted && d.Process_End_Write_at_nc) {
         // The end text is run where the last step leaves the tool.

@@ -148,6 +148,25 @@ Word_Kind Class_Of_M_Word(const Definition& d, std::string_view w) {
 
 }  // namespace
 
+bool May_Move_The_Tool(std::string_view normalized) {
+    for (std::size_t k = 0; k < normalized.size(); ++k) {
+        switch (normalized[k]) {
+            case 'X': case 'Y': case 'I': case 'J': case 'R': case 'G': case 'O': return true;
+            case 'M': {
+                std::size_t end = k + 1;
+                while (end < normalized.size() && Is_Digit(normalized[end])) ++end;
+                if (end - k > 1 && end - k <= 5) {
+                    const int m = M_Number(normalized.substr(k, end - k));
+                    if (m == 97 || m == 98 || m == 198) return true;
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+    return false;
+}
+
 Block_Word Classify(const Definition& d, const Table_Words& table, std::string_view text) {
     Block_Word w{text, Word_Kind::Unknown, 0};
     if (text.empty()) {

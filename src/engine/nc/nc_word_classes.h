@@ -72,6 +72,13 @@ struct Table_Words {
     }
 };
 
+// Whether a normalized block may hold a word that moves the tool or loses
+// it: an X, Y, I, J or R, a G or O word, or the M word of a call (M97, M98,
+// M198). A block for which this is false moves nothing and loses nothing,
+// whatever else its words do: a look that spares reading them. It must
+// agree with Classify.
+bool May_Move_The_Tool(std::string_view normalized);
+
 // What one word of a normalized block does. The code table's words come
 // first, so that a table that moves a role to another word is followed.
 Block_Word Classify(const Definition& d, const Table_Words& table, std::string_view text);

@@ -110,7 +110,11 @@ inline bool Begins_With(std::string_view text, std::string_view prefix) {
 // True when the text's first character is the given word, compared the way
 // the program always has (the first character against the whole word, so an
 // empty text matches only an empty word).
-inline bool First_Char_Is(std::string_view text, std::string_view word) { return text.substr(0, 1) == word; }
+inline bool First_Char_Is(std::string_view text, std::string_view word) {
+    if (word.size() > 1) return false;
+    if (word.empty()) return text.empty();
+    return !text.empty() && text[0] == word[0];
+}
 
 // A G word as a controller reads it: by its number, leading zeros aside
 // ("G1", "G01" and "G001" are one word), with the digits after a decimal

@@ -21,6 +21,7 @@
 #include "engine/nc/nc_text_step.h"
 #include "files/shift_jis_text.h"
 #include "support/case_names.h"
+#include "support/cut_check.h"
 #include "support/program_lines.h"
 
 namespace marvok {
@@ -67,6 +68,9 @@ void Expect_Program_Runs_The_Drawn_Path(Definition& d, Services& s) {
         }
     }
     EXPECT_EQ(step, d.Laser_Data_Counter);
+    // And the machine cuts what the job draws, whichever way it reads a ";".
+    for (const auto reading : {testing::Semicolon_Reading::Ends_Block, testing::Semicolon_Reading::Begins_Comment})
+        EXPECT_EQ(testing::Check_Cuts(d, program.Text, reading, true), std::vector<std::string>{}) << program.Text;
 }
 
 struct Path_Env : Insert_Env {
@@ -246,6 +250,25 @@ INSTANTIATE_TEST_SUITE_P(
                       env.Modify_Into_Text(2, Op_Code_Direct, {60, 30}, "M08", std::nullopt, 2);
                   },
                   4},
+        // The beam: typed code after the program's own beam-off code is a
+        // feed made dark, drawn as the move it is; after a cut the beam is
+        // the builder's and typed code that cuts is a cut.
+        Path_Case{"TypedFeedAfterATypedBeamOffIsAMoveMadeDark",
+                  [](Path_Env& env) {
+                      env.Job({Step(Op_Straight_Cut, {0, 0}, {10, 0})});
+                      env.Insert_Text(Op_Code_Direct, {10, 0}, "M09G22L9101", std::nullopt);
+                      env.Insert_Text(Op_Code_Direct, {10, 0}, "G01X11.Y0.", std::nullopt);
+                      EXPECT_EQ(env.At(3).Operation, Op_Straight_Move);
+                      env.Insert_Straight(Op_Straight_Cut, {11, 0}, {30, 0});
+                  },
+                  4},
+        Path_Case{"TypedFeedAfterACutIsACut",
+                  [](Path_Env& env) {
+                      env.Job({Step(Op_Straight_Cut, {0, 0}, {10, 0})});
+                      env.Insert_Text(Op_Code_Direct, {10, 0}, "M08G01X20.Y0.", std::nullopt);
+                      EXPECT_EQ(env.At(2).Operation, Op_Straight_Cut);
+                  },
+                  2},
         // A cut modified into typed code that moves the tool itself.
         Path_Case{"ACutModifiedIntoTypedMotionAwayFromThePath",
                   [](Path_Env& env) {

@@ -40,6 +40,15 @@ struct Program : ::testing::Test {
     }
 };
 
+// Typed code as the reader stores it: with the figure it draws.
+Laser_Data_Type Typed_Figure(std::string code, int16_t operation, Coordinates_Type from, Coordinates_Type to) {
+    Laser_Data_Type r = Typed_Code(std::move(code));
+    r.Operation = r.Sub_Operation.Sub_Operation_Code = operation;
+    r.Start_mm = from;
+    r.End_mm = to;
+    return r;
+}
+
 const std::vector<std::string> Start_Lines = {"M66;", "G90;", "F500;", "G92X0.Y0.Z0.;"};
 const std::vector<std::string> End_Lines = {"M75;", "M99;", "M67;", "M02;", "%;"};
 
@@ -83,7 +92,8 @@ TEST_F(Program, TheBeamGoesOnBeforeEveryKindOfCut) {
 }
 
 TEST_F(Program, ABeamCodeGoesIntoABlockWhoseFirstWordNeedsNone) {
-    Job({Typed_Code("M08G01X5."), Typed_Code("M09 g00 x0 y0;"), Typed_Code("M10")});
+    Job({Typed_Figure("M08G01X5.", Op_Straight_Cut, {0, 0}, {5, 0}),
+         Typed_Figure("M09 g00 x0 y0;", Op_Straight_Move, {5, 0}, {0, 0}), Typed_Code("M10")});
     EXPECT_EQ(Build(), Lines(Around({"M08G22L9100G01X5.", "M09G22L9101G00X0Y0", "M10;"})));
 }
 

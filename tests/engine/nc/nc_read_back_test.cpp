@@ -19,6 +19,7 @@
 #include "files/nc_program_reader.h"
 #include "files/shift_jis_text.h"
 #include "engine/insert_test_env.h"
+#include "support/cut_check.h"
 #include "support/job_generator.h"
 #include "support/nc_replayer.h"
 #include "support/typed_code_job.h"
@@ -108,6 +109,9 @@ std::vector<std::string> Expect_Program_Reads_Back_As_The_Job(Definition& d, Ser
         Expect_Near(r.End_mm, machine[k].End.X_mm(), machine[k].End.Y_mm(), "the end read back");
     }
     EXPECT_EQ(step, d.Laser_Data_Counter);
+    // The machine cuts what the job draws, whichever way it reads a ";".
+    for (const auto reading : {testing::Semicolon_Reading::Ends_Block, testing::Semicolon_Reading::Begins_Comment})
+        EXPECT_EQ(testing::Check_Cuts(d, program.Text, reading, true), std::vector<std::string>{});
     return lines;
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/nc/nc_beam_rule.h"
 #include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_word_classes.h"
 #include "engine/nc/nc_modal_scan.h"
 #include "engine/nc_test_env.h"
 #include "support/case_names.h"
@@ -185,7 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
         Program_Row{"semicolons",
                     {{"G00X10.Y10.;", Yes},
                      {"G01 X20 Y10 F500 ; cut to the corner", Yes},
-                     {"G01X30.Y10. ;X40.", Yes, false},
+                     // Run after the block, the X40. would move the tool with the
+                     // beam the block left: the line is not drawn, and made dark.
+                     {"G01X30.Y10. ;X40.", No, false},
                      {"G00X50.Y50.;", No},
                      {"G01X60.Y50.;", Yes},
                      {"G01X70.Y50.;F900", Yes},
@@ -343,6 +347,36 @@ TEST(Modal_Words, OverRandomBlocksTheReaderLeavesTheStateTheScanLeaves) {
         Expect_Reader_Leaves_The_Scans_State(env, block, before, compared);
     }
     EXPECT_GT(compared, 10000);
+}
+
+// The quick look that spares reading a typed block's words for the beam
+// agrees with the words: a block it passes over names no end or centre and
+// loses no tool, whatever its words.
+TEST(Block_Motion, ABlockPassedOverUnreadMovesNothing) {
+    NC_Env env;
+    const std::vector<std::string> pieces = {
+        "M98", "M098", "M97", "M0097", "M198", "M99", "M50", "M08", "M30", "P100", "L2", "G28", "G30", "G04", "G65",
+        "G22", "g0", "F500", "S1000", "T0101", "D1", "H1", "Z5.", "A10.", "X1.", "Y-2.", "I3.", "J1.", "R2.", "O100",
+        ":100", "N10", "#1=2", "(NOTE)", "(M98P1)", "%", "/", " ", "\t", "GOTO5", "IF[#1GT0]", "WHILE[1]DO1", "END1",
+        "E5", "Q1", "K2", "B3"};
+    std::mt19937 random(16122026);
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(1, 6);
+    static const NC_Modal_State plain_state;
+    int passed_over = 0;
+    for (int n = 0; n < 20000 && !HasFailure(); ++n) {
+        std::string block;
+        for (int k = length(random); k > 0; --k) block += pieces[piece(random)];
+        const Normalized_Block normalized(block);
+        if (May_Move_The_Tool(normalized.View())) continue;
+        ++passed_over;
+        const NC_Line line = Read_NC_Line(block, normalized.Block_End());
+        const Block_Words words = Read_Block_Words(env.d(), normalized.View(), plain_state, true, line);
+        const Block_Motion motion = Motion_Of_Block(env.d(), line, words, {});
+        EXPECT_FALSE(motion.Moves) << block;
+        EXPECT_FALSE(words.Tool_Lost) << block;
+    }
+    EXPECT_GT(passed_over, 1000);
 }
 
 }  // namespace
