@@ -1,5 +1,7 @@
 #include "support/typed_code_job.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -144,7 +146,8 @@ struct Typed_Code_Builder {
 }  // namespace
 
 void Generate_Job_With_Typed_Code(Definition& d, Services& s, int16_t steps, uint32_t seed, bool incremental) {
-    Generate_Job(d, s, steps, seed);
+    // The G91 that leads an incremental job takes a place of the list.
+    Generate_Job(d, s, incremental ? std::min<int16_t>(steps, Max_Laser_Data - 1) : steps, seed);
     std::vector<Laser_Data_Type> job(d.Laser_Data.begin() + 1, d.Laser_Data.begin() + d.Laser_Data_Counter + 1);
     Shift_Parts(job);
 
