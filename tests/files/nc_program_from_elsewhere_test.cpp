@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -340,6 +342,17 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
          {"G00X68.08Y239.293;", "G03X62.423Y233.636I-2.829J-2.829;", "G00X17.425Y2.575;",
           "G03X2.575Y17.425I-7.425J7.425;"}},
         {"r_half_turn_short_of_the_diameter", {"G00X118.821Y47.402;", "G03X115.821Y52.598R3.;"}},
+        // Arcs named by I and J with four decimals, as a CAM writes them: the
+        // words chosen at the first save are chosen again at the next.
+        {"ij_arc_from_a_fourth_decimal_start", {"G0 X43.6475 Y20.6884", "G2 X43.946 Y19.6183 I-1.662 J-1.0403 F800"}},
+        {"ij_arcs_tiny_and_near_half_turns",
+         {"G90", "G0 X625.5577 Y744.0802", "G3 X625.5198 Y744.2805 I-0.0488 J0.0945 F800",
+          "G3 X623.1334 Y741.8905 I-1.1936 J-1.1946", "G0 X-194.6936 Y232.9737",
+          "G3 X-194.5056 Y232.7223 I0.3412 J0.0591", "G2 X-188.5112 Y226.7279 I2.9972 J-2.9972"}},
+        {"ij_arcs_in_increments_of_four_decimals",
+         {"G91", "G0 X3.0000 Y2.0000", "G2 X1.0083 Y0.2429 I0.3024 J0.9589 F800", "G2 X2.6824 Y3.0747 I0.6088 J2.1763",
+          "G2 X-0.1081 Y-0.0602 I-0.0936 J0.0410", "G3 X0.8365 Y0.8576 I9.9114 J-8.8301",
+          "G2 X-0.0055 Y-0.0331 I0.0101 J-0.0187"}},
         // Four decimals, incremental.
         Four_Decimal_Increments("four_decimal_increments", 400),
         Four_Decimal_Increments("four_decimal_increments_long", 2900),
@@ -753,6 +766,154 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, Foreign_Program_Read, ::testing::ValuesIn(Foreign_Programs()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Arcs read from I and J: written the same from the first save ------------------
+
+// A program of arcs as a CAM writes them, one after another: each named by
+// its end and by I and J from where the tool stands, to four decimals or
+// three, in absolute or incremental values, after a G92 or not, near the
+// origin or metres from it. The radii run from hundredths of a millimetre to
+// a metre; a third of the arcs are a hair off half a turn, a tenth turn a
+// few degrees. A chord shorter than the rounding of its ends is left out:
+// whether such an arc is a full circle is the reader's question, not the
+// choice of words.
+struct Arc_Program_Style {
+    bool incremental = false;
+    int decimals = 4;
+    bool g92 = false;
+    double span = 800.0;  // how far from the origin the arcs lie
+};
+
+std::vector<std::string> Random_Arc_Program(std::mt19937& random, const Arc_Program_Style& style) {
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double scale = std::pow(10.0, style.decimals);
+    auto written = [&](double v) { return std::round(v * scale) / scale; };
+    auto text = [&](double v) {
+        char number[48];
+        std::snprintf(number, sizeof number, "%.*f", style.decimals, v);
+        return std::string(number);
+    };
+    std::vector<std::string> lines{style.incremental ? "G91" : "G90"};
+    // The origin a G92 sets is held on thousandths, as the machine counts it.
+    if (style.g92) {
+        char origin[80];
+        std::snprintf(origin, sizeof origin, "G92X%.3fY%.3f", style.span * unit(random), -style.span * unit(random));
+        lines.push_back(origin);
+    }
+    double x = written(style.span * (unit(random) - 0.5)), y = written(style.span * (unit(random) - 0.5));
+    lines.push_back("G0X" + text(x) + "Y" + text(y));
+    if (style.incremental) x = y = 0.0;  // the increments are counted from here
+    for (int arc = 0; arc < 6; ++arc) {
+        const double radius = std::exp(std::log(0.02) + unit(random) * (std::log(1000.0) - std::log(0.02)));
+        const double from = 2.0 * M_PI * unit(random);
+        const double i = written(-radius * std::cos(from)), j = written(-radius * std::sin(from));
+        const double kind = unit(random);
+        const double sweep = kind < 0.33 ? M_PI + 0.002 * (unit(random) - 0.5)
+                             : kind < 0.43 ? 0.1 * unit(random)
+                                           : 2.0 * M_PI * unit(random);
+        const bool counter_clockwise = unit(random) < 0.5;
+        const double to = from + (counter_clockwise ? sweep : -sweep);
+        const double end_x = written(x + i + radius * std::cos(to)), end_y = written(y + j + radius * std::sin(to));
+        if (std::hypot(end_x - x, end_y - y) < 0.003) continue;
+        const std::string end = style.incremental ? "X" + text(written(end_x - x)) + "Y" + text(written(end_y - y))
+                                                  : "X" + text(end_x) + "Y" + text(end_y);
+        lines.push_back(std::string(counter_clockwise ? "G3" : "G2") + end + "I" + text(i) + "J" + text(j) + "F800");
+        x = end_x;
+        y = end_y;
+    }
+    return lines;
+}
+
+class Arcs_Read_From_Elsewhere : public Program_File_Env, public ::testing::Test {
+protected:
+    // How far from its drawn centre the machine following `program` turns
+    // each arc of the steps it was written from, the most; and how many
+    // arcs lie further than `beyond`. `read_back` is the program read again,
+    // which tells the line each step was written to.
+    static double Worst_Centre(const std::string& program, const std::vector<Laser_Data_Type>& steps,
+                               const NC_File_Read_Result& read_back, double beyond, int& further) {
+        const std::vector<std::string> lines = testing::Program_Lines(program);
+        NC_Replayer machine(lines);
+        std::vector<testing::Replayed_Block> blocks;
+        for (const std::string& line : lines) blocks.push_back(machine.Block(line));
+        double worst = 0.0;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            const Laser_Data_Type& step = steps[k];
+            if (step.CodeDirectInput || (step.Operation != Op_Arc_CCW && step.Operation != Op_Arc_CW)) continue;
+            const std::size_t line = static_cast<std::size_t>(read_back.Record_Lines[k] - 1);
+            const testing::Replayed_Block& block = blocks[line];
+            EXPECT_TRUE(block.Centre_X && block.Centre_Y) << lines[line];
+            if (!block.Centre_X || !block.Centre_Y) continue;
+            const double off = std::hypot(*block.Centre_X - step.Center_mm.X, *block.Centre_Y - step.Center_mm.Y);
+            worst = std::max(worst, off);
+            if (off > beyond) ++further;
+        }
+        return worst;
+    }
+};
+
+// The arc of a CAM program whose start has a fourth decimal: once the start
+// is written on thousandths, R1.96 keeps to the arc the I and J read back
+// as, and the arc is written so from its first save.
+TEST_F(Arcs_Read_From_Elsewhere, AnArcOfAFourthDecimalStartIsWrittenAtItsFirstSaveAsAtItsSecond) {
+    const std::vector<std::string> lines{"G0 X43.6475 Y20.6884", "G2 X43.946 Y19.6183 I-1.662 J-1.0403 F800"};
+    const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, Program_Text(lines));
+    ASSERT_TRUE(read.Ok());
+    const std::string saved = Write_Job(read.Records);
+    EXPECT_EQ(testing::Program_Lines(saved),
+              (std::vector<std::string>{"G00X43.647Y20.688;", "G22L9100", "G02X43.946Y19.618R1.96F800;", "G22L9101"}));
+    const NC_File_Read_Result read_again = Read_NC_Program_Bytes(d(), env_.S, saved);
+    ASSERT_TRUE(read_again.Ok());
+    EXPECT_EQ(Write_Job(read_again.Records), saved);
+}
+
+// A few thousand arcs read, saved, read again and saved again: the second
+// save is the first, byte for byte, and every arc drawn at the first read is
+// drawn again. The machine turns every arc about its drawn centre within
+// the tolerance of a thousandth (and the millionth the tests' machine
+// counts in) at every save after the first. At the first save, where the
+// arc was read with more decimals than it is written with, no block may name
+// the drawn centre that closely and read back to itself: the nearest that
+// does is written, within two thousandths, for a few arcs in a thousand at
+// most.
+TEST_F(Arcs_Read_From_Elsewhere, AreWrittenTheSameFromTheirFirstSave) {
+    const Arc_Program_Style styles[] = {
+        {false, 4, false, 800.0}, {false, 3, false, 800.0}, {true, 4, false, 800.0},
+        {false, 4, true, 800.0},  {true, 3, true, 400.0},   {false, 4, false, 6000.0},
+    };
+    constexpr double Tolerance_mm = 0.001 + 1.0e-6;
+    std::mt19937 random(20261216);
+    int arcs = 0, first_further = 0, later_further = 0;
+    double first_worst = 0.0;
+    for (int program = 0; program < 500; ++program) {
+        const Arc_Program_Style& style = styles[program % std::size(styles)];
+        const std::vector<std::string> lines = Random_Arc_Program(random, style);
+        SCOPED_TRACE(Program_Text(lines));
+        const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, Program_Text(lines));
+        ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+        const std::string saved = Write_Job(read.Records);
+        const NC_File_Read_Result read_again = Read_NC_Program_Bytes(d(), env_.S, saved);
+        ASSERT_TRUE(read_again.Ok()) << saved;
+        ASSERT_EQ(read_again.Records.size(), read.Records.size());
+        const std::string saved_again = Write_Job(read_again.Records);
+        EXPECT_EQ(saved_again, saved);
+        const NC_File_Read_Result read_third = Read_NC_Program_Bytes(d(), env_.S, saved_again);
+        ASSERT_TRUE(read_third.Ok());
+        for (std::size_t k = 0; k < read.Records.size(); ++k) {
+            const Laser_Data_Type& was = read.Records[k];
+            if (was.CodeDirectInput || (was.Operation != Op_Arc_CCW && was.Operation != Op_Arc_CW)) continue;
+            ++arcs;
+            EXPECT_FALSE(read_again.Records[k].CodeDirectInput) << "an arc no longer drawn";
+        }
+        first_worst = std::max(first_worst, Worst_Centre(saved, read.Records, read_again, Tolerance_mm, first_further));
+        Worst_Centre(saved_again, read_again.Records, read_third, Tolerance_mm, later_further);
+    }
+    EXPECT_GE(arcs, 2500);
+    EXPECT_EQ(later_further, 0);
+    EXPECT_LE(first_worst, 2.0 * Tolerance_mm);
+    EXPECT_LE(first_further, arcs / 300);
+    EXPECT_TRUE(env_.Messages.Shown.empty());
+}
 
 // ---- Programs saved line for line -----------------------------------------------------
 
