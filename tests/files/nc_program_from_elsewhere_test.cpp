@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_called_programs.h"
 #include "engine/nc/nc_program_builder.h"
 #include "engine/nc/nc_words.h"
 #include "engine/nc_test_env.h"
@@ -464,6 +465,31 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
          {"%", "O0001(MAIN LOOPS)", "G90G92X0.Y0.", "G00X20.Y20.", "M98P1000", "G00X0.Y0.", "M99", "O1000(SUB)",
           "G91", "M103", "G01X30.Y0.", "M104", "G90", "M99", "%"},
          1},
+        // Programs the file's own calls name, written before the program that
+        // runs: the first program no call names runs, and theirs are drawn
+        // only where they are called.
+        {"sub_program_before_the_main_program",
+         {"%", "O9001(HOLE)", "G91", "G01X10.Y0.F1000", "G01X0.Y10.", "G90", "M99", "O0001(MAIN)", "G90G92X0.Y0.",
+          "G00X50.Y50.", "M98P9001", "G00X80.Y50.", "G01X90.Y50.", "M30", "%"},
+         1},
+        {"sub_programs_before_the_main_program_in_every_form",
+         {":9001", "G91G01X1.F500", "G90", "M99", "O09002(CALLED BY A MACRO CALL)", "G91G01Y1.", "G90", "M99",
+          "O0001", "G90G00X10.Y10.", "G01X20.Y10.F800", "M98P00029001", "G65P9002A1.", "G90G00X0.Y0.",
+          "G01X10.Y0.", "M30"},
+         1},
+        // The program that runs starts from the modes of the program's start,
+        // whatever the called program before it leaves.
+        {"sub_program_before_the_main_program_leaves_its_modes",
+         {"O9001", "G91G01X10.F1000", "M99", "O0001", "G00X50.Y50.", "G01X60.Y50.", "M98P9001", "G90G00X0.Y0.",
+          "G01X10.Y0.", "M30"},
+         1},
+        {"programs_none_of_which_is_called",
+         {"%", "O0001", "G90G00X10.Y10.", "G01X20.Y10.F500", "M30", "O0002", "G90G00X50.Y50.", "G01X60.Y50.", "M30",
+          "%"}},
+        {"first_program_is_not_the_one_called",
+         {"O9001", "G90G00X5.Y5.", "G01X15.Y5.F500", "M98P9002", "G90G00X0.Y0.", "G01X0.Y5.", "M30", "O9002",
+          "G91G01X1.", "M99"},
+         1},
         {"sub_program_from_a_colon_number",
          {"G90G92X0.Y0.;", "G00X20.Y20.;", "M98P2;", "G00X0.Y0.;", "G01X10.Y0.F500;", "M99;", ":2;",
           "G91G01X30.Y0.;", "G90;", "M99;"},
@@ -660,16 +686,24 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
     ASSERT_EQ(counter_, static_cast<int16_t>(c.lines.size()));
 
     // The reader's own knowledge, block by block, tells where the tool was
-    // lost.
+    // lost. The lines of a program the file's calls name, written before
+    // the program that runs, are read as no block of its run.
     NC_Modal_State state = env_.Start();
     NC_Reading_Track track;
     Coordinates_Type at{};
     std::vector<Laser_Data_Type> steps;
     std::vector<bool> tool_known_before(c.lines.size()), lost_at(c.lines.size());
     int losses = 0;
+    const Called_Programs calls = Called_Programs::Of_Text(text);
+    bool in_called = false;
     for (std::size_t k = 0; k < c.lines.size(); ++k) {
         const Laser_Data_Type& r = d().Read_Laser_Data[k + 1];
         steps.push_back(r);
+        if ((!track.Program_Begun || in_called) &&
+            Stands_In_Called_Program(d(), Normalized_Block(c.lines[k]).View(), calls, in_called)) {
+            at = r.End_mm;
+            continue;
+        }
         const bool known_before = state.Position_Known;
         tool_known_before[k] = state.Knows_Tool();
         bool error = false;
@@ -1010,6 +1044,17 @@ INSTANTIATE_TEST_SUITE_P(
                       {Nuls, "%", "G90G00X10.Y10.;", "M30;", "%"},
                       true,
                       {Nuls + ";", "N0001%;", "N0002G90G00X10.Y10.;", "N0003M30;", "N0004%;"}},
+        // A program the file's call names, before the program that runs, is
+        // written as read: no beam code goes into it, and the program that
+        // runs starts with the beam off and its own modes.
+        Saved_Program{"sub_program_before_the_main_program_numbered",
+                      {"O9001(HOLE)", "G91", "G01X10.Y0.F1000", "G01X0.Y10.", "G90", "M99", "O0001(MAIN)",
+                       "G90G92X0.Y0.", "G00X50.Y50.", "M98P9001", "G00X0.Y0.", "G01X10.Y0.F800", "M30"},
+                      true,
+                      {"O9001(HOLE);", "N0001G91;", "N0002G01X10.Y0.F1000;", "N0003G01X0.Y10.;", "N0004G90;",
+                       "N0005M99;", "O0001(MAIN);", "N0006G90G92X0.Y0.;", "N0007G00X50.Y50.;", "N0008M98P9001;",
+                       "N0009G22L9101", "N0010G00X0.Y0.;", "N0011G22L9100", "N0012G01X10.Y0.F800;", "N0013G22L9101",
+                       "N0014M30;"}},
         Saved_Program{"program_numbers_numbered",
                       {"%", "O0003(PART 3)", "G90G00X10.Y10.;", "M30;", ":1000", "G91G00X5.Y0.;", "M99;", "%"},
                       true,
