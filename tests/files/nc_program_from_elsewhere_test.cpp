@@ -806,7 +806,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, Foreign_Program_Read, ::testing::ValuesIn(For
 // A program of arcs as a CAM writes them, one after another: each named by
 // its end and by I and J from where the tool stands, to four decimals or
 // three, in absolute or incremental values, after a G92 or not, near the
-// origin or metres from it. The radii run from hundredths of a millimetre to
+// origin or metres from it; or by I and J naming the centre itself (G90.1). The radii run from hundredths of a millimetre to
 // a metre; a third of the arcs are a hair off half a turn, a tenth turn a
 // few degrees. A chord shorter than the rounding of its ends is left out:
 // whether such an arc is a full circle is the reader's question, not the
@@ -816,6 +816,7 @@ struct Arc_Program_Style {
     int decimals = 4;
     bool g92 = false;
     double span = 800.0;  // how far from the origin the arcs lie
+    bool centres_absolute = false;  // G90.1: I and J name the centre itself
 };
 
 std::vector<std::string> Random_Arc_Program(std::mt19937& random, const Arc_Program_Style& style) {
@@ -828,6 +829,7 @@ std::vector<std::string> Random_Arc_Program(std::mt19937& random, const Arc_Prog
         return std::string(number);
     };
     std::vector<std::string> lines{style.incremental ? "G91" : "G90"};
+    if (style.centres_absolute) lines.push_back("G90.1");
     // The origin a G92 sets is held on thousandths, as the machine counts it.
     if (style.g92) {
         char origin[80];
@@ -851,7 +853,9 @@ std::vector<std::string> Random_Arc_Program(std::mt19937& random, const Arc_Prog
         if (std::hypot(end_x - x, end_y - y) < 0.003) continue;
         const std::string end = style.incremental ? "X" + text(written(end_x - x)) + "Y" + text(written(end_y - y))
                                                   : "X" + text(end_x) + "Y" + text(end_y);
-        lines.push_back(std::string(counter_clockwise ? "G3" : "G2") + end + "I" + text(i) + "J" + text(j) + "F800");
+        const std::string centre = style.centres_absolute ? "I" + text(written(x + i)) + "J" + text(written(y + j))
+                                                          : "I" + text(i) + "J" + text(j);
+        lines.push_back(std::string(counter_clockwise ? "G3" : "G2") + end + centre + "F800");
         x = end_x;
         y = end_y;
     }
@@ -914,12 +918,13 @@ TEST_F(Arcs_Read_From_Elsewhere, AreWrittenTheSameFromTheirFirstSave) {
     const Arc_Program_Style styles[] = {
         {false, 4, false, 800.0}, {false, 3, false, 800.0}, {true, 4, false, 800.0},
         {false, 4, true, 800.0},  {true, 3, true, 400.0},   {false, 4, false, 6000.0},
+        {false, 4, false, 800.0, true}, {false, 4, true, 800.0, true},
     };
     constexpr double Tolerance_mm = 0.001 + 1.0e-6;
     std::mt19937 random(20261216);
     int arcs = 0, first_further = 0, later_further = 0;
     double first_worst = 0.0;
-    for (int program = 0; program < 500; ++program) {
+    for (int program = 0; program < 640; ++program) {
         const Arc_Program_Style& style = styles[program % std::size(styles)];
         const std::vector<std::string> lines = Random_Arc_Program(random, style);
         SCOPED_TRACE(Program_Text(lines));

@@ -116,11 +116,6 @@ float Named_Centre_Radius(Definition& d, Services& s, const Coordinates_Type& st
     return Change_Single_To_Single(d, s, std::fabs(start.Y - centre.Y));
 }
 
-// How far a centre named under G90.1 may lie off the start's line and
-// still be on it: the start may stand a few roundings of a thousandth off
-// the point the block writer wrote the centre from.
-constexpr double Centre_On_Start_Line_mm = 0.002;
-
 // The centre the block's I and J name. I and J measure the centre from where
 // the tool stands; under G90.1 they name the centre itself, from the
 // program's origin, and a zero is a point like any other. Such a centre
@@ -136,17 +131,13 @@ void Find_Named_Centre(const Block_Words& w, const Block_Judgement& j, const Blo
     if (j.Arc_Centre_Absolute) {
         i_given = j_given = false;
         if (!w.I_Word.Given || !w.J_Word.Given) return;
-        const Coordinates_Type& offset = state.Coordinate_Starting_Point;
-        const double cx = w.I_Word.Value + offset.X;
-        const double cy = w.J_Word.Value + offset.Y;
-        centre = {static_cast<float>(cx), static_cast<float>(cy)};
+        centre = Centre_Named_Absolutely(w.I_Word.Value, w.J_Word.Value, state.Coordinate_Starting_Point,
+                                         {p.Base_X, p.Base_Y}, i_given, j_given);
         if (!std::isfinite(centre.X) || !std::isfinite(centre.Y)) {
             not_convertible = true;
             centre = {};
-            return;
+            i_given = j_given = false;
         }
-        i_given = std::fabs(cx - p.Base_X) > Centre_On_Start_Line_mm;
-        j_given = std::fabs(cy - p.Base_Y) > Centre_On_Start_Line_mm;
         return;
     }
     if (!i_given && !j_given) return;

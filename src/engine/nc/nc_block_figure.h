@@ -5,6 +5,7 @@
 // which asks how an arc block it may write reads back.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "common/definition.h"
@@ -80,6 +81,25 @@ bool Arc_Centre_From_R(Definition& d, Services& s, int16_t operation, bool long_
 // every digit. A zero offset is one not given.
 inline Coordinates_Type Centre_Off_Start(const Plane_Point& tool, float i, float j) {
     return {static_cast<float>(tool.X + i), static_cast<float>(tool.Y + j)};
+}
+
+// How far a centre named under G90.1 may lie off the start's line and
+// still be on it: the start may stand a few roundings of a thousandth off
+// the point the block writer wrote the centre from.
+inline constexpr double Centre_On_Start_Line_mm = 0.002;
+
+// The centre I and J name under G90.1: the centre itself, from the
+// program's origin `offset`, as I and J are written (`i`, `j`). It counts
+// as lying off the start on an axis only where it lies off the start's line
+// (`tool`, where the tool stands) by more than the machine may stand off a
+// written point, so that a circle's start side reads back.
+inline Coordinates_Type Centre_Named_Absolutely(double i, double j, const Coordinates_Type& offset,
+                                                const Plane_Point& tool, bool& off_x, bool& off_y) {
+    const double cx = i + offset.X;
+    const double cy = j + offset.Y;
+    off_x = std::fabs(cx - tool.X) > Centre_On_Start_Line_mm;
+    off_y = std::fabs(cy - tool.Y) > Centre_On_Start_Line_mm;
+    return {static_cast<float>(cx), static_cast<float>(cy)};
 }
 
 // The radius a named centre gives the arc or circle that starts at `start`:

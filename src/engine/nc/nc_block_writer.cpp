@@ -206,6 +206,9 @@ std::optional<Written_Axis> Axis_As_Written(float start, float end, float offset
 struct Written_Arc {
     Written_Axis X, Y;
     int16_t Operation = Op_Arc_CCW;
+    // Under G90.1 I and J name the centre itself, from the program's origin.
+    bool Centre_Absolute = false;
+    Coordinates_Type Origin;
     Plane_Point Start() const { return {X.Start / 1000.0, Y.Start / 1000.0}; }
     Plane_Point End() const { return {X.End / 1000.0, Y.End / 1000.0}; }
     bool Counter_Clockwise() const { return Operation == Op_Arc_CCW; }
@@ -237,11 +240,16 @@ int64_t Centre_Offset(Definition& d, Services& s, const Written_Axis& axis, floa
 }
 
 // The words that name an arc's centre: R (in thousandths, below 0 for more
-// than half a turn), or the I and J offsets from the start.
+// than half a turn), or I and J (in thousandths: the offsets from the start,
+// or under G90.1 the centre itself). `Asked` tells the words the drawn arc
+// asks for from words chosen in their place.
 struct Centre_Words {
     bool By_R = true;
     int64_t R = 0, I = 0, J = 0;
-    bool operator==(const Centre_Words&) const = default;
+    bool Asked = true;
+    bool operator==(const Centre_Words& other) const {
+        return By_R == other.By_R && R == other.R && I == other.I && J == other.J;
+    }
 };
 
 // The words an arc of this centre, radius and size asks for: R where the R
@@ -266,6 +274,12 @@ std::optional<Centre_Words> Words_Asked_For(Definition& d, Services& s, const Wr
     words.R = 0;
     words.I = i;
     words.J = j;
+    // Under G90.1 the centre itself, where thousandths can name it.
+    const float x_named = centre.X - arc.Origin.X, y_named = centre.Y - arc.Origin.Y;
+    if (arc.Centre_Absolute && Has_NC_Thousandths(x_named) && Has_NC_Thousandths(y_named)) {
+        words.I = NC_Thousandths(x_named);
+        words.J = NC_Thousandths(y_named);
+    }
     return words;
 }
 
@@ -322,10 +336,20 @@ std::optional<Arc_As_Read> Read_Back(Definition& d, Services& s, const Written_A
         read.Size = words.R < 0 ? Arc_Long : Arc_Short;
         return read;
     }
-    const float i = static_cast<float>(static_cast<double>(words.I) / 1000.0);
-    const float j = static_cast<float>(static_cast<double>(words.J) / 1000.0);
-    read.Centre = block_reading::Centre_Off_Start(tool, i, j);
-    read.Radius = block_reading::Radius_To_Named_Centre(d, s, start, read.Centre, i != 0.0f, j != 0.0f);
+    bool off_x = false, off_y = false;
+    if (arc.Centre_Absolute) {
+        read.Centre = block_reading::Centre_Named_Absolutely(static_cast<double>(words.I) / 1000.0,
+                                                             static_cast<double>(words.J) / 1000.0, arc.Origin, tool,
+                                                             off_x, off_y);
+    } else {
+        const float i = static_cast<float>(static_cast<double>(words.I) / 1000.0);
+        const float j = static_cast<float>(static_cast<double>(words.J) / 1000.0);
+        read.Centre = block_reading::Centre_Off_Start(tool, i, j);
+        off_x = i != 0.0f;
+        off_y = j != 0.0f;
+    }
+    if (!off_x && !off_y) return std::nullopt;
+    read.Radius = block_reading::Radius_To_Named_Centre(d, s, start, read.Centre, off_x, off_y);
     if (!block_reading::Arc_Centre_From_I_J(d, s, arc.Operation, start, end, read.Radius, read.Centre, read.Size))
         return std::nullopt;
     return read;
@@ -346,6 +370,9 @@ double Distance_From_Centre(const Written_Arc& arc, const Centre_Words& words, c
     const Plane_Point start = arc.Start();
     Plane_Point turned{start.X + static_cast<double>(words.I) / 1000.0,
                        start.Y + static_cast<double>(words.J) / 1000.0};
+    if (arc.Centre_Absolute)
+        turned = {static_cast<double>(words.I) / 1000.0 + arc.Origin.X - arc.X.Frame,
+                  static_cast<double>(words.J) / 1000.0 + arc.Origin.Y - arc.Y.Frame};
     if (words.By_R) {
         const std::optional<Plane_Point> r_centre =
             R_Block_Centre(start, arc.End(), static_cast<double>(words.R) / 1000.0, arc.Counter_Clockwise());
@@ -365,8 +392,8 @@ double Distance_From_Centre(const Written_Arc& arc, const Centre_Words& words, c
 // the drawn centre among those that read back to themselves: within the
 // tolerance wherever one does, and never further than the saved program may
 // stand from the one read, two roundings of a thousandth. Where none does,
-// the words the arc asks for are written. Under G90.1 the centre itself is
-// written, as the arc asks. Empty for the R block of the step's radius.
+// the words the arc asks for are written. Empty for the R block of the
+// step's radius.
 // Kept out of line, so that the step writer's passes compile as they did.
 [[gnu::noinline]] std::optional<Centre_Words> Centre_Words_For(Definition& d, Services& s,
                                                                const Laser_Data_Type& step,
@@ -376,6 +403,8 @@ double Distance_From_Centre(const Written_Arc& arc, const Centre_Words& words, c
     const bool absolute = state.Absolute_Value_Mode;
     Written_Arc arc;
     arc.Operation = step.Operation;
+    arc.Centre_Absolute = state.Arc_Centre_Absolute;
+    arc.Origin = offset;
     const std::optional<Written_Axis> x =
         Axis_As_Written(step.Start_mm.X, step.End_mm.X, offset.X, absolute, machine.Known, machine.X);
     const std::optional<Written_Axis> y =
@@ -387,7 +416,7 @@ double Distance_From_Centre(const Written_Arc& arc, const Centre_Words& words, c
         Words_Asked_For(d, s, arc, step.Center_mm, step.Radius_mm, step.Option.Option_Code[0]);
     // An R block reads back as the arc it names, which asks for it again.
     if (!asked || asked->By_R) return std::nullopt;
-    if (state.Arc_Centre_Absolute || Settled(d, s, arc, *asked)) return asked;
+    if (Settled(d, s, arc, *asked)) return asked;
     const Plane_Point centre{static_cast<double>(step.Center_mm.X) - arc.X.Frame,
                              static_cast<double>(step.Center_mm.Y) - arc.Y.Frame};
     const float signed_radius = step.Option.Option_Code[0] == Arc_Short ? step.Radius_mm : -step.Radius_mm;
@@ -402,13 +431,15 @@ double Distance_From_Centre(const Written_Arc& arc, const Centre_Words& words, c
     };
     for (const int64_t more : {-1, 0, 1}) {
         Centre_Words by_r;
+        by_r.Asked = false;
         by_r.R = own_r + (own_r < 0 ? -more : more);
         consider(by_r);
         for (const int64_t more_j : {-1, 0, 1}) {
             Centre_Words by_i_j = *asked;
+            by_i_j.Asked = false;
             by_i_j.I += more;
             by_i_j.J += more_j;
-            if (by_i_j.I != 0 || by_i_j.J != 0) consider(by_i_j);
+            if (by_i_j.I != 0 || by_i_j.J != 0 || arc.Centre_Absolute) consider(by_i_j);
         }
     }
     if (!best) return asked;
@@ -492,7 +523,7 @@ void Write_Arc(Definition& d, Services& s, const Laser_Data_Type& step, const NC
         // R of a thousandth more or less than the step's own.
         block += 'R';
         Append_NC_Thousandths(block, words->R);
-    } else if (words && state.Arc_Centre_Absolute) {
+    } else if (words && state.Arc_Centre_Absolute && words->Asked) {
         // Under G90.1 I and J name the centre itself, from the program's
         // origin.
         const Coordinates_Type& origin = state.Coordinate_Starting_Point;
