@@ -27,12 +27,17 @@ std::string Delimited_Input::Next_Field() { return std::string(Next_Field_View()
 
 std::string_view Delimited_Input::Next_Line_View() {
     ++field_number_;
-    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
-    const std::size_t start = pos_;
-    while (!At_Line_End(pos_)) ++pos_;
-    const std::string_view line = text_.substr(start, pos_ - start);
+    // Scanned in locals, which the members would not let stay in registers:
+    // an NC program is read a line at a time.
+    const char* const data = text_.data();
+    const std::size_t size = text_.size();
+    std::size_t p = pos_;
+    while (p < size && data[p] == ' ') ++p;
+    const std::size_t start = p;
+    while (p < size && data[p] != '\r' && data[p] != '\n') ++p;
+    pos_ = p;
     Skip_Line_End();
-    return line;
+    return text_.substr(start, p - start);
 }
 
 std::string_view Delimited_Input::Next_Field_View() {

@@ -4,6 +4,7 @@
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_program_builder.h"
+#include "engine/nc/nc_words.h"
 
 namespace marvok {
 
@@ -18,15 +19,41 @@ void Renew_Beam_Codes(Definition& d, Services& s) { Set_NCCode_of_BeamONOFF(d, s
 struct NC_Block_Reading::State {
     NC_Modal_State Modal;
     NC_Reading_Track Track;
+    Called_Programs Calls;
+    bool In_Called_Program = false;
 };
 
-NC_Block_Reading::NC_Block_Reading(Definition& d, Services& s)
-    : d_(d), s_(s), state_(std::make_unique<State>(State{Start_NC_Modal_State(d), {}})) {}
+NC_Block_Reading::NC_Block_Reading(Definition& d, Services& s, std::string_view program)
+    : d_(d), s_(s),
+      state_(std::make_unique<State>(State{Start_NC_Modal_State(d), {}, Called_Programs::Of_Text(program)})) {}
 
 NC_Block_Reading::~NC_Block_Reading() = default;
 
-Laser_Data_Type NC_Block_Reading::Read(const Coordinates_Type& start_work, std::string_view block,
-                                       bool& convert_error_flag) {
+const Called_Programs& NC_Block_Reading::Calls() const { return state_->Calls; }
+
+Laser_Data_Type NC_Block_Reading::Read_Opening(const Coordinates_Type& start_work, std::string_view block,
+                                               bool& convert_error_flag) {
+    State& state = *state_;
+    const Normalized_Block normalized(block);
+    if (!Stands_In_Called_Program(d_, normalized.View(), state.Calls, state.In_Called_Program)) {
+        Laser_Data_Type read = Read_Block(start_work, block, convert_error_flag);
+        opening_ = !state.Track.Program_Begun;
+        return read;
+    }
+    // Read as a block past the program's end, and forgotten: what the
+    // reading knows stays as it was before the line.
+    const NC_Modal_State modal = state.Modal;
+    const NC_Reading_Track track = state.Track;
+    state.Modal.Program_Ended = true;
+    Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block,
+                                                               state.Modal, Block_Read_Errors::Told, &state.Track);
+    state.Modal = modal;
+    state.Track = track;
+    return read;
+}
+
+Laser_Data_Type NC_Block_Reading::Read_Block(const Coordinates_Type& start_work, std::string_view block,
+                                             bool& convert_error_flag) {
     return Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, state_->Modal,
                                                Block_Read_Errors::Told, &state_->Track);
 }

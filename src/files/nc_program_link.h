@@ -10,6 +10,7 @@
 #include "common/definition.h"
 #include "common/ports/services.h"
 #include "engine/nc/nc_beam_rule.h"
+#include "engine/nc/nc_called_programs.h"
 
 namespace marvok {
 
@@ -28,25 +29,42 @@ void Renew_Beam_Codes(Definition& d, Services& s);
 
 // Reads the blocks of one NC program in order, carrying the modal state from
 // block to block; the first block starts at (0, 0) with the default motion
-// code and mode.
+// code and mode. The lines of a program that the program's own calls name,
+// written before the program that runs, are read as lines no run reaches
+// in the order they stand (see Called_Programs): typed code with no path,
+// kept as written, changing nothing the reading knows.
 class NC_Block_Reading {
 public:
-    NC_Block_Reading(Definition& d, Services& s);
+    // `program` is the whole program's text, whose calls tell which of its
+    // programs run only where called; it must outlive the reading.
+    NC_Block_Reading(Definition& d, Services& s, std::string_view program = {});
     ~NC_Block_Reading();
     // The step the block describes, starting at start_work. convert_error_flag
     // is set when the block cannot be read at all (the operator has been told).
-    Laser_Data_Type Read(const Coordinates_Type& start_work, std::string_view block, bool& convert_error_flag);
+    Laser_Data_Type Read(const Coordinates_Type& start_work, std::string_view block, bool& convert_error_flag) {
+        return opening_ ? Read_Opening(start_work, block, convert_error_flag)
+                        : Read_Block(start_work, block, convert_error_flag);
+    }
     // The motion in force after the block read last is a feed (G01, G02, G03).
     bool Feed_In_Force() const;
     // What the block read last does, as far as the beam goes; null where its
     // words were not read.
     const Block_Motion* Motion() const;
+    // The programs the program's own calls name.
+    const Called_Programs& Calls() const;
 
 private:
     struct State;
+    Laser_Data_Type Read_Block(const Coordinates_Type& start_work, std::string_view block, bool& convert_error_flag);
+    // A line read before any block has run, or within a program a call
+    // names: a line of such a program is read as no run reaches it.
+    Laser_Data_Type Read_Opening(const Coordinates_Type& start_work, std::string_view block,
+                                 bool& convert_error_flag);
     Definition& d_;
     Services& s_;
     std::unique_ptr<State> state_;
+    // No block has run yet, or the lines stand in a program a call names.
+    bool opening_ = true;
 };
 
 }  // namespace marvok

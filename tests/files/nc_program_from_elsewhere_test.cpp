@@ -10,11 +10,14 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_called_programs.h"
 #include "engine/nc/nc_program_builder.h"
 #include "engine/nc/nc_words.h"
 #include "engine/nc_test_env.h"
@@ -340,6 +343,17 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
          {"G00X68.08Y239.293;", "G03X62.423Y233.636I-2.829J-2.829;", "G00X17.425Y2.575;",
           "G03X2.575Y17.425I-7.425J7.425;"}},
         {"r_half_turn_short_of_the_diameter", {"G00X118.821Y47.402;", "G03X115.821Y52.598R3.;"}},
+        // Arcs named by I and J with four decimals, as a CAM writes them: the
+        // words chosen at the first save are chosen again at the next.
+        {"ij_arc_from_a_fourth_decimal_start", {"G0 X43.6475 Y20.6884", "G2 X43.946 Y19.6183 I-1.662 J-1.0403 F800"}},
+        {"ij_arcs_tiny_and_near_half_turns",
+         {"G90", "G0 X625.5577 Y744.0802", "G3 X625.5198 Y744.2805 I-0.0488 J0.0945 F800",
+          "G3 X623.1334 Y741.8905 I-1.1936 J-1.1946", "G0 X-194.6936 Y232.9737",
+          "G3 X-194.5056 Y232.7223 I0.3412 J0.0591", "G2 X-188.5112 Y226.7279 I2.9972 J-2.9972"}},
+        {"ij_arcs_in_increments_of_four_decimals",
+         {"G91", "G0 X3.0000 Y2.0000", "G2 X1.0083 Y0.2429 I0.3024 J0.9589 F800", "G2 X2.6824 Y3.0747 I0.6088 J2.1763",
+          "G2 X-0.1081 Y-0.0602 I-0.0936 J0.0410", "G3 X0.8365 Y0.8576 I9.9114 J-8.8301",
+          "G2 X-0.0055 Y-0.0331 I0.0101 J-0.0187"}},
         // Four decimals, incremental.
         Four_Decimal_Increments("four_decimal_increments", 400),
         Four_Decimal_Increments("four_decimal_increments_long", 2900),
@@ -450,6 +464,31 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
         {"sub_programs_after_the_main_program",
          {"%", "O0001(MAIN LOOPS)", "G90G92X0.Y0.", "G00X20.Y20.", "M98P1000", "G00X0.Y0.", "M99", "O1000(SUB)",
           "G91", "M103", "G01X30.Y0.", "M104", "G90", "M99", "%"},
+         1},
+        // Programs the file's own calls name, written before the program that
+        // runs: the first program no call names runs, and theirs are drawn
+        // only where they are called.
+        {"sub_program_before_the_main_program",
+         {"%", "O9001(HOLE)", "G91", "G01X10.Y0.F1000", "G01X0.Y10.", "G90", "M99", "O0001(MAIN)", "G90G92X0.Y0.",
+          "G00X50.Y50.", "M98P9001", "G00X80.Y50.", "G01X90.Y50.", "M30", "%"},
+         1},
+        {"sub_programs_before_the_main_program_in_every_form",
+         {":9001", "G91G01X1.F500", "G90", "M99", "O09002(CALLED BY A MACRO CALL)", "G91G01Y1.", "G90", "M99",
+          "O0001", "G90G00X10.Y10.", "G01X20.Y10.F800", "M98P00029001", "G65P9002A1.", "G90G00X0.Y0.",
+          "G01X10.Y0.", "M30"},
+         1},
+        // The program that runs starts from the modes of the program's start,
+        // whatever the called program before it leaves.
+        {"sub_program_before_the_main_program_leaves_its_modes",
+         {"O9001", "G91G01X10.F1000", "M99", "O0001", "G00X50.Y50.", "G01X60.Y50.", "M98P9001", "G90G00X0.Y0.",
+          "G01X10.Y0.", "M30"},
+         1},
+        {"programs_none_of_which_is_called",
+         {"%", "O0001", "G90G00X10.Y10.", "G01X20.Y10.F500", "M30", "O0002", "G90G00X50.Y50.", "G01X60.Y50.", "M30",
+          "%"}},
+        {"first_program_is_not_the_one_called",
+         {"O9001", "G90G00X5.Y5.", "G01X15.Y5.F500", "M98P9002", "G90G00X0.Y0.", "G01X0.Y5.", "M30", "O9002",
+          "G91G01X1.", "M99"},
          1},
         {"sub_program_from_a_colon_number",
          {"G90G92X0.Y0.;", "G00X20.Y20.;", "M98P2;", "G00X0.Y0.;", "G01X10.Y0.F500;", "M99;", ":2;",
@@ -647,16 +686,24 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
     ASSERT_EQ(counter_, static_cast<int16_t>(c.lines.size()));
 
     // The reader's own knowledge, block by block, tells where the tool was
-    // lost.
+    // lost. The lines of a program the file's calls name, written before
+    // the program that runs, are read as no block of its run.
     NC_Modal_State state = env_.Start();
     NC_Reading_Track track;
     Coordinates_Type at{};
     std::vector<Laser_Data_Type> steps;
     std::vector<bool> tool_known_before(c.lines.size()), lost_at(c.lines.size());
     int losses = 0;
+    const Called_Programs calls = Called_Programs::Of_Text(text);
+    bool in_called = false;
     for (std::size_t k = 0; k < c.lines.size(); ++k) {
         const Laser_Data_Type& r = d().Read_Laser_Data[k + 1];
         steps.push_back(r);
+        if ((!track.Program_Begun || in_called) &&
+            Stands_In_Called_Program(d(), Normalized_Block(c.lines[k]).View(), calls, in_called)) {
+            at = r.End_mm;
+            continue;
+        }
         const bool known_before = state.Position_Known;
         tool_known_before[k] = state.Knows_Tool();
         bool error = false;
@@ -754,6 +801,159 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
 INSTANTIATE_TEST_SUITE_P(Programs, Foreign_Program_Read, ::testing::ValuesIn(Foreign_Programs()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Arcs read from I and J: written the same from the first save ------------------
+
+// A program of arcs as a CAM writes them, one after another: each named by
+// its end and by I and J from where the tool stands, to four decimals or
+// three, in absolute or incremental values, after a G92 or not, near the
+// origin or metres from it; or by I and J naming the centre itself (G90.1). The radii run from hundredths of a millimetre to
+// a metre; a third of the arcs are a hair off half a turn, a tenth turn a
+// few degrees. A chord shorter than the rounding of its ends is left out:
+// whether such an arc is a full circle is the reader's question, not the
+// choice of words.
+struct Arc_Program_Style {
+    bool incremental = false;
+    int decimals = 4;
+    bool g92 = false;
+    double span = 800.0;  // how far from the origin the arcs lie
+    bool centres_absolute = false;  // G90.1: I and J name the centre itself
+};
+
+std::vector<std::string> Random_Arc_Program(std::mt19937& random, const Arc_Program_Style& style) {
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double scale = std::pow(10.0, style.decimals);
+    auto written = [&](double v) { return std::round(v * scale) / scale; };
+    auto text = [&](double v) {
+        char number[48];
+        std::snprintf(number, sizeof number, "%.*f", style.decimals, v);
+        return std::string(number);
+    };
+    std::vector<std::string> lines{style.incremental ? "G91" : "G90"};
+    if (style.centres_absolute) lines.push_back("G90.1");
+    // The origin a G92 sets is held on thousandths, as the machine counts it.
+    if (style.g92) {
+        char origin[80];
+        std::snprintf(origin, sizeof origin, "G92X%.3fY%.3f", style.span * unit(random), -style.span * unit(random));
+        lines.push_back(origin);
+    }
+    double x = written(style.span * (unit(random) - 0.5)), y = written(style.span * (unit(random) - 0.5));
+    lines.push_back("G0X" + text(x) + "Y" + text(y));
+    if (style.incremental) x = y = 0.0;  // the increments are counted from here
+    for (int arc = 0; arc < 6; ++arc) {
+        const double radius = std::exp(std::log(0.02) + unit(random) * (std::log(1000.0) - std::log(0.02)));
+        const double from = 2.0 * M_PI * unit(random);
+        const double i = written(-radius * std::cos(from)), j = written(-radius * std::sin(from));
+        const double kind = unit(random);
+        const double sweep = kind < 0.33 ? M_PI + 0.002 * (unit(random) - 0.5)
+                             : kind < 0.43 ? 0.1 * unit(random)
+                                           : 2.0 * M_PI * unit(random);
+        const bool counter_clockwise = unit(random) < 0.5;
+        const double to = from + (counter_clockwise ? sweep : -sweep);
+        const double end_x = written(x + i + radius * std::cos(to)), end_y = written(y + j + radius * std::sin(to));
+        if (std::hypot(end_x - x, end_y - y) < 0.003) continue;
+        const std::string end = style.incremental ? "X" + text(written(end_x - x)) + "Y" + text(written(end_y - y))
+                                                  : "X" + text(end_x) + "Y" + text(end_y);
+        const std::string centre = style.centres_absolute ? "I" + text(written(x + i)) + "J" + text(written(y + j))
+                                                          : "I" + text(i) + "J" + text(j);
+        lines.push_back(std::string(counter_clockwise ? "G3" : "G2") + end + centre + "F800");
+        x = end_x;
+        y = end_y;
+    }
+    return lines;
+}
+
+class Arcs_Read_From_Elsewhere : public Program_File_Env, public ::testing::Test {
+protected:
+    // How far from its drawn centre the machine following `program` turns
+    // each arc of the steps it was written from, the most; and how many
+    // arcs lie further than `beyond`. `read_back` is the program read again,
+    // which tells the line each step was written to.
+    static double Worst_Centre(const std::string& program, const std::vector<Laser_Data_Type>& steps,
+                               const NC_File_Read_Result& read_back, double beyond, int& further) {
+        const std::vector<std::string> lines = testing::Program_Lines(program);
+        NC_Replayer machine(lines);
+        std::vector<testing::Replayed_Block> blocks;
+        for (const std::string& line : lines) blocks.push_back(machine.Block(line));
+        double worst = 0.0;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            const Laser_Data_Type& step = steps[k];
+            if (step.CodeDirectInput || (step.Operation != Op_Arc_CCW && step.Operation != Op_Arc_CW)) continue;
+            const std::size_t line = static_cast<std::size_t>(read_back.Record_Lines[k] - 1);
+            const testing::Replayed_Block& block = blocks[line];
+            EXPECT_TRUE(block.Centre_X && block.Centre_Y) << lines[line];
+            if (!block.Centre_X || !block.Centre_Y) continue;
+            const double off = std::hypot(*block.Centre_X - step.Center_mm.X, *block.Centre_Y - step.Center_mm.Y);
+            worst = std::max(worst, off);
+            if (off > beyond) ++further;
+        }
+        return worst;
+    }
+};
+
+// The arc of a CAM program whose start has a fourth decimal: once the start
+// is written on thousandths, R1.96 keeps to the arc the I and J read back
+// as, and the arc is written so from its first save.
+TEST_F(Arcs_Read_From_Elsewhere, AnArcOfAFourthDecimalStartIsWrittenAtItsFirstSaveAsAtItsSecond) {
+    const std::vector<std::string> lines{"G0 X43.6475 Y20.6884", "G2 X43.946 Y19.6183 I-1.662 J-1.0403 F800"};
+    const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, Program_Text(lines));
+    ASSERT_TRUE(read.Ok());
+    const std::string saved = Write_Job(read.Records);
+    EXPECT_EQ(testing::Program_Lines(saved),
+              (std::vector<std::string>{"G00X43.647Y20.688;", "G22L9100", "G02X43.946Y19.618R1.96F800;", "G22L9101"}));
+    const NC_File_Read_Result read_again = Read_NC_Program_Bytes(d(), env_.S, saved);
+    ASSERT_TRUE(read_again.Ok());
+    EXPECT_EQ(Write_Job(read_again.Records), saved);
+}
+
+// A few thousand arcs read, saved, read again and saved again: the second
+// save is the first, byte for byte, and every arc drawn at the first read is
+// drawn again. The machine turns every arc about its drawn centre within
+// the tolerance of a thousandth (and the millionth the tests' machine
+// counts in) at every save after the first. At the first save, where the
+// arc was read with more decimals than it is written with, no block may name
+// the drawn centre that closely and read back to itself: the nearest that
+// does is written, within two thousandths, for a few arcs in a thousand at
+// most.
+TEST_F(Arcs_Read_From_Elsewhere, AreWrittenTheSameFromTheirFirstSave) {
+    const Arc_Program_Style styles[] = {
+        {false, 4, false, 800.0}, {false, 3, false, 800.0}, {true, 4, false, 800.0},
+        {false, 4, true, 800.0},  {true, 3, true, 400.0},   {false, 4, false, 6000.0},
+        {false, 4, false, 800.0, true}, {false, 4, true, 800.0, true},
+    };
+    constexpr double Tolerance_mm = 0.001 + 1.0e-6;
+    std::mt19937 random(20261216);
+    int arcs = 0, first_further = 0, later_further = 0;
+    double first_worst = 0.0;
+    for (int program = 0; program < 640; ++program) {
+        const Arc_Program_Style& style = styles[program % std::size(styles)];
+        const std::vector<std::string> lines = Random_Arc_Program(random, style);
+        SCOPED_TRACE(Program_Text(lines));
+        const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, Program_Text(lines));
+        ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+        const std::string saved = Write_Job(read.Records);
+        const NC_File_Read_Result read_again = Read_NC_Program_Bytes(d(), env_.S, saved);
+        ASSERT_TRUE(read_again.Ok()) << saved;
+        ASSERT_EQ(read_again.Records.size(), read.Records.size());
+        const std::string saved_again = Write_Job(read_again.Records);
+        EXPECT_EQ(saved_again, saved);
+        const NC_File_Read_Result read_third = Read_NC_Program_Bytes(d(), env_.S, saved_again);
+        ASSERT_TRUE(read_third.Ok());
+        for (std::size_t k = 0; k < read.Records.size(); ++k) {
+            const Laser_Data_Type& was = read.Records[k];
+            if (was.CodeDirectInput || (was.Operation != Op_Arc_CCW && was.Operation != Op_Arc_CW)) continue;
+            ++arcs;
+            EXPECT_FALSE(read_again.Records[k].CodeDirectInput) << "an arc no longer drawn";
+        }
+        first_worst = std::max(first_worst, Worst_Centre(saved, read.Records, read_again, Tolerance_mm, first_further));
+        Worst_Centre(saved_again, read_again.Records, read_third, Tolerance_mm, later_further);
+    }
+    EXPECT_GE(arcs, 2500);
+    EXPECT_EQ(later_further, 0);
+    EXPECT_LE(first_worst, 2.0 * Tolerance_mm);
+    EXPECT_LE(first_further, arcs / 300);
+    EXPECT_TRUE(env_.Messages.Shown.empty());
+}
+
 // ---- Programs saved line for line -----------------------------------------------------
 
 // Read as a new job and saved, with sequence numbers or without: the program
@@ -849,6 +1049,17 @@ INSTANTIATE_TEST_SUITE_P(
                       {Nuls, "%", "G90G00X10.Y10.;", "M30;", "%"},
                       true,
                       {Nuls + ";", "N0001%;", "N0002G90G00X10.Y10.;", "N0003M30;", "N0004%;"}},
+        // A program the file's call names, before the program that runs, is
+        // written as read: no beam code goes into it, and the program that
+        // runs starts with the beam off and its own modes.
+        Saved_Program{"sub_program_before_the_main_program_numbered",
+                      {"O9001(HOLE)", "G91", "G01X10.Y0.F1000", "G01X0.Y10.", "G90", "M99", "O0001(MAIN)",
+                       "G90G92X0.Y0.", "G00X50.Y50.", "M98P9001", "G00X0.Y0.", "G01X10.Y0.F800", "M30"},
+                      true,
+                      {"O9001(HOLE);", "N0001G91;", "N0002G01X10.Y0.F1000;", "N0003G01X0.Y10.;", "N0004G90;",
+                       "N0005M99;", "O0001(MAIN);", "N0006G90G92X0.Y0.;", "N0007G00X50.Y50.;", "N0008M98P9001;",
+                       "N0009G22L9101", "N0010G00X0.Y0.;", "N0011G22L9100", "N0012G01X10.Y0.F800;", "N0013G22L9101",
+                       "N0014M30;"}},
         Saved_Program{"program_numbers_numbered",
                       {"%", "O0003(PART 3)", "G90G00X10.Y10.;", "M30;", ":1000", "G91G00X5.Y0.;", "M99;", "%"},
                       true,

@@ -239,6 +239,39 @@ NC_Replayer::NC_Replayer(std::vector<std::string> program) : NC_Replayer() {
         program_starts_[k] = true;
         bodies_.try_emplace(*number, k + 1);  // the first program of a number is the one called
     }
+    // The programs the program's own calls name, as Call() takes each P.
+    std::vector<long> called;
+    for (const std::string& line : program_) {
+        for (const std::string_view block : Line_Blocks(line)) {
+            const Word *p = nullptr, *l = nullptr;
+            bool call = false;
+            for (const Word& w : Words(Block_Text(block))) {
+                if (w.Letter == 'P') p = &w;
+                else if (w.Letter == 'L') l = &w;
+                else if (w.Letter == 'G') call |= G_Code(w) == 650;
+                else if (w.Letter == 'M') call |= M_Code(w) == 98;
+            }
+            if (!call || !p || !p->Readable() || !p->Has_Digit() || p->Number.find('.') != std::string::npos) continue;
+            long number = std::strtol(p->Number.c_str(), nullptr, 10);
+            if (!l && std::count_if(p->Number.begin(), p->Number.end(), Is_Digit) > 4) number %= 10000;
+            called.push_back(number);
+        }
+    }
+    // Such a program written before the first one no call names: its lines
+    // do nothing where they stand.
+    called_in_place_.assign(program_.size(), false);
+    bool inside = false;
+    for (std::size_t k = 0; k < program_.size(); ++k) {
+        const std::string text = Block_Text(program_[k]);
+        if (const std::optional<long> number = Program_Number(text)) {
+            inside = std::find(called.begin(), called.end(), *number) != called.end();
+            called_in_place_[k] = inside;
+        } else if (inside) {
+            called_in_place_[k] = true;
+        } else if (!Words(text).empty() && !Tape_Mark(text) && !Deleted(text)) {
+            break;  // the program that runs has begun
+        }
+    }
 }
 
 void NC_Replayer::Follow_Beam(std::string_view on_code, std::string_view off_code) {
@@ -286,6 +319,11 @@ Replayed_Block NC_Replayer::Run(std::string_view line, std::size_t index) {
     // A body's line runs within its caller's line, which goes on after it.
     const std::size_t caller = line_;
     line_ = index;
+    if (depth_ == 0 && index < called_in_place_.size() && called_in_place_[index]) {
+        const Replayed_Block still = Still();
+        line_ = caller;
+        return still;
+    }
     const std::vector<std::string_view> blocks = Line_Blocks(line);
     const Replayed_Block first = Run_Block(blocks.front());
     if (semicolons_ == Semicolon_Reading::Ends_Block) {

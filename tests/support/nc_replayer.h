@@ -146,7 +146,13 @@
 //   "On" ":n"         a line that begins with a program's number after a
 //                     block has run, in the main program: another program
 //                     begins, which runs only where it is called; no later
-//                     line does anything, as after M02;
+//                     line does anything, as after M02. The machine runs
+//                     the first program that no M98 P or G65 P of the
+//                     program given names (P as a call reads it); a program
+//                     one names, written before it, runs only where it is
+//                     called: its lines, from its number to the next
+//                     program's, do nothing where they stand, and none of
+//                     them is a block that has run;
 //   M02 M30           the program's end: no later line does anything
 //                     (Moved false, Start and End where the tool stands),
 //                     sub-program bodies written after it included;
@@ -436,6 +442,7 @@ private:
     std::vector<std::string> program_;
     std::map<long, std::size_t> bodies_;
     std::vector<bool> program_starts_;
+    std::vector<bool> called_in_place_;  // the lines of a called program before the one that runs
     int depth_ = 0;               // the bodies running
     bool returning_ = false;      // an M99 of the body running has been followed
     long body_blocks_left_ = 0;   // what the call followed now may still run

@@ -43,6 +43,44 @@ std::string Followed_End_Fault(const std::string& word) {
     return "ﾜｰﾄﾞ(" + word + ")でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く";
 }
 
+// The number word of a program number line ("O9001" of "O9001(HOLE)"), or
+// empty.
+std::string Program_Number_Word(const Definition& d, std::string_view normalized) {
+    const std::string_view digits = Program_Number_Digits(d, normalized);
+    if (digits.empty()) return {};
+    return std::string(digits.data() - 1, digits.size() + 1);
+}
+
+// Follows the course through a block standing before any block has run, or
+// within a program the calls name (see Called_Programs): true when the
+// block stands in such a program, which runs only where it is called and
+// neither begins nor ends the program that runs. Only typed code can hold
+// a program's number; any other block stands where the one before did.
+bool Stands_In_Called_Program(const Definition& d, const Laser_Data_Type& step, int16_t index,
+                              const Called_Programs& calls, Program_Course& course) {
+    if (course.Begun && !course.In_Called_Program) return false;
+    if (!step.CodeDirectInput || step.ReferenceDirectInput) return course.In_Called_Program;
+    const Normalized_Block normalized(step.CodeDirectStrings);
+    const bool was_inside = course.In_Called_Program;
+    if (!Stands_In_Called_Program(d, normalized.View(), calls, course.In_Called_Program)) return false;
+    if (!was_inside) {
+        course.Called_At = index;
+        course.Called_Number = Program_Number_Word(d, normalized.View());
+    }
+    return true;
+}
+
+// Whether the job's step after `before` begins a program no call names,
+// which ends a program a call names before it.
+bool Next_Step_Begins_Program_That_Runs(const Definition& d, int16_t before, const Called_Programs& calls) {
+    if (before < 0 || before >= d.Laser_Data_Counter) return false;
+    const Laser_Data_Type& next = d.Laser_Data[static_cast<std::size_t>(before + 1)];
+    if (!next.CodeDirectInput || next.ReferenceDirectInput) return false;
+    const Normalized_Block normalized(next.CodeDirectStrings);
+    const std::string_view digits = Program_Number_Digits(d, normalized.View());
+    return !digits.empty() && !calls.Names(digits);
+}
+
 // Whether typed code ends the program only by the words after its ";"
 // that the reader cannot follow (a mode other than the one in force), and
 // not by an end of its own or of those words: what it leaves is unknown,
@@ -68,12 +106,16 @@ std::string Unfollowed_Move_Text(std::string_view word) {
     return "ﾜｰﾄﾞ(" + std::string(word) + ")による工具の動きが分からない";
 }
 
-Program_Course Program_Course_Up_To(const Definition& d, int16_t last) {
+Program_Course Program_Course_Up_To(const Definition& d, int16_t last, const Called_Programs* calls) {
+    const Called_Programs job_calls = calls ? Called_Programs() : Called_Programs::Of_Job(d);
+    const Called_Programs& called = calls ? *calls : job_calls;
     Program_Course course;
     course.Begun = Start_Text_Begins_Program(d);
     const int end = std::clamp<int>(last, 0, std::min<int>(d.Laser_Data_Counter, Max_Laser_Data));
     for (int i = 1; i <= end; ++i) {
-        std::string word = Step_End_Word(d, d.Laser_Data[static_cast<std::size_t>(i)], course.Begun);
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        if (Stands_In_Called_Program(d, step, static_cast<int16_t>(i), called, course)) continue;
+        std::string word = Step_End_Word(d, step, course.Begun);
         if (word.empty()) continue;
         course.Ended_At = static_cast<int16_t>(i);
         course.Ending_Word = std::move(word);
@@ -86,19 +128,49 @@ std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before
                                              std::string_view typed, std::span<const Laser_Data_Type> inserted,
                                              std::size_t* ending_step) {
     if (ending_step) *ending_step = 0;
-    Program_Course course = Program_Course_Up_To(d, before);
+    // The calls of the new steps name programs too.
+    Called_Programs calls = Called_Programs::Of_Job(d);
+    for (const Laser_Data_Type& step : inserted)
+        if (step.CodeDirectInput) calls.Add_Line(step.CodeDirectStrings);
+    calls.Add_Line(typed);
+    Program_Course course = Program_Course_Up_To(d, before, &calls);
     if (course.Ended_At > 0)
         return "ﾃﾞｰﾀ番号" + std::to_string(course.Ended_At) + "のﾜｰﾄﾞ(" + course.Ending_Word +
                ")でﾌﾟﾛｸﾞﾗﾑが終了した後になる";
+    if (course.In_Called_Program)
+        return "ﾃﾞｰﾀ番号" + std::to_string(course.Called_At) + "のﾜｰﾄﾞ(" + course.Called_Number +
+               ")でﾌﾟﾛｸﾞﾗﾑが終了した後になる";
     // A new step that ends the program is no fault when nothing follows it.
+    std::size_t opened_at = 0;  // the new step that opens a program a call names
     for (std::size_t i = 0; i < inserted.size(); ++i) {
+        const bool was_inside = course.In_Called_Program;
+        if (Stands_In_Called_Program(d, inserted[i], 0, calls, course)) {
+            if (!was_inside) opened_at = i + 1;
+            continue;
+        }
         const std::string word = Step_End_Word(d, inserted[i], course.Begun);
         if (word.empty()) continue;
         if (i + 1 >= inserted.size() && !steps_follow) return std::nullopt;
         if (ending_step) *ending_step = i + 1;
         return Followed_End_Fault(word);
     }
+    // New steps that leave a program a call names open would take the job's
+    // steps after them into it.
+    if (course.In_Called_Program) {
+        if (!steps_follow || Next_Step_Begins_Program_That_Runs(d, before, calls)) return std::nullopt;
+        if (ending_step) *ending_step = opened_at;
+        return Followed_End_Fault(course.Called_Number);
+    }
     if (!steps_follow || typed.empty()) return std::nullopt;
+    if (!course.Begun) {
+        Laser_Data_Type step;
+        step.CodeDirectInput = true;
+        step.CodeDirectStrings = std::string(typed);
+        if (Stands_In_Called_Program(d, step, 0, calls, course) &&
+            !Next_Step_Begins_Program_That_Runs(d, before, calls))
+            return Followed_End_Fault(course.Called_Number);
+        if (course.In_Called_Program) return std::nullopt;
+    }
     const bool begun = course.Begun;
     const std::string word = Program_End_Word(d, typed, course.Begun);
     if (word.empty()) return std::nullopt;

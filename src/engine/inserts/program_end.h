@@ -13,6 +13,7 @@
 #include "common/definition.h"
 #include "common/ports/palette_services.h"
 #include "common/ports/services.h"
+#include "engine/nc/nc_called_programs.h"
 
 namespace marvok {
 
@@ -24,11 +25,18 @@ struct Program_Course {
     // there; 0 and empty when none does.
     int16_t Ended_At = 0;
     std::string Ending_Word;
+    // Before any block has run, the point stands in a program the
+    // program's own calls name, which runs only where it is called (see
+    // Called_Programs): the step that begins it, and its number.
+    bool In_Called_Program = false;
+    int16_t Called_At = 0;
+    std::string Called_Number;
 };
 
 // The start text when it is written (which can only begin the program),
-// then steps 1 to `last`, each block judged by the reader's words.
-Program_Course Program_Course_Up_To(const Definition& d, int16_t last);
+// then steps 1 to `last`, each block judged by the reader's words. `calls`
+// are the programs the program's calls name; the job's own when null.
+Program_Course Program_Course_Up_To(const Definition& d, int16_t last, const Called_Programs* calls = nullptr);
 
 // The word with which the block ends the program (M02, M30, a "%" once the
 // program has begun, M99 with P, a branch), judged as the reader judges it;
@@ -44,7 +52,9 @@ std::string Unfollowed_Move_Text(std::string_view word);
 // Why steps stored after step `before` would stand past the program's
 // end: a step up to `before` ends the program, or one of the new steps
 // ends it while steps go on after it: later new steps, or the job's steps
-// when `steps_follow`. The new steps are the typed code `typed` (empty for
+// when `steps_follow`. Steps stored within a program the program's own
+// calls name, before the program that runs, would run nowhere they stand
+// either: the program's number is then named as the word that ends it. The new steps are the typed code `typed` (empty for
 // any other operation) or the steps of a job file, `inserted`. Told in the
 // words of the value refusals; typed code that ends the drawing only by
 // words after its ";" the reader cannot follow is told as a move it cannot

@@ -88,6 +88,22 @@ const std::string* Switch(const Definition& d, std::string& block, const Normali
     return nullptr;
 }
 
+// Before any block has run: whether the block stands in a program the
+// program's own calls name, which runs only where it is called. Where the
+// program that runs begins after such lines, the beam is as it was before
+// them. Kept out of line: it is asked only at the program's first lines.
+[[gnu::noinline]] bool Stands_Apart(const Definition& d, const Laser_Data_Type& step, std::string_view block,
+                                    NC_Program_Run& run) {
+    const bool was_inside = run.In_Called_Program;
+    if (step.CodeDirectInput) {
+        const Normalized_Block normalized(block);
+        Stands_In_Called_Program(d, normalized.View(), *run.Calls, run.In_Called_Program);
+    }
+    if (run.In_Called_Program && !was_inside) run.Beam_Before_Called = run.Beam;
+    if (!run.In_Called_Program && was_inside) run.Beam = run.Beam_Before_Called;
+    return run.In_Called_Program;
+}
+
 }  // namespace
 
 bool Is_Feed_Word(const Definition& d, std::string_view motion) {
@@ -129,6 +145,8 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     // all: a code put into it would switch the beam for a move the program
     // makes without it, and grow at every read and save.
     if (Reference_Text_Start(d, block)) return nullptr;
+    // A program that runs only where it is called is written as it stands.
+    if (!run.Begun && run.Calls && Stands_Apart(d, step, block, run)) return nullptr;
     std::optional<Normalized_Block> normalized;
     Beam_Need need = step.Operation == Op_Straight_Move ? Beam_Need::Dark : Beam_Need::Lit;
     Program_End_Kind end = Program_End_Kind::None;

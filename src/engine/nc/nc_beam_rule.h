@@ -20,6 +20,7 @@
 
 #include "common/definition.h"
 #include "engine/nc/nc_block_words.h"
+#include "engine/nc/nc_called_programs.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 
@@ -52,7 +53,9 @@ enum class Beam_State : uint8_t {
 // After a block that ends the program (M02, M30, a jump, a "%" after a
 // block) no block runs in the order it stands: each is written as it stands,
 // with no beam code put in or around it. The ending block itself gets its
-// beam as any block does.
+// beam as any block does. So are the blocks of a program the program's own
+// calls name, written before the program that runs (see Called_Programs):
+// that program finds the beam as it was before them.
 struct NC_Program_Run {
     bool Begun = false;  // a block has run: a "%" now ends the program
     bool Ended = false;
@@ -60,6 +63,12 @@ struct NC_Program_Run {
     // beam goes off before the next, for a control that reads on.
     bool Ends_After_Line = false;
     Beam_State Beam = Beam_State::Off_Unwritten;
+    // The programs the program's own calls name; none where it is null.
+    const Called_Programs* Calls = nullptr;
+    // The block stands in a program a call names, before the program that
+    // runs; the beam where that program's lines began.
+    bool In_Called_Program = false;
+    Beam_State Beam_Before_Called = Beam_State::Off_Unwritten;
     bool Beam_May_Be_On() const { return Beam == Beam_State::On || Beam == Beam_State::Unknown; }
 };
 

@@ -66,8 +66,11 @@ bool Written_As_Read(std::string_view written, std::string_view text) {
 
 }  // namespace
 
-Beam_Code_Takeoff::Beam_Code_Takeoff(const Definition& d, const Jump_Targets& jump_targets)
-    : d_(d), jump_targets_(jump_targets) {}
+Beam_Code_Takeoff::Beam_Code_Takeoff(const Definition& d, const Jump_Targets& jump_targets,
+                                     const Called_Programs* calls)
+    : d_(d), jump_targets_(jump_targets) {
+    run_.Calls = calls;
+}
 
 std::string& Beam_Code_Takeoff::Written_Block(const Laser_Data_Type& step) {
     if (step.CodeDirectInput || step.ReferenceDirectInput) {

@@ -25,8 +25,9 @@ public:
 
     // Before the first step the beam is off, as the builder starts a job
     // whose start text it does not write. `jump_targets` are the numbers
-    // the program's jumps name.
-    Beam_Code_Takeoff(const Definition& d, const Jump_Targets& jump_targets);
+    // the program's jumps name; `calls` the programs its own calls name (see
+    // Called_Programs), none when null.
+    Beam_Code_Takeoff(const Definition& d, const Jump_Targets& jump_targets, const Called_Programs* calls = nullptr);
 
     // Takes the next step read; `out` gets the steps that are settled now.
     // A beam line is held until the step after it tells whether the builder

@@ -31,8 +31,10 @@ bool Half_Turn_Within_Rounding(double chord, double diameter) {
 // so that the ends are taken exactly as the block writer judges them. A
 // chord longer than the diameter by no more than the rounding of its ends
 // is the half turn about its middle. `frame` is added to the centre found.
-bool Centre_From_R(Definition& d, Services& s, int16_t operation, bool long_arc, const Plane_Point& start,
-                   const Plane_Point& end, const Plane_Point& frame, double radius, Coordinates_Type& centre) {
+// Folded into each caller: the figure's search runs for every arc read.
+[[gnu::always_inline]] inline bool Centre_From_R(Definition& d, Services& s, int16_t operation, bool long_arc,
+                                                 const Plane_Point& start, const Plane_Point& end,
+                                                 const Plane_Point& frame, double radius, Coordinates_Type& centre) {
     const double chord = std::hypot(end.X - start.X, end.Y - start.Y);
     if (!(chord > 0.0) || !std::isfinite(chord)) return false;
     // A radius whose square leaves single precision gives no centre that
@@ -59,8 +61,9 @@ bool Centre_From_R(Definition& d, Services& s, int16_t operation, bool long_arc,
 // the same radius is: a rounded diameter shorter than the rounded chord,
 // beyond the rounding a half turn's ends can carry. `centre` and `radius`
 // come in as I and J give them and are written only when True is returned.
-bool Centre_From_I_J(Definition& d, Services& s, int16_t operation, const Coordinates_Type& start,
-                     const Coordinates_Type& end, float& radius, Coordinates_Type& centre, int16_t& size) {
+[[gnu::always_inline]] inline bool Centre_From_I_J(Definition& d, Services& s, int16_t operation,
+                                                   const Coordinates_Type& start, const Coordinates_Type& end,
+                                                   float& radius, Coordinates_Type& centre, int16_t& size) {
     const double dx = static_cast<double>(end.X) - start.X;
     const double dy = static_cast<double>(end.Y) - start.Y;
     const double chord = std::hypot(dx, dy);
@@ -100,10 +103,18 @@ bool Centre_From_I_J(Definition& d, Services& s, int16_t operation, const Coordi
     return true;
 }
 
-// How far a centre named under G90.1 may lie off the start's line and
-// still be on it: the start may stand a few roundings of a thousandth off
-// the point the block writer wrote the centre from.
-constexpr double Centre_On_Start_Line_mm = 0.002;
+// The radius a named centre gives: the distance from the start to it, or on
+// the one axis named, on thousandths.
+float Named_Centre_Radius(Definition& d, Services& s, const Coordinates_Type& start, const Coordinates_Type& centre,
+                          bool i_given, bool j_given) {
+    if (i_given && j_given) {
+        const double dx = static_cast<double>(start.X - centre.X);
+        const double dy = static_cast<double>(start.Y - centre.Y);
+        return Change_Single_To_Single(d, s, static_cast<float>(std::sqrt(dx * dx + dy * dy)));
+    }
+    if (i_given) return Change_Single_To_Single(d, s, std::fabs(start.X - centre.X));
+    return Change_Single_To_Single(d, s, std::fabs(start.Y - centre.Y));
+}
 
 // The centre the block's I and J name. I and J measure the centre from where
 // the tool stands; under G90.1 they name the centre itself, from the
@@ -120,21 +131,17 @@ void Find_Named_Centre(const Block_Words& w, const Block_Judgement& j, const Blo
     if (j.Arc_Centre_Absolute) {
         i_given = j_given = false;
         if (!w.I_Word.Given || !w.J_Word.Given) return;
-        const Coordinates_Type& offset = state.Coordinate_Starting_Point;
-        const double cx = w.I_Word.Value + offset.X;
-        const double cy = w.J_Word.Value + offset.Y;
-        centre = {static_cast<float>(cx), static_cast<float>(cy)};
+        centre = Centre_Named_Absolutely(w.I_Word.Value, w.J_Word.Value, state.Coordinate_Starting_Point,
+                                         {p.Base_X, p.Base_Y}, i_given, j_given);
         if (!std::isfinite(centre.X) || !std::isfinite(centre.Y)) {
             not_convertible = true;
             centre = {};
-            return;
+            i_given = j_given = false;
         }
-        i_given = std::fabs(cx - p.Base_X) > Centre_On_Start_Line_mm;
-        j_given = std::fabs(cy - p.Base_Y) > Centre_On_Start_Line_mm;
         return;
     }
     if (!i_given && !j_given) return;
-    centre = {static_cast<float>(p.Base_X + w.I), static_cast<float>(p.Base_Y + w.J)};
+    centre = Centre_Off_Start({p.Base_X, p.Base_Y}, w.I, w.J);
     if (!std::isfinite(centre.X) || !std::isfinite(centre.Y)) {
         not_convertible = true;
         centre = {};
@@ -208,15 +215,7 @@ bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_J
     if ((f.Operation == Op_Arc_CCW || f.Operation == Op_Arc_CW) && p.End == start_work)
         Make_Full_Circle(w, start_work, i_given, j_given, not_convertible, f);
     float& radius = f.Radius;
-    if (i_given && j_given) {
-        const double dx = static_cast<double>(start_work.X - f.Centre.X);
-        const double dy = static_cast<double>(start_work.Y - f.Centre.Y);
-        radius = Change_Single_To_Single(d, s, static_cast<float>(std::sqrt(dx * dx + dy * dy)));
-    } else if (i_given) {
-        radius = Change_Single_To_Single(d, s, std::fabs(start_work.X - f.Centre.X));
-    } else if (j_given) {
-        radius = Change_Single_To_Single(d, s, std::fabs(start_work.Y - f.Centre.Y));
-    }
+    if (i_given || j_given) radius = Named_Centre_Radius(d, s, start_work, f.Centre, i_given, j_given);
     // A centre a float can hold may still lie further from the start than a
     // float can measure.
     if (!std::isfinite(radius)) {
@@ -258,6 +257,23 @@ void Fill_Step(Laser_Data_Type& record, const Block_Words& words, const Figure& 
     record.Sub_Operation.Sub_Option_Code = option;
     record.Sub_Operation.Displacement_Pointer = 0;
     record.Sub_Operation.Sub_Base_Index = record.Base_Index;
+}
+
+// The reader's own functions stay within this file, where the compiler folds
+// them into the figure's search; the block writer asks through these.
+bool Arc_Centre_From_R(Definition& d, Services& s, int16_t operation, bool long_arc, const Plane_Point& start,
+                       const Plane_Point& end, const Plane_Point& frame, double radius, Coordinates_Type& centre) {
+    return Centre_From_R(d, s, operation, long_arc, start, end, frame, radius, centre);
+}
+
+float Radius_To_Named_Centre(Definition& d, Services& s, const Coordinates_Type& start,
+                             const Coordinates_Type& centre, bool i_given, bool j_given) {
+    return i_given || j_given ? Named_Centre_Radius(d, s, start, centre, i_given, j_given) : 0.0f;
+}
+
+bool Arc_Centre_From_I_J(Definition& d, Services& s, int16_t operation, const Coordinates_Type& start,
+                         const Coordinates_Type& end, float& radius, Coordinates_Type& centre, int16_t& size) {
+    return Centre_From_I_J(d, s, operation, start, end, radius, centre, size);
 }
 
 }  // namespace marvok::block_reading

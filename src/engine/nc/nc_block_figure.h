@@ -1,12 +1,15 @@
 // The figure of the step a block describes, once the block reader has
 // judged the block and placed its points: the centre of an arc written with R
 // or with I and J, the start side of a full circle, and the step filled in
-// from the figure. Only the block reader includes this.
+// from the figure. The block reader includes this, and the block writer,
+// which asks how an arc block it may write reads back.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "common/definition.h"
+#include "common/geometry/arc_geometry.h"
 #include "common/ports/services.h"
 #include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_modal_state.h"
@@ -65,6 +68,52 @@ struct Figure {
     // control stops at it, whatever stands beside it in the block.
     bool No_Centre = false;
 };
+
+// The centre of an arc written with R, as the machine finds it (see
+// R_Block_Centre), from the ends as the program names them in its own frame.
+// A chord longer than the diameter by no more than the rounding of its ends
+// is the half turn about its middle. `frame` is added to the centre found,
+// which is stored on thousandths. False where no centre can be found.
+bool Arc_Centre_From_R(Definition& d, Services& s, int16_t operation, bool long_arc, const Plane_Point& start,
+                       const Plane_Point& end, const Plane_Point& frame, double radius, Coordinates_Type& centre);
+
+// The centre I and J name: their offsets added to where the tool stands, to
+// every digit. A zero offset is one not given.
+inline Coordinates_Type Centre_Off_Start(const Plane_Point& tool, float i, float j) {
+    return {static_cast<float>(tool.X + i), static_cast<float>(tool.Y + j)};
+}
+
+// How far a centre named under G90.1 may lie off the start's line and
+// still be on it: the start may stand a few roundings of a thousandth off
+// the point the block writer wrote the centre from.
+inline constexpr double Centre_On_Start_Line_mm = 0.002;
+
+// The centre I and J name under G90.1: the centre itself, from the
+// program's origin `offset`, as I and J are written (`i`, `j`). It counts
+// as lying off the start on an axis only where it lies off the start's line
+// (`tool`, where the tool stands) by more than the machine may stand off a
+// written point, so that a circle's start side reads back.
+inline Coordinates_Type Centre_Named_Absolutely(double i, double j, const Coordinates_Type& offset,
+                                                const Plane_Point& tool, bool& off_x, bool& off_y) {
+    const double cx = i + offset.X;
+    const double cy = j + offset.Y;
+    off_x = std::fabs(cx - tool.X) > Centre_On_Start_Line_mm;
+    off_y = std::fabs(cy - tool.Y) > Centre_On_Start_Line_mm;
+    return {static_cast<float>(cx), static_cast<float>(cy)};
+}
+
+// The radius a named centre gives the arc or circle that starts at `start`:
+// the distance to it, or on the one axis named, on thousandths.
+float Radius_To_Named_Centre(Definition& d, Services& s, const Coordinates_Type& start,
+                             const Coordinates_Type& centre, bool i_given, bool j_given);
+
+// The centre and radius stored for an arc written with I and J, and whether
+// it is the short or the long arc: `centre` and `radius` come in as the
+// words name them (see Centre_Off_Start, Radius_To_Named_Centre) and are
+// written only when True is returned; False where the arc is refused as an R
+// arc of the same radius would be.
+bool Arc_Centre_From_I_J(Definition& d, Services& s, int16_t operation, const Coordinates_Type& start,
+                         const Coordinates_Type& end, float& radius, Coordinates_Type& centre, int16_t& size);
 
 // Finds the figure of the block: its operation, option codes, centre and
 // radius. `geometry` tells whether the block names anything a figure is made

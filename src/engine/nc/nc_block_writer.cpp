@@ -6,9 +6,11 @@
 #include <optional>
 
 #include "common/geometry/arc_geometry.h"
+#include "common/geometry/work_area_units.h"
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
+#include "engine/nc/nc_block_figure.h"
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_text_step.h"
@@ -147,6 +149,11 @@ std::optional<Axis_Move> Move_On_Axis(float end, float start, float offset, bool
 constexpr double Arc_Tolerance_mm = 0.001;
 // Keeps an exact tie at the tolerance on the side of the R block.
 constexpr double Tie_mm = 1.0e-9;
+// How far from the drawn centre the words an arc is written with may turn
+// the machine where those it asks for would not read back to themselves:
+// two roundings of a thousandth, and a millionth for the single precision
+// the centre is held in.
+constexpr double Settled_Centre_Limit_mm = 2.0 * Arc_Tolerance_mm + 1.0e-6;
 
 // Whether a machine following an R block would leave the drawn arc by more
 // than the tolerance: the distance of the centre it takes (R_Block_Centre)
@@ -166,67 +173,277 @@ bool R_Block_Leaves_The_Arc(const Plane_Point& start, const Plane_Point& end, do
 }
 
 // One axis of an arc as the machine receives it, in thousandths: the start
-// where it stands, the end it goes to, and the centre's offset from the
-// start (the I or J word). Absolute values count from the program's origin,
-// the G92 offset; in incremental mode only differences are written, and the
-// points are counted without it. `Centre` is the drawn centre in the same
-// frame, in millimetres.
+// where it stands and the end it goes to. Absolute values count from the
+// program's origin, the G92 offset (`Frame`); in incremental mode only
+// differences are written, and the points are counted without it. `Move` is
+// the end's word: the absolute value, or the increment.
 struct Written_Axis {
     double Start = 0.0, End = 0.0;
-    int64_t Offset = 0;
-    double Centre = 0.0;
+    int64_t Move = 0;
+    float Frame = 0.0f;
+    bool Absolute = true;
+    bool Machine_Known = false;
 };
 
 // Empty where a value is too large to be written through thousandths.
-std::optional<Written_Axis> Axis_As_Written(float start, float end, float centre, float offset, bool absolute,
-                                            bool machine_known, double machine) {
-    const float frame = absolute ? offset : 0.0f;
-    if (!Has_NC_Thousandths(start - frame) || !Has_NC_Thousandths(centre - frame)) return std::nullopt;
+std::optional<Written_Axis> Axis_As_Written(float start, float end, float offset, bool absolute, bool machine_known,
+                                            double machine) {
     Written_Axis axis;
-    const int64_t centre_thousandths = NC_Thousandths(centre - frame);
-    axis.Centre = static_cast<double>(centre) - static_cast<double>(frame);
+    axis.Frame = absolute ? offset : 0.0f;
+    axis.Absolute = absolute;
+    axis.Machine_Known = machine_known;
+    if (!Has_NC_Thousandths(start - axis.Frame)) return std::nullopt;
     const std::optional<Axis_Move> move = Move_On_Axis(end, start, offset, absolute, machine_known, machine);
     if (!move) return std::nullopt;
-    if (!machine_known) {
-        const int64_t start_thousandths = NC_Thousandths(start - frame);
-        axis.Start = static_cast<double>(start_thousandths);
-        axis.Offset = centre_thousandths - start_thousandths;
-    } else {
-        // The machine may stand between two thousandths: the offset is
-        // measured from where it stands.
-        axis.Start = (machine - static_cast<double>(frame)) * 1000.0;
-        axis.Offset = std::llround(axis.Centre * 1000.0 - axis.Start);
-    }
+    // The machine may stand between two thousandths.
+    axis.Start = machine_known ? (machine - static_cast<double>(axis.Frame)) * 1000.0
+                               : static_cast<double>(NC_Thousandths(start - axis.Frame));
+    axis.Move = move->Written;
     axis.End = absolute ? static_cast<double>(move->Written) : axis.Start + static_cast<double>(move->Written);
     return axis;
 }
 
-struct Centre_Offsets {
-    int64_t I = 0, J = 0;
+struct Written_Arc {
+    Written_Axis X, Y;
+    int16_t Operation = Op_Arc_CCW;
+    // Under G90.1 I and J name the centre itself, from the program's origin.
+    bool Centre_Absolute = false;
+    Coordinates_Type Origin;
+    Plane_Point Start() const { return {X.Start / 1000.0, Y.Start / 1000.0}; }
+    Plane_Point End() const { return {X.End / 1000.0, Y.End / 1000.0}; }
+    bool Counter_Clockwise() const { return Operation == Op_Arc_CCW; }
 };
 
-// The I and J words of an arc whose R block would not keep the machine on
-// the drawn arc: the drawn centre's offsets from the start, which name it
-// to the rounding of a thousandth. Empty where the R block keeps to the
-// arc, and where the values cannot be judged through thousandths or the
-// centre lies on the start: such an arc keeps its R block.
-std::optional<Centre_Offsets> Centre_Offsets_Instead_Of_R(const Laser_Data_Type& step, const NC_Modal_State& state,
-                                                          const Machine_Start& machine) {
+// The centre on one axis in the arc's frame, in millimetres; empty where it
+// cannot be written through thousandths.
+std::optional<double> Centre_As_Written(const Written_Axis& axis, float centre) {
+    if (!Has_NC_Thousandths(centre - axis.Frame)) return std::nullopt;
+    return static_cast<double>(centre) - static_cast<double>(axis.Frame);
+}
+
+// The I or J word of the centre on one axis: its offset from where the
+// machine stands, in whole thousandths, which names it to the rounding of a
+// thousandth. From a machine standing between two thousandths the centre it
+// names lies between two as well: of the offsets nearest, the one is taken
+// whose centre the reader rounds back onto the drawn one, so that the arc
+// read back is written with the same offset again.
+int64_t Centre_Offset(Definition& d, Services& s, const Written_Axis& axis, float centre) {
+    if (!axis.Machine_Known) return NC_Thousandths(centre - axis.Frame) - static_cast<int64_t>(axis.Start);
+    const double written = (static_cast<double>(centre) - static_cast<double>(axis.Frame)) * 1000.0;
+    const int64_t nearest = std::llround(written - axis.Start);
+    const double tool = axis.Start / 1000.0 + static_cast<double>(axis.Frame);
+    for (const int64_t offset : {nearest, nearest - 1, nearest + 1}) {
+        const float named = static_cast<float>(static_cast<double>(offset) / 1000.0);
+        if (Change_Single_To_Single(d, s, static_cast<float>(tool + named)) == centre) return offset;
+    }
+    return nearest;
+}
+
+// The words that name an arc's centre: R (in thousandths, below 0 for more
+// than half a turn), or I and J (in thousandths: the offsets from the start,
+// or under G90.1 the centre itself). `Asked` tells the words the drawn arc
+// asks for from words chosen in their place.
+struct Centre_Words {
+    bool By_R = true;
+    int64_t R = 0, I = 0, J = 0;
+    bool Asked = true;
+    bool operator==(const Centre_Words& other) const {
+        return By_R == other.By_R && R == other.R && I == other.I && J == other.J;
+    }
+};
+
+// The words an arc of this centre, radius and size asks for: R where the R
+// block keeps the machine on the arc, I and J where it would not, and R
+// where the centre lies on the start. Empty where the values cannot be
+// judged through thousandths: such an arc keeps its R block.
+std::optional<Centre_Words> Words_Asked_For(Definition& d, Services& s, const Written_Arc& arc,
+                                            const Coordinates_Type& centre, float radius, int16_t size) {
+    const std::optional<double> x = Centre_As_Written(arc.X, centre.X);
+    const std::optional<double> y = Centre_As_Written(arc.Y, centre.Y);
+    const float r = size == Arc_Short ? radius : -radius;
+    if (!x || !y || !Has_NC_Thousandths(r)) return std::nullopt;
+    Centre_Words words;
+    words.R = NC_Thousandths(r);
+    if (!R_Block_Leaves_The_Arc(arc.Start(), arc.End(), static_cast<double>(words.R) / 1000.0,
+                                arc.Counter_Clockwise(), {*x, *y}, static_cast<double>(radius)))
+        return words;
+    const int64_t i = Centre_Offset(d, s, arc.X, centre.X);
+    const int64_t j = Centre_Offset(d, s, arc.Y, centre.Y);
+    if (i == 0 && j == 0) return words;
+    words.By_R = false;
+    words.R = 0;
+    words.I = i;
+    words.J = j;
+    // Under G90.1 the centre itself, where thousandths can name it.
+    const float x_named = centre.X - arc.Origin.X, y_named = centre.Y - arc.Origin.Y;
+    if (arc.Centre_Absolute && Has_NC_Thousandths(x_named) && Has_NC_Thousandths(y_named)) {
+        words.I = NC_Thousandths(x_named);
+        words.J = NC_Thousandths(y_named);
+    }
+    return words;
+}
+
+// Where the block reader puts a point an absolute word names: as written,
+// moved onto thousandths by the G92 offset.
+float Absolute_Point_As_Read(double value, float frame) {
+    const float stored = static_cast<float>(value);
+    return frame != 0.0f ? On_Thousandths(static_cast<double>(stored) + frame) : stored;
+}
+
+// The arc the block reader makes of an arc block: its centre, radius and
+// size as a step stores them, the ends as the reader places them (the start
+// where the block before left the tool). Empty where it finds no arc.
+struct Arc_As_Read {
+    Coordinates_Type Centre;
+    float Radius = 0.0f;
+    int16_t Size = Arc_Short;
+};
+
+std::optional<Arc_As_Read> Read_Back(Definition& d, Services& s, const Written_Arc& arc, const Centre_Words& words) {
+    Coordinates_Type start, end;
+    Plane_Point tool;  // where the tool stands, to every digit, in the editor's frame
+    auto place = [](const Written_Axis& axis, float& start, float& end, double& tool) {
+        const double from = axis.Start / 1000.0;
+        const double move = static_cast<double>(axis.Move) / 1000.0;
+        if (axis.Absolute) {
+            start = Absolute_Point_As_Read(from, axis.Frame);
+            end = Absolute_Point_As_Read(move, axis.Frame);
+            tool = from + static_cast<double>(axis.Frame);
+        } else {
+            start = On_Thousandths(from);
+            end = On_Thousandths(from + move);
+            tool = from;
+        }
+    };
+    place(arc.X, start.X, end.X, tool.X);
+    place(arc.Y, start.Y, end.Y, tool.Y);
+    // Ends that meet make a circle of the block.
+    if (start == end) return std::nullopt;
+    Arc_As_Read read;
+    if (words.By_R) {
+        const Plane_Point frame{arc.X.Frame, arc.Y.Frame};
+        const Plane_Point from{tool.X - frame.X, tool.Y - frame.Y};
+        auto to = [](const Written_Axis& axis, double from) {
+            const double move = static_cast<double>(axis.Move) / 1000.0;
+            return axis.Absolute ? move : from + move;
+        };
+        const double r = static_cast<double>(words.R) / 1000.0;
+        const Plane_Point end{to(arc.X, from.X), to(arc.Y, from.Y)};
+        if (!block_reading::Arc_Centre_From_R(d, s, arc.Operation, words.R < 0, from, end, frame, std::fabs(r),
+                                              read.Centre))
+            return std::nullopt;
+        read.Radius = std::fabs(static_cast<float>(r));
+        read.Size = words.R < 0 ? Arc_Long : Arc_Short;
+        return read;
+    }
+    bool off_x = false, off_y = false;
+    if (arc.Centre_Absolute) {
+        read.Centre = block_reading::Centre_Named_Absolutely(static_cast<double>(words.I) / 1000.0,
+                                                             static_cast<double>(words.J) / 1000.0, arc.Origin, tool,
+                                                             off_x, off_y);
+    } else {
+        const float i = static_cast<float>(static_cast<double>(words.I) / 1000.0);
+        const float j = static_cast<float>(static_cast<double>(words.J) / 1000.0);
+        read.Centre = block_reading::Centre_Off_Start(tool, i, j);
+        off_x = i != 0.0f;
+        off_y = j != 0.0f;
+    }
+    if (!off_x && !off_y) return std::nullopt;
+    read.Radius = block_reading::Radius_To_Named_Centre(d, s, start, read.Centre, off_x, off_y);
+    if (!block_reading::Arc_Centre_From_I_J(d, s, arc.Operation, start, end, read.Radius, read.Centre, read.Size))
+        return std::nullopt;
+    return read;
+}
+
+// Whether an arc written with these words reads back to an arc that asks
+// for them again.
+bool Settled(Definition& d, Services& s, const Written_Arc& arc, const Centre_Words& words) {
+    const std::optional<Arc_As_Read> read = Read_Back(d, s, arc, words);
+    if (!read) return false;
+    const std::optional<Centre_Words> asked = Words_Asked_For(d, s, arc, read->Centre, read->Radius, read->Size);
+    return asked && *asked == words;
+}
+
+// How far from the drawn centre (in the arc's frame) a machine following the
+// words turns.
+double Distance_From_Centre(const Written_Arc& arc, const Centre_Words& words, const Plane_Point& centre) {
+    const Plane_Point start = arc.Start();
+    Plane_Point turned{start.X + static_cast<double>(words.I) / 1000.0,
+                       start.Y + static_cast<double>(words.J) / 1000.0};
+    if (arc.Centre_Absolute)
+        turned = {static_cast<double>(words.I) / 1000.0 + arc.Origin.X - arc.X.Frame,
+                  static_cast<double>(words.J) / 1000.0 + arc.Origin.Y - arc.Y.Frame};
+    if (words.By_R) {
+        const std::optional<Plane_Point> r_centre =
+            R_Block_Centre(start, arc.End(), static_cast<double>(words.R) / 1000.0, arc.Counter_Clockwise());
+        if (!r_centre) return HUGE_VAL;
+        turned = *r_centre;
+    }
+    return std::hypot(turned.X - centre.X, turned.Y - centre.Y);
+}
+
+// The words an arc's centre is written with. A program read and saved must
+// be written the same at its next save, so the words must be those the arc
+// they read back as asks for again: the words the drawn arc asks for are
+// written where they do. Where they do not (its start has since been
+// rounded, and R, rounded again, keeps to the arc the I and J name; or the
+// reader moves a centre whose ends disagree), the words written are those,
+// of R and of I and J a thousandth either side, whose machine turns nearest
+// the drawn centre among those that read back to themselves: within the
+// tolerance wherever one does, and never further than the saved program may
+// stand from the one read, two roundings of a thousandth. Where none does,
+// the words the arc asks for are written. Empty for the R block of the
+// step's radius.
+// Kept out of line, so that the step writer's passes compile as they did.
+[[gnu::noinline]] std::optional<Centre_Words> Centre_Words_For(Definition& d, Services& s,
+                                                               const Laser_Data_Type& step,
+                                                               const NC_Modal_State& state,
+                                                               const Machine_Start& machine) {
     const Coordinates_Type& offset = state.Coordinate_Starting_Point;
     const bool absolute = state.Absolute_Value_Mode;
-    const std::optional<Written_Axis> x = Axis_As_Written(step.Start_mm.X, step.End_mm.X, step.Center_mm.X, offset.X,
-                                                          absolute, machine.Known, machine.X);
-    const std::optional<Written_Axis> y = Axis_As_Written(step.Start_mm.Y, step.End_mm.Y, step.Center_mm.Y, offset.Y,
-                                                          absolute, machine.Known, machine.Y);
-    const float r = step.Option.Option_Code[0] == Arc_Short ? step.Radius_mm : -step.Radius_mm;
-    if (!x || !y || !Has_NC_Thousandths(r)) return std::nullopt;
-    const auto mm = [](double thousandths) { return thousandths / 1000.0; };
-    if (!R_Block_Leaves_The_Arc({mm(x->Start), mm(y->Start)}, {mm(x->End), mm(y->End)},
-                                mm(static_cast<double>(NC_Thousandths(r))), step.Operation == Op_Arc_CCW,
-                                {x->Centre, y->Centre}, static_cast<double>(step.Radius_mm)))
-        return std::nullopt;
-    if (x->Offset == 0 && y->Offset == 0) return std::nullopt;
-    return Centre_Offsets{x->Offset, y->Offset};
+    Written_Arc arc;
+    arc.Operation = step.Operation;
+    arc.Centre_Absolute = state.Arc_Centre_Absolute;
+    arc.Origin = offset;
+    const std::optional<Written_Axis> x =
+        Axis_As_Written(step.Start_mm.X, step.End_mm.X, offset.X, absolute, machine.Known, machine.X);
+    const std::optional<Written_Axis> y =
+        Axis_As_Written(step.Start_mm.Y, step.End_mm.Y, offset.Y, absolute, machine.Known, machine.Y);
+    if (!x || !y) return std::nullopt;
+    arc.X = *x;
+    arc.Y = *y;
+    const std::optional<Centre_Words> asked =
+        Words_Asked_For(d, s, arc, step.Center_mm, step.Radius_mm, step.Option.Option_Code[0]);
+    // An R block reads back as the arc it names, which asks for it again.
+    if (!asked || asked->By_R) return std::nullopt;
+    if (Settled(d, s, arc, *asked)) return asked;
+    const Plane_Point centre{static_cast<double>(step.Center_mm.X) - arc.X.Frame,
+                             static_cast<double>(step.Center_mm.Y) - arc.Y.Frame};
+    const float signed_radius = step.Option.Option_Code[0] == Arc_Short ? step.Radius_mm : -step.Radius_mm;
+    const int64_t own_r = NC_Thousandths(signed_radius);
+    std::optional<Centre_Words> best;
+    double nearest = HUGE_VAL;
+    auto consider = [&](const Centre_Words& words) {
+        const double distance = Distance_From_Centre(arc, words, centre);
+        if (!(distance < nearest) || !(distance <= Settled_Centre_Limit_mm) || !Settled(d, s, arc, words)) return;
+        nearest = distance;
+        best = words;
+    };
+    for (const int64_t more : {-1, 0, 1}) {
+        Centre_Words by_r;
+        by_r.Asked = false;
+        by_r.R = own_r + (own_r < 0 ? -more : more);
+        consider(by_r);
+        for (const int64_t more_j : {-1, 0, 1}) {
+            Centre_Words by_i_j = *asked;
+            by_i_j.Asked = false;
+            by_i_j.I += more;
+            by_i_j.J += more_j;
+            if (by_i_j.I != 0 || by_i_j.J != 0 || arc.Centre_Absolute) consider(by_i_j);
+        }
+    }
+    if (!best) return asked;
+    return best;
 }
 
 constexpr const char* Circle_Start_Description =
@@ -299,10 +516,14 @@ void Write_Arc(Definition& d, Services& s, const Laser_Data_Type& step, const NC
     if (step.Option.Option_Code[1] == 1) block += Code_Word(d.GCord_Table, d.G09_Index);
     block += Step_Motion_Word(d, step);
     const int16_t size = step.Option.Option_Code[0];
-    const std::optional<Centre_Offsets> offsets =
-        size == 0 || size == 1 ? Centre_Offsets_Instead_Of_R(step, state, machine) : std::nullopt;
+    const std::optional<Centre_Words> words =
+        size == 0 || size == 1 ? Centre_Words_For(d, s, step, state, machine) : std::nullopt;
     Append_End_Point(step, state, machine, block, track);
-    if (offsets && state.Arc_Centre_Absolute) {
+    if (words && words->By_R) {
+        // R of a thousandth more or less than the step's own.
+        block += 'R';
+        Append_NC_Thousandths(block, words->R);
+    } else if (words && state.Arc_Centre_Absolute && words->Asked) {
         // Under G90.1 I and J name the centre itself, from the program's
         // origin.
         const Coordinates_Type& origin = state.Coordinate_Starting_Point;
@@ -310,13 +531,13 @@ void Write_Arc(Definition& d, Services& s, const Laser_Data_Type& step, const NC
         Append_NC_Number(block, step.Center_mm.X - origin.X);
         block += 'J';
         Append_NC_Number(block, step.Center_mm.Y - origin.Y);
-    } else if (offsets) {
+    } else if (words) {
         // Both words, a zero one too: it reads back as the word left out
         // would, the start's own coordinate.
         block += 'I';
-        Append_NC_Thousandths(block, offsets->I);
+        Append_NC_Thousandths(block, words->I);
         block += 'J';
-        Append_NC_Thousandths(block, offsets->J);
+        Append_NC_Thousandths(block, words->J);
     } else if (size == 0 || size == 1) {
         block += 'R';
         Append_NC_Number(block, size == 0 ? step.Radius_mm : -step.Radius_mm);

@@ -11,6 +11,7 @@
 #include "common/numbers/number_texts.h"
 #include "engine/nc/nc_beam_rule.h"
 #include "engine/nc/nc_block_words.h"
+#include "engine/nc/nc_called_programs.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
@@ -143,7 +144,10 @@ void ComeBack_from_Point_Before_and_Set_Modal_Information(Definition& d, Service
     NC_Modal_Found found;
     const Mode_Word_Filter filter(d);
     const int last = std::clamp<int>(point, 0, Max_Laser_Data);
-    for (int i = last; i >= 1; --i) {
+    // Programs that run only where they are called, written before the one
+    // that runs, set none of its modes: the scan passes over them.
+    const int called_end = last > 0 ? Last_Step_Of_Called_Programs(d) : 0;
+    for (int i = last; i > called_end; --i) {
         const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
         Apply_Block(d, s, step.CodeDirectStrings, state, found, step.End_mm, &filter);
         // The builder lights every drawn cut: the beam is on after it,
@@ -158,7 +162,7 @@ void ComeBack_from_Point_Before_and_Set_Modal_Information(Definition& d, Service
         }
     }
     state.Beam_Known = found.check_of_BeamON_line_is_needless;
-    if (!d.Process_Start_Write_at_nc) return;
+    if (!d.Process_Start_Write_at_nc || called_end > 0) return;
     std::string lines = d.Process_Start;
     std::string line;
     while (PullOut_TopOneLine(lines, line)) {

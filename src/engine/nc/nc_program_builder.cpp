@@ -22,7 +22,7 @@ namespace {
 bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 
 // The first character of the text once its blanks are removed.
-std::string_view First_Non_Blank(std::string_view text) {
+[[gnu::always_inline]] inline std::string_view First_Non_Blank(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i)
         if (!Is_Blank(text[i])) return text.substr(i, 1);
     return {};
@@ -151,6 +151,8 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     out.Reserve_Own_Numbers();
     NC_Program_Run run = Program_Run_After_Start_Text(d);
     const Jump_Targets jump_targets = Job_Jump_Targets(d);
+    const Called_Programs calls = Called_Programs::Of_Job(d);
+    run.Calls = &calls;
 
     NC_Modal_State state;
     ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, 0, state);
@@ -163,6 +165,11 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
 
     // Where the machine stands, followed through every block written.
     NC_Writing_Track machine;
+    // Programs that run only where they are called, written before the one
+    // that runs, leave it the modes and the machine as they were before
+    // them.
+    const int16_t called_end = run.Begun ? 0 : Last_Step_Of_Called_Programs(d);
+    const NC_Modal_State before_called = called_end > 0 ? state : NC_Modal_State{};
     std::string block, rebuilt;
     for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
         if (!Convert_for_Laser_Data_into_A_GCode(d, s, i, block, state, &machine)) {
@@ -181,6 +188,10 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
         if (const std::string* beam_line = Switch_Beam_For_Block(d, step, block, setting, run, rebuilt))
             out.Beam_Line(*beam_line);
         out.Line(First_Non_Blank(block), block, out.Holds_Own_Number(block));
+        if (i == called_end) {
+            state = before_called;
+            machine = NC_Writing_Track{};
+        }
     }
 
     if (const std::string* beam_line = Beam_Line_After_Job(d, run)) out.Beam_Line(*beam_line);

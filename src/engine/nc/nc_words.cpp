@@ -10,7 +10,21 @@ namespace marvok {
 
 namespace {
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+// Each character as a normalized block holds it: in upper case, or 0 for
+// one passed over and for the "(" and ";" that the reading looks at
+// itself. Looked up once per character: every reading of a block begins
+// here.
+struct Block_Characters {
+    char as_held[256] = {};
+    constexpr Block_Characters() {
+        for (int c = 1; c < 256; ++c) {
+            const char ch = static_cast<char>(c);
+            if (Is_Passed_Over(ch) || ch == '(' || ch == ';') continue;
+            as_held[c] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+        }
+    }
+};
+constexpr Block_Characters Block_Character{};
 
 }  // namespace
 
@@ -28,7 +42,9 @@ Normalized_Block::Normalized_Block(std::string_view line) {
     std::size_t k = 0;
     for (; k < size; ++k) {
         const char c = line[k];
-        if (c == '(') {
+        if (const char held = Block_Character.as_held[static_cast<unsigned char>(c)]) {
+            out[n++] = held;
+        } else if (c == '(') {
             // Up to and with the ")" that closes it, or to the end.
             do {
                 out[n++] = line[k];
@@ -36,8 +52,6 @@ Normalized_Block::Normalized_Block(std::string_view line) {
             if (k == size) break;
         } else if (c == ';') {
             break;
-        } else if (!Is_Passed_Over(c)) {
-            out[n++] = Upper(c);
         }
     }
     block_end_ = k;

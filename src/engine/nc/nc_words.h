@@ -51,11 +51,11 @@ std::string_view O_Word_Keyword(std::string_view normalized);
 // Characters a tape reader passes over without reading them as part of a
 // block: NUL, the device controls DC1 to DC4 and DEL, as a punched tape's
 // leader holds them.
-inline bool Is_Tape_Filler(char c) {
+constexpr bool Is_Tape_Filler(char c) {
     return c == '\0' || (c >= '\x11' && c <= '\x14') || c == '\x7f';
 }
 // A blank, a tab or a tape filler: passed over between the words of a block.
-inline bool Is_Passed_Over(char c) { return c == ' ' || c == '\t' || Is_Tape_Filler(c); }
+constexpr bool Is_Passed_Over(char c) { return c == ' ' || c == '\t' || Is_Tape_Filler(c); }
 
 // The next word of a block, and removes it from the block. The block is the
 // line up to its first ";" (see Read_NC_Line), put in upper case without

@@ -15,6 +15,7 @@
 #include "engine/nc/nc_program_builder.h"
 #include "files/job_file_procedures.h"
 #include "files/job_file_writer.h"
+#include "files/nc_program_reader.h"
 #include "files/shift_jis_text.h"
 #include "engine/insert_test_env.h"
 #include "support/case_names.h"
@@ -683,6 +684,57 @@ INSTANTIATE_TEST_SUITE_P(
                       Program_End_Case{"CommentedEndBeforeSteps", {"(M30)"}, false, 4, ""},
                       Program_End_Case{"CallWithoutAPlace", {"M99;"}, true, 4, ""}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// ---- A file whose called program stands before its main program ------------------------------
+
+// The file's steps as the reader leaves them: the program its call names,
+// written before the one that runs, kept as read with no path.
+const char* const Called_Program_First =
+    "O9001(HOLE)\r\nG91\r\nG01X10.Y0.F1000\r\nG01X0.Y10.\r\nG90\r\nM99\r\nO0001(MAIN)\r\nG90G92X0.Y0.\r\n"
+    "G00X50.Y50.\r\nM98P9001\r\nG00X0.Y0.\r\nG01X10.Y0.F800\r\nM30";
+
+// Into a job whose program has not begun, the file goes in as it reads: its
+// steps are the file's, and the job's program is written and read back as
+// the file was read.
+TEST_F(File_Insert, AFileWithItsCalledProgramFirstGoesInAsItReads) {
+    d.Process_Start_Write_at_nc = d.Process_End_Write_at_nc = false;
+    const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, Called_Program_First);
+    ASSERT_TRUE(read.Ok());
+    EXPECT_EQ(read.Records[2].Operation, Op_Code_Direct) << "the called program is not drawn where it stands";
+    EXPECT_EQ(read.Records[2].Start_mm, read.Records[2].End_mm);
+    File_Holds(read.Records, 0);
+    env.File_Chooser.Expect(File);
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(env.Messages.Shown.empty());
+    ASSERT_EQ(d.Laser_Data_Counter, static_cast<int16_t>(read.Records.size()));
+    const NC_File_Read_Result again = Read_NC_Program_Bytes(d, env.S, Build_NC_Program(d, env.S).Text);
+    ASSERT_TRUE(again.Ok());
+    ASSERT_EQ(again.Records.size(), read.Records.size());
+    for (std::size_t k = 0; k < read.Records.size(); ++k) {
+        SCOPED_TRACE(read.Records[k].CodeDirectStrings);
+        EXPECT_EQ(again.Records[k].Operation, read.Records[k].Operation);
+        EXPECT_EQ(again.Records[k].Start_mm, read.Records[k].Start_mm);
+        EXPECT_EQ(again.Records[k].End_mm, read.Records[k].End_mm);
+    }
+}
+
+// After steps that run, the called program's number begins another program:
+// the file's main program would never run, and the insert is refused.
+TEST_F(File_Insert, AFileWithItsCalledProgramFirstIsRefusedAfterStepsThatRun) {
+    const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, Called_Program_First);
+    ASSERT_TRUE(read.Ok());
+    Ten_Steps();
+    env.Select(10);
+    File_Holds(read.Records, 0);
+    const auto before = Snapshot();
+    env.File_Chooser.Expect(File);
+    env.Messages.Expect("数値設定 ｴﾗｰ");
+    EXPECT_TRUE(Run());
+    ASSERT_EQ(env.Messages.Shown.size(), 1u);
+    EXPECT_NE(env.Messages.Shown[0].Text.find("ﾜｰﾄﾞ(O9001)でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く"), std::string::npos)
+        << env.Messages.Shown[0].Text;
+    Expect_Unchanged(*before);
+}
 
 // ---- A real file -----------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,45 @@ TEST(Program_Course_Up_To, FindsTheFirstStepThatEndsTheProgram) {
     EXPECT_EQ(course.Ending_Word, "%");
     EXPECT_EQ(Program_Course_Up_To(*d, 0).Ended_At, 0);
     EXPECT_TRUE(Program_Course_Up_To(*d, 0).Begun);
+}
+
+// A program the job's own call names, written before the program that runs,
+// runs only where it is called: a step stored among its lines would stand
+// where no run reaches it, and is refused naming its number; after the
+// number of the program that runs steps go in. Without the call the first
+// program runs, and the second number ends it. The calls of the new steps
+// count as the job's.
+TEST(Program_End_Fault, AStepWithinAProgramACallNamesBeforeTheOneThatRunsIsRefused) {
+    auto d = std::make_unique<Definition>();
+    d->Process_Start_Write_at_nc = false;
+    const std::vector<Laser_Data_Type> steps{Typed_Code("O9001"), Typed_Code("G91G01X10.;"), Typed_Code("M99;"),
+                                             Typed_Code("O0001"), Typed_Code("G90G00X0.Y0.;"),
+                                             Typed_Code("M98P9001;"), Typed_Code("M30;")};
+    for (std::size_t i = 0; i < steps.size(); ++i) d->Laser_Data[i + 1] = steps[i];
+    d->Laser_Data_Counter = static_cast<int16_t>(steps.size());
+    const std::string within = "ﾃﾞｰﾀ番号1のﾜｰﾄﾞ(O9001)でﾌﾟﾛｸﾞﾗﾑが終了した後になる";
+    EXPECT_EQ(Program_End_Fault(*d, 2, true, ""), within);
+    EXPECT_EQ(Program_End_Fault(*d, 3, true, "G01X5.;"), within);
+    EXPECT_EQ(Program_End_Fault(*d, 4, true, ""), std::nullopt);
+    EXPECT_EQ(Program_End_Fault(*d, 5, true, "G01X5.;"), std::nullopt);
+
+    d->Laser_Data[6] = Typed_Code("M98P9002;");
+    EXPECT_EQ(Program_End_Fault(*d, 2, true, ""), std::nullopt);
+    EXPECT_EQ(Program_End_Fault(*d, 5, true, ""), "ﾃﾞｰﾀ番号4のﾜｰﾄﾞ(O0001)でﾌﾟﾛｸﾞﾗﾑが終了した後になる");
+
+    // New steps that call the first program: it runs only where called.
+    const std::vector<Laser_Data_Type> calling{Typed_Code("M98P9001;")};
+    EXPECT_EQ(Program_End_Fault(*d, 2, true, "", calling), within);
+    // New steps that open a program the job calls: they would take the
+    // job's steps after them into it, unless the program that runs begins
+    // there.
+    const std::vector<Laser_Data_Type> main{Typed_Code("%"), Typed_Code("O0001"), Typed_Code("G90G00X0.Y0.;"),
+                                            Typed_Code("M98P9001;"), Typed_Code("M30;")};
+    for (std::size_t i = 0; i < main.size(); ++i) d->Laser_Data[i + 1] = main[i];
+    d->Laser_Data_Counter = static_cast<int16_t>(main.size());
+    const std::vector<Laser_Data_Type> opening{Typed_Code("O9001"), Typed_Code("G91G01X1.;")};
+    EXPECT_EQ(Program_End_Fault(*d, 0, true, "", opening), "ﾜｰﾄﾞ(O9001)でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く");
+    EXPECT_EQ(Program_End_Fault(*d, 1, true, "", opening), std::nullopt);
 }
 
 }  // namespace

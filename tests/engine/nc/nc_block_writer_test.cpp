@@ -171,7 +171,14 @@ TEST_P(Arc_Block_Writer_Table, KeepsTheMachineOnTheDrawnArc) {
     EXPECT_FALSE(read.CodeDirectInput);
     EXPECT_EQ(read.Operation, step.Operation);
     EXPECT_EQ(read.Option.Option_Code[0], step.Option.Option_Code[0]) << "short or long";
-    EXPECT_LE(std::hypot(read.Center_mm.X - step.Center_mm.X, read.Center_mm.Y - step.Center_mm.Y), 0.001)
+    // Both centres are held on thousandths: within one of each other, counted
+    // in thousandths, where single precision holds them a little apart.
+    const auto thousandths = [](float a, float b) {
+        return static_cast<double>(std::llround((static_cast<double>(a) - b) * 1000.0));
+    };
+    EXPECT_LE(std::hypot(thousandths(read.Center_mm.X, step.Center_mm.X),
+                         thousandths(read.Center_mm.Y, step.Center_mm.Y)),
+              1.0)
         << "read back about (" << read.Center_mm.X << ", " << read.Center_mm.Y << ")";
 
     // The arc read back is written as the same block.
@@ -234,7 +241,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "G02X10.Y10.R-10.;"},
         Block_Case{"quarter_turn_incremental",
                    Arc_Step(Op_Arc_CCW, Arc_Short, {20, 0}, {10, 10}, {10, 0}, 10, 500), false, {1, 1},
-                   "G03X-10.Y10.R10.F500;"}),
+                   "G03X-10.Y10.R10.F500;"},
+        // Arcs read from I and J written with four decimals, their ends since
+        // rounded to thousandths: the I and J the drawn arc asks for read
+        // back to an arc that asks for other words. The words nearest the
+        // drawn centre that read back to themselves are written.
+        // R1.961 leaves the arc; I-1.661 J-1.04 reads back as R1.96's arc.
+        Block_Case{"ij_arc_of_a_fourth_decimal_start",
+                   Arc_Step(Op_Arc_CW, Arc_Short, {43.647f, 20.688f}, {43.946f, 19.618f}, {41.986f, 19.648f},
+                            1.961f, 800),
+                   true, {}, "G02X43.946Y19.618R1.96F800;"},
+        Block_Case{"i_a_thousandth_off",
+                   Arc_Step(Op_Arc_CW, Arc_Short, {103.284f, 203.569f}, {101.107f, 201.705f}, {102.196f, 202.638f},
+                            1.433f),
+                   true, {}, "G02X101.107Y201.705I-1.089J-.931;"},
+        Block_Case{"tiny_long_arc",
+                   Arc_Step(Op_Arc_CW, Arc_Long, {60.153f, 299.522f}, {60.109f, 299.484f}, {60.144f, 299.487f},
+                            0.035f),
+                   true, {}, "G02X60.109Y299.484R-.036;"},
+        Block_Case{"far_centre",
+                   Arc_Step(Op_Arc_CW, Arc_Short, {24.021f, 1922.358f}, {1641.83f, 2292.882f}, {1093.697f, 969.022f},
+                            1432.848f),
+                   true, {}, "G02X1641.83Y2292.882R1432.849;"},
+        Block_Case{"far_off_half_turn",
+                   Arc_Step(Op_Arc_CCW, Arc_Long, {542.75f, 4236.421f}, {1231.25f, 1635.248f}, {886.805f, 2935.784f},
+                            1345.375f),
+                   true, {}, "G03X1231.25Y1635.248I344.055J-1300.638;"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Under G90.1 I and J name the centre itself, from the program's origin: a

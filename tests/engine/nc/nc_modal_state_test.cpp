@@ -312,6 +312,22 @@ TEST_F(Scan_Fixture, TheBeamFollowsTheNearestBeamCode) {
     EXPECT_FALSE(After(6).Now_BeamON);
 }
 
+// The lines of a program the job's own call names, written before the
+// program that runs, set none of its modes: the scan passes over them. Once
+// no call names it, the first program is the one that runs.
+TEST_F(Scan_Fixture, AProgramACallNamesBeforeTheOneThatRunsSetsNoneOfItsModes) {
+    env.d().Process_Start_Write_at_nc = false;
+    Store({"O9001", "G91G01X10.;", "G92X5.Y5.;", "G22L9100", "M99;", "O0001", "M98P9001;", "M30;"});
+    for (int16_t i = 1; i <= 8; ++i) env.d().Laser_Data[static_cast<std::size_t>(i)].CodeDirectInput = true;
+    EXPECT_EQ(After(7), env.Start());
+    env.d().Laser_Data[7].CodeDirectStrings = "M98P9002;";
+    const NC_Modal_State state = After(7);
+    EXPECT_FALSE(state.Absolute_Value_Mode);
+    EXPECT_EQ(state.Agroup_Gcode, "G01");
+    EXPECT_EQ(state.Coordinate_Starting_Point, (Coordinates_Type{-5, -5}));
+    EXPECT_TRUE(state.Now_BeamON);
+}
+
 TEST_F(Scan_Fixture, OfTwoBlocksTheNearerMotionWordWins) {
     Store({"G00X1.G01Y2.;", "G00X3.Y3.;"});
     EXPECT_EQ(After(1).Agroup_Gcode, "G01");

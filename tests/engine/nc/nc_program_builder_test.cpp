@@ -4,6 +4,7 @@
 #include <vector>
 #include <ostream>
 
+#include "engine/nc/nc_block_regeneration.h"
 #include "engine/nc/nc_program_builder.h"
 #include "engine/nc_test_env.h"
 #include "support/case_names.h"
@@ -156,6 +157,24 @@ TEST_F(Program, TheStartTextSetsTheModalStateOfTheFirstStep) {
     Job({Step(Op_Straight_Cut, {10, 10}, {12.5f, 10})});
     EXPECT_EQ(Build(), Lines({"G91;", "G92X1.Y1.;", "G22L9100", "G01X2.5Y0.;", "G22L9101", "M75;", "M99;", "M67;",
                               "M02;", "%;"}));
+}
+
+// A program the job's own call names, written before the program that runs,
+// is written as it stands, and the program that runs starts from the modes,
+// the origin and the beam as they were before it. The stored blocks are
+// regenerated alike.
+TEST_F(Program, AProgramACallNamesBeforeTheOneThatRunsLeavesItsModesToItself) {
+    d.Process_Start_Write_at_nc = false;
+    d.Process_End_Write_at_nc = false;
+    Job({Typed_Code("O9001"), Typed_Code("G91G92X5.Y5.;"), Typed_Code("G22L9100"), Typed_Code("G01X10.;"),
+         Typed_Code("M99;"), Typed_Code("O0001"), Step(Op_Straight_Move, {0, 0}, {50, 50}),
+         Step(Op_Straight_Cut, {50, 50}, {60, 50}, Empty_Option, 500), Step(Op_Straight_Move, {60, 50}, {0, 0}),
+         Typed_Code("M98P9001;"), Typed_Code("M30;")});
+    EXPECT_EQ(Build(), Lines({"O9001;", "G91G92X5.Y5.;", "G22L9100", "G01X10.;", "M99;", "O0001;", "G00X50.Y50.;",
+                              "G22L9100", "G01X60.Y50.F500;", "G22L9101", "G00X0.Y0.;", "M98P9001;", "G22L9101",
+                              "M30;"}));
+    Regenerate_NC_Blocks(d, env.S);
+    EXPECT_EQ(d.Laser_Data[8].CodeDirectStrings, "G01X60.Y50.F500;");
 }
 
 TEST_F(Program, AFailureKeepsTheLinesBeforeItWithoutTheEndText) {

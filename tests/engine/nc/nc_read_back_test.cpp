@@ -944,6 +944,47 @@ INSTANTIATE_TEST_SUITE_P(
         // A call that never comes back is stopped.
         Replayer_Program{"calls_without_end",
                          {At("M98P9L9999").Unknown(), At("M30"), At("O9"), At("M98P9L9999"), At("M99")}},
+        // The machine runs the first program no call names: one a call
+        // names, written before it, runs only where it is called.
+        Replayer_Program{"sub_program_before_the_main_program",
+                         {At("%"),
+                          At("O9001(HOLE)"),
+                          At("G91"),
+                          At("G01X10.Y0.F1000"),
+                          At("G01X0.Y10."),
+                          At("G90"),
+                          At("M99"),
+                          At("O0001(MAIN)"),
+                          At("G90G92X0.Y0."),
+                          At("G00X50.Y50.", 50, 50).Moving(0),
+                          At("M98P9001", 60, 60).Moving(1),
+                          At("G00X0.Y0.", 0, 0).Moving(0),
+                          At("M30", 0, 0),
+                          At("%", 0, 0)}},
+        // Numbered ":n" or with leading zeros, called by M98 or G65: the
+        // program that runs is the first no call names.
+        Replayer_Program{"sub_programs_before_the_main_program_in_every_form",
+                         {At(":9001"),
+                          At("G91G01X1."),
+                          At("M99"),
+                          At("O09002"),
+                          At("G91G01Y1."),
+                          At("M99"),
+                          At("O0001"),
+                          At("G90G00X10.Y10.", 10, 10).Moving(0),
+                          At("M98P9001", 11, 10).Moving(1),
+                          At("G65P09002", 11, 11).Moving(1),
+                          At("M30", 11, 11)}},
+        // A program no call names runs where it stands, the first of them.
+        Replayer_Program{"first_program_no_call_names",
+                         {At("O9001"),
+                          At("G90G00X5.Y5.", 5, 5).Moving(0),
+                          At("M30", 5, 5),
+                          At("O0001", 5, 5),
+                          At("M98P9002", 5, 5),
+                          At("O9002", 5, 5),
+                          At("G91G01X1.", 5, 5),
+                          At("M99", 5, 5)}},
         // An end in a body ends the program; a body without M99 ends where
         // the next program begins, or with the program.
         Replayer_Program{"ends_in_bodies",

@@ -1,0 +1,167 @@
+#include "engine/nc/nc_called_programs.h"
+
+#include <algorithm>
+
+#include "engine/nc/nc_jump_targets.h"
+#include "engine/nc/nc_line_tail.h"
+#include "engine/nc/nc_words.h"
+
+namespace marvok {
+
+namespace {
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view Leading_Digits(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && Is_Digit(text[n])) ++n;
+    return text.substr(0, n);
+}
+
+// The whole number of a code word ("M98", "M098", "G65", "G66.1"); empty
+// where its letter is not followed by digits.
+std::string_view Code_Number(std::string_view word) {
+    const std::string_view digits = Leading_Digits(word.substr(1));
+    return digits.empty() ? digits : Significant_Digits(digits);
+}
+
+// Every line of a text of lines, split at CR LF or LF.
+template <typename Each>
+void For_Each_Line(std::string_view text, Each each) {
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        each(line);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+}
+
+}  // namespace
+
+Called_Programs Called_Programs::Of_Text(std::string_view text) {
+    Called_Programs calls;
+    calls.text_ = text;
+    calls.collected_ = false;
+    return calls;
+}
+
+Called_Programs Called_Programs::Of_Job(const Definition& d) {
+    Called_Programs calls;
+    calls.job_ = &d;
+    calls.collected_ = false;
+    return calls;
+}
+
+void Called_Programs::Collect() const {
+    collected_ = true;
+    // The numbers found join those of the lines added before.
+    auto add_lines = [this](std::string_view text) {
+        For_Each_Line(text, [this](std::string_view line) { Add_Numbers(line); });
+    };
+    add_lines(text_);
+    if (!job_) return;
+    const Definition& d = *job_;
+    if (d.Process_Start_Write_at_nc) add_lines(d.Process_Start);
+    const int last = std::min<int>(d.Laser_Data_Counter, Max_Laser_Data);
+    for (int i = 1; i <= last; ++i) {
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        if (step.CodeDirectInput) Add_Numbers(step.CodeDirectStrings);
+    }
+    if (d.Process_End_Write_at_nc) add_lines(d.Process_End);
+}
+
+void Called_Programs::Add_Line(std::string_view line) { Add_Numbers(line); }
+
+void Called_Programs::Add_Numbers(std::string_view line) const {
+    // Every call names its program by a P.
+    if (line.find_first_of("Pp") == std::string_view::npos) return;
+    for (std::string_view rest = line;;) {
+        const Normalized_Block normalized(rest);
+        bool call = false, count_given = false;
+        std::string_view program;
+        bool program_found = false;
+        for (std::string_view words = normalized.View(); !words.empty();) {
+            std::string_view w = Next_Word(words);
+            if (!w.empty() && w.back() == ';') w.remove_suffix(1);
+            if (w.size() < 2) continue;
+            if (w[0] == 'M') {
+                call |= Code_Number(w) == "98";
+            } else if (w[0] == 'G') {
+                const std::string_view g = Code_Number(w);
+                call |= g == "65" || g == "66";
+            } else if (w[0] == 'L') {
+                count_given = true;
+            } else if (w[0] == 'P' && !program_found) {
+                program_found = true;
+                // A number written with a point, or worked out by the control,
+                // names no program this program can tell.
+                if (Leading_Digits(w.substr(1)).size() + 1 == w.size()) program = w.substr(1);
+            }
+        }
+        if (call && !program.empty()) {
+            auto add = [this](std::string_view digits) {
+                const std::string_view number = Significant_Digits(digits);
+                const auto at = std::lower_bound(numbers_.begin(), numbers_.end(), number);
+                if (at == numbers_.end() || *at != number) numbers_.insert(at, std::string(number));
+            };
+            add(program);
+            if (program.size() > 4 && !count_given) add(program.substr(program.size() - 4));
+        }
+        if (normalized.Block_End() >= rest.size()) break;
+        rest.remove_prefix(normalized.Block_End() + 1);
+    }
+}
+
+bool Called_Programs::Names(std::string_view digits) const {
+    if (!collected_) Collect();
+    return std::binary_search(numbers_.begin(), numbers_.end(), Significant_Digits(digits));
+}
+
+std::string_view Program_Number_Digits(const Definition& d, std::string_view normalized) {
+    std::string_view block = normalized;
+    if (First_Char_Is(block, d.SequenceNoWord)) {
+        const std::string_view number = Leading_Digits(block.substr(1));
+        if (!number.empty()) block.remove_prefix(1 + number.size());
+    }
+    if (block.empty() || (block[0] != 'O' && block[0] != ':')) return {};
+    // "O100SUB", "O100CALL": a statement of the O-word form, no program's
+    // number.
+    if (block[0] == 'O' && !O_Word_Keyword(block).empty()) return {};
+    return Leading_Digits(block.substr(1));
+}
+
+bool Stands_In_Called_Program(const Definition& d, std::string_view normalized, const Called_Programs& calls,
+                              bool& inside) {
+    const std::string_view digits = Program_Number_Digits(d, normalized);
+    if (!digits.empty()) inside = calls.Names(digits);
+    return inside;
+}
+
+int16_t Last_Step_Of_Called_Programs(const Definition& d) {
+    bool begun = Start_Text_Begins_Program(d);
+    if (begun) return 0;
+    const Called_Programs calls = Called_Programs::Of_Job(d);
+    bool inside = false;
+    int16_t last = 0;
+    const int steps = std::min<int>(d.Laser_Data_Counter, Max_Laser_Data);
+    for (int i = 1; i <= steps; ++i) {
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        if (step.ReferenceDirectInput) continue;
+        if (step.CodeDirectInput) {
+            const Normalized_Block normalized(step.CodeDirectStrings);
+            if (!Stands_In_Called_Program(d, normalized.View(), calls, inside)) {
+                Ends_The_Program(d, step.CodeDirectStrings, normalized.View(), begun);
+                if (begun) return last;
+                continue;
+            }
+        } else if (!inside) {
+            return last;  // a step of the editor's own runs
+        }
+        last = static_cast<int16_t>(i);
+    }
+    return last;
+}
+
+}  // namespace marvok
