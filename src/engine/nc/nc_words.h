@@ -94,10 +94,12 @@ std::string_view Next_Word(std::string_view& rest);
 inline bool Begins_A_Word(char c) { return (c >= 'A' && c <= 'Z') || c == '#' || c == ';' || c == '('; }
 
 // Equality of two short texts (code words), without a library call per
-// comparison: the scans compare every word with several table words.
+// comparison: the scans compare every word with several table words. Code
+// words differ most in their last digits: compared from the end, most that
+// differ part at the first look.
 inline bool Same_Word(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t i = a.size(); i-- > 0;)
         if (a[i] != b[i]) return false;
     return true;
 }
