@@ -569,6 +569,12 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
          {"G90;G92X0.Y0.;", "G00X10.Y10.;", "G01X50.Y10.F1000;", "G01X50.Y20.;G01", "G00X0.Y0.;"}},
         {"tolerance_after_g54",
          {"G90 G17 G40 G80 G49 G21 G94 G54 G64 P0.01", "G00X10.Y10.;", "G01X50.Y10.F1000;", "G00X0.Y0.;"}},
+        // An R arc whose end is its start moves nothing on a Fanuc-style
+        // control and stops LinuxCNC: nothing is drawn, least of all a
+        // circle about the origin.
+        {"r_arcs_back_where_they_started",
+         {"G90;", "G00X20.Y30.;", "G02R5.F1000;", "R5.;", "G03R5.;", "G02X20.Y30.R5.;", "G01X40.Y30.;",
+          "G00X0.Y0.;"}},
         };
         for (const Jump_Program& jumps : Jump_Programs()) table.push_back(jumps.program);
         return table;
@@ -659,7 +665,8 @@ void Expect_Drawn_Where_The_Machine_Goes(const std::vector<std::string>& lines,
         EXPECT_NEAR(r.Start_mm.Y + shift_y, before.Y_mm(), 0.001);
         EXPECT_NEAR(r.End_mm.X + shift_x, block.End.X_mm(), 0.001);
         EXPECT_NEAR(r.End_mm.Y + shift_y, block.End.Y_mm(), 0.001);
-        const bool arc = r.Operation == Op_Arc_CCW || r.Operation == Op_Arc_CW;
+        // An arc, and a circle, turns about the centre the machine finds.
+        const bool arc = r.Operation == Op_Arc_CCW || r.Operation == Op_Arc_CW || r.Operation == Op_Circle;
         if (arc) {
             ASSERT_TRUE(block.Centre_X.has_value());
             EXPECT_NEAR(r.Center_mm.X + shift_x, *block.Centre_X, 0.001);

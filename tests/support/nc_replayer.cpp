@@ -212,6 +212,9 @@ std::optional<std::pair<double, double>> Arc_Centre(double sx, double sy, double
     const double scale = 1e6;
     if (i || j) return std::pair{sx + (i ? *i / scale : 0.0), sy + (j ? *j / scale : 0.0)};
     if (!r) return std::nullopt;
+    // An R arc whose end is its start: a Fanuc-style control makes no move,
+    // LinuxCNC stops; there is no centre.
+    if (sx == ex && sy == ey) return std::nullopt;
     // The centre lies on the chord's normal; left of the way from start to
     // end for a counter-clockwise arc of at most half a turn, right of it
     // for a clockwise one, the other side for more than half a turn.
@@ -836,9 +839,11 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
         move.Centre_Y = cy;
         own_move_ = move;
     };
-    // X and Y where it began, and I or J: a full circle too.
+    // X and Y where it began, and I or J: a full circle too. An R beside
+    // them makes it an R arc back where it started: a Fanuc-style control
+    // takes the R first and makes no move, LinuxCNC stops.
     auto full_circle = [&](const Replayed_Point& end) {
-        return turning && end == position_ && (Names_Centre(i_word) || Names_Centre(j_word));
+        return turning && end == position_ && !r_word && (Names_Centre(i_word) || Names_Centre(j_word));
     };
     if (!x && !y) {
         if (full_circle(position_)) {
@@ -854,6 +859,8 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
                 cy = (c.Y + static_cast<double>(offset.Y)) / scale;
             }
             keep_full_circle(cx, cy);
+            result.Centre_X = cx;
+            result.Centre_Y = cy;
         }
         return result;  // nothing else moves
     }

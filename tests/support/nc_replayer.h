@@ -5,8 +5,11 @@
 //   G00 G01 G02 G03   motion, modal (also written G0 to G3); X and Y give
 //                     the end, an arc its centre by R (negative: more than
 //                     half a turn) or by I and J; an arc without X and Y is
-//                     a full circle and ends where it began; each of them
-//                     ends a canned cycle;
+//                     a full circle about the centre its I and J name,
+//                     which its block tells, and ends where it began (see
+//                     The moves below); an R arc whose end is its start,
+//                     an R beside I and J too, has no centre and moves
+//                     nothing; each of them ends a canned cycle;
 //   G90 G91           absolute or incremental X and Y;
 //   G90.1 G91.1       how an arc's I and J name its centre, modal (G91.1
 //                     at the start): under G91.1 they are the way from the
@@ -218,9 +221,9 @@
 // counter-clockwise one), as the machine turns (a mirrored G03 is 2). An
 // arc's centre is told where the block tells it (none where it cannot be
 // read, or for an arc out of the X-Y plane). A full circle (G02 or G03 with
-// I or J and no X and Y, or X and Y that end where it began) is an arc whose
-// End is its Start, with its centre; one whose I and J put the centre on
-// the start moves nothing. A circle cut (G12 clockwise, G13
+// I or J and no R, and no X and Y or X and Y that end where it began) is an
+// arc whose End is its Start, with its centre; one whose I and J put the
+// centre on the start moves nothing. A circle cut (G12 clockwise, G13
 // counter-clockwise; a single mirror turns it the other way) is a move
 // with Circle_Cut set, whose Start, End and centre are the point the tool
 // stands on, the circle's centre, and whose Radius is its I (in inches

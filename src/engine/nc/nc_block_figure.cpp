@@ -151,8 +151,8 @@ void Find_Named_Centre(const Block_Words& w, const Block_Judgement& j, const Blo
 
 // An arc back where it started is a full circle, its start side told by the
 // one centre offset that was given.
-void Make_Full_Circle(const Block_Words& w, const Coordinates_Type& start_work, bool i_given, bool j_given,
-                      bool& not_convertible, Figure& f) {
+void Make_Full_Circle(const Coordinates_Type& start_work, bool i_given, bool j_given, bool& not_convertible,
+                      Figure& f) {
     Option_Type& option = f.Option;
     option.Option_Code[0] = f.Operation == Op_Arc_CW ? 1 : 0;
     option.Option_Code[2] = 1;
@@ -167,7 +167,6 @@ void Make_Full_Circle(const Block_Words& w, const Coordinates_Type& start_work, 
         option.Option_Code[1] = -1;
         not_convertible = true;
     }
-    if (w.R_Given) not_convertible = true;
 }
 
 // The centre of an arc written with R, in the program's frame: absolute
@@ -212,8 +211,19 @@ bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_J
         w.R_Given || (j.Arc_Centre_Absolute ? w.I_Word.Given || w.J_Word.Given : w.I_Given || w.J_Given);
     f.No_Centre = (f.Operation == Op_Arc_CCW || f.Operation == Op_Arc_CW) && !names_centre;
 
-    if ((f.Operation == Op_Arc_CCW || f.Operation == Op_Arc_CW) && p.End == start_work)
-        Make_Full_Circle(w, start_work, i_given, j_given, not_convertible, f);
+    if ((f.Operation == Op_Arc_CCW || f.Operation == Op_Arc_CW) && p.End == start_work) {
+        // Only I and J name the centre of an arc back where it started: for
+        // an R arc whose end is its start a Fanuc-style control makes no
+        // move (R comes before I and J there) and LinuxCNC stops. There is
+        // no circle to draw.
+        const bool centre_named =
+            i_given || j_given || (j.Arc_Centre_Absolute && w.I_Word.Given && w.J_Word.Given);
+        if (w.R_Given || !centre_named) {
+            not_convertible = true;
+            return false;
+        }
+        Make_Full_Circle(start_work, i_given, j_given, not_convertible, f);
+    }
     float& radius = f.Radius;
     if (i_given || j_given) radius = Named_Centre_Radius(d, s, start_work, f.Centre, i_given, j_given);
     // A centre a float can hold may still lie further from the start than a

@@ -118,7 +118,8 @@ bool Arc_Centre_From_I_J(Definition& d, Services& s, int16_t operation, const Co
 // Finds the figure of the block: its operation, option codes, centre and
 // radius. `geometry` tells whether the block names anything a figure is made
 // of; without it only the operation and the named centre are taken. False
-// when the block is an arc whose centre cannot be found.
+// when the block is an arc whose centre cannot be found, or an R arc back
+// where it started, which has none (and is then not convertible).
 bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
                  const NC_Modal_State& state, const Coordinates_Type& start_work, bool& not_convertible,
                  bool geometry, Figure& f);

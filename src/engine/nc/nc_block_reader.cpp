@@ -530,6 +530,15 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         trace.Exit("Exit Function");
         return Unreadable_Block(start_work, block);
     }
+    if (!found) {
+        // Typed code whose figure the reader cannot place (an arc whose
+        // centre it cannot find, an R arc back where it started) is kept as
+        // written and not drawn: the tool ends where the block names.
+        Without_Path(record, start_work, points.End);
+        Finish_Block(d, words, judged, points, codes, motion, state);
+        if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
+        return record;
+    }
     Fill_Step(record, words, figure, start_work, points.End);
     record.CodeDirectInput = not_convertible || words.Typed_Only || !geometry;
     if (geometry && Draws_A_Cut(record) && Beam_Off_By_Program(state, codes)) Made_With_Beam_Off(record);

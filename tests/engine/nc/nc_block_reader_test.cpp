@@ -321,6 +321,37 @@ TEST(Block_Reader, AWordOfValuesNamesNoPointAndNoFigure) {
     }
 }
 
+// Typed code whose figure the reader cannot place is kept as written and not
+// drawn: an R arc whose end is its start (a Fanuc-style control makes no
+// move, R coming before I and J; LinuxCNC stops), and an arc whose centre
+// cannot be found. The tool ends where the block names, and is known there.
+TEST(Block_Reader, TypedCodeWhoseFigureCannotBePlacedIsNotDrawn) {
+    NC_Env env;
+    struct Row {
+        const char* motion;
+        const char* block;
+        Coordinates_Type end;
+    };
+    for (const Row& row : {Row{"G00", "G02R5.F1000;", {20, 30}}, Row{"G02", "R5.;", {20, 30}},
+                           Row{"G03", "R5.;", {20, 30}}, Row{"G00", "G02X20.Y30.R5.;", {20, 30}},
+                           Row{"G00", "G91G03X0.Y0.R-5.;", {20, 30}}, Row{"G02", "G02I0.J0.R5.;", {20, 30}},
+                           Row{"G02", "G02I5.R5.;", {20, 30}}, Row{"G00", "G03X30.Y30.R1.M08;", {30, 30}}}) {
+        SCOPED_TRACE(row.block);
+        NC_Modal_State state = env.Start();
+        state.Agroup_Gcode = row.motion;
+        bool error = true;
+        const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, {20, 30}, row.block, state);
+        EXPECT_FALSE(error);
+        EXPECT_TRUE(r.CodeDirectInput);
+        EXPECT_EQ(r.CodeDirectStrings, row.block);
+        EXPECT_EQ(r.Operation, Op_Code_Direct);
+        EXPECT_EQ(r.Start_mm, (Coordinates_Type{20, 30}));
+        EXPECT_EQ(r.End_mm, row.end);
+        EXPECT_TRUE(state.Knows_Tool());
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
 // A circle cut names its own motion: it is drawn even where the motion in
 // force is not known, and leaves that as it was.
 TEST(Block_Reader, ACircleCutNamesItsOwnMotion) {

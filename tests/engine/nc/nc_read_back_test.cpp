@@ -745,6 +745,14 @@ INSTANTIATE_TEST_SUITE_P(
                           At("G03X10.Y10.R#4", 10, 10).Moving(3),
                           At("G01X[#1*SIN[#2]]Y5.", 10, 10).Unknown(),
                           At("G28X#1", Reference_X, 10).Moving(0)}},
+        // An R arc back where it started moves nothing and has no centre;
+        // a full circle turns about the centre its I and J name.
+        Replayer_Program{"r_arcs_back_where_they_started",
+                         {At("G00X20.Y30.", 20, 30).Moving(0),
+                          At("G02R5.", 20, 30).Moving(2),
+                          At("G02X20.Y30.R5.", 20, 30).Moving(2),
+                          At("G03I5.", 20, 30).Centre(25, 30).Moving(3),
+                          At("G03I5.R5.", 20, 30).Moving(3)}},
         // Block delete, blanks and tabs, words that are only data.
         Replayer_Program{"skipped_blocks_and_data_words",
                          {At("/G01X5.Y5."),
@@ -769,7 +777,7 @@ INSTANTIATE_TEST_SUITE_P(
                           At("G03X-10.Y-10.I0.J-10.", 90, 130).Centre(100, 130).Moving(3),
                           At("G02X0.Y0.I-10.", 100, 140).Moving(2),
                           At("G02X-10.Y-10.R10.", 90, 130).Centre(90, 140).Moving(2),
-                          At("G02I0.J0.", 90, 130).Moving(2),
+                          At("G02I0.J0.", 90, 130).Centre(100, 140).Moving(2),
                           At("G91.1G03X0.Y0.I10.J0.", 100, 140).Centre(100, 130).Moving(3)}},
         // The centre in another frame, with G52 and G92, in inches and
         // turned with the points.
