@@ -569,6 +569,29 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
          {"G90;G92X0.Y0.;", "G00X10.Y10.;", "G01X50.Y10.F1000;", "G01X50.Y20.;G01", "G00X0.Y0.;"}},
         {"tolerance_after_g54",
          {"G90 G17 G40 G80 G49 G21 G94 G54 G64 P0.01", "G00X10.Y10.;", "G01X50.Y10.F1000;", "G00X0.Y0.;"}},
+        // A turret punch's patterns leave the head at one of their holes: a
+        // block naming one axis after them is kept as written, never saved
+        // with the other axis guessed.
+        {"punch_bolt_circle",
+         {"G90;", "G92X0.Y0.;", "G00X300.Y100.;", "G26I40.J0.K6.T205;", "G00X350.;", "G00X400.Y200.;",
+          "G01X450.Y200.F1000;", "G00X0.Y0.;"},
+         1},
+        {"punch_arc_of_holes",
+         {"G90;", "G00X300.Y100.;", "G29I50.J0.P30.K4.T201;", "G00Y150.;", "G00X350.Y150.;", "G01X380.Y150.F1000;"},
+         1},
+        {"punch_grids_of_holes",
+         {"G90;", "G00X100.Y100.;", "G36I20.P3J15.K2T203;", "G91G00X10.;", "G90G00X200.Y200.;",
+          "G37I20.P2J15.K3T203;", "G00Y250.;", "G00X300.Y300.;", "G01X320.Y300.F800;"},
+         2},
+        // A punch's return to its origin, and its offset of the origin (a
+        // mill's inverse time feed): the tool is lost, with the frame for
+        // the offset.
+        {"punch_return_to_the_origin",
+         {"G90;", "G00X100.Y100.;", "G01X150.Y100.F1000;", "G50;", "G00X30.;", "G00X30.Y30.;", "G01X60.Y30.;"},
+         1},
+        {"punch_offset_of_the_origin",
+         {"G90;", "G92X0.Y0.;", "G00X100.Y100.;", "G93X100.Y50.;", "G00X10.Y10.;", "G01X20.Y10.F500;"},
+         1},
         // An R arc whose end is its start moves nothing on a Fanuc-style
         // control and stops LinuxCNC: nothing is drawn, least of all a
         // circle about the origin.

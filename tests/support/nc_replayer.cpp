@@ -598,6 +598,7 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
     bool local_shift = false, machine_move = false, data_setting = false, compensation_named = false;
     bool rotation_on = false, rotation_off = false, scaling_on = false, scaling_off = false, mirror_on = false,
          mirror_off = false, macro_call = false;
+    int pattern = 0;  // a punch's pattern word: 260, 290, 360 or 370
     // Mode words first: they hold for the values of their whole block.
     for (const Word& w : words) {
         if (w.Letter != 'G') continue;
@@ -636,7 +637,8 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
             // with the frame.
             frame_ = g / 10 - 54;
             extended_frame_ = 0;
-        } else if (g == 520) local_shift = true;
+        } else if (g == 260 || g == 290 || g == 360 || g == 370) pattern = g;
+        else if (g == 520) local_shift = true;
         else if (g == 530) machine_move = true;
         else if (g == 100) data_setting = true;
         else if (g == 400) {
@@ -710,6 +712,47 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
             move.Radius = radius;
         }
         own_move_ = move;
+        return result;
+    }
+
+    const Word* k_word = nullptr;
+    for (const Word& w : words)
+        if (w.Letter == 'K') k_word = &w;
+    if (pattern != 0 && (i_word || j_word || k_word || p)) {
+        if (point_unreadable || centre_unreadable || (p && !p_readable) || (k_word && !k_word->Readable())) {
+            result.Unreadable = true;
+            return result;
+        }
+        // The block's own X and Y first, then the pattern from there: the
+        // head ends at its last hole.
+        Replayed_Point at = position_;
+        if (x) at.X = std::llround(*x) + (incremental_ ? position_.X : offset.X);
+        if (y) at.Y = std::llround(*y) + (incremental_ ? position_.Y : offset.Y);
+        const double first = i ? *i : 0.0, second = j ? *j : 0.0;  // millionths (I, and J as a pitch)
+        const double angle = j_word ? j_word->Value() : 0.0;        // degrees (J as an angle)
+        const long k_count = k_word ? std::lround(k_word->Value()) : 0;
+        const double p_value = p ? p->Value() : 0.0;
+        double dx = 0.0, dy = 0.0;
+        if (pattern == 260 || pattern == 290) {
+            const double step = pattern == 260 ? (k_count != 0 ? 360.0 / static_cast<double>(k_count) : 0.0) : p_value;
+            const double a = (angle + step * static_cast<double>(std::max(0L, k_count - 1))) * std::numbers::pi / 180.0;
+            dx = first * std::cos(a);
+            dy = first * std::sin(a);
+        } else {
+            const long along = std::lround(p_value), across = k_count;
+            if (pattern == 360) {
+                dx = across % 2 == 0 ? first * static_cast<double>(along) : 0.0;
+                dy = second * static_cast<double>(across);
+            } else {
+                dx = first * static_cast<double>(along);
+                dy = along % 2 == 0 ? second * static_cast<double>(across) : 0.0;
+            }
+        }
+        const Replayed_Point end{at.X + std::llround(dx), at.Y + std::llround(dy)};
+        result.Motion = 0;
+        result.End = end;
+        result.Moved = !(end == position_);
+        position_ = end;
         return result;
     }
 

@@ -88,6 +88,21 @@
 //                     with it at once. Any other G10 (L10 to L13 for tool
 //                     offsets, no L, or no P) changes no frame; no G10
 //                     moves the tool: its X, Y and R are data;
+//   G26 G29 G36 G37   a turret punch's patterns, in a block that names
+//                     any of I, J, K or P (otherwise data, as a mill reads
+//                     G26, and G29, G36 and G37 naming only X and Y): the
+//                     block's own X and Y take the head there first (no
+//                     scaling, mirror, rotation or polar points apply),
+//                     then the head ends at the pattern's last hole, a
+//                     rapid (Motion 0) with no centre. G26 I r J a K n: n
+//                     holes evenly round a circle of radius r about the
+//                     head, the first at a degrees; G29 I r J a P s K n:
+//                     n holes on such a circle from a degrees, s degrees
+//                     apart; G36 I dx P m J dy K n: a grid from the head,
+//                     rows of m pitches dx along X, n pitches dy apart,
+//                     each row back the way the one before came; G37 the
+//                     same by columns along Y. A value not named is 0; an
+//                     I, J, K or P that cannot be read is Unreadable;
 //   G40 G41 G42       cutter compensation, modal: each block tells the
 //                     word in force and the offset register named with it
 //                     by the D (or H) of the block that set G41 or G42; a

@@ -381,10 +381,12 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
             break;
         case Word_Kind::Foreign_On:
             words.Foreign_Modes |= static_cast<uint16_t>(w.Value);
+            words.Punch_Words |= w.Punch != Punch_Reading::None;
             Cannot_Follow(words, w.Text);
             Changes_Reading(words, w.Text);
             break;
         case Word_Kind::Foreign_Off:
+            words.Punch_Words |= w.Punch != Punch_Reading::None;
             // G54 with a P no other word of the block takes chooses an
             // extended work frame (G54 P1 is G54.1 P1): the frame moves by
             // what the reader does not follow.
@@ -397,7 +399,10 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
             words.Foreign_Modes &= static_cast<uint16_t>(~w.Value);
             words.Typed_Only = true;
             break;
-        case Word_Kind::Read_On: words.Typed_Only = true; break;
+        case Word_Kind::Read_On:
+            words.Typed_Only = true;
+            words.Punch_Words |= w.Punch != Punch_Reading::None;
+            break;
         case Word_Kind::Other_Motion:
             if (words.Other_Motion.empty()) words.Other_Motion = w.Text;
             words.Not_Convertible = true;
@@ -407,6 +412,7 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
             // "G91G28;") takes every axis home on one control and moves
             // none on another.
             if (w.Value == 1 && !Names_An_Axis(words)) words.Tool_Lost = true;
+            words.Punch_Words |= w.Punch != Punch_Reading::None;
             Cannot_Follow(words, w.Text);
             break;
         case Word_Kind::Unknown: Cannot_Follow(words, w.Text); break;
@@ -473,6 +479,46 @@ void Judge_Local_Shift(Block_Words& words, const NC_Modal_State& state) {
         Cannot_Follow(words, w.Text);
         Changes_Reading(words, w.Text);
         break;
+    }
+}
+
+// Whether the block names a value of a punch's pattern: I, J, K, P or Q
+// (the radius, angles, pitches and counts of its holes).
+bool Names_Pattern_Values(const Block_Words& words) {
+    for (int k = 0; k < words.Count; ++k) {
+        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+        if (w.Kind != Word_Kind::Comment && !w.Text.empty() &&
+            std::string_view("IJKPQ").find(w.Text[0]) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+// The words a turret punch reads as a pattern of holes or a move of its
+// head or sheet (see Punch_Reading), judged by what their block names: where
+// the head may have gone elsewhere than a mill takes it, the tool is lost,
+// and a punch's new origin named loses the frame too.
+void Judge_Punch_Words(Block_Words& words) {
+    for (int k = 0; k < words.Count; ++k) {
+        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+        bool lost = false;
+        switch (w.Punch) {
+            case Punch_Reading::None: break;
+            case Punch_Reading::Pattern: lost = Names_Pattern_Values(words); break;
+            case Punch_Reading::Moves: lost = true; break;
+            case Punch_Reading::Origin:
+                // A mill goes to the point named, a punch takes it for its
+                // origin.
+                if (!words.X.Given && !words.Y.Given) break;
+                lost = true;
+                words.Names_Values = true;
+                words.Frame_Shift = words.Base_Frame_Shift = true;
+                Changes_Reading(words, w.Text);
+                break;
+        }
+        if (!lost) continue;
+        words.Tool_Lost = true;
+        Cannot_Follow(words, w.Text);
     }
 }
 
@@ -590,6 +636,7 @@ Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, c
             }
     }
     if (words.Local_Shift) Judge_Local_Shift(words, state);
+    if (words.Punch_Words) Judge_Punch_Words(words);
     if (line.Kind != NC_Line_Tail::Nothing) Read_Line_Tail(d, line, state, words);
     return words;
 }

@@ -77,8 +77,12 @@ struct Block_Words {
     // in force before it.
     uint16_t Foreign_Modes = 0;
     // After the block the tool may stand anywhere, whatever it names: a
-    // call, or a G word the reader knows nothing of.
+    // call, a G word the reader knows nothing of, or a word a turret punch
+    // reads as a pattern of holes or a move of its head (see Punch_Reading).
     bool Tool_Lost = false;
+    // A word of the block has a punch's reading beside its own; it is
+    // judged once every word is read.
+    bool Punch_Words = false;
     // No block after this one is run in the order it stands (the program's
     // end, a branch); and whether the block begins the program (a "%" alone
     // before any block is the tape's start).

@@ -18,9 +18,16 @@ namespace {
 // meanings the class that guesses least is taken: G05 is this machine's
 // sine interpolation, G62 its mirror, G22 its call. A word of no class
 // leaves the tool where the drawing cannot tell.
+// A word is left to read on only where no common control (a Fanuc-style
+// mill or lathe, LinuxCNC, a turret punch) reads it as moving the head. The
+// words a turret punch reads as a pattern of holes or a move of its head or
+// sheet keep the class a mill gives them, and the punch's reading beside it
+// (see Punch_Reading): G25, G26, G29, G36, G37, G50, G66 to G69, G76, G93
+// and G98.
 struct G_Class {
     Word_Kind Kind;
     int16_t Value = 0;
+    Punch_Reading Punch = Punch_Reading::None;
 };
 
 G_Class Class_Of_Decimal_G(const G_Number& g) {
@@ -58,10 +65,17 @@ G_Class Class_Of_Whole_G(int whole) {
     switch (whole) {
         case 0: case 1: case 2: case 3: case 5: case 12: case 13: return {Word_Kind::Other_Motion};
         case 4: return {Word_Kind::Dwell};
-        case 8: case 9: case 11: case 14: case 25: case 26: case 40: case 41: case 42: case 43: case 44: case 49:
-        case 61: case 63: case 64: case 93: case 94: case 95: case 96: case 97: case 98: case 99: case 101: case 102:
+        case 8: case 9: case 11: case 14: case 40: case 41: case 42: case 43: case 44: case 49:
+        case 61: case 63: case 64: case 94: case 95: case 96: case 97: case 99: case 101: case 102:
         case 103: case 104: case 105: case 106: case 108: case 109: case 110:
             return {Word_Kind::Read_On};
+        // A mill's spindle speed check off and on; a punch's repositioning
+        // of the sheet and its bolt circle.
+        case 25: return {Word_Kind::Read_On, 0, Punch_Reading::Moves};
+        case 26: return {Word_Kind::Read_On, 0, Punch_Reading::Pattern};
+        // A mill's inverse time feed and canned cycle return; a punch's
+        // offset of the origin and first part of a layout.
+        case 93: case 98: return {Word_Kind::Read_On, 0, Punch_Reading::Origin};
         case 10: return {Word_Kind::Offset_Data};
         case 15: return {Word_Kind::Foreign_Off, Foreign_Polar};
         case 16: return {Word_Kind::Foreign_On, Foreign_Polar};
@@ -71,21 +85,30 @@ G_Class Class_Of_Whole_G(int whole) {
         case 21: case 71: return {Word_Kind::Foreign_Off, Foreign_Inch_Values};
         case 22: case 65: return {Word_Kind::Call};
         case 28: case 30: return {Word_Kind::Unplaced_Move, 1};  // every axis when it names none
-        case 27: case 29: case 31: case 33: case 34: case 35: case 36: case 37: case 38: case 39:
+        case 27: case 31: case 33: case 34: case 35: case 38: case 39:
         case 45: case 46: case 47: case 48: case 53: case 60:
             return {Word_Kind::Unplaced_Move};
-        case 50: return {Word_Kind::Foreign_Off, Foreign_Scaling};
+        // A mill's return from the reference point and a lathe's tool
+        // measuring; a punch's arc and grids of holes.
+        case 29: case 36: case 37: return {Word_Kind::Unplaced_Move, 0, Punch_Reading::Pattern};
+        // A mill's scaling off; a punch's return to the origin.
+        case 50: return {Word_Kind::Foreign_Off, Foreign_Scaling, Punch_Reading::Moves};
         case 51: return {Word_Kind::Foreign_On, Foreign_Scaling};
         case 52: return {Word_Kind::Local_Shift};
         case 54: return {Word_Kind::Foreign_Off, Foreign_Work_Frame};
         case 55: case 56: case 57: case 58: case 59: return {Word_Kind::Foreign_On, Foreign_Work_Frame};
         case 62: return {Word_Kind::Foreign_On, Foreign_Mirror};
-        case 66: return {Word_Kind::Foreign_On, Foreign_Modal_Call};
-        case 67: return {Word_Kind::Foreign_Off, Foreign_Modal_Call};
-        case 68: return {Word_Kind::Foreign_On, Foreign_Rotation};
-        case 69: return {Word_Kind::Foreign_Off, Foreign_Rotation};
-        case 73: case 74: case 76: case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88: case 89:
+        // A mill's modal call and rotation, on and off; a punch's shear
+        // proof, square and nibbling.
+        case 66: return {Word_Kind::Foreign_On, Foreign_Modal_Call, Punch_Reading::Pattern};
+        case 67: return {Word_Kind::Foreign_Off, Foreign_Modal_Call, Punch_Reading::Pattern};
+        case 68: return {Word_Kind::Foreign_On, Foreign_Rotation, Punch_Reading::Pattern};
+        case 69: return {Word_Kind::Foreign_Off, Foreign_Rotation, Punch_Reading::Pattern};
+        case 73: case 74: case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88: case 89:
             return {Word_Kind::Foreign_On, Foreign_Canned_Cycle};
+        // A mill's fine boring and a lathe's threading; a punch's parts of a
+        // layout.
+        case 76: return {Word_Kind::Foreign_On, Foreign_Canned_Cycle, Punch_Reading::Pattern};
         case 80: return {Word_Kind::Foreign_Off, Foreign_Canned_Cycle};
         case 112: return {Word_Kind::Foreign_On, Foreign_Polar_Interpolation};
         case 113: return {Word_Kind::Foreign_Off, Foreign_Polar_Interpolation};
@@ -110,6 +133,7 @@ void Classify_Controller_G_Word(const Definition& d, const Table_Words& table, c
     const G_Class c = g.Decimal >= 0 ? Class_Of_Decimal_G(g) : Class_Of_Whole_G(g.Whole);
     w.Kind = c.Kind;
     w.Value = c.Value;
+    w.Punch = c.Punch;
 }
 
 // The number of an M word, or -1.
@@ -168,7 +192,7 @@ bool May_Move_The_Tool(std::string_view normalized) {
 }
 
 Block_Word Classify(const Definition& d, const Table_Words& table, std::string_view text) {
-    Block_Word w{text, Word_Kind::Unknown, 0};
+    Block_Word w{text, Word_Kind::Unknown};
     if (text.empty()) {
         w.Kind = Word_Kind::End;
         return w;

@@ -51,11 +51,32 @@ enum class Word_Kind : uint8_t {
     Unknown,          // a word the reader does not know
 };
 
+// What a turret punch makes of a word that a mill or a lathe reads as
+// moving nothing, or as moving only the axes it names: the punch's pattern
+// and sheet words take its head where the drawing cannot tell. The tool is
+// then lost after the block, whatever else the word does.
+enum class Punch_Reading : uint8_t {
+    None,
+    // A pattern of holes or nibbled strokes (G26 bolt circle, G29 arc, G36
+    // and G37 grids, G66 shear proof, G67 square, G68 and G69 nibbling, G76
+    // a layout's parts): the head ends at a hole of it, when the block names
+    // the pattern's values (I, J, K, P or Q). Without them no control moves.
+    Pattern,
+    // The head or the sheet moves whatever the block names (G25
+    // repositioning, G50 back to the origin).
+    Moves,
+    // X and Y name a new origin of the punch (G93 offset, G98 a layout's
+    // first part) where a mill moves there: with X or Y named, both the
+    // frame and the tool are lost.
+    Origin,
+};
+
 // A place of a block's word list that holds no word reads as the block's
 // end; all zero, so that a list is cleared as plain memory.
 struct Block_Word {
     std::string_view Text;
     Word_Kind Kind = Word_Kind::End;
+    Punch_Reading Punch = Punch_Reading::None;
     int16_t Value = 0;
 };
 

@@ -745,6 +745,23 @@ INSTANTIATE_TEST_SUITE_P(
                           At("G03X10.Y10.R#4", 10, 10).Moving(3),
                           At("G01X[#1*SIN[#2]]Y5.", 10, 10).Unknown(),
                           At("G28X#1", Reference_X, 10).Moving(0)}},
+        // A turret punch's patterns, naming their values: the head ends at
+        // the last hole, from where the block's own X and Y take it. Naming
+        // none, the words are data.
+        Replayer_Program{"punch_patterns",
+                         {At("G00X300.Y100.", 300, 100).Moving(0),
+                          At("G26I40.J0.K6.T205", 300 + 40 * std::cos(std::numbers::pi * 5 / 3),
+                             100 + 40 * std::sin(std::numbers::pi * 5 / 3))
+                              .Moving(0),
+                          At("G90X100.Y100.", 100, 100),
+                          At("G26T205", 100, 100),
+                          At("G29I50.J0.P30.K4.", 100, 150).Moving(0),
+                          At("G00X100.Y100.", 100, 100),
+                          At("G36I20.P3J15.K2", 160, 130).Moving(0),
+                          At("G37I20.P3J15.K2", 220, 130).Moving(0),
+                          At("G36X10.Y10.I5.P2J5.K1", 10, 15).Moving(0),
+                          At("G91G36X10.I5.P2J5.K2", 30, 25).Moving(0),
+                          At("G90G29X40.Y40.", 40, 40)}},
         // An R arc back where it started moves nothing and has no centre;
         // a full circle turns about the centre its I and J name.
         Replayer_Program{"r_arcs_back_where_they_started",

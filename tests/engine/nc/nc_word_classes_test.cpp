@@ -65,11 +65,17 @@ TEST_P(Word_Class, LeavesTheReaderKnowingWhatTheMachineDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, Word_Class,
     ::testing::Values(
-        // Words that leave X, Y, I, J and R as they are: read on.
+        // Words that leave X, Y, I, J and R as they are: read on. The
+        // words a turret punch reads as patterns read on where they name no
+        // pattern's values.
         Program_Row{"read_on",
                     {{"O1000;", Either},
                      {"G00X10.Y10.;", Yes},
-                     {"G17G40G94G21G54G61G64G80G15G69G50G50.1G13.1G67;", Either},
+                     {"G17G40G94G21G54G61G64G80G15G69G50.1G13.1G67;", Either},
+                     {"G26;", Either},
+                     {"G93;", Either},
+                     {"G98G80;", Either},
+                     {"G36;", Either},
                      {"G43H1Z5.;", Either},
                      {"M08;", Either},
                      {"M98;", Either},
@@ -131,6 +137,40 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"G00X10.Y10.;", Yes}, {"G30;", Either, false}, {"G00X20.Y10.;", No}}},
         Program_Row{"reference_return_of_z_alone",
                     {{"G00X10.Y10.;", Yes}, {"G91G28Z0.;", Either}, {"G90G01X20.Y10.;", Yes}}},
+        // A turret punch's patterns leave the head at one of their holes: the
+        // tool is unknown until a block names both axes again.
+        Program_Row{"bolt_circle",
+                    {{"G00X300.Y100.;", Yes},
+                     {"G26I40.J0.K6.T205;", No, false},
+                     {"G00X350.;", No, false},
+                     {"G00X400.Y200.;", No},
+                     {"G01X450.Y200.F1000;", Yes}}},
+        Program_Row{"arc_of_holes",
+                    {{"G00X300.Y100.;", Yes}, {"G29I50.J0.P30.K4.T201;", No, false}, {"G91G00X10.;", No, false}}},
+        Program_Row{"grids_of_holes",
+                    {{"G00X100.Y100.;", Yes},
+                     {"G36I20.P3J15.K2T203;", No, false},
+                     {"G00X150.Y150.;", No},
+                     {"G37I20.P2J15.K3T203;", No, false},
+                     {"G01Y160.;", No, false}}},
+        Program_Row{"shear_proof_square_and_nibbling",
+                    {{"G00X100.Y100.;", Yes},
+                     {"G66I100.J0.P10.Q5.;", No, false},
+                     {"G67I50.J30.P5.Q3.;", No, false},
+                     {"G69I100.J45.P5.Q3.;", No, false},
+                     {"G00X150.Y150.;", No},
+                     {"G01X160.Y150.;", Yes}}},
+        // A punch's return to its origin and repositioning of the sheet.
+        Program_Row{"return_to_the_origin", {{"G00X100.Y100.;", Yes}, {"G50;", Either, false}, {"G00X0.;", No, false}}},
+        Program_Row{"repositioning", {{"G00X100.Y100.;", Yes}, {"G25X500.;", No, false}, {"G00X100.Y100.;", No}}},
+        // A punch takes the point of G93 or G98 for its origin where a mill
+        // goes there: the frame is lost with the tool.
+        Program_Row{"offset_of_the_origin",
+                    {{"G00X100.Y100.;", Yes},
+                     {"G93X100.Y50.;", No, false},
+                     {"G00X10.Y10.;", No, false},
+                     {"G01X20.Y10.;", No, false}}},
+        Program_Row{"first_part_of_a_layout", {{"G00X100.Y100.;", Yes}, {"G98X10.Y10.I200.J150.P3K2;", No, false}}},
         // Calls and words of no class lose the tool, X and Y or not.
         Program_Row{"sub_program_call",
                     {{"G00X20.Y20.;", Yes},
