@@ -598,6 +598,13 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
         {"r_arcs_back_where_they_started",
          {"G90;", "G00X20.Y30.;", "G02R5.F1000;", "R5.;", "G03R5.;", "G02X20.Y30.R5.;", "G01X40.Y30.;",
           "G00X0.Y0.;"}},
+        // The lines of a parameter entry are data: each N the number of a
+        // parameter, each R its value, under an arc in force too.
+        {"parameter_entry",
+         {"G90;", "G92X0.Y0.;", "G00X20.Y30.;", "G02X30.Y40.R10.F1000;", "G10L52;", "N5010R2.5;", "N5011R1500;",
+          "G11;", "G00X0.Y0.;", "M30;"}},
+        {"parameter_entry_of_an_axis",
+         {"g90", "g0 x20 y30", "g10 l50", "n1320 p1 r1000.", "N1321P1R-5.", "g11", "g1 x40 y30 f500", "m30"}},
         };
         for (const Jump_Program& jumps : Jump_Programs()) table.push_back(jumps.program);
         return table;
@@ -1094,7 +1101,42 @@ INSTANTIATE_TEST_SUITE_P(
                       {"%", "O0003(PART 3)", "G90G00X10.Y10.;", "M30;", ":1000", "G91G00X5.Y0.;", "M99;", "%"},
                       true,
                       {"N0001%;", "O0003(PART 3);", "N0002G90G00X10.Y10.;", "N0003M30;", ":1000;",
-                       "N0004G91G00X5.Y0.;", "N0005M99;", "N0006%;"}}),
+                       "N0004G91G00X5.Y0.;", "N0005M99;", "N0006%;"}},
+        // The lines of a parameter entry keep their N, the parameter's
+        // number, with numbering on too: no number is put before them, and
+        // the count goes on after them as if they were not there. The G10
+        // and G11 lines are kept.
+        Saved_Program{"parameter_entry",
+                      {"G90;", "G92X0.Y0.;", "G00X20.Y30.;", "G10L52;", "N5010R2.5;", "N5011R1500;", "G11;",
+                       "G00X0.Y0.;", "M30;"},
+                      false,
+                      {"G90;", "G92X0.Y0.;", "G00X20.Y30.;", "G10L52;", "N5010R2.5;", "N5011R1500;", "G11;",
+                       "G00X0.Y0.;", "M30;"}},
+        Saved_Program{"parameter_entry_numbered",
+                      {"G90;", "G92X0.Y0.;", "G00X20.Y30.;", "G10L52;", "N5010R2.5;", "N5011R1500;", "G11;",
+                       "G00X0.Y0.;", "M30;"},
+                      true,
+                      {"N0001G90;", "N0002G92X0.Y0.;", "N0003G00X20.Y30.;", "N0004G10L52;", "N5010R2.5;",
+                       "N5011R1500;", "G11;", "N0005G00X0.Y0.;", "N0006M30;"}},
+        // A cut before the entry: the beam goes off before the move after
+        // it, never among the entry's lines.
+        Saved_Program{"parameter_entry_after_a_cut",
+                      {"G90;", "G00X20.Y30.;", "G02X30.Y40.R10.F1000;", "G10L52;", "N5010R2.5;", "N5011R1500;", "G11;",
+                       "G00X0.Y0.;", "M30;"},
+                      false,
+                      {"G90;", "G00X20.Y30.;", "G22L9100", "G02X30.Y40.R10.F1000;", "G10L52;", "N5010R2.5;",
+                       "N5011R1500;", "G11;", "G22L9101", "G00X0.Y0.;", "M30;"}},
+        Saved_Program{"parameter_entry_after_a_cut_numbered",
+                      {"G90;", "G00X20.Y30.;", "G02X30.Y40.R10.F1000;", "G10L52;", "N5010R2.5;", "N5011R1500;", "G11;",
+                       "G00X0.Y0.;", "M30;"},
+                      true,
+                      {"N0001G90;", "N0002G00X20.Y30.;", "N0003G22L9100", "N0004G02X30.Y40.R10.F1000;", "N0005G10L52;",
+                       "N5010R2.5;", "N5011R1500;", "G11;", "N0006G22L9101", "N0007G00X0.Y0.;", "N0008M30;"}},
+        Saved_Program{"parameter_entry_numbered_as_read",
+                      {"N10G90;", "N20G00X20.Y30.;", "N30G10L50;", "N1320P1R1000.;", "N0040G11;", "N50G01X40.Y30.F500;"},
+                      true,
+                      {"N0001G90;", "N0002G00X20.Y30.;", "N0003G10L50;", "N1320P1R1000.;", "N0040G11;", "N0004G22L9100",
+                       "N0005G01X40.Y30.F500;", "N0006G22L9101"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Jumps and the blocks after the end ---------------------------------------------

@@ -386,6 +386,13 @@ bool NC_Replayer::Take_Jump(std::optional<long> number) {
 Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
     if (ended_) return Still();
     const std::string text = Block_Text(line);
+    if (parameter_entry_) {
+        // A parameter's number and value: data, up to the G11 that ends
+        // the entry.
+        for (const Word& w : Words(text))
+            if (w.Letter == 'G' && G_Code(w) == 110) parameter_entry_ = false;
+        return Still();
+    }
     if (Tape_Mark(text)) {
         // Before any block the tape's start; after one, its end.
         if (begun_) ended_ = true;
@@ -758,8 +765,13 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
 
     if (data_setting) {
         // Only a work frame's origin moves the program's values; tool
-        // offsets and the like are kept by the machine alone.
+        // offsets and the like are kept by the machine alone. L50 and L52
+        // begin a parameter entry.
         const int kind = l && l->Readable() && l->Has_Digit() ? l->Whole() : -1;
+        if (kind == 50 || kind == 52) {
+            parameter_entry_ = true;
+            return result;
+        }
         if ((kind != 2 && kind != 20) || !p_readable) return result;
         if (point_unreadable) {
             result.Unreadable = true;

@@ -88,6 +88,9 @@
 //                     with it at once. Any other G10 (L10 to L13 for tool
 //                     offsets, no L, or no P) changes no frame; no G10
 //                     moves the tool: its X, Y and R are data;
+//   G10 L50, G10 L52  a parameter entry: every line after it, up to and
+//                     with the one holding G11, is a parameter's number
+//                     (N) and value (R, P): data, nothing moves;
 //   G26 G29 G36 G37   a turret punch's patterns, in a block that names
 //                     any of I, J, K or P (otherwise data, as a mill reads
 //                     G26, and G29, G36 and G37 naming only X and Y): the
@@ -466,6 +469,7 @@ private:
     long body_blocks_left_ = 0;   // what the call followed now may still run
     bool begun_ = false;          // a block has run: a "%" now ends the program
     bool ended_ = false;
+    bool parameter_entry_ = false;  // between G10 L50 or L52 and G11
 
     std::vector<Beam_Code> beam_codes_;
     bool beam_ = false;

@@ -386,6 +386,18 @@ bool Arc_Naming_Nothing(const Block_Words& words, const Block_Judgement& judged)
     return arc && !words.X.Given && !words.Y.Given && !names_centre && !words.R_Given;
 }
 
+// A line of a parameter entry: the number and the value of a parameter the
+// control sets, no block that runs. It is kept as written, its N the
+// parameter's number, with no path, and the tool stays where it stands; so
+// is the line of the G11 that ends the entry.
+Laser_Data_Type Parameter_Line(std::string_view block, std::string_view normalized,
+                               const Coordinates_Type& start_work, NC_Modal_State& state) {
+    Laser_Data_Type kept = Unreadable_Block(start_work, block);
+    kept.Operation = kept.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
+    state.Parameter_Entry = In_Parameter_Entry_After(normalized, true);
+    return kept;
+}
+
 // ---- A line read two ways -----------------------------------------------------------
 
 // What a line whose words after its ";" may run starts from.
@@ -480,6 +492,11 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
 
     // First every word of the line, by what it does.
     const Normalized_Block normalized(block);
+    if (state.Parameter_Entry) {
+        // Data: it moves nothing and switches no beam.
+        if (track) track->Motion = Block_Motion{};
+        return Parameter_Line(block, normalized.View(), start_work, state);
+    }
     const NC_Line line = Read_NC_Line(block, normalized.Block_End());
     const Block_Words words = Read_Block_Words(d, normalized.View(), state, !track || track->Program_Begun, line);
     if (words.Too_Many) {
@@ -497,6 +514,9 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     // Then the block as a whole, against the state before it.
     const Block_Judgement judged = Judge_Block(words, state, !track || track->Drawn, *modal_operation);
     Put_Mode_Words_In_Force(d, words, judged, state);
+    // A G10 with L50 or L52 makes the lines after it data.
+    if (words.Begins_Parameter_Entry && !judged.Past_End)
+        state.Parameter_Entry = In_Parameter_Entry_After(normalized.View(), false);
 
     // Then where it takes the tool.
     Laser_Data_Type record;

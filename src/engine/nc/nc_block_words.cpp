@@ -482,6 +482,22 @@ void Judge_Local_Shift(Block_Words& words, const NC_Modal_State& state) {
     }
 }
 
+// A G10 by its L: with L2 or L20 it sets the origin of a work frame; with
+// L50 or L52 it makes the lines after it, up to a G11, data of the
+// parameters it sets (see In_Parameter_Entry_After).
+void Judge_Offset_Data(Block_Words& words) {
+    const bool frame = words.L == 2 || words.L == 20;
+    if (!frame && words.L != 50 && words.L != 52) return;
+    if (frame) words.Frame_Shift = words.Base_Frame_Shift = true;
+    else words.Begins_Parameter_Entry = true;
+    for (int k = 0; k < words.Count; ++k) {
+        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+        if (w.Kind != Word_Kind::Offset_Data) continue;
+        if (frame) Cannot_Follow(words, w.Text);
+        Changes_Reading(words, w.Text);
+    }
+}
+
 // Whether the block names a value of a punch's pattern: I, J, K, P or Q
 // (the radius, angles, pitches and counts of its holes).
 bool Names_Pattern_Values(const Block_Words& words) {
@@ -626,15 +642,7 @@ Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, c
     // written with are read as words ("GOTO", not "G").
     context.Statement = Read_Macro_Statement(words, words.Numbered ? words.After_Number : normalized);
     Read_Each_Word(words, context);
-    // A G10 with L2 or L20 sets the origin of a work frame.
-    if (words.Offset_Data && (words.L == 2 || words.L == 20)) {
-        words.Frame_Shift = words.Base_Frame_Shift = true;
-        for (int k = 0; k < words.Count; ++k)
-            if (words.List[static_cast<std::size_t>(k)].Kind == Word_Kind::Offset_Data) {
-                Cannot_Follow(words, words.List[static_cast<std::size_t>(k)].Text);
-                Changes_Reading(words, words.List[static_cast<std::size_t>(k)].Text);
-            }
-    }
+    if (words.Offset_Data) Judge_Offset_Data(words);
     if (words.Local_Shift) Judge_Local_Shift(words, state);
     if (words.Punch_Words) Judge_Punch_Words(words);
     if (line.Kind != NC_Line_Tail::Nothing) Read_Line_Tail(d, line, state, words);

@@ -69,6 +69,9 @@ struct Block_Words {
     // zero after it.
     bool Local_Shift = false;
     bool Local_Shift_Zero_After = false;
+    // A G10 with L50 or L52: the lines after it, up to a G11, are data (see
+    // In_Parameter_Entry_After).
+    bool Begins_Parameter_Entry = false;
     // A word whose X, Y, I, J, R, P or L are values of its own, no point the
     // tool goes to (G04, G10, G52, G92 and the like, and the words that put
     // in force or end a rotation, scaling or mirror).

@@ -612,7 +612,9 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
                         NC_Modal_State& state, NC_Writing_Track& track) {
     // Only an X or a Y moves the tool: a block without either leaves the
     // machine where it stands (where the track knows it, or at the start).
-    if (block.find_first_of("XxYy") == std::string_view::npos) {
+    // The reader follows a parameter entry, the G10 that begins it too.
+    if (!state.Parameter_Entry && block.find_first_of("XxYy") == std::string_view::npos &&
+        !In_Parameter_Entry_After_Line(block, false)) {
         if (!track.Known) {
             track.Known = true;
             track.X = Thousandths_Point(step.Start_mm.X);
@@ -633,6 +635,7 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     track.X = followed.Exact_X;
     track.Y = followed.Exact_Y;
     track.Typed_Motion = followed.Motion;
+    state.Parameter_Entry = reading.Parameter_Entry;
     // A block past the program's end, or one that could not be read, applies
     // no modal word in the reader; the scan of its text decides then.
     if (error || reading.Program_Ended) return false;

@@ -60,6 +60,10 @@ struct NC_Modal_State {
     // The program has ended (M02, M30, a "%" after a block) or branched
     // where the reader cannot follow: no later block is drawn.
     bool Program_Ended = false;
+    // The lines read are those of a parameter entry (see
+    // In_Parameter_Entry_After): data, kept as written with no path. Like
+    // the knowledge above, only reading a program changes it.
+    bool Parameter_Entry = false;
     // True when the reader knows where the tool stands in the editor's
     // frame: a step can start there.
     bool Knows_Tool() const { return Position_Known && Foreign_Modes == 0 && !Program_Ended; }

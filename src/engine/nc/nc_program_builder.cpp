@@ -71,12 +71,23 @@ public:
     Program_Writer(const Definition& d, std::string& text) : d_(d), text_(text) {}
 
     // The numbers the job's blocks hold themselves, which the counter gives
-    // no other line: a jump to one must land on its own block.
+    // no other line: a jump to one must land on its own block. The number
+    // of a parameter, which a line of a parameter entry begins with (see
+    // In_Parameter_Entry_After), is no sequence number: the entries are
+    // followed from the start text on, and their lines reserve none.
     void Reserve_Own_Numbers() {
         if (!d_.WriteSequenceNo) return;
+        bool entry = false;
+        if (d_.Process_Start_Write_at_nc) {
+            std::string lines = d_.Process_Start, line;
+            while (PullOut_TopOneLine(lines, line)) entry = In_Parameter_Entry_After_Line(line, entry);
+        }
         for (int16_t i = 1; i <= d_.Laser_Data_Counter; ++i) {
             const Laser_Data_Type& step = d_.Laser_Data[static_cast<std::size_t>(i)];
             if (!step.CodeDirectInput) continue;
+            const bool data = entry;
+            entry = In_Parameter_Entry_After_Line(step.CodeDirectStrings, entry);
+            if (data) continue;
             const std::string_view digits = Leading_Sequence_Digits(d_, step.CodeDirectStrings);
             if (!digits.empty()) reserved_.emplace_back(Significant_Digits(digits));
         }
@@ -98,7 +109,20 @@ public:
         }
         Append_Line(text_, Number(first_character, content, own_number), content);
     }
-    void Beam_Line(const std::string& code) { Line(code.substr(0, 1), code); }
+    // A line of the start or end text, numbered as the operator wrote it but
+    // for a program number, a tape's fillers and the lines of a parameter
+    // entry. `entry`: whether the program is in a parameter entry before
+    // the line, and after it.
+    void Text_Line(std::string_view first_character, std::string_view content, bool& entry) {
+        const bool data = entry;
+        entry = In_Parameter_Entry_After_Line(content, entry);
+        Line(first_character, content, data);
+    }
+    // A line of the beam code in force; none stands in a parameter entry
+    // but where the job puts a step of its own there.
+    void Beam_Line(const std::string& code, bool in_parameter_entry) {
+        Line(code.substr(0, 1), code, in_parameter_entry);
+    }
 
 private:
     [[gnu::always_inline]] std::string Number(std::string_view first_character, std::string_view content,
@@ -160,7 +184,7 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     std::string line;
     if (d.Process_Start_Write_at_nc) {
         std::string lines = d.Process_Start;
-        while (PullOut_TopOneLine(lines, line)) out.Line(First_Non_Blank(line), line);
+        while (PullOut_TopOneLine(lines, line)) out.Text_Line(First_Non_Blank(line), line, state.Parameter_Entry);
     }
 
     // Where the machine stands, followed through every block written.
@@ -172,6 +196,9 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     const NC_Modal_State before_called = called_end > 0 ? state : NC_Modal_State{};
     std::string block, rebuilt;
     for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
+        // The writer follows a parameter entry through the job's blocks:
+        // its lines take no number, and no beam code goes among them.
+        const bool in_parameter_entry = state.Parameter_Entry;
         if (!Convert_for_Laser_Data_into_A_GCode(d, s, i, block, state, &machine)) {
             program.Converted = false;
             program.Failed_Step = i;
@@ -186,15 +213,15 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
             if (machine.Typed_Motion) setting.Motion = &*machine.Typed_Motion;
         }
         if (const std::string* beam_line = Switch_Beam_For_Block(d, step, block, setting, run, rebuilt))
-            out.Beam_Line(*beam_line);
-        out.Line(First_Non_Blank(block), block, out.Holds_Own_Number(block));
+            out.Beam_Line(*beam_line, in_parameter_entry);
+        out.Line(First_Non_Blank(block), block, in_parameter_entry || out.Holds_Own_Number(block));
         if (i == called_end) {
             state = before_called;
             machine = NC_Writing_Track{};
         }
     }
 
-    if (const std::string* beam_line = Beam_Line_After_Job(d, run)) out.Beam_Line(*beam_line);
+    if (const std::string* beam_line = Beam_Line_After_Job(d, run)) out.Beam_Line(*beam_line, state.Parameter_Entry);
 
     if (program.Converted && d.Process_End_Write_at_nc) {
         // The end text is run where the last step leaves the tool.
@@ -205,7 +232,7 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
         while (PullOut_TopOneLine(lines, line)) {
             NC_Modal_Found unconditional;
             Set_Modal_Information_from_A_GCode_String(d, s, line, state, unconditional, tool_at);
-            out.Line(std::string_view(line).substr(0, 1), line);
+            out.Text_Line(std::string_view(line).substr(0, 1), line, state.Parameter_Entry);
         }
     }
     return program;

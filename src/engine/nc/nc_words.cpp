@@ -272,6 +272,36 @@ bool Comment_Left_Open(std::string_view text) {
     return open;
 }
 
+bool In_Parameter_Entry_After(std::string_view normalized, bool before) {
+    bool g10 = false, g11 = false, l5x = false;
+    for (std::string_view rest = normalized; !rest.empty();) {
+        std::string_view w = Next_Word(rest);
+        if (!w.empty() && w.back() == ';') w.remove_suffix(1);
+        if (w.size() < 2) continue;
+        if (w[0] == 'G') {
+            const std::optional<G_Number> g = Read_G_Number(w);
+            if (!g || g->Decimal >= 0) continue;
+            g10 = g10 || g->Whole == 10;
+            g11 = g11 || g->Whole == 11;
+        } else if (w[0] == 'L') {
+            int value = 0;
+            bool digits = true;
+            for (std::size_t k = 1; k < w.size() && digits; ++k) {
+                digits = w[k] >= '0' && w[k] <= '9';
+                if (digits && value < 1000) value = value * 10 + (w[k] - '0');
+            }
+            l5x = l5x || (digits && (value == 50 || value == 52));
+        }
+    }
+    if (g11) return false;
+    return before || (g10 && l5x);
+}
+
+bool In_Parameter_Entry_After_Line(std::string_view line, bool before) {
+    if (!before && line.find_first_of("Ll") == std::string_view::npos) return false;
+    return In_Parameter_Entry_After(Normalized_Block(line).View(), before);
+}
+
 bool Holds_Only_Comments(std::string_view text) {
     std::size_t k = 0;
     while (k < text.size()) {

@@ -165,6 +165,19 @@ inline bool Is_G_Word(std::string_view word, int whole, int decimal = -1) {
 // too.
 std::optional<std::size_t> Reference_Text_Start(const Definition& d, std::string_view block);
 
+// Parameter entry: between a G10 with L50 or L52 and the G11 that ends it,
+// a control reads each line as the number (its N) and the value (its R,
+// with a P for an axis) of a parameter it sets: data, no block that runs,
+// and no sequence number. Whether the program is in parameter entry after
+// the normalized block, given whether it was before it: a G10 with L50 or
+// L52 begins it, a G11 ends it (the line of the G11 is still one of it).
+// The block reader, which keeps those lines as written, and the program
+// builder, which numbers none of them, both follow the entry by this.
+bool In_Parameter_Entry_After(std::string_view normalized, bool before);
+// The same for a line as written. Most lines hold no L (that of a G10), and
+// are passed over unread where no entry stands before them.
+bool In_Parameter_Entry_After_Line(std::string_view line, bool before);
+
 // True when a "(" of the text is still open at its end: no ")" after it.
 bool Comment_Left_Open(std::string_view text);
 

@@ -352,6 +352,50 @@ TEST(Block_Reader, TypedCodeWhoseFigureCannotBePlacedIsNotDrawn) {
     EXPECT_TRUE(env.Messages.Shown.empty());
 }
 
+// Between a G10 with L50 or L52 and the G11 that ends it a control reads
+// each line as a parameter's number and value: kept as written, its N too,
+// with no path; its R draws nothing and the tool stays where it stands.
+// The G11 line is kept as written too; a G10 with another L begins no
+// entry.
+TEST(Block_Reader, TheLinesOfAParameterEntryAreKeptAsData) {
+    NC_Env env;
+    struct Row {
+        const char* block;
+        const char* kept;  // the text the step keeps
+        bool drawn;
+        bool entry_after;
+    };
+    for (const char* begin : {"G10L52;", "N0004G10L50;", "g10 l52"}) {
+        SCOPED_TRACE(begin);
+        NC_Modal_State state = env.Start();
+        state.Agroup_Gcode = "G02";
+        Coordinates_Type at{20, 30};
+        const std::string opening = Normalized_Block(begin).View() == std::string_view("N0004G10L50")
+                                        ? "G10L50;"
+                                        : std::string(begin);
+        for (const Row& row : {Row{begin, opening.c_str(), false, true}, Row{"N5010R2.5;", "N5010R2.5;", false, true},
+                               Row{"N1320 P1 R1000.", "N1320 P1 R1000.", false, true},
+                               Row{"N0005G11;", "N0005G11;", false, false},
+                               Row{"N0006G01X30.Y30.F500;", "G01X30.Y30.F500;", true, false},
+                               Row{"G10L10P1R0.5;", "G10L10P1R0.5;", false, false}}) {
+            SCOPED_TRACE(row.block);
+            bool error = true;
+            const Laser_Data_Type r = Convert_for_GCode_into_A_Laser_Data(env.d(), env.S, error, at, row.block, state);
+            EXPECT_FALSE(error);
+            EXPECT_EQ(r.CodeDirectStrings, row.kept);
+            EXPECT_EQ(r.Operation != Op_Code_Direct, row.drawn);
+            if (!row.drawn) {
+                EXPECT_EQ(r.Start_mm, at);
+                EXPECT_EQ(r.End_mm, at);
+            }
+            EXPECT_EQ(state.Parameter_Entry, row.entry_after);
+            EXPECT_TRUE(state.Knows_Tool());
+            at = r.End_mm;
+        }
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
 // A circle cut names its own motion: it is drawn even where the motion in
 // force is not known, and leaves that as it was.
 TEST(Block_Reader, ACircleCutNamesItsOwnMotion) {

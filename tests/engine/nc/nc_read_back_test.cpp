@@ -770,6 +770,16 @@ INSTANTIATE_TEST_SUITE_P(
                           At("G02X20.Y30.R5.", 20, 30).Moving(2),
                           At("G03I5.", 20, 30).Centre(25, 30).Moving(3),
                           At("G03I5.R5.", 20, 30).Moving(3)}},
+        // Between G10 L50 or L52 and G11 each line is a parameter's number
+        // and value; a G10 with another L begins no entry.
+        Replayer_Program{"parameter_entry",
+                         {At("G00X20.Y30.", 20, 30).Moving(0),
+                          At("G10L52", 20, 30),
+                          At("N5010R2.5", 20, 30),
+                          At("N1320P1X40.R1000.", 20, 30),
+                          At("G11", 20, 30),
+                          At("G10L2P1X1.", 20, 30),
+                          At("G01X30.", 31, 30).Moving(1)}},
         // Block delete, blanks and tabs, words that are only data.
         Replayer_Program{"skipped_blocks_and_data_words",
                          {At("/G01X5.Y5."),
