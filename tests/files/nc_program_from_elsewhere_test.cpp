@@ -1081,11 +1081,12 @@ INSTANTIATE_TEST_SUITE_P(
                       false,
                       {"G90;", "G00X10.Y10.;", "G22L9100", "G01X20.Y10.F500;", "M08G22L9101G00X98.Y-72.34;F2400",
                        "G22L9100", "G01X0.Y0.;", "G22L9101"}},
-        // Numbered: a tape's fillers and a program number get no number.
+        // Numbered: a tape's fillers, a tape mark and a program number get
+        // no number; a tape mark written with one keeps it.
         Saved_Program{"tape_leader_numbered",
                       {Nuls, "%", "G90G00X10.Y10.;", "M30;", "%"},
                       true,
-                      {Nuls + ";", "N0001%;", "N0002G90G00X10.Y10.;", "N0003M30;", "N0004%;"}},
+                      {Nuls + ";", "%;", "N0001G90G00X10.Y10.;", "N0002M30;", "%;"}},
         // A program the file's call names, before the program that runs, is
         // written as read: no beam code goes into it, and the program that
         // runs starts with the beam off and its own modes.
@@ -1100,8 +1101,12 @@ INSTANTIATE_TEST_SUITE_P(
         Saved_Program{"program_numbers_numbered",
                       {"%", "O0003(PART 3)", "G90G00X10.Y10.;", "M30;", ":1000", "G91G00X5.Y0.;", "M99;", "%"},
                       true,
-                      {"N0001%;", "O0003(PART 3);", "N0002G90G00X10.Y10.;", "N0003M30;", ":1000;",
-                       "N0004G91G00X5.Y0.;", "N0005M99;", "N0006%;"}},
+                      {"%;", "O0003(PART 3);", "N0001G90G00X10.Y10.;", "N0002M30;", ":1000;", "N0003G91G00X5.Y0.;",
+                       "N0004M99;", "%;"}},
+        Saved_Program{"tape_marks_with_blanks_numbered",
+                      {" % ", "O0001", "G90G00X10.Y10.", "M30", "%;", "N0009 %"},
+                      true,
+                      {"%;", "O0001;", "N0001G90G00X10.Y10.;", "N0002M30;", "%;", "N0009%;"}},
         // The lines of a parameter entry keep their N, the parameter's
         // number, with numbering on too: no number is put before them, and
         // the count goes on after them as if they were not there. The G10

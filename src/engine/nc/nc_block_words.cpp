@@ -95,8 +95,10 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
         if (Is_Sequence_Number(d, w)) {
             after_number = w.substr(Sequence_Number_Length(w));
             w = w.substr(0, w.size() - after_number.size());
-            // A block that starts with its number is kept without it.
-            if (leading) {
+            // A block that starts with its number is kept without it, but for
+            // a tape mark, which takes no number from the builder: the one
+            // written before it is its own.
+            if (leading && (after_number.empty() || !Is_Tape_Mark_Block(before.substr(w.size())))) {
                 words.Numbered = true;
                 words.After_Number = after_number.empty() ? rest : before.substr(w.size());
             }

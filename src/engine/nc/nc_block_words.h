@@ -37,7 +37,7 @@ struct Block_Words {
     // codes configured for the other material, which move nothing either.
     bool Holds_Beam_Code = false;
     // The normalized block after the sequence number that leads it; empty
-    // when no number leads the block.
+    // when no number leads the block, or the number is a tape mark's own.
     std::string_view After_Number;
     bool Numbered = false;
 

@@ -40,15 +40,17 @@ bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
     Append_Cut_Space_Outside_Comments(text, content);
 }
 
-// Whether a line that begins with `first`, a program number mark or a tape
-// filler, is a program number line ("O1000", ":1000") or a line of a tape's
-// fillers (with blanks and ";" at most).
-[[gnu::noinline]] bool Program_Number_Or_Fillers(char first, std::string_view content) {
+// Whether a line that begins with `first`, a program number mark, a tape
+// filler or a tape mark, is a program number line ("O1000", ":1000"), a
+// line of a tape's fillers (with blanks and ";" at most) or, where
+// `tape_marks`, a line that is only a tape mark.
+[[gnu::noinline]] bool Program_Number_Or_Fillers(char first, std::string_view content, bool tape_marks) {
     if (first == 'O' || first == 'o' || first == ':') {
         std::size_t k = content.find(first) + 1;
         while (k < content.size() && Is_Blank(content[k])) ++k;
         return k < content.size() && content[k] >= '0' && content[k] <= '9';
     }
+    if (first == '%') return tape_marks && Is_Tape_Mark_Block(content);
     if (!Is_Tape_Filler(first)) return false;
     for (const char c : content)
         if (!Is_Passed_Over(c) && c != ';') return false;
@@ -57,13 +59,17 @@ bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 
 // A line that keeps no sequence number: one that begins with a program
 // number, by which a control finds the program, and a line of a tape's
-// fillers, which a reader passes over as a blank line. Most lines begin
-// with a letter that settles it at one look.
-[[gnu::always_inline]] inline bool Takes_No_Number(std::string_view first_character, std::string_view content) {
+// fillers, which a reader passes over as a blank line. A line of the job
+// that is only a tape mark takes none either (a loader takes a numbered one
+// for no mark, and LinuxCNC refuses the program); the start and end texts
+// are the operator's own and numbered as written, their "%;" too. Most
+// lines begin with a letter that settles it at one look.
+[[gnu::always_inline]] inline bool Takes_No_Number(std::string_view first_character, std::string_view content,
+                                                   bool tape_marks) {
     if (first_character.empty()) return false;
     const char first = first_character[0];
     if (first >= 'A' && first != 'O' && first != 'o' && first != '\x7f') return false;
-    return Program_Number_Or_Fillers(first, content);
+    return Program_Number_Or_Fillers(first, content, tape_marks);
 }
 
 class Program_Writer {
@@ -98,16 +104,17 @@ public:
     bool Holds_Own_Number(std::string_view block) const {
         return !reserved_.empty() && !Leading_Sequence_Digits(d_, block).empty();
     }
-    // In line at every caller, as a few instructions a line.
+    // In line at every caller, as a few instructions a line. `tape_marks`:
+    // a line that is only a tape mark takes no number.
     [[gnu::always_inline]] void Line(std::string_view first_character, std::string_view content,
-                                     bool own_number = false) {
+                                     bool own_number = false, bool tape_marks = true) {
         // Without sequence numbers no line gets one, and the counter is not
         // asked.
         if (!d_.WriteSequenceNo) {
             Append_Line(text_, {}, content);
             return;
         }
-        Append_Line(text_, Number(first_character, content, own_number), content);
+        Append_Line(text_, Number(first_character, content, own_number, tape_marks), content);
     }
     // A line of the start or end text, numbered as the operator wrote it but
     // for a program number, a tape's fillers and the lines of a parameter
@@ -116,7 +123,7 @@ public:
     void Text_Line(std::string_view first_character, std::string_view content, bool& entry) {
         const bool data = entry;
         entry = In_Parameter_Entry_After_Line(content, entry);
-        Line(first_character, content, data);
+        Line(first_character, content, data, false);
     }
     // A line of the beam code in force; none stands in a parameter entry
     // but where the job puts a step of its own there.
@@ -126,8 +133,8 @@ public:
 
 private:
     [[gnu::always_inline]] std::string Number(std::string_view first_character, std::string_view content,
-                                              bool own_number) {
-        if (own_number || Takes_No_Number(first_character, content)) return {};
+                                              bool own_number, bool tape_marks) {
+        if (own_number || Takes_No_Number(first_character, content, tape_marks)) return {};
         if (reserved_.empty()) return Make_SequenceNo(d_, counter_, first_character);
         std::string number = Make_SequenceNo(d_, counter_, first_character);
         while (!number.empty() && Reserved(counter_)) number = Make_SequenceNo(d_, counter_, first_character);

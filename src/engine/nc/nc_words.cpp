@@ -302,6 +302,16 @@ bool In_Parameter_Entry_After_Line(std::string_view line, bool before) {
     return In_Parameter_Entry_After(Normalized_Block(line).View(), before);
 }
 
+bool Is_Tape_Mark_Block(std::string_view line) {
+    int marks = 0;
+    for (const char c : line) {
+        if (c == ';') break;
+        if (c == '%') ++marks;
+        else if (!Is_Passed_Over(c)) return false;
+    }
+    return marks == 1;
+}
+
 bool Holds_Only_Comments(std::string_view text) {
     std::size_t k = 0;
     while (k < text.size()) {

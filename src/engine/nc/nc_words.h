@@ -178,6 +178,13 @@ bool In_Parameter_Entry_After(std::string_view normalized, bool before);
 // are passed over unread where no entry stands before them.
 bool In_Parameter_Entry_After_Line(std::string_view line, bool before);
 
+// A line whose block (up to its first ";") is only a tape mark: one "%",
+// blanks and tape fillers aside. A control and a tape loader read it as the
+// tape's start or end, never as a block: the program builder gives it no
+// sequence number, and the reader keeps one written before it as it was
+// written.
+bool Is_Tape_Mark_Block(std::string_view line);
+
 // True when a "(" of the text is still open at its end: no ")" after it.
 bool Comment_Left_Open(std::string_view text);
 

@@ -234,8 +234,12 @@ INSTANTIATE_TEST_SUITE_P(
         With(Converts("number_after_the_end", "G01X5.N10;", Op_Straight_Cut, {5, 0}, {{-1, -1, 0}}),
              [](Read_Case& c) { c.code_text = "G01X5.N10;"; }),
         Typed("numbered_twice", "N0013M08N14;", "M08N14;"),
-        // A mark straight after the number stays with the block.
-        Typed("numbered_end_of_tape", "N0014%;", "%;"),
+        // A mark straight after the number is a word of its own; a tape
+        // mark takes no number from the builder, so the one written before
+        // it is kept as its own.
+        Typed("numbered_end_of_tape", "N0014%;"),
+        Typed("numbered_end_of_tape_with_a_comment", "N0014 % ;(END)"),
+        Typed("numbered_mark_and_a_word", "N0014%M30;", "%M30;"),
         Typed("both_offsets_full_circle", "G02I5.J5.;"),
         Typed("r_on_full_circle", "G02R5.;"),
         Typed("fractional_feed", "G01X5.F100.5;"),
@@ -874,11 +878,13 @@ TEST(Program_Round_Trip, TheProgramReadBackGivesTheJobsSteps) {
             EXPECT_NEAR(r.End_mm.Y, step.End_mm.Y, 0.001) << line;
         }
         EXPECT_EQ(next, steps.size());
-        // Only the start and end texts and the beam lines stay typed code.
+        // Only the start and end texts and the beam lines stay typed code;
+        // the closing "%" keeps the number written before it.
         for (const std::string& t : typed) {
+            const bool closing = numbered ? t.size() == 7 && t[0] == 'N' && t.substr(5) == "%;" : t == "%;";
             const bool expected = t == "M66;" || t == "G90;" || t == "F500;" || t == "G92X0.Y0.Z0.;" ||
                                   t == "G22L9100" || t == "G22L9101" || t == "M75;" || t == "M99;" ||
-                                  t == "M67;" || t == "M02;" || t == "%;";
+                                  t == "M67;" || t == "M02;" || closing;
             EXPECT_TRUE(expected) << t;
         }
         EXPECT_TRUE(env.Messages.Shown.empty());
