@@ -248,7 +248,8 @@ NC_Replayer::NC_Replayer(std::vector<std::string> program) : NC_Replayer() {
         for (const std::string_view block : Line_Blocks(line)) {
             const Word *p = nullptr, *l = nullptr;
             bool call = false;
-            for (const Word& w : Words(Block_Text(block))) {
+            const std::vector<Word> words = Words(Block_Text(block));
+            for (const Word& w : words) {
                 if (w.Letter == 'P') p = &w;
                 else if (w.Letter == 'L') l = &w;
                 else if (w.Letter == 'G') call |= G_Code(w) == 650;
