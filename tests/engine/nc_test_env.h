@@ -2,8 +2,14 @@
 // beam codes resolved, and helpers to build steps.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "engine/nc/code_table_catalogue.h"
 #include "engine/nc/nc_modal_state.h"
+#include "engine/nc/nc_program_builder.h"
 #include "support/fakes.h"
 
 namespace marvok::testing {
@@ -22,6 +28,17 @@ struct NC_Env : Test_Env {
         Messages.Expect("強制終了", Message_Answer::No);
     }
     NC_Modal_State Start() const { return Start_NC_Modal_State(*D); }
+    // `steps` become the job, and its NC program is built without the start
+    // and end texts, as a program read in is saved.
+    std::string Save_Job(const std::vector<Laser_Data_Type>& steps) {
+        for (std::size_t i = 0; i < steps.size(); ++i) D->Laser_Data[i + 1] = steps[i];
+        D->Laser_Data_Counter = static_cast<int16_t>(steps.size());
+        D->Process_Start_Write_at_nc = false;
+        D->Process_End_Write_at_nc = false;
+        const NC_Program program = Build_NC_Program(*D, S);
+        EXPECT_TRUE(program.Converted);
+        return program.Text;
+    }
 };
 
 inline Laser_Data_Type Step(int16_t operation, Coordinates_Type start, Coordinates_Type end,

@@ -64,15 +64,7 @@ protected:
     testing::NC_Env env_;
     Definition& d() { return env_.d(); }
 
-    std::string Write_Job(const std::vector<Laser_Data_Type>& steps) {
-        for (std::size_t i = 0; i < steps.size(); ++i) d().Laser_Data[i + 1] = steps[i];
-        d().Laser_Data_Counter = static_cast<int16_t>(steps.size());
-        d().Process_Start_Write_at_nc = false;
-        d().Process_End_Write_at_nc = false;
-        const NC_Program program = Build_NC_Program(d(), env_.S);
-        EXPECT_TRUE(program.Converted);
-        return program.Text;
-    }
+    std::string Write_Job(const std::vector<Laser_Data_Type>& steps) { return env_.Save_Job(steps); }
 };
 
 TEST_P(Program_Beam, IsCutWhereItIsDrawnAndSavedTheSame) {

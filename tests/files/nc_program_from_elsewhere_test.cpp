@@ -96,15 +96,7 @@ protected:
         return File_Read_Marvok_Data_type_NC(d(), env_.S, new_read, path, counter_, groups_);
     }
     // The steps read become the job; its NC program without start and end.
-    std::string Write_Job(const std::vector<Laser_Data_Type>& steps) {
-        for (std::size_t i = 0; i < steps.size(); ++i) d().Laser_Data[i + 1] = steps[i];
-        d().Laser_Data_Counter = static_cast<int16_t>(steps.size());
-        d().Process_Start_Write_at_nc = false;
-        d().Process_End_Write_at_nc = false;
-        const NC_Program program = Build_NC_Program(d(), env_.S);
-        EXPECT_TRUE(program.Converted);
-        return program.Text;
-    }
+    std::string Write_Job(const std::vector<Laser_Data_Type>& steps) { return env_.Save_Job(steps); }
     // A program the editor wrote reads back to the steps it was written
     // from, and is written from them again the same.
     void Expect_Program_Settles(const std::vector<Laser_Data_Type>& read_back) {
