@@ -20,12 +20,20 @@ struct NC_Block_Reading::State {
     NC_Modal_State Modal;
     NC_Reading_Track Track;
     Called_Programs Calls;
+    Call_Body_Beams Bodies;
     bool In_Called_Program = false;
 };
 
 NC_Block_Reading::NC_Block_Reading(Definition& d, Services& s, std::string_view program)
     : d_(d), s_(s),
-      state_(std::make_unique<State>(State{Start_NC_Modal_State(d), {}, Called_Programs::Of_Text(program)})) {}
+      state_(std::make_unique<State>(State{Start_NC_Modal_State(d), {}, Called_Programs::Of_Text(program),
+                                           Call_Body_Beams::Of_Text(d, program)})) {
+    // A program that switches its own beam starts with it off.
+    State& state = *state_;
+    state.Track.Bodies = &state.Bodies;
+    state.Track.Own_Beam = Program_Switches_Its_Beam(d, program);
+    state.Modal.Beam_Known = state.Track.Own_Beam;
+}
 
 NC_Block_Reading::~NC_Block_Reading() = default;
 
@@ -59,6 +67,24 @@ Laser_Data_Type NC_Block_Reading::Read_Block(const Coordinates_Type& start_work,
 }
 
 bool NC_Block_Reading::Feed_In_Force() const { return Is_Feed_Word(d_, state_->Modal.Agroup_Gcode); }
+
+const Call_Body_Beams& NC_Block_Reading::Bodies() const { return state_->Bodies; }
+
+Program_Beam NC_Block_Reading::Program() const { return state_->Track.Program; }
+
+const std::string& NC_Block_Reading::Motion_In_Force() const { return state_->Modal.Agroup_Gcode; }
+
+Laser_Data_Type NC_Block_Reading::Read_Aside_Before_Last(const std::string& code, const Coordinates_Type& at) const {
+    NC_Modal_State modal = state_->Modal;
+    const NC_Reading_Track::Knowledge& before = state_->Track.Before;
+    modal.Agroup_Gcode = Motion_Code_Word(d_, before.Operation);
+    modal.Foreign_Modes = before.Foreign_Modes;
+    modal.Position_Known = before.Position_Known;
+    modal.Motion_Known = before.Motion_Known;
+    modal.Program_Ended = before.Program_Ended;
+    bool error = false;
+    return Convert_for_GCode_into_A_Laser_Data(d_, s_, error, at, code, modal, Block_Read_Errors::Silent);
+}
 
 const Block_Motion* NC_Block_Reading::Motion() const {
     return state_->Track.Motion ? &*state_->Track.Motion : nullptr;

@@ -50,8 +50,18 @@ public:
     // What the block read last does, as far as the beam goes; null where its
     // words were not read.
     const Block_Motion* Motion() const;
-    // The programs the program's own calls name.
+    // The programs the program's own calls name, and what their bodies
+    // leave of the beam.
     const Called_Programs& Calls() const;
+    const Call_Body_Beams& Bodies() const;
+    // The program's beam before the block read last, and the motion word in
+    // force after it.
+    Program_Beam Program() const;
+    const std::string& Motion_In_Force() const;
+    // The step a line holding `code` alone gives where the block read last
+    // started, under the motion in force before it; nothing the reading
+    // knows changes.
+    Laser_Data_Type Read_Aside_Before_Last(const std::string& code, const Coordinates_Type& at) const;
 
 private:
     struct State;

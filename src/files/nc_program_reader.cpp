@@ -50,19 +50,15 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
     const Jump_Targets jump_targets = Program_Jump_Targets(bytes);
     // The beam codes the builder writes are taken off again where it would
     // write them back; a step is settled once that is known.
-    Beam_Code_Takeoff takeoff(d, jump_targets, &reading.Calls());
-    std::vector<Beam_Code_Takeoff::Settled> settled;
-    auto keep_settled = [&]() {
-        for (Beam_Code_Takeoff::Settled& step : settled) {
-            if (result.Records.size() >= static_cast<std::size_t>(Max_Laser_Data)) {
-                result.What = NC_File_Read_Result::Failure::Too_Many;
-                result.Line = step.Line;
-                return false;
-            }
-            result.Records.push_back(std::move(step.Step));
-            result.Record_Lines.push_back(step.Line);
-        }
-        settled.clear();
+    Beam_Code_Takeoff takeoff(d, jump_targets, &reading.Calls(), &reading.Bodies(),
+                              [&reading](const std::string& code, const Laser_Data_Type& before) {
+                                  return reading.Read_Aside_Before_Last(code, before.Start_mm);
+                              });
+    auto too_many = [&]() {
+        const auto& steps = takeoff.Steps();
+        if (steps.size() <= static_cast<std::size_t>(Max_Laser_Data)) return false;
+        result.What = NC_File_Read_Result::Failure::Too_Many;
+        result.Line = steps[static_cast<std::size_t>(Max_Laser_Data)].Line;
         return true;
     };
     Delimited_Input input(bytes);
@@ -109,11 +105,20 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
         // Only a feed drawn as a move asks whether it is one.
         setting.Feed_In_Force = read.CodeDirectInput && read.Operation == Op_Straight_Move && reading.Feed_In_Force();
         setting.Motion = reading.Motion();
-        takeoff.Take(std::move(read), input.Field_Number(), setting, settled);
-        if (!keep_settled()) return result;
+        setting.Motion_In_Force = &reading.Motion_In_Force();
+        setting.Program = reading.Program();
+        takeoff.Take(std::move(read), input.Field_Number(), setting);
+        if (too_many()) return result;
     }
-    takeoff.Finish(settled);
-    keep_settled();
+    takeoff.Finish();
+    if (too_many()) return result;
+    std::vector<Beam_Code_Takeoff::Settled> settled = takeoff.Take_Steps();
+    result.Records.reserve(settled.size());
+    result.Record_Lines.reserve(settled.size());
+    for (Beam_Code_Takeoff::Settled& step : settled) {
+        result.Records.push_back(std::move(step.Step));
+        result.Record_Lines.push_back(step.Line);
+    }
     return result;
 }
 

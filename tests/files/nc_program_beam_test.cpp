@@ -1,13 +1,17 @@
 // A laser cuts where its beam is on. Programs read as a new job and saved
 // are cut again by the tests' own machine with the beam codes as the beam,
-// under both readings of ';' and following each jump once: every drawn cut
-// is made lit, and nothing else is (no rapid, return or jump, no motion the
-// reader leaves undrawn, no feed the program made with its beam off). A
-// program that switches its own beam is drawn where it cuts. Saved again,
-// each is written the same.
+// under both readings of ';' and following each jump once. Where the job
+// draws, the drawing is the truth: every drawn cut is made lit, and no
+// rapid, return or jump is. Where it does not draw, the program read is:
+// a motion it made lit stays lit, one it made dark stays dark. A program
+// that switches its own beam is drawn where it cuts. Saved again, each is
+// written the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -23,7 +27,7 @@ namespace marvok {
 namespace {
 
 using testing::Check_Cuts;
-using testing::Check_Dark_Motions_Kept;
+using testing::Check_Two_Truths;
 using testing::Semicolon_Reading;
 
 constexpr Semicolon_Reading Both_Readings[] = {Semicolon_Reading::Ends_Block, Semicolon_Reading::Begins_Comment};
@@ -35,15 +39,59 @@ std::string Program_Text(const std::vector<std::string>& lines) {
 }
 
 // The beam codes a program is written with.
-enum class Codes { Subprogram_Calls, M_Words };
+enum class Codes { Subprogram_Calls, M_Words, Torch_Words };
 
 void Use_Codes(Definition& d, Services& s, Codes codes) {
-    if (codes == Codes::M_Words) {
-        d.MetalBeamON = "M103";
-        d.MetalBeamOFF = "M104";
+    if (codes == Codes::M_Words || codes == Codes::Torch_Words) {
+        d.MetalBeamON = codes == Codes::M_Words ? "M103" : "M3";
+        d.MetalBeamOFF = codes == Codes::M_Words ? "M104" : "M5";
         d.UseGCordAndSubProgramNoWithBeamOnOff = false;
     }
     Set_NCCode_of_BeamONOFF(d, s);
+}
+
+const char* Codes_Name(Codes codes) {
+    return codes == Codes::Subprogram_Calls ? "calls" : codes == Codes::M_Words ? "m103_m104" : "m3_m5";
+}
+
+// A program read as a new job, saved, cut again under both readings of ';'
+// with each jump taken once and held against both truths, then read and
+// saved again the same. The saved text.
+std::string Read_Save_And_Check(testing::NC_Env& env, const std::string& read_text) {
+    Definition& d = env.d();
+    const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, read_text);
+    EXPECT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+    if (!read.Ok()) return {};
+    const std::string saved = env.Save_Job(read.Records);
+    SCOPED_TRACE(saved);
+    for (const Semicolon_Reading reading : Both_Readings) {
+        SCOPED_TRACE(reading == Semicolon_Reading::Ends_Block ? "';' ends the block" : "';' begins a comment");
+        EXPECT_EQ(Check_Two_Truths(d, read_text, saved, reading, true), std::vector<std::string>{});
+    }
+    const NC_File_Read_Result again = Read_NC_Program_Bytes(d, env.S, saved);
+    EXPECT_TRUE(again.Ok()) << "line " << again.Line << ": " << again.Block;
+    EXPECT_EQ(again.Records.size(), read.Records.size());
+    for (std::size_t k = 0; k < std::min(again.Records.size(), read.Records.size()); ++k) {
+        SCOPED_TRACE("step " + std::to_string(k + 1) + ": " + read.Records[k].CodeDirectStrings);
+        EXPECT_EQ(again.Records[k].Operation, read.Records[k].Operation);
+        EXPECT_EQ(again.Records[k].CodeDirectInput, read.Records[k].CodeDirectInput);
+    }
+    EXPECT_EQ(env.Save_Job(again.Records), saved);
+    EXPECT_TRUE(env.Messages.Shown.empty());
+    return saved;
+}
+
+// The program's lines with "{ON}" and "{OFF}" put as the codes in force.
+std::string With_Codes(const Definition& d, const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::string line : lines) {
+        for (const auto& [mark, code] : {std::pair<std::string, std::string>{"{ON}", d.BeamON_NC_Code},
+                                         std::pair<std::string, std::string>{"{OFF}", d.BeamOFF_NC_Code}})
+            for (std::size_t at = line.find(mark); at != std::string::npos; at = line.find(mark))
+                line.replace(at, mark.size(), code);
+        text += line + "\r\n";
+    }
+    return text;
 }
 
 struct Beam_Program {
@@ -83,10 +131,11 @@ TEST_P(Program_Beam, IsCutWhereItIsDrawnAndSavedTheSame) {
     }
     for (const Semicolon_Reading reading : Both_Readings) {
         SCOPED_TRACE(reading == Semicolon_Reading::Ends_Block ? "';' ends the block" : "';' begins a comment");
-        EXPECT_EQ(Check_Cuts(d(), saved, reading, true), std::vector<std::string>{});
-        if (!c.own_beam) continue;
-        EXPECT_EQ(Check_Cuts(d(), read_text, reading, true), std::vector<std::string>{});
-        EXPECT_EQ(Check_Dark_Motions_Kept(d(), read_text, saved, reading, true), std::vector<std::string>{});
+        EXPECT_EQ(Check_Two_Truths(d(), read_text, saved, reading, true), std::vector<std::string>{});
+        // A program that switches its own beam is drawn where it cuts.
+        if (c.own_beam) {
+            EXPECT_EQ(Check_Cuts(d(), read_text, reading, true), std::vector<std::string>{});
+        }
     }
 
     const NC_File_Read_Result again = Read_NC_Program_Bytes(d(), env_.S, saved);
@@ -165,8 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
         Beam_Program{"beam_off_feed_at_the_start",
                      {"G22L9101;", "G01X31.Y10.F1000;", "G22L9100;", "G01X50.Y10.;", "G22L9101;", "G00X0.Y0.;"},
                      true},
-        // A beam code after the ";" leaves the beam unknown: the next cut is
-        // lit anew.
+        // A beam code after the ";" leaves the beam unknown: the next feed,
+        // which the two readings of ';' make otherwise, is kept as read,
+        // with no beam code put before it.
         Beam_Program{"beam_off_after_a_semicolon",
                      {"G90G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;G22L9101", "G01X30.Y10.;", "G00X0.Y0.;"}},
         // Words after the ";" that move the tool would move it with the beam
@@ -174,11 +224,144 @@ INSTANTIATE_TEST_SUITE_P(
         Beam_Program{"rapid_after_a_semicolon",
                      {"G90G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;", "G01X30.Y10.;G00X0.Y0.", "G00X50.Y50.;",
                       "G01X60.Y50.;"}},
-        // A call is made dark, and the beam after it is lit anew.
+        // A call keeps the beam the cut before it left: the body's feed is
+        // made as the program made it.
         Beam_Program{"call_between_cuts",
                      {"G90G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;", "M98P100;", "G00X30.Y30.;",
                       "G01X40.Y30.;", "M30;", "O100;", "G91G01X5.Y0.;", "G90;", "M99;"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Parts the reader cannot place, between the program's own beam codes: the
+// machine cuts them where the program lit them, and nowhere else.
+struct Undrawn_Part {
+    const char* name;
+    std::vector<std::string> lines;  // "{ON}" and "{OFF}" stand for the codes in force
+};
+
+void PrintTo(const Undrawn_Part& c, std::ostream* out) { *out << c.name; }
+
+const std::vector<Undrawn_Part>& Undrawn_Parts() {
+    static const std::vector<Undrawn_Part> parts{
+        {"rotated",
+         {"G90;", "G92X0.Y0.;", "G68X0.Y0.R30.;", "G00X20.Y20.;", "{ON};", "G01X60.Y20.F2000;", "G01X60.Y40.;",
+          "{OFF};", "G01X61.Y40.;", "{ON};", "G01X80.Y40.;", "{OFF};", "G69;", "G00X0.Y0.;", "M30;"}},
+        {"scaled",
+         {"G90;", "G92X0.Y0.;", "G51X0.Y0.P2.;", "G00X20.Y20.;", "{ON};", "G01X60.Y20.F2000;", "{OFF};", "G50;",
+          "G00X0.Y0.;", "M30;"}},
+        {"mirrored",
+         {"G90;", "G92X0.Y0.;", "G51.1X50.;", "G00X20.Y20.;", "{ON};", "G02X40.Y20.R10.F2000;", "{OFF};", "G50.1X0.;",
+          "G00X0.Y0.;", "M30;"}},
+        {"polar",
+         {"G90;", "G92X0.Y0.;", "G16;", "G00X20.Y30.;", "{ON};", "G01X40.Y30.F1500;", "{OFF};", "G15;", "G00X0.Y0.;",
+          "M30;"}},
+        {"local_shift",
+         {"G90;", "G92X0.Y0.;", "G52X100.Y50.;", "G00X0.Y0.;", "{ON};", "G01X30.Y0.F1500;", "G01X30.Y20.;", "{OFF};",
+          "G52X0.Y0.;", "G00X0.Y0.;", "M30;"}},
+        {"work_frames",
+         {"G90;", "G10L2P2X100.Y0.;", "G55;", "G00X10.Y10.;", "{ON};", "G01X40.Y10.F1500;", "{OFF};",
+          "G10L20P1X50.Y50.;", "G54.1P1;", "G00X0.Y0.;", "{ON};", "G01X20.Y0.;", "{OFF};", "G54;", "G00X0.Y0.;",
+          "M30;"}},
+        {"inch",
+         {"G20;", "G90;", "G00X1.Y1.;", "{ON};", "G01X2.Y1.F50.;", "{OFF};", "G01X2.1Y1.;", "{ON};", "G01X3.Y1.;",
+          "{OFF};", "G21;", "M30;"}},
+        {"bevel_head",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.A0.;", "{ON};", "G01X30.Y10.A15.F1000;", "G01X30.Y30.;", "{OFF};",
+          "G00X0.Y0.A0.;", "M30;"}},
+        {"other_plane",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G18;", "{ON};", "G02X30.Z0.R10.F1000;", "{OFF};", "G17;",
+          "G00X0.Y0.;", "M30;"}},
+        {"word_of_no_class",
+         {"G90;", "G92X0.Y0.;", "G00X40.Y20.;", "{ON};", "G01X60.Y20.F2000E2;", "G01X60.Y40.;", "{OFF};",
+          "G00X0.Y0.;", "M30;"}},
+        {"unfollowable_tail",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};", "G01X20.Y10.F1000;", "G02X30.Y10.R5.;svg#svg8 > g#layer1 > path",
+          "G01X40.Y10.;", "{OFF};", "G00X0.Y0.;"}},
+        {"pierce_call",
+         {"G90;", "G92X0.Y0.;", "G00X15.Y40.;", "M98P9100;", "G01X20.Y40.F2500;", "G01X60.Y40.;", "{OFF};",
+          "G00X0.Y0.;", "M30;", "O9100;", "{ON};", "G04P300;", "M99;"}},
+        {"r_arc_back_where_it_started",
+         {"G90;", "G92X0.Y0.;", "G00X40.Y20.;", "{ON};", "G01X60.Y20.F1000;", "G02X60.Y20.R5.;", "G01X60.Y40.;",
+          "{OFF};", "G00X0.Y0.;", "M30;"}},
+        {"starts_dark",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X15.Y10.F800;", "{ON};", "G01X30.Y10.;", "{OFF};", "G00X0.Y0.;",
+          "M30;"}},
+        {"undrawn_feed_before_the_first_code",
+         {"G90;", "G92X0.Y0.;", "G68X0.Y0.R30.;", "G00X10.Y10.;", "G01X15.Y10.F800;", "{ON};", "G01X30.Y10.;",
+          "{OFF};", "G69;", "M30;"}},
+        {"bare_return_keeps_the_beam",
+         {"G90;", "G92X0.Y0.;", "{OFF};", "G30;", "G00X40.Y10.;", "G01X50.Y10.F1000;", "{ON};", "G01X60.Y10.;",
+          "{OFF};", "G00X0.Y0.;", "M30;"}},
+        {"call_of_a_body_the_file_holds",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P1000;", "G01X20.Y10.F1000;", "G00X40.Y40.;", "M30;", "O1000;",
+          "{ON};", "G91G01X5.Y0.;", "{OFF};", "G90;", "M99;"}},
+        {"call_of_a_body_elsewhere",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};", "G01X20.Y10.F1000;", "{OFF};", "M98P5555;",
+          "G01X30.Y10.;", "G01X30.Y30.;", "{OFF};", "G00X0.Y0.;", "M30;"}},
+        {"lit_rapid_then_a_rotated_cut",
+         {"G90;", "G92X0.Y0.;", "{ON};", "G01X10.Y0.F1000;", "G00X20.Y0.;", "G68X0.Y0.R30.;", "G01X30.Y0.;",
+          "{OFF};", "G69;", "M30;"}},
+        {"beam_off_then_a_rapid_then_a_rotated_dry_pass",
+         {"G90;", "G92X0.Y0.;", "{ON};", "G01X10.Y0.F1000;", "{OFF};", "G00X20.Y0.;", "G68X0.Y0.R30.;",
+          "G01X30.Y0.;", "{ON};", "G01X40.Y0.;", "{OFF};", "G69;", "M30;"}},
+        {"jump_lands_on_a_cut",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "N10G01X20.Y10.F500;", "G01X30.Y20.;", "G00X50.Y50.;", "GOTO10;",
+          "G00X0.Y0.;"}},
+        {"jump_lands_after_the_end",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;GOTO20", "G00X50.Y50.;", "N20G00X60.Y60.;",
+          "G01X70.Y60.;", "M30;"}},
+        {"beam_code_after_a_semicolon",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};", "G01X20.Y10.F500;{OFF}", "G01X30.Y10.;", "{OFF};",
+          "G00X0.Y0.;"}},
+    };
+    return parts;
+}
+
+class Undrawn_Part_Beam : public ::testing::TestWithParam<std::tuple<Undrawn_Part, Codes>> {};
+
+TEST_P(Undrawn_Part_Beam, IsCutWhereTheProgramCutItAndSavedTheSame) {
+    const auto& [part, codes] = GetParam();
+    testing::NC_Env env;
+    Use_Codes(env.d(), env.S, codes);
+    Read_Save_And_Check(env, With_Codes(env.d(), part.lines));
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, Undrawn_Part_Beam,
+                         ::testing::Combine(::testing::ValuesIn(Undrawn_Parts()),
+                                            ::testing::Values(Codes::Subprogram_Calls, Codes::M_Words,
+                                                              Codes::Torch_Words)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    Codes_Name(std::get<1>(info.param));
+                         });
+
+// What the save writes around the blocks whose beam is the builder's to
+// set: a rapid is dark whatever axes it moves, and a jump lands dark.
+TEST(Program_Beam_Lines, ARapidIsDarkAndAJumpLandsDark) {
+    testing::NC_Env env;
+    Definition& d = env.d();
+    const std::vector<std::string> lift =
+        testing::Program_Lines(Read_Save_And_Check(env, With_Codes(d, {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};",
+                                                                       "G01X30.Y10.F1000;", "G00Z5.;", "G00X0.Y0.;"})));
+    const auto z = std::find(lift.begin(), lift.end(), "G00Z5.;");
+    ASSERT_NE(z, lift.end());
+    EXPECT_EQ(*(z - 1), "G22L9101");
+
+    const std::string landed = Read_Save_And_Check(
+        env, With_Codes(d, {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "N10G01X20.Y10.F500;", "G01X30.Y20.;",
+                            "G00X50.Y50.;", "GOTO10;"}));
+    EXPECT_NE(landed.find("G22L9100\r\nN10G01X20.Y10.F500;"), std::string::npos);
+
+    const std::string after_end = Read_Save_And_Check(
+        env, With_Codes(d, {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;GOTO20", "G00X50.Y50.;",
+                            "N20G00X60.Y60.;", "G01X70.Y60.;", "M30;"}));
+    EXPECT_NE(after_end.find("N20G22L9101G00X60.Y60."), std::string::npos);
+
+    // A beam code after a ";": the next feed keeps no code before it.
+    const std::string tail = Read_Save_And_Check(
+        env, With_Codes(d, {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};", "G01X20.Y10.F500;{OFF}", "G01X30.Y10.;",
+                            "{OFF};", "G00X0.Y0.;"}));
+    EXPECT_NE(tail.find("G01X20.Y10.F500;G22L9101\r\nG01X30.Y10.;"), std::string::npos);
+}
 
 // The start text holds the program's own number after a line that runs: it
 // ends nothing, and every cut of the job is lit.

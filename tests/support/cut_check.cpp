@@ -1,5 +1,6 @@
 #include "support/cut_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -220,6 +221,88 @@ std::vector<std::string> Check_Dark_Motions_Kept(const Definition& d, const std:
         if (dark && !lit)
             problems.push_back("a motion the program read made dark, lit at line " + std::to_string(m.Line + 1) + " `" +
                                (m.Line < lines.size() ? lines[m.Line] : std::string()) + "`: " + Shape_Text(m));
+    }
+    return problems;
+}
+
+namespace {
+
+// The text in upper case without blanks, as codes are looked for in it.
+std::string Squeezed(std::string_view text) {
+    std::string out;
+    for (const char c : text)
+        if (c != ' ' && c != '\t') out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return out;
+}
+
+bool Holds_Beam_Codes(const Definition& d, const std::string& text) {
+    const std::string squeezed = Squeezed(text);
+    return (!d.BeamON_NC_Code.empty() && squeezed.find(Squeezed(d.BeamON_NC_Code)) != std::string::npos) ||
+           (!d.BeamOFF_NC_Code.empty() && squeezed.find(Squeezed(d.BeamOFF_NC_Code)) != std::string::npos);
+}
+
+// Whether a line begins with a sequence number a jump of the program names.
+bool Jump_Target_Line(const std::string& line, const std::vector<long>& targets) {
+    const std::string text = Squeezed(line);
+    if (text.size() < 2 || text[0] != 'N') return false;
+    long number = 0;
+    std::size_t k = 1;
+    for (; k < text.size() && text[k] >= '0' && text[k] <= '9' && k < 10; ++k) number = number * 10 + (text[k] - '0');
+    return k > 1 && std::find(targets.begin(), targets.end(), number) != targets.end();
+}
+
+}  // namespace
+
+std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string& read_text,
+                                          const std::string& saved_text, Semicolon_Reading reading,
+                                          bool follow_jumps_once) {
+    const std::vector<std::string> saved_lines = Program_Lines(saved_text), read_lines = Program_Lines(read_text);
+    const std::vector<Replayed_Move> saved =
+        Where_The_Program_Cuts(saved_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once);
+    const std::vector<Replayed_Move> read =
+        Where_The_Program_Cuts(read_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once);
+    const bool own_beam = Holds_Beam_Codes(d, read_text);
+    auto read_lit = [own_beam](const Replayed_Move& m) { return own_beam ? m.Lit : m.Motion != 0; };
+    auto where = [](const std::vector<std::string>& lines, const Replayed_Move& m) {
+        return "line " + std::to_string(m.Line + 1) + " `" + (m.Line < lines.size() ? lines[m.Line] : std::string()) +
+               "`";
+    };
+    const std::vector<Drawn_Cut> cuts = Drawn_Cuts(d);
+    std::vector<std::string> problems;
+    std::vector<bool> made(cuts.size(), false);
+    auto lit_before = [&](const Replayed_Move& m) {
+        return std::any_of(read.begin(), read.end(),
+                           [&](const Replayed_Move& was) { return read_lit(was) && Same_Move(m, was); });
+    };
+    for (const Replayed_Move& m : saved) {
+        if (!m.Lit) continue;
+        if (m.Motion == 0) {
+            // The words after a ";" and a called body are written as the
+            // program wrote them, and run with the beam it gave them.
+            if (!(m.After_Semicolon_Or_In_Body && own_beam && lit_before(m)))
+                problems.push_back("a rapid made lit at " + where(saved_lines, m) + ": " + Shape_Text(m));
+            continue;
+        }
+        bool drawn = false;
+        for (std::size_t k = 0; k < cuts.size(); ++k)
+            if (Matches(m, cuts[k])) drawn = made[k] = true;
+        if (drawn) continue;
+        if (!lit_before(m))
+            problems.push_back("a lit move neither drawn nor lit in the program read at " + where(saved_lines, m) +
+                               ": " + Shape_Text(m));
+    }
+    for (std::size_t k = 0; k < cuts.size(); ++k)
+        if (!made[k]) problems.push_back("a drawn cut no lit move makes: " + Cut_Text(cuts[k]));
+    if (!own_beam) return problems;
+    const std::vector<long> targets = Jump_Numbers(read_lines);
+    for (const Replayed_Move& was : read) {
+        if (!was.Lit || was.Motion == 0) continue;
+        if (was.Line < read_lines.size() && Jump_Target_Line(read_lines[was.Line], targets)) continue;
+        const bool lit_now =
+            std::any_of(saved.begin(), saved.end(), [&](const Replayed_Move& m) { return m.Lit && Same_Move(m, was); });
+        if (!lit_now)
+            problems.push_back("a motion the program read made lit, dark in the save: " + where(read_lines, was) + ": " +
+                               Shape_Text(was));
     }
     return problems;
 }

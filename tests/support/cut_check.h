@@ -68,4 +68,16 @@ std::vector<std::string> Check_Dark_Motions_Kept(const Definition& d, const std:
                                                  const std::string& saved_text, Semicolon_Reading reading,
                                                  bool follow_jumps_once);
 
+// A program read and saved held against both truths, with d's beam codes as
+// the beam of both. Where the job draws, the drawing: no rapid lit, every
+// drawn cut lit, and a lit move either a drawn cut or one the program read
+// made lit (in a program that switches no beam of its own, the editor's
+// convention that a feed cuts stands for its beam). Where the job does not
+// draw, the program read: a move it made lit, other than a rapid or a
+// return (both made dark) and one of a line a jump lands on (which starts
+// dark), is lit in the save. Empty when all is well.
+std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string& read_text,
+                                          const std::string& saved_text, Semicolon_Reading reading,
+                                          bool follow_jumps_once);
+
 }  // namespace marvok::testing

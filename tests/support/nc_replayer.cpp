@@ -332,11 +332,14 @@ Replayed_Block NC_Replayer::Run(std::string_view line, std::size_t index) {
     const Replayed_Block first = Run_Block(blocks.front());
     if (semicolons_ == Semicolon_Reading::Ends_Block) {
         // A jump taken leaves the rest of its line.
+        const bool was_after = after_semicolon_;
+        after_semicolon_ = true;
         for (std::size_t k = 1; k < blocks.size() && !jump_to_; ++k) {
             const std::vector<Word> words = Words(Block_Text(blocks[k]));
             const bool alarm = std::any_of(words.begin(), words.end(), [](const Word& w) { return w.Number.empty(); });
             if (!alarm) Run_Block(blocks[k]);
         }
+        after_semicolon_ = was_after;
     }
     line_ = caller;
     return first;
@@ -370,6 +373,7 @@ void NC_Replayer::Keep_Move(Replayed_Block& result) {
     if (!own_move_) return;
     own_move_->Lit = beam_;
     own_move_->Line = line_;
+    own_move_->After_Semicolon_Or_In_Body = after_semicolon_ || depth_ > 0;
     moves_.push_back(*own_move_);
     own_move_.reset();
     result.Lit = beam_;

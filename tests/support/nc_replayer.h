@@ -316,6 +316,8 @@ struct Replayed_Move {
     std::optional<double> Radius;  // a circle cut's radius, in millimetres
     bool Lit = false;              // the beam was on
     std::size_t Line = 0;          // the index of the line it stands on, as Replayed_Block's
+    // Made by the words after a ";" within a line, or within a called body.
+    bool After_Semicolon_Or_In_Body = false;
 };
 
 namespace replayer_detail {
@@ -478,6 +480,7 @@ private:
     // circle or a circle cut.
     std::optional<Replayed_Move> own_move_;
     std::size_t line_ = 0;          // the line running
+    bool after_semicolon_ = false;  // the blocks after a ";" of the line are running
     std::size_t lines_given_ = 0;   // the lines Block() has been given
     bool follow_jumps_ = false;
     bool taking_jumps_ = false;     // Follow_Program runs with the setting on

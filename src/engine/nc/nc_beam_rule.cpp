@@ -1,5 +1,6 @@
 #include "engine/nc/nc_beam_rule.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/numbers/number_texts.h"
@@ -25,17 +26,37 @@ bool Calls_For(const Definition& d, std::string_view w, bool lit) {
     return lit ? Is_Beam_On_Word(d, w) : Same_Code_Word(w, Code_Word(d.GCord_Table, d.G00_Index));
 }
 
+// Whether the normalized block names an axis other than X and Y (Z, A, B,
+// C, U, V, W): every letter outside a comment begins a word.
+bool Names_Other_Axis(std::string_view normalized) {
+    for (std::size_t k = 0; k < normalized.size(); ++k) {
+        const char c = normalized[k];
+        if (c == '(') {
+            k = normalized.find(')', k);
+            if (k == std::string_view::npos) return false;
+        } else if (std::string_view("ZABCUVW").find(c) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // What a typed block does, read from its words where no reading has told.
 // A drawn cut moves, where the drawing tells; and a line none of whose
-// words can move the tool or lose it moves nothing. Either, with nothing
-// that runs after its ";", is passed over unread: most typed code is a word
-// or two.
+// words can move the tool or lose it moves nothing, unless a rapid in force
+// moves another axis of the machine with it. Either, with nothing that runs
+// after its ";", is passed over unread: most typed code is a word or two.
 Block_Motion Read_Block_Motion(const Definition& d, std::string_view block, const Normalized_Block& normalized,
-                               bool drawn_cut) {
+                               bool drawn_cut, bool rapid) {
     const NC_Line line = Read_NC_Line(block, normalized.Block_End());
     const Block_Beam_Codes codes = Beam_Codes_Of_Block(d, line.Block);
-    if (line.Kind != NC_Line_Tail::Runs && (drawn_cut || !May_Move_The_Tool(normalized.View())))
-        return Block_Motion{drawn_cut, false, codes};
+    if (line.Kind != NC_Line_Tail::Runs &&
+        (drawn_cut || (!May_Move_The_Tool(normalized.View()) && !(rapid && Names_Other_Axis(normalized.View()))))) {
+        Block_Motion motion;
+        motion.Moves = drawn_cut;
+        motion.Codes = codes;
+        return motion;
+    }
     // What the words do does not hang on the modes in force.
     static const NC_Modal_State plain_state;
     return Motion_Of_Block(d, line, Read_Block_Words(d, normalized.View(), plain_state, true, line), codes);
@@ -56,17 +77,27 @@ void Put_Code_Before_Word(std::string_view normalized, std::string_view tail, co
     if (tail.size() > 1) rebuilt += tail;
 }
 
+// Where a switching code goes.
+enum class Placing : uint8_t {
+    Where_Called_For,  // a line, or before the block's first word that calls for it
+    After_Number,      // right after the number that leads the block: a jump lands there
+    Own_Line,          // a line of its own before the block
+};
+
 // Switches the beam for the block: a line before it, or the code put into
-// it. A jump lands on the number that leads a block, so there the code goes
-// right after the number; elsewhere a line goes before a block whose first
-// word (after an exact stop) is the switching word, or that holds no such
-// word, and the code goes before the first such word of any other block.
+// it. A jump lands on the number that leads a block: a block that must be
+// dark where a jump lands gets the code right after its number, and one
+// that must be lit gets a line before it, so that the jump lands dark.
+// Elsewhere a line goes before a block whose first word (after an exact
+// stop) is the switching word, or that holds no such word, and the code goes
+// before the first such word of any other block.
 const std::string* Switch(const Definition& d, std::string& block, const Normalized_Block& normalized, bool lit,
-                          bool jump_target, NC_Program_Run& run, std::string& scratch) {
+                          Placing placing, NC_Program_Run& run, std::string& scratch) {
     const std::string& code = lit ? d.BeamON_NC_Code : d.BeamOFF_NC_Code;
     run.Beam = lit ? Beam_State::On : Beam_State::Off;
+    if (placing == Placing::Own_Line) return &code;
     int at = 1;
-    if (!jump_target) {
+    if (placing == Placing::Where_Called_For) {
         std::string_view rest = normalized.View();
         std::string_view w = Next_Word(rest);
         int k = 0;
@@ -121,18 +152,151 @@ NC_Program_Run Program_Run_After_Start_Text(const Definition& d) {
     while (PullOut_TopOneLine(lines, line)) {
         bool on = false, found = false;
         Set_Now_BeamON_from_A_GCode_String(d, line, on, found);
-        if (found) run.Beam = on ? Beam_State::On : Beam_State::Off;
+        if (!found) continue;
+        run.Beam = on ? Beam_State::On : Beam_State::Off;
+        run.Program = on ? Program_Beam::On : Program_Beam::Off;
+        run.Program_By_Code = true;
     }
     return run;
 }
 
+namespace {
+
+// The motion word in force after the block is the table's rapid.
+bool Rapid_In_Force(const Definition& d, const Block_Setting& setting) {
+    return setting.Motion_In_Force &&
+           Same_Code_Word(*setting.Motion_In_Force, Code_Word(d.GCord_Table, d.G00_Index));
+}
+
+// The beam a typed block the job does not draw, that moves and is neither
+// a return nor a rapid, is given: the program's, where it is known. Where
+// nothing has switched it, typed code keeps what its words call for: a
+// feed lights it.
+// A line whose words after its ";" move the tool moves it with the beam the
+// block left: where nothing tells that the program lit it, it is dark.
+Beam_Need Program_Need(const Definition& d, const Block_Motion& motion, const Block_Setting& setting,
+                       const NC_Program_Run& run) {
+    if (motion.Tail_Moves && !run.Program_By_Code) return Beam_Need::Dark;
+    switch (run.Program) {
+        case Program_Beam::On: return Beam_Need::Lit;
+        case Program_Beam::Off: return Beam_Need::Dark;
+        case Program_Beam::Lost: return Beam_Need::Any;
+        case Program_Beam::Unset: break;
+    }
+    return setting.Motion_In_Force && Is_Feed_Word(d, *setting.Motion_In_Force) ? Beam_Need::Lit : Beam_Need::Any;
+}
+
+// What a typed block needs, from what it does. `follows_program`: the block
+// is one the job does not draw whose motion keeps the program's beam.
+Beam_Need Need_Of_Typed_Block(const Definition& d, const Laser_Data_Type& step, const Block_Motion& motion,
+                              Program_End_Kind end, const Block_Setting& setting, const NC_Program_Run& run,
+                              bool& follows_program) {
+    follows_program = false;
+    // A block that switches the beam itself is left as the program or the
+    // operator wrote it.
+    if (motion.Codes.Found) return Beam_Need::Any;
+    if (Draws_A_Cut(step)) return Beam_Need::Lit;
+    // A return, and a block that ends the program (a jump lands dark): dark
+    // whatever the program said. So is a block that ends it and moves
+    // nothing, for nothing after it does.
+    if (motion.Returns || end == Program_End_Kind::Ends) return Beam_Need::Dark;
+    // A drawn move, and a rapid, whatever axes it moves.
+    if (step.Operation == Op_Straight_Move) return motion.Moves || motion.Names_Axis ? Beam_Need::Dark : Beam_Need::Any;
+    if (motion.Names_Axis && Rapid_In_Force(d, setting)) return Beam_Need::Dark;
+    if (!motion.Moves) return Beam_Need::Any;
+    follows_program = true;
+    return Program_Need(d, motion, setting, run);
+}
+
+// What the block leaves of the beam and of the program's beam after its
+// own motion: a call's body, or a call or beam code the builder cannot
+// follow.
+void After_Block(const Block_Motion& motion, NC_Program_Run& run) {
+    if (motion.Beam_Unknown_After) {
+        run.Beam = Beam_State::Unknown;
+        run.Program = Program_Beam::Lost;
+        return;
+    }
+    if (motion.Called_Program < 0) return;
+    const Body_Beam body = run.Bodies ? run.Bodies->After_Call(motion.Called_Program) : Body_Beam::Unknown;
+    if (body == Body_Beam::Unchanged) return;
+    run.Beam = body == Body_Beam::On ? Beam_State::On : body == Body_Beam::Off ? Beam_State::Off : Beam_State::Unknown;
+    run.Program = body == Body_Beam::On    ? Program_Beam::On
+                  : body == Body_Beam::Off ? Program_Beam::Off
+                                           : Program_Beam::Lost;
+    run.Program_By_Code = true;
+}
+
+// A block past the program's end runs only where a jump or a call lands on
+// it, with the beam as the blocks run before it left it: nothing is put in
+// or around it, but a block a jump lands on starts dark, its code right
+// after its number (unless it switches the beam itself).
+const std::string* After_The_End(const Definition& d, const Laser_Data_Type& step, std::string& block,
+                                 const Block_Setting& setting, NC_Program_Run& run, std::string& scratch) {
+    if (!setting.Jump_Target || !step.CodeDirectInput || Reference_Text_Start(d, block)) return nullptr;
+    const Normalized_Block normalized(block);
+    if (Beam_Codes_Of_Block(d, Read_NC_Line(block, normalized.Block_End()).Block).Found) return nullptr;
+    const Beam_State beam = run.Beam;
+    Switch(d, block, normalized, false, Placing::After_Number, run, scratch);
+    run.Beam = beam;
+    return nullptr;
+}
+
+// What a step's block needs of the beam and what it tells of it: for a
+// typed block, read from its words (where no reading told), its end and its
+// own codes, which set the beam and the program's beam.
+struct Block_Need {
+    Beam_Need Need = Beam_Need::Lit;
+    Program_End_Kind End = Program_End_Kind::None;
+    bool Follows_Program = false;
+    std::optional<Block_Motion> Motion;
+};
+
+Block_Need Need_Of_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
+                         std::optional<Normalized_Block>& normalized, const Block_Setting& setting,
+                         NC_Program_Run& run) {
+    Block_Need need;
+    if (!step.CodeDirectInput) {
+        run.Begun = true;
+        need.Need = step.Operation == Op_Straight_Move ? Beam_Need::Dark : Beam_Need::Lit;
+        return need;
+    }
+    normalized.emplace(block);
+    need.End = Program_End_Of_Line(d, block, normalized->View(), run.Begun);
+    const bool cut = Draws_A_Cut(step);
+    need.Motion = setting.Motion ? *setting.Motion
+                                 : Read_Block_Motion(d, block, *normalized, cut, Rapid_In_Force(d, setting));
+    need.Need = Need_Of_Typed_Block(d, step, *need.Motion, need.End, setting, run, need.Follows_Program);
+    if (need.Motion->Codes.Found) {
+        run.Beam = need.Motion->Codes.On ? Beam_State::On : Beam_State::Off;
+        run.Program = need.Motion->Codes.On ? Program_Beam::On : Program_Beam::Off;
+        run.Program_By_Code = true;
+    }
+    // Every block a jump lands on starts dark.
+    if (setting.Jump_Target && need.Follows_Program) {
+        need.Need = Beam_Need::Dark;
+        need.Follows_Program = false;
+    }
+    return need;
+}
+
+// Whether the beam must be switched for the block's need.
+bool Must_Switch(const Laser_Data_Type& step, Beam_Need need, const Block_Setting& setting,
+                 const NC_Program_Run& run) {
+    if (need == Beam_Need::Lit) return run.Beam != Beam_State::On;
+    if (need != Beam_Need::Dark) return false;
+    // A feed drawn as a move: the program made it with its beam off, and a
+    // reader reads it back so only where a code written before it says so.
+    return run.Beam_May_Be_On() || (run.Beam == Beam_State::Off_Unwritten && setting.Feed_In_Force &&
+                                    step.CodeDirectInput && step.Operation == Op_Straight_Move);
+}
+
+}  // namespace
+
 const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
                                          const Block_Setting& setting, NC_Program_Run& run, std::string& scratch) {
-    // After the program's end a block runs only where a jump or a call
-    // lands on it, with the beam as the blocks run before it left it: a
-    // code put in or around it would switch the beam for a run the builder
-    // does not follow.
-    if (run.Ended) return nullptr;
+    run.Followed_Program = false;
+    if (run.Ended) return After_The_End(d, step, block, setting, run, scratch);
     if (run.Ends_After_Line) {
         // A control that takes the ";" before the end for a comment's start
         // runs on here, where nothing is drawn: dark.
@@ -148,59 +312,34 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     // A program that runs only where it is called is written as it stands.
     if (!run.Begun && run.Calls && Stands_Apart(d, step, block, run)) return nullptr;
     std::optional<Normalized_Block> normalized;
-    Beam_Need need = step.Operation == Op_Straight_Move ? Beam_Need::Dark : Beam_Need::Lit;
-    Program_End_Kind end = Program_End_Kind::None;
-    bool unknown_after = false;
-    if (step.CodeDirectInput) {
-        normalized.emplace(block);
-        end = Program_End_Of_Line(d, block, normalized->View(), run.Begun);
-        const bool cut = Draws_A_Cut(step);
-        const Block_Motion motion = setting.Motion ? *setting.Motion : Read_Block_Motion(d, block, *normalized, cut);
-        const Block_Beam_Codes& codes = motion.Codes;
-        unknown_after = motion.Beam_Unknown_After;
-        if (codes.Found) {
-            // A block that switches the beam itself is left as the program
-            // or the operator wrote it.
-            need = Beam_Need::Any;
-            run.Beam = codes.On ? Beam_State::On : Beam_State::Off;
-        } else if (cut) {
-            need = Beam_Need::Lit;
-        } else if (motion.Moves || end == Program_End_Kind::Ends) {
-            // A block that ends the program and moves nothing turns the
-            // beam off too: nothing after it does.
-            need = Beam_Need::Dark;
-        } else {
-            need = Beam_Need::Any;
-        }
-    } else {
-        run.Begun = true;
-    }
-    // A jump may land with the beam either way: a block that moves and is
-    // no drawn cut turns it off itself. A drawn cut keeps its beam line
-    // before it, for a jump lands dark (every block that jumps is dark) and
-    // may land under another motion than the one it was drawn with.
-    const bool inside = setting.Jump_Target && need == Beam_Need::Dark;
-    if (inside) run.Beam = Beam_State::Unknown;
-    const bool lit = need == Beam_Need::Lit;
-    const bool switching =
-        lit ? run.Beam != Beam_State::On
-            : need == Beam_Need::Dark &&
-                  (run.Beam_May_Be_On() ||
-                   // A feed drawn as a move: the program made it with its
-                   // beam off, and a reader reads it back so only where a
-                   // code written before it says so.
-                   (run.Beam == Beam_State::Off_Unwritten && setting.Feed_In_Force && step.CodeDirectInput &&
-                    step.Operation == Op_Straight_Move));
+    const Block_Need need = Need_Of_Block(d, step, block, normalized, setting, run);
+    const bool lit = need.Need == Beam_Need::Lit;
+    // A jump may land on a block that must be dark with the beam either
+    // way: it turns it off itself.
+    if (setting.Jump_Target && need.Need == Beam_Need::Dark) run.Beam = Beam_State::Unknown;
     const std::string* line = nullptr;
-    if (switching) {
+    if (Must_Switch(step, need.Need, setting, run)) {
         if (!normalized) normalized.emplace(block);
-        line = Switch(d, block, *normalized, lit, inside, run, scratch);
+        const Placing placing = !setting.Jump_Target ? Placing::Where_Called_For
+                                : lit                ? Placing::Own_Line
+                                                     : Placing::After_Number;
+        line = Switch(d, block, *normalized, lit, placing, run, scratch);
     }
-    // After a block that neither moves nor switches, what a jump landing on
-    // it brought holds.
-    if (unknown_after || (setting.Jump_Target && need == Beam_Need::Any)) run.Beam = Beam_State::Unknown;
-    run.Ended = end == Program_End_Kind::Ends;
-    run.Ends_After_Line = end == Program_End_Kind::Ends_After_Its_Block;
+    run.Followed_Program = need.Follows_Program;
+    run.Beam_At_Block = run.Beam;
+    if (lit && !need.Follows_Program) {
+        run.Program_By_Code = run.Program_By_Code && run.Program == Program_Beam::On;
+        run.Program = Program_Beam::On;
+    } else if (need.Follows_Program && need.Need != Beam_Need::Any) {
+        run.Program = lit ? Program_Beam::On : Program_Beam::Off;
+    }
+    if (need.Motion) After_Block(*need.Motion, run);
+    // A jump may land with the beam either way: after a block a jump lands
+    // on that is lit, or that neither moves nor switches, the beam is
+    // unknown.
+    if (setting.Jump_Target && need.Need != Beam_Need::Dark) run.Beam = Beam_State::Unknown;
+    run.Ended = need.End == Program_End_Kind::Ends;
+    run.Ends_After_Line = need.End == Program_End_Kind::Ends_After_Its_Block;
     return line;
 }
 
@@ -210,9 +349,57 @@ const std::string* Beam_Line_After_Job(const Definition& d, NC_Program_Run& run)
     return &d.BeamOFF_NC_Code;
 }
 
+bool Program_Switches_Its_Beam(const Definition& d, std::string_view text) {
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!Reference_Text_Start(d, line)) {
+            const NC_Line read = Read_NC_Line(line);
+            if (Beam_Codes_Of_Block(d, read.Block).Found ||
+                (read.Kind == NC_Line_Tail::Runs && Beam_Codes_Of_Block(d, read.Tail).Found))
+                return true;
+        }
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return false;
+}
+
 bool Leaves_Beam_Unknown(const Definition& d, const NC_Line& line, const Block_Words& words) {
-    if (words.Tool_Lost) return true;
-    return line.Kind == NC_Line_Tail::Runs && (words.Tail_Loses_Tool || Beam_Codes_Of_Block(d, line.Tail).Found);
+    if (words.Calls && words.Called_Program < 0) return true;
+    // Under a modal call every move calls the macro.
+    if ((words.Foreign_Modes & Foreign_Modal_Call) != 0 && (words.X.Given || words.Y.Given)) return true;
+    return line.Kind == NC_Line_Tail::Runs && (words.Tail_Calls || Beam_Codes_Of_Block(d, line.Tail).Found);
+}
+
+Program_Beam Program_Beam_After_Call(const Block_Motion& motion, const Call_Body_Beams* bodies, Program_Beam before) {
+    if (motion.Beam_Unknown_After) return Program_Beam::Lost;
+    if (motion.Called_Program < 0) return before;
+    switch (bodies ? bodies->After_Call(motion.Called_Program) : Body_Beam::Unknown) {
+        case Body_Beam::Unchanged: return before;
+        case Body_Beam::On: return Program_Beam::On;
+        case Body_Beam::Off: return Program_Beam::Off;
+        case Body_Beam::Unknown: break;
+    }
+    return Program_Beam::Lost;
+}
+
+void Read_Axes_And_Returns(const Block_Words& words, Block_Motion& motion) {
+    for (int k = 0; k < words.Count; ++k) {
+        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+        if (w.Kind == Word_Kind::X || w.Kind == Word_Kind::Y) {
+            motion.Names_Axis = true;
+        } else if (w.Kind == Word_Kind::Unplaced_Move) {
+            const std::optional<G_Number> g = Read_G_Number(w.Text);
+            if (g && ((g->Whole >= 27 && g->Whole <= 30) || g->Whole == 53)) motion.Returns = true;
+        } else if (w.Kind != Word_Kind::Comment && !w.Text.empty() &&
+                   std::string_view("ZABCUVW").find(w.Text[0]) != std::string_view::npos) {
+            motion.Names_Axis = true;
+        }
+    }
+    // The X and Y of a word of values name no move.
+    if (words.Names_Values) motion.Names_Axis = false;
 }
 
 }  // namespace marvok

@@ -1,17 +1,24 @@
-// The beam of each motion. A laser cuts where its beam is on, so the
-// program builder switches the beam by what the job draws: a drawn cut is
-// lit; every other block that moves (a drawn move, a return to the
-// reference point, a call, a jump that moves, a motion the reader leaves
-// undrawn, a feed the program made with its beam off) is dark; a block that
-// moves nothing keeps the beam as it is. Every block that jumps is dark, so
-// a jump lands dark; a block a jump lands on that moves and is no cut turns
-// the beam off itself all the same (a jump after a ";" may land lit), and
-// after one that moves nothing the beam is unknown, as it is after a line
-// that may switch it where the builder cannot tell (a call, a beam code
-// after the block's ";"). Where the beam is unknown the next block that
-// moves switches it as it needs. The builder, the beam takeoff of a program
-// read back, the reader's judgement of a feed and the scan back through a
-// job for typed code all ask this file.
+// The beam of each motion. A laser cuts where its beam is on, and a job has
+// two truths. Where the job draws, the drawing is the truth: a drawn cut is
+// lit, a drawn move is dark. Where it does not draw (typed code the reader
+// cannot place: a rotated, scaled, shifted or inch part, a word of no class,
+// a called body), the program is the truth: such a motion keeps the beam the
+// program gave it (Program_Beam), and where that is not known the builder
+// writes no beam code before it. Only returns and moves in the machine's
+// frame, rapids (whatever axes they move) and the blocks a jump lands on are
+// made dark whatever the program said. A program starts with its beam off;
+// a block that moves nothing needs no switching. Typed code the operator
+// entered keeps the beam its own words call for (a feed lights it), unless
+// a beam code the operator or the program wrote stands before it. Every
+// block that jumps is dark, so a jump lands dark: a block a jump lands on
+// that moves and is no cut turns the beam off itself, the beam-on of a cut
+// it lands on stands on a line of its own before it, and after it the beam
+// is unknown, as it is after a line that may switch it where the builder
+// cannot tell (a call whose body the job does not hold, a beam code after
+// the block's ";"). Where the beam is unknown the next block that must be
+// lit or dark switches it. The builder, the beam takeoff of a program read
+// back, the reader's judgement of a feed and the scan back through a job
+// for typed code all ask this file.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +27,7 @@
 
 #include "common/definition.h"
 #include "engine/nc/nc_block_words.h"
+#include "engine/nc/nc_call_beams.h"
 #include "engine/nc/nc_called_programs.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
@@ -49,6 +57,15 @@ enum class Beam_State : uint8_t {
     Unknown,        // a jump may land here, or a line may have switched it
 };
 
+// The beam the program gives a block the job does not draw, as far as the
+// program's own beam codes, the cuts drawn before it and its calls tell.
+enum class Program_Beam : uint8_t {
+    Unset,  // nothing has switched it yet: typed code keeps what its words call for
+    On,
+    Off,
+    Lost,   // a call or a beam code after a ";" may have switched it: the block keeps what the program gives it
+};
+
 // Where the program's run stands as the builder writes it block by block.
 // After a block that ends the program (M02, M30, a jump, a "%" after a
 // block) no block runs in the order it stands: each is written as it stands,
@@ -63,6 +80,19 @@ struct NC_Program_Run {
     // beam goes off before the next, for a control that reads on.
     bool Ends_After_Line = false;
     Beam_State Beam = Beam_State::Off_Unwritten;
+    // The beam the program itself gives the blocks the job does not draw,
+    // and whether a beam code of the program's (or a called body's) set it,
+    // rather than a cut drawn before.
+    Program_Beam Program = Program_Beam::Unset;
+    bool Program_By_Code = false;
+    // What the calls of the job leave of the beam (where the job holds their
+    // bodies); every call leaves it unknown where it is null.
+    const Call_Body_Beams* Bodies = nullptr;
+    // The block just followed is one the job does not draw that moves and
+    // keeps the program's beam, and the beam it was given: the takeoff holds
+    // this against the program read.
+    bool Followed_Program = false;
+    Beam_State Beam_At_Block = Beam_State::Off_Unwritten;
     // The programs the program's own calls name; none where it is null.
     const Called_Programs* Calls = nullptr;
     // The block stands in a program a call names, before the program that
@@ -98,6 +128,18 @@ struct Block_Motion {
     bool Beam_Unknown_After = false;
     // The beam codes of its own.
     Block_Beam_Codes Codes;
+    // It names an axis of the machine, X, Y or another (Z, A, B, C, U, V,
+    // W), outside a word of values: under a rapid it moves with the beam off.
+    bool Names_Axis = false;
+    // It returns to the reference point or moves in the machine's own frame
+    // (G27, G28, G29, G30, G53): dark, whatever the program said.
+    bool Returns = false;
+    // Words after its ";" move the tool, with the beam the block leaves.
+    bool Tail_Moves = false;
+    // Its own words call a program whose body the program may hold (see
+    // Block_Words::Called_Program): after it the beam is what that body
+    // leaves. -1 where the block makes no such call.
+    int32_t Called_Program = -1;
 };
 // Read from the block's words, the line for what follows its ";", and the
 // block's own beam codes.
@@ -113,6 +155,11 @@ struct Block_Setting {
     // What a typed block does, where a reading of it has told already;
     // otherwise the block is read for it.
     const Block_Motion* Motion = nullptr;
+    // The motion word in force after the block (G00 to G03 of the table);
+    // asked only of a typed block the job does not draw.
+    const std::string* Motion_In_Force = nullptr;
+    // The beam the program read gives the block, where a reader tells it.
+    Program_Beam Program = Program_Beam::Unset;
 };
 
 // The run and the beam before the first step: the start text, when it is
@@ -138,9 +185,27 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
 const std::string* Beam_Line_After_Job(const Definition& d, NC_Program_Run& run);
 
 // Whether, after the line, the beam is what neither reading of it can tell:
-// a call may switch it, and beam codes (or a call) after the block's ";"
-// run on one control and not on another.
+// a call may switch it (unless its body is looked up: see
+// Block_Motion::Called_Program), so may every move under a modal call, and
+// beam codes (or a call) after the block's ";" run on one control and not
+// on another. A return or a word of no class loses the tool, not the beam.
 bool Leaves_Beam_Unknown(const Definition& d, const NC_Line& line, const Block_Words& words);
+
+// The program's beam after a block that calls, from what the body the call
+// names leaves of it.
+Program_Beam Program_Beam_After_Call(const Block_Motion& motion, const Call_Body_Beams* bodies,
+                                     Program_Beam before);
+
+// The program's beam at a block, as the reader's state before it tells.
+inline Program_Beam Program_Beam_Of(const NC_Modal_State& state) {
+    if (state.Beam_Known) return state.Now_BeamON ? Program_Beam::On : Program_Beam::Off;
+    return state.Beam_Lost ? Program_Beam::Lost : Program_Beam::Unset;
+}
+
+// Whether a program's text switches its own beam: a line of it holds a beam
+// code in force, in its block or after its ";". Such a program starts with
+// its beam off.
+bool Program_Switches_Its_Beam(const Definition& d, std::string_view text);
 
 // Whether the beam is off at a block by the program's own code, as `state`
 // stands before it and the block's own codes switch it: a feed there is a
@@ -149,6 +214,9 @@ inline bool Beam_Off_By_Program(const NC_Modal_State& state, const Block_Beam_Co
     return codes.Found ? !codes.On : state.Beam_Known && !state.Now_BeamON;
 }
 
+// Block_Motion::Names_Axis and Returns, from the block's words.
+void Read_Axes_And_Returns(const Block_Words& words, Block_Motion& motion);
+
 inline Block_Motion Motion_Of_Block(const Definition& d, const NC_Line& line, const Block_Words& words,
                                     const Block_Beam_Codes& codes) {
     Block_Motion m;
@@ -156,7 +224,10 @@ inline Block_Motion Motion_Of_Block(const Definition& d, const NC_Line& line, co
     const bool names_point =
         words.X.Given || words.Y.Given || words.I_Word.Given || words.J_Word.Given || words.R_Given;
     m.Moves = (names_point && !words.Names_Values) || words.Tool_Lost;
-    m.Beam_Unknown_After = words.Tool_Lost || (line.Kind == NC_Line_Tail::Runs && Leaves_Beam_Unknown(d, line, words));
+    m.Beam_Unknown_After = Leaves_Beam_Unknown(d, line, words);
+    m.Called_Program = words.Calls ? words.Called_Program : -1;
+    m.Tail_Moves = words.Tail_Moves;
+    Read_Axes_And_Returns(words, m);
     return m;
 }
 

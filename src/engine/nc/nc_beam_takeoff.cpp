@@ -67,9 +67,11 @@ bool Written_As_Read(std::string_view written, std::string_view text) {
 }  // namespace
 
 Beam_Code_Takeoff::Beam_Code_Takeoff(const Definition& d, const Jump_Targets& jump_targets,
-                                     const Called_Programs* calls)
-    : d_(d), jump_targets_(jump_targets) {
+                                     const Called_Programs* calls, const Call_Body_Beams* bodies,
+                                     Code_Step_Maker make_code_step)
+    : d_(d), jump_targets_(jump_targets), make_code_step_(std::move(make_code_step)) {
     run_.Calls = calls;
+    run_.Bodies = bodies;
 }
 
 std::string& Beam_Code_Takeoff::Written_Block(const Laser_Data_Type& step) {
@@ -114,31 +116,76 @@ Block_Setting Beam_Code_Takeoff::Take_Codes_Out_Of_Block(Laser_Data_Type& step, 
     return without;
 }
 
-void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, const Block_Setting& read,
-                             std::vector<Settled>& out) {
-    if (held_) {
-        // The held line is the builder's own when it writes it before this
-        // step, from the beam as it stands without it.
-        const std::string* held_code = Beam_Line_Of(d_, held_->Step);
-        NC_Program_Run run = run_;
-        Laser_Data_Type next = step;
-        const Block_Setting next_read = Take_Codes_Out_Of_Block(next, read);
-        const std::string* line_before = Follow(next, next_read, run);
-        if (!(line_before && held_code && *line_before == *held_code)) {
-            Follow(held_->Step, {}, run_);
-            out.push_back(std::move(*held_));
-        }
-        held_.reset();
+void Beam_Code_Takeoff::Settle_Held(const Laser_Data_Type& step, const Block_Setting& read) {
+    // The held line is the builder's own when it writes it before this
+    // step, from the beam as it stands without it.
+    const std::string* held_code = Beam_Line_Of(d_, held_->Step);
+    NC_Program_Run run = run_;
+    Laser_Data_Type next = step;
+    const Block_Setting next_read = Take_Codes_Out_Of_Block(next, read);
+    const std::string* line_before = Follow(next, next_read, run);
+    if (line_before && held_code && *line_before == *held_code) {
+        // Taken off. Where the program's beam after the step is not its
+        // code, a block the job does not draw may yet need it back.
+        const Program_Beam code = held_code == &d_.BeamON_NC_Code ? Program_Beam::On : Program_Beam::Off;
+        if (run.Program != code) taken_off_ = Taken_Off{std::move(*held_), settled_.size(), run.Program};
+    } else {
+        Follow(held_->Step, {}, run_);
+        settled_.push_back(std::move(*held_));
     }
+    held_.reset();
+}
+
+void Beam_Code_Takeoff::Keep_Program_Beam(const Laser_Data_Type& step, int32_t line, const Block_Setting& setting,
+                                          Program_Beam program) {
+    NC_Program_Run trial = run_;
+    Follow(step, setting, trial);
+    if (!trial.Followed_Program) return;
+    const bool on = program == Program_Beam::On;
+    const Beam_State given = trial.Beam_At_Block;
+    if (on ? given == Beam_State::On : given == Beam_State::Off || given == Beam_State::Off_Unwritten) return;
+    const std::string& code = on ? d_.BeamON_NC_Code : d_.BeamOFF_NC_Code;
+    if (taken_off_ && run_.Program == taken_off_->After && Beam_Line_Of(d_, taken_off_->Line.Step) == &code) {
+        // The line taken off was the program's own: it goes back where it
+        // stood, where the builder writes it as the program did.
+        settled_.insert(settled_.begin() + static_cast<std::ptrdiff_t>(taken_off_->At), std::move(taken_off_->Line));
+        taken_off_.reset();
+        run_.Program = program;
+        return;
+    }
+    // The program's beam code, kept before the step as a step of its own.
+    Settled kept;
+    if (make_code_step_) {
+        kept.Step = make_code_step_(code, step);
+    } else {
+        kept.Step.CodeDirectInput = true;
+        kept.Step.CodeDirectStrings = code;
+        kept.Step.Operation = kept.Step.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
+        kept.Step.Start_mm = kept.Step.End_mm = step.Start_mm;
+    }
+    kept.Line = line;
+    Follow(kept.Step, {}, run_);
+    settled_.push_back(std::move(kept));
+}
+
+void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, const Block_Setting& read) {
+    if (held_) Settle_Held(step, read);
     if (Beam_Line_Of(d_, step)) {
         held_ = Settled{std::move(step), line};
         return;
     }
-    Follow(step, Take_Codes_Out_Of_Block(step, read), run_);
-    out.push_back({std::move(step), line});
+    const Block_Setting setting = Take_Codes_Out_Of_Block(step, read);
+    // Only a typed block the job does not draw that moves follows the
+    // program's beam.
+    if ((read.Program == Program_Beam::On || read.Program == Program_Beam::Off) && step.CodeDirectInput &&
+        step.Operation == Op_Code_Direct && read.Motion && read.Motion->Moves)
+        Keep_Program_Beam(step, line, setting, read.Program);
+    Follow(step, setting, run_);
+    settled_.push_back({std::move(step), line});
+    if (taken_off_ && run_.Program != taken_off_->After) taken_off_.reset();
 }
 
-void Beam_Code_Takeoff::Finish(std::vector<Settled>& out) {
+void Beam_Code_Takeoff::Finish() {
     if (!held_) return;
     // ... unless the job ended the program: the block that did saw to the
     // beam.
@@ -147,7 +194,7 @@ void Beam_Code_Takeoff::Finish(std::vector<Settled>& out) {
         Beam_Line_Of(d_, held_->Step) == &d_.BeamOFF_NC_Code && Beam_Line_After_Job(d_, run) != nullptr;
     if (!builders_last_line) {
         Follow(held_->Step, {}, run_);
-        out.push_back(std::move(*held_));
+        settled_.push_back(std::move(*held_));
     }
     held_.reset();
 }

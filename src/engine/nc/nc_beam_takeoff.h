@@ -6,6 +6,7 @@
 // same. A beam code the builder would not write there stays as it was read.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,17 +27,28 @@ public:
     // Before the first step the beam is off, as the builder starts a job
     // whose start text it does not write. `jump_targets` are the numbers
     // the program's jumps name; `calls` the programs its own calls name (see
-    // Called_Programs), none when null.
-    Beam_Code_Takeoff(const Definition& d, const Jump_Targets& jump_targets, const Called_Programs* calls = nullptr);
+    // Called_Programs), none when null; `bodies` what those calls leave of
+    // the beam, unknown when null.
+    // The step a line holding the beam code alone gives where a step stands,
+    // as the reading of the program reads it there.
+    using Code_Step_Maker = std::function<Laser_Data_Type(const std::string& code, const Laser_Data_Type& before)>;
+    Beam_Code_Takeoff(const Definition& d, const Jump_Targets& jump_targets, const Called_Programs* calls = nullptr,
+                      const Call_Body_Beams* bodies = nullptr, Code_Step_Maker make_code_step = {});
 
-    // Takes the next step read; `out` gets the steps that are settled now.
-    // A beam line is held until the step after it tells whether the builder
-    // writes it again before that step. `read` tells what the reading found
-    // of the step's block: whether the motion in force there is a feed, and
-    // what the block does (see Block_Setting).
-    void Take(Laser_Data_Type step, int32_t line, const Block_Setting& read, std::vector<Settled>& out);
+    // Takes the next step read. A beam line is held until the step after it
+    // tells whether the builder writes it again before that step. `read`
+    // tells what the reading found of the step's block: whether the motion
+    // in force there is a feed, what the block does, and the program's beam
+    // before it (see Block_Setting). A step the job does not draw keeps the
+    // beam the program gave it: where the builder would give it another, a
+    // beam line taken off before it is put back, or the program's own code
+    // is kept before it as a step of its own.
+    void Take(Laser_Data_Type step, int32_t line, const Block_Setting& read);
     // After the last step: the builder turns the beam off after the job.
-    void Finish(std::vector<Settled>& out);
+    void Finish();
+    // The steps settled so far, in the job's order.
+    const std::vector<Settled>& Steps() const { return settled_; }
+    std::vector<Settled> Take_Steps() { return std::move(settled_); }
 
 private:
     // The block the builder writes for the step, before it sees to the beam.
@@ -46,11 +58,29 @@ private:
     // Takes the codes out where the builder puts them back just so; what the
     // reading of the step's block, as it now stands, tells.
     Block_Setting Take_Codes_Out_Of_Block(Laser_Data_Type& step, const Block_Setting& read);
+    // Settles the held beam line before `step`: taken off where the builder
+    // writes it there again.
+    void Settle_Held(const Laser_Data_Type& step, const Block_Setting& read);
+    // Sees that a step the job does not draw gets the program's beam.
+    void Keep_Program_Beam(const Laser_Data_Type& step, int32_t line, const Block_Setting& setting,
+                           Program_Beam program);
+
+    // A beam line taken off whose code the program's beam may yet need: the
+    // builder writes it again, but the program's beam after the step it
+    // stood before is not its code.
+    struct Taken_Off {
+        Settled Line;
+        std::size_t At = 0;      // where it stood among the settled steps
+        Program_Beam After;      // the program's beam after the step it stood before
+    };
 
     const Definition& d_;
     const Jump_Targets& jump_targets_;
     NC_Program_Run run_;
     std::optional<Settled> held_;
+    std::optional<Taken_Off> taken_off_;
+    std::vector<Settled> settled_;
+    Code_Step_Maker make_code_step_;
     std::string block_, scratch_;
 };
 

@@ -190,13 +190,30 @@ Block_Points Place_Points(const Block_Words& w, const Block_Judgement& j, const 
     return p;
 }
 
+// The program's beam after the block: its own codes, then what its call
+// leaves. A return or a word the reader cannot follow moves the tool, not
+// the beam.
+void Follow_Program_Beam(const Block_Beam_Codes& codes, const Block_Motion& motion, const Call_Body_Beams* bodies,
+                         NC_Modal_State& state) {
+    if (codes.Found) {
+        state.Now_BeamON = codes.On;
+        state.Beam_Known = true;
+        state.Beam_Lost = false;
+    }
+    if (!motion.Beam_Unknown_After && motion.Called_Program < 0) return;
+    const Program_Beam after = Program_Beam_After_Call(motion, bodies, Program_Beam_Of(state));
+    state.Beam_Known = after == Program_Beam::On || after == Program_Beam::Off;
+    state.Beam_Lost = after == Program_Beam::Lost;
+    if (state.Beam_Known) state.Now_BeamON = after == Program_Beam::On;
+}
+
 // Leaves the modal state as the block sets it: its words, applied as the
 // scan back through a job applies them, and what the reader knows after it.
 void Finish_Block(const Definition& d, const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
-                  const Block_Beam_Codes& codes, const Block_Motion& motion, NC_Modal_State& state) {
+                  const Block_Beam_Codes& codes, const Block_Motion& motion, const Call_Body_Beams* bodies,
+                  NC_Modal_State& state) {
     if (j.Past_End) return;
-    if (codes.Found) state.Now_BeamON = codes.On;
-    state.Beam_Known = (state.Beam_Known || codes.Found) && !motion.Beam_Unknown_After;
+    Follow_Program_Beam(codes, motion, bodies, state);
     NC_Modal_Found unconditional;
     Apply_Modal_Words(d, w, state, unconditional, p.End);
     state.Position_Known = p.Position_Known && !w.Tail_Moves_Tool;
@@ -506,7 +523,12 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     // The beam at the block, and what the block leaves of it.
     const Block_Beam_Codes codes = Beam_Codes_Of_Block(d, line.Block);
     const Block_Motion motion = Motion_Of_Block(d, line, words, codes);
-    if (track) track->Motion = motion;
+    if (track) {
+        track->Motion = motion;
+        track->Program = Program_Beam_Of(state);
+        track->Before = {*modal_operation, state.Foreign_Modes, state.Position_Known, state.Motion_Known,
+                         state.Program_Ended};
+    }
     std::optional<Before_Line> before_tail;
     if (Tail_May_Change_Reading(line, words))
         before_tail = Before_Line{state, track ? std::optional<NC_Reading_Track>(*track) : std::nullopt};
@@ -530,7 +552,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         // Standing where the tool stands; a step whose start is unknown
         // starts where it ends, so that it has no path.
         Without_Path(record, judged.Placed_Before ? start_work : points.End, points.End);
-        Finish_Block(d, words, judged, points, codes, motion, state);
+        Finish_Block(d, words, judged, points, codes, motion, track ? track->Bodies : nullptr, state);
         if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
         return record;
     }
@@ -553,16 +575,26 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     if (!found) {
         // Typed code whose figure the reader cannot place (an arc whose
         // centre it cannot find, an R arc back where it started) is kept as
-        // written and not drawn: the tool ends where the block names.
+        // written and not drawn: the tool ends where the block names. An R
+        // arc back where it started moves nothing.
         Without_Path(record, start_work, points.End);
-        Finish_Block(d, words, judged, points, codes, motion, state);
+        if (track && words.R_Given && points.End == start_work) track->Motion->Moves = false;
+        Finish_Block(d, words, judged, points, codes, motion, track ? track->Bodies : nullptr, state);
         if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
         return record;
     }
     Fill_Step(record, words, figure, start_work, points.End);
     record.CodeDirectInput = not_convertible || words.Typed_Only || !geometry;
-    if (geometry && Draws_A_Cut(record) && Beam_Off_By_Program(state, codes)) Made_With_Beam_Off(record);
-    Finish_Block(d, words, judged, points, codes, motion, state);
+    if (geometry && Draws_A_Cut(record)) {
+        if (Beam_Off_By_Program(state, codes)) Made_With_Beam_Off(record);
+        // Where a program that switches its own beam has lost it, a feed is
+        // what the program makes of it: kept as read, never a cut drawn.
+        else if (track && track->Own_Beam && !codes.Found && state.Beam_Lost) {
+            record.CodeDirectInput = true;
+            Without_Path(record, start_work, points.End);
+        }
+    }
+    Finish_Block(d, words, judged, points, codes, motion, track ? track->Bodies : nullptr, state);
     if (track && geometry) track->Drawn = true;
     if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
     return record;

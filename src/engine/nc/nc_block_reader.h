@@ -85,6 +85,20 @@ struct NC_Reading_Track {
     // What the block just read does, as far as the beam goes; empty when
     // its words were not read (a comment, an empty block, too many words).
     std::optional<Block_Motion> Motion;
+    // The program's beam before the block just read, and what the reader
+    // knew before it that a line naming nothing is read by.
+    Program_Beam Program = Program_Beam::Unset;
+    struct Knowledge {
+        int16_t Operation = Op_Straight_Move;  // of the motion in force
+        uint16_t Foreign_Modes = 0;
+        bool Position_Known = true, Motion_Known = true, Program_Ended = false;
+    } Before;
+    // The program switches its own beam (see Program_Switches_Its_Beam): a
+    // feed where its beam is lost stays typed code, kept as written, and is
+    // never drawn as a cut. What its calls leave of the beam, where the
+    // program holds their bodies; unknown where null.
+    bool Own_Beam = false;
+    const Call_Body_Beams* Bodies = nullptr;
 };
 
 Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,

@@ -301,6 +301,8 @@ void Read_Flow_Word(Block_Words& words, const Block_Word& w, const Block_Context
             }
             [[fallthrough]];
         case Word_Kind::Call:
+            words.Calls = true;
+            [[fallthrough]];
         case Word_Kind::No_Class:
             words.Tool_Lost = true;
             Cannot_Follow(words, w.Text);
@@ -453,7 +455,7 @@ bool Read_Macro_Statement(Block_Words& words, std::string_view body) {
         break;
     }
     if (named.empty()) return false;
-    if (call) words.Tool_Lost = true;
+    if (call) words.Tool_Lost = words.Calls = true;
     else words.Ends_Program = true;
     // The statement is what the block is: it is named rather than a letter
     // of it read as a word (the "G" of GOTO).
@@ -538,6 +540,38 @@ void Judge_Punch_Words(Block_Words& words) {
         words.Tool_Lost = true;
         Cannot_Follow(words, w.Text);
     }
+}
+
+// The program a call names by a plain P, as a control looks it up: M98,
+// M198 and G65 name a program by its number; a P of more than four digits
+// with no L names its last four (P00021000 calls 1000 twice). -1 for any
+// other call (G22's built-in programs, M97's and M98 H's blocks of this
+// program, a number worked out by the control).
+int32_t Called_Program_Of(const Block_Words& words) {
+    bool by_number = false, count_given = false;
+    std::string_view p;
+    for (int k = 0; k < words.Count; ++k) {
+        const std::string_view w = words.List[static_cast<std::size_t>(k)].Text;
+        if (w.size() < 2) continue;
+        if (w[0] == 'M') {
+            int m = 0;
+            std::size_t n = 1;
+            while (n < w.size() && w[n] >= '0' && w[n] <= '9' && m < 1000) m = m * 10 + (w[n++] - '0');
+            by_number = by_number || (n == w.size() && (m == 98 || m == 198));
+        } else if (w[0] == 'G') {
+            by_number = by_number || Is_G_Word(w, 65);
+        } else if (w[0] == 'L') {
+            count_given = true;
+        } else if (w[0] == 'P' && p.empty()) {
+            p = w.substr(1);
+        }
+    }
+    if (!by_number || p.empty() || p.size() > 9 || p.find_first_not_of("0123456789") != std::string_view::npos)
+        return -1;
+    if (p.size() > 4 && !count_given) p = p.substr(p.size() - 4);
+    int32_t number = 0;
+    for (const char c : p) number = number * 10 + (c - '0');
+    return number;
 }
 
 constexpr uint64_t Kind_Bit(Word_Kind kind) { return uint64_t{1} << static_cast<unsigned>(kind); }
@@ -644,6 +678,7 @@ Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, c
     // written with are read as words ("GOTO", not "G").
     context.Statement = Read_Macro_Statement(words, words.Numbered ? words.After_Number : normalized);
     Read_Each_Word(words, context);
+    if (words.Calls) words.Called_Program = Called_Program_Of(words);
     if (words.Offset_Data) Judge_Offset_Data(words);
     if (words.Local_Shift) Judge_Local_Shift(words, state);
     if (words.Punch_Words) Judge_Punch_Words(words);
@@ -682,6 +717,7 @@ void Read_Line_Tail(const Definition& d, const NC_Line& line, const NC_Modal_Sta
         words.Tail_Moves = words.Tail_Moves || ((t.X.Given || t.Y.Given || t.I_Word.Given || t.J_Word.Given ||
                                                  t.R_Given) && !t.Names_Values) || t.Tool_Lost;
         words.Tail_Loses_Tool = words.Tail_Loses_Tool || t.Tool_Lost;
+        words.Tail_Calls = words.Tail_Calls || t.Calls;
         if (words.Tail_Unfollowable) continue;
         if (t.Too_Many || (t.Absolute >= 0 && (t.Absolute == 1) != absolute) ||
             (t.Arc_Centre_Absolute >= 0 && (t.Arc_Centre_Absolute == 1) != arc_centre_absolute)) {

@@ -83,6 +83,12 @@ struct Block_Words {
     // call, a G word the reader knows nothing of, or a word a turret punch
     // reads as a pattern of holes or a move of its head (see Punch_Reading).
     bool Tool_Lost = false;
+    // A word of the block calls a program or a macro, whose body may switch
+    // the beam. Called_Program: the number of the program it names by a
+    // plain P (M98, M198, G65), which the program's own text may hold; -1
+    // where the call names none that can be looked up.
+    bool Calls = false;
+    int32_t Called_Program = -1;
     // A word of the block has a punch's reading beside its own; it is
     // judged once every word is read.
     bool Punch_Words = false;
@@ -120,6 +126,7 @@ struct Block_Words {
     // ... and whether they call (or otherwise lose the tool): a call may
     // switch the beam.
     bool Tail_Loses_Tool = false;
+    bool Tail_Calls = false;
     bool Tail_Moves_Frame = false;
     bool Tail_Names_Motion = false;
     bool Tail_Unfollowable = false;

@@ -24,10 +24,15 @@ struct NC_Modal_State {
     bool Now_BeamON = false;
     // The beam is as a code of the program's own (or a drawn cut) left it,
     // Now_BeamON telling which: a feed made while such a code has turned
-    // the beam off cuts nothing. Unknown at the program's start, where the
-    // editor's convention that G01 cuts holds, and after a line that may
-    // switch the beam where the reader cannot tell.
+    // the beam off cuts nothing. A program that switches its own beam
+    // starts with it off; in one that does not, it is unknown at the start,
+    // where the editor's convention that G01 cuts holds. It is unknown after
+    // a line that may switch the beam where the reader cannot tell.
     bool Beam_Known = false;
+    // ... and after a line that may have switched it where the reader cannot
+    // tell (a call whose body the program does not hold, a beam code after
+    // the block's ";"), as against never switched at all.
+    bool Beam_Lost = false;
     // What a program being read has left the reader knowing. After a block
     // whose move it cannot follow (a return to the machine's reference
     // point, a word it does not know standing with X or Y) it no longer

@@ -184,6 +184,8 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     const Jump_Targets jump_targets = Job_Jump_Targets(d);
     const Called_Programs calls = Called_Programs::Of_Job(d);
     run.Calls = &calls;
+    const Call_Body_Beams bodies = Call_Body_Beams::Of_Job(d);
+    run.Bodies = &bodies;
 
     NC_Modal_State state;
     ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, 0, state);
@@ -217,6 +219,7 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
             // Only a feed drawn as a move asks whether it is one.
             setting.Feed_In_Force = step.Operation == Op_Straight_Move && Is_Feed_Word(d, state.Agroup_Gcode);
             setting.Jump_Target = Is_Jump_Target(d, jump_targets, block);
+            setting.Motion_In_Force = &state.Agroup_Gcode;
             if (machine.Typed_Motion) setting.Motion = &*machine.Typed_Motion;
         }
         if (const std::string* beam_line = Switch_Beam_For_Block(d, step, block, setting, run, rebuilt))
