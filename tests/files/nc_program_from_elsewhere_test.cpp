@@ -787,12 +787,13 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
     }
     }
 
-    // The saved program lights its drawn cuts and nothing else (where the
-    // tool is never lost, the machine's points are the drawing's).
+    // The saved program lights its drawn cuts, and where the job does not
+    // draw, what the program read lit (where the tool is never lost, the
+    // machine's points are the drawing's).
     for (const Semicolon_Reading reading : Both_Readings) {
         if (c.losses > 0) break;
         SCOPED_TRACE(Reading_Name(reading));
-        EXPECT_EQ(testing::Check_Cuts(d(), saved, reading, true), std::vector<std::string>{});
+        EXPECT_EQ(testing::Check_Two_Truths(d(), text, saved, reading, true), std::vector<std::string>{});
     }
 
     // Every comment of the program read is saved, as it was written and in
@@ -1081,15 +1082,15 @@ INSTANTIATE_TEST_SUITE_P(
                       {Nuls + ";", "%;", "N0001G90G00X10.Y10.;", "N0002M30;", "%;"}},
         // A program the file's call names, before the program that runs, is
         // written as read: no beam code goes into it, and the program that
-        // runs starts with the beam off and its own modes.
+        // runs starts with the beam off and its own modes. The call leaves
+        // the beam as its body does: off.
         Saved_Program{"sub_program_before_the_main_program_numbered",
                       {"O9001(HOLE)", "G91", "G01X10.Y0.F1000", "G01X0.Y10.", "G90", "M99", "O0001(MAIN)",
                        "G90G92X0.Y0.", "G00X50.Y50.", "M98P9001", "G00X0.Y0.", "G01X10.Y0.F800", "M30"},
                       true,
                       {"O9001(HOLE);", "N0001G91;", "N0002G01X10.Y0.F1000;", "N0003G01X0.Y10.;", "N0004G90;",
                        "N0005M99;", "O0001(MAIN);", "N0006G90G92X0.Y0.;", "N0007G00X50.Y50.;", "N0008M98P9001;",
-                       "N0009G22L9101", "N0010G00X0.Y0.;", "N0011G22L9100", "N0012G01X10.Y0.F800;", "N0013G22L9101",
-                       "N0014M30;"}},
+                       "N0009G00X0.Y0.;", "N0010G22L9100", "N0011G01X10.Y0.F800;", "N0012G22L9101", "N0013M30;"}},
         Saved_Program{"program_numbers_numbered",
                       {"%", "O0003(PART 3)", "G90G00X10.Y10.;", "M30;", ":1000", "G91G00X5.Y0.;", "M99;", "%"},
                       true,
@@ -1146,8 +1147,9 @@ std::string With_End_Mark(std::string line) { return !line.empty() && line.back(
 
 // Saved with sequence numbers and without: every jump lands on the block
 // that held its number, which no other line holds; after the end every
-// block is written as it was read, with no beam code among them; the moves
-// are the same; read again and saved again, the program is the same.
+// block is written as it was read, with no beam code among them but the
+// beam-off a block a jump lands on starts with; the moves are the same;
+// read again and saved again, the program is the same.
 TEST_P(Jump_Program_Saved, LandsOnTheBlocksItJumpedToAndKeepsTheBlocksAfterItsEnd) {
     const auto& [c, numbered] = GetParam();
     const std::vector<std::string>& lines = c.program.lines;
@@ -1199,7 +1201,7 @@ TEST_P(Jump_Program_Saved, LandsOnTheBlocksItJumpedToAndKeepsTheBlocksAfterItsEn
     for (std::size_t k = 1; k <= c.past_end; ++k) {
         const std::string& was = lines[lines.size() - k];
         const std::string& is = saved_lines[saved_lines.size() - k];
-        if (kept(was)) EXPECT_EQ(is, With_End_Mark(was));
+        if (kept(was)) EXPECT_EQ(without_beam_codes(is), With_End_Mark(was));
         else EXPECT_EQ(without_number(is), With_End_Mark(without_number(was)));
     }
 

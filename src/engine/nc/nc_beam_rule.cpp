@@ -169,20 +169,16 @@ bool Rapid_In_Force(const Definition& d, const Block_Setting& setting) {
 }
 
 // The beam a typed block the job does not draw, that moves and is neither
-// a return nor a rapid, is given: the program's, where it is known. Where
-// nothing has switched it, typed code keeps what its words call for: a
-// feed lights it.
-// A line whose words after its ";" move the tool moves it with the beam the
-// block left: where nothing tells that the program lit it, it is dark.
+// a return nor a rapid, is given: the program's, where a beam code of its
+// own (or a body it called) tells it. Where none does (a program that
+// switches no beam of its own, typed code the operator entered), typed code
+// keeps what its words call for: a feed lights it, and a line whose words
+// after its ";" move the tool, with the beam the block leaves, is dark.
 Beam_Need Program_Need(const Definition& d, const Block_Motion& motion, const Block_Setting& setting,
                        const NC_Program_Run& run) {
-    if (motion.Tail_Moves && !run.Program_By_Code) return Beam_Need::Dark;
-    switch (run.Program) {
-        case Program_Beam::On: return Beam_Need::Lit;
-        case Program_Beam::Off: return Beam_Need::Dark;
-        case Program_Beam::Lost: return Beam_Need::Any;
-        case Program_Beam::Unset: break;
-    }
+    if (run.Program == Program_Beam::Lost) return Beam_Need::Any;
+    if (run.Program_By_Code) return run.Program == Program_Beam::On ? Beam_Need::Lit : Beam_Need::Dark;
+    if (motion.Tail_Moves) return Beam_Need::Dark;
     return setting.Motion_In_Force && Is_Feed_Word(d, *setting.Motion_In_Force) ? Beam_Need::Lit : Beam_Need::Any;
 }
 

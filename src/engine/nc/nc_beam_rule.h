@@ -221,8 +221,8 @@ inline Block_Motion Motion_Of_Block(const Definition& d, const NC_Line& line, co
                                     const Block_Beam_Codes& codes) {
     Block_Motion m;
     m.Codes = codes;
-    const bool names_point =
-        words.X.Given || words.Y.Given || words.I_Word.Given || words.J_Word.Given || words.R_Given;
+    // An R alone names no end: an arc back where it started moves nothing.
+    const bool names_point = words.X.Given || words.Y.Given || words.I_Word.Given || words.J_Word.Given;
     m.Moves = (names_point && !words.Names_Values) || words.Tool_Lost;
     m.Beam_Unknown_After = Leaves_Beam_Unknown(d, line, words);
     m.Called_Program = words.Calls ? words.Called_Program : -1;

@@ -176,10 +176,13 @@ void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, const Block_Set
     }
     const Block_Setting setting = Take_Codes_Out_Of_Block(step, read);
     // Only a typed block the job does not draw that moves follows the
-    // program's beam.
-    if ((read.Program == Program_Beam::On || read.Program == Program_Beam::Off) && step.CodeDirectInput &&
-        step.Operation == Op_Code_Direct && read.Motion && read.Motion->Moves)
-        Keep_Program_Beam(step, line, setting, read.Program);
+    // program's beam: the beam before it, or the codes it holds itself.
+    if (step.CodeDirectInput && step.Operation == Op_Code_Direct && read.Motion && read.Motion->Moves) {
+        const Block_Beam_Codes& own = read.Motion->Codes;
+        const Program_Beam program = !own.Found ? read.Program : own.On ? Program_Beam::On : Program_Beam::Off;
+        if (program == Program_Beam::On || program == Program_Beam::Off)
+            Keep_Program_Beam(step, line, setting, program);
+    }
     Follow(step, setting, run_);
     settled_.push_back({std::move(step), line});
     if (taken_off_ && run_.Program != taken_off_->After) taken_off_.reset();

@@ -212,8 +212,10 @@ void Follow_Program_Beam(const Block_Beam_Codes& codes, const Block_Motion& moti
 void Finish_Block(const Definition& d, const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
                   const Block_Beam_Codes& codes, const Block_Motion& motion, const Call_Body_Beams* bodies,
                   NC_Modal_State& state) {
-    if (j.Past_End) return;
+    // Past the point the reader follows the program to, its beam codes
+    // still give the beam of the blocks the job does not draw.
     Follow_Program_Beam(codes, motion, bodies, state);
+    if (j.Past_End) return;
     NC_Modal_Found unconditional;
     Apply_Modal_Words(d, w, state, unconditional, p.End);
     state.Position_Known = p.Position_Known && !w.Tail_Moves_Tool;
