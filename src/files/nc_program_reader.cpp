@@ -1,5 +1,6 @@
 #include "files/nc_program_reader.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -55,12 +56,14 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
                                   return reading.Read_Aside_Before_Last(code, before.Start_mm);
                               });
     auto too_many = [&]() {
-        const auto& steps = takeoff.Steps();
-        if (steps.size() <= static_cast<std::size_t>(Max_Laser_Data)) return false;
+        if (takeoff.Count() <= static_cast<std::size_t>(Max_Laser_Data)) return false;
         result.What = NC_File_Read_Result::Failure::Too_Many;
-        result.Line = steps[static_cast<std::size_t>(Max_Laser_Data)].Line;
+        result.Line = takeoff.Lines()[static_cast<std::size_t>(Max_Laser_Data)];
         return true;
     };
+    // A program's lines are seldom shorter than eight characters: room
+    // for its steps at once spares moving them as the list grows.
+    takeoff.Reserve(std::min<std::size_t>(bytes.size() / 8 + 1, static_cast<std::size_t>(Max_Laser_Data) + 2));
     Delimited_Input input(bytes);
     Coordinates_Type start_work;
     while (!input.At_End()) {
@@ -112,13 +115,8 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
     }
     takeoff.Finish();
     if (too_many()) return result;
-    std::vector<Beam_Code_Takeoff::Settled> settled = takeoff.Take_Steps();
-    result.Records.reserve(settled.size());
-    result.Record_Lines.reserve(settled.size());
-    for (Beam_Code_Takeoff::Settled& step : settled) {
-        result.Records.push_back(std::move(step.Step));
-        result.Record_Lines.push_back(step.Line);
-    }
+    result.Records = std::move(takeoff.Steps());
+    result.Record_Lines = std::move(takeoff.Lines());
     return result;
 }
 

@@ -26,6 +26,12 @@ bool Calls_For(const Definition& d, std::string_view w, bool lit) {
     return lit ? Is_Beam_On_Word(d, w) : Same_Code_Word(w, Code_Word(d.GCord_Table, d.G00_Index));
 }
 
+// The motion word in force after the block is the table's rapid.
+bool Rapid_In_Force(const Definition& d, const Block_Setting& setting) {
+    return setting.Motion_In_Force &&
+           Same_Code_Word(*setting.Motion_In_Force, Code_Word(d.GCord_Table, d.G00_Index));
+}
+
 // Whether the normalized block names an axis other than X and Y (Z, A, B,
 // C, U, V, W): every letter outside a comment begins a word.
 bool Names_Other_Axis(std::string_view normalized) {
@@ -47,11 +53,12 @@ bool Names_Other_Axis(std::string_view normalized) {
 // moves another axis of the machine with it. Either, with nothing that runs
 // after its ";", is passed over unread: most typed code is a word or two.
 Block_Motion Read_Block_Motion(const Definition& d, std::string_view block, const Normalized_Block& normalized,
-                               bool drawn_cut, bool rapid) {
+                               bool drawn_cut, const Block_Setting& setting) {
     const NC_Line line = Read_NC_Line(block, normalized.Block_End());
     const Block_Beam_Codes codes = Beam_Codes_Of_Block(d, line.Block);
     if (line.Kind != NC_Line_Tail::Runs &&
-        (drawn_cut || (!May_Move_The_Tool(normalized.View()) && !(rapid && Names_Other_Axis(normalized.View()))))) {
+        (drawn_cut || (!May_Move_The_Tool(normalized.View()) &&
+                       !(Names_Other_Axis(normalized.View()) && Rapid_In_Force(d, setting))))) {
         Block_Motion motion;
         motion.Moves = drawn_cut;
         motion.Codes = codes;
@@ -139,8 +146,13 @@ const std::string* Switch(const Definition& d, std::string& block, const Normali
 
 bool Is_Feed_Word(const Definition& d, std::string_view motion) {
     const auto& g = d.GCord_Table;
-    return Same_Code_Word(motion, Code_Word(g, d.G01_Index)) || Same_Code_Word(motion, Code_Word(g, d.G02_Index)) ||
-           Same_Code_Word(motion, Code_Word(g, d.G03_Index));
+    const std::string_view g01 = Code_Word(g, d.G01_Index), g02 = Code_Word(g, d.G02_Index),
+                           g03 = Code_Word(g, d.G03_Index), g00 = Code_Word(g, d.G00_Index);
+    // The motion in force is most often held as the table's own word: told
+    // by its text at once.
+    if (Same_Word(motion, g01) || Same_Word(motion, g02) || Same_Word(motion, g03)) return true;
+    if (Same_Word(motion, g00)) return false;
+    return Same_Code_Word(motion, g01) || Same_Code_Word(motion, g02) || Same_Code_Word(motion, g03);
 }
 
 NC_Program_Run Program_Run_After_Start_Text(const Definition& d) {
@@ -162,11 +174,6 @@ NC_Program_Run Program_Run_After_Start_Text(const Definition& d) {
 
 namespace {
 
-// The motion word in force after the block is the table's rapid.
-bool Rapid_In_Force(const Definition& d, const Block_Setting& setting) {
-    return setting.Motion_In_Force &&
-           Same_Code_Word(*setting.Motion_In_Force, Code_Word(d.GCord_Table, d.G00_Index));
-}
 
 // The beam a typed block the job does not draw, that moves and is neither
 // a return nor a rapid, is given: the program's, where a beam code of its
@@ -245,23 +252,22 @@ struct Block_Need {
     Beam_Need Need = Beam_Need::Lit;
     Program_End_Kind End = Program_End_Kind::None;
     bool Follows_Program = false;
-    std::optional<Block_Motion> Motion;
+    const Block_Motion* Motion = nullptr;  // a typed block's
+    std::optional<Block_Motion> Read;      // ... where it was read here
 };
 
-Block_Need Need_Of_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
-                         std::optional<Normalized_Block>& normalized, const Block_Setting& setting,
-                         NC_Program_Run& run) {
-    Block_Need need;
-    if (!step.CodeDirectInput) {
-        run.Begun = true;
-        need.Need = step.Operation == Op_Straight_Move ? Beam_Need::Dark : Beam_Need::Lit;
-        return need;
-    }
-    normalized.emplace(block);
-    need.End = Program_End_Of_Line(d, block, normalized->View(), run.Begun);
+// A typed block's need, from what it does and where it ends the program.
+void Need_Of_Typed_Step(const Definition& d, const Laser_Data_Type& step, std::string_view block,
+                        const Normalized_Block& normalized, const Block_Setting& setting, NC_Program_Run& run,
+                        Block_Need& need) {
+    need.End = Program_End_Of_Line(d, block, normalized.View(), run.Begun);
     const bool cut = Draws_A_Cut(step);
-    need.Motion = setting.Motion ? *setting.Motion
-                                 : Read_Block_Motion(d, block, *normalized, cut, Rapid_In_Force(d, setting));
+    if (setting.Motion) {
+        need.Motion = setting.Motion;
+    } else {
+        need.Read = Read_Block_Motion(d, block, normalized, cut, setting);
+        need.Motion = &*need.Read;
+    }
     need.Need = Need_Of_Typed_Block(d, step, *need.Motion, need.End, setting, run, need.Follows_Program);
     if (need.Motion->Codes.Found) {
         run.Beam = need.Motion->Codes.On ? Beam_State::On : Beam_State::Off;
@@ -273,7 +279,6 @@ Block_Need Need_Of_Block(const Definition& d, const Laser_Data_Type& step, std::
         need.Need = Beam_Need::Dark;
         need.Follows_Program = false;
     }
-    return need;
 }
 
 // Whether the beam must be switched for the block's need.
@@ -285,6 +290,25 @@ bool Must_Switch(const Laser_Data_Type& step, Beam_Need need, const Block_Settin
     // reader reads it back so only where a code written before it says so.
     return run.Beam_May_Be_On() || (run.Beam == Beam_State::Off_Unwritten && setting.Feed_In_Force &&
                                     step.CodeDirectInput && step.Operation == Op_Straight_Move);
+}
+
+// A step drawn from its figure: lit where it cuts, dark where it moves. Its
+// block begins with its motion word (after an exact stop), which calls for
+// the beam it needs: a code it needs goes on a line of its own before it.
+const std::string* Switch_For_Drawn_Step(const Definition& d, const Laser_Data_Type& step, NC_Program_Run& run) {
+    run.Begun = true;
+    const bool lit = step.Operation != Op_Straight_Move;
+    const std::string* line = nullptr;
+    if (lit) {
+        run.Program_By_Code = run.Program_By_Code && run.Program == Program_Beam::On;
+        run.Program = Program_Beam::On;
+        if (run.Beam != Beam_State::On) line = &d.BeamON_NC_Code;
+        run.Beam = Beam_State::On;
+    } else if (run.Beam_May_Be_On()) {
+        run.Beam = Beam_State::Off;
+        line = &d.BeamOFF_NC_Code;
+    }
+    return line;
 }
 
 }  // namespace
@@ -307,19 +331,20 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     if (Reference_Text_Start(d, block)) return nullptr;
     // A program that runs only where it is called is written as it stands.
     if (!run.Begun && run.Calls && Stands_Apart(d, step, block, run)) return nullptr;
-    std::optional<Normalized_Block> normalized;
-    const Block_Need need = Need_Of_Block(d, step, block, normalized, setting, run);
+    if (!step.CodeDirectInput) return Switch_For_Drawn_Step(d, step, run);
+    const Normalized_Block normalized(block);
+    Block_Need need;
+    Need_Of_Typed_Step(d, step, block, normalized, setting, run, need);
     const bool lit = need.Need == Beam_Need::Lit;
     // A jump may land on a block that must be dark with the beam either
     // way: it turns it off itself.
     if (setting.Jump_Target && need.Need == Beam_Need::Dark) run.Beam = Beam_State::Unknown;
     const std::string* line = nullptr;
     if (Must_Switch(step, need.Need, setting, run)) {
-        if (!normalized) normalized.emplace(block);
         const Placing placing = !setting.Jump_Target ? Placing::Where_Called_For
                                 : lit                ? Placing::Own_Line
                                                      : Placing::After_Number;
-        line = Switch(d, block, *normalized, lit, placing, run, scratch);
+        line = Switch(d, block, normalized, lit, placing, run, scratch);
     }
     run.Followed_Program = need.Follows_Program;
     run.Beam_At_Block = run.Beam;
@@ -379,23 +404,6 @@ Program_Beam Program_Beam_After_Call(const Block_Motion& motion, const Call_Body
         case Body_Beam::Unknown: break;
     }
     return Program_Beam::Lost;
-}
-
-void Read_Axes_And_Returns(const Block_Words& words, Block_Motion& motion) {
-    for (int k = 0; k < words.Count; ++k) {
-        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
-        if (w.Kind == Word_Kind::X || w.Kind == Word_Kind::Y) {
-            motion.Names_Axis = true;
-        } else if (w.Kind == Word_Kind::Unplaced_Move) {
-            const std::optional<G_Number> g = Read_G_Number(w.Text);
-            if (g && ((g->Whole >= 27 && g->Whole <= 30) || g->Whole == 53)) motion.Returns = true;
-        } else if (w.Kind != Word_Kind::Comment && !w.Text.empty() &&
-                   std::string_view("ZABCUVW").find(w.Text[0]) != std::string_view::npos) {
-            motion.Names_Axis = true;
-        }
-    }
-    // The X and Y of a word of values name no move.
-    if (words.Names_Values) motion.Names_Axis = false;
 }
 
 }  // namespace marvok

@@ -214,9 +214,6 @@ inline bool Beam_Off_By_Program(const NC_Modal_State& state, const Block_Beam_Co
     return codes.Found ? !codes.On : state.Beam_Known && !state.Now_BeamON;
 }
 
-// Block_Motion::Names_Axis and Returns, from the block's words.
-void Read_Axes_And_Returns(const Block_Words& words, Block_Motion& motion);
-
 inline Block_Motion Motion_Of_Block(const Definition& d, const NC_Line& line, const Block_Words& words,
                                     const Block_Beam_Codes& codes) {
     Block_Motion m;
@@ -224,10 +221,13 @@ inline Block_Motion Motion_Of_Block(const Definition& d, const NC_Line& line, co
     // An R alone names no end: an arc back where it started moves nothing.
     const bool names_point = words.X.Given || words.Y.Given || words.I_Word.Given || words.J_Word.Given;
     m.Moves = (names_point && !words.Names_Values) || words.Tool_Lost;
-    m.Beam_Unknown_After = Leaves_Beam_Unknown(d, line, words);
+    m.Beam_Unknown_After = (words.Calls || words.Foreign_Modes != 0 || line.Kind == NC_Line_Tail::Runs) &&
+                           Leaves_Beam_Unknown(d, line, words);
     m.Called_Program = words.Calls ? words.Called_Program : -1;
     m.Tail_Moves = words.Tail_Moves;
-    Read_Axes_And_Returns(words, m);
+    // The X and Y of a word of values name no move.
+    m.Names_Axis = (words.X.Given || words.Y.Given || words.Names_Other_Axis) && !words.Names_Values;
+    m.Returns = words.Returns;
     return m;
 }
 

@@ -116,6 +116,11 @@ Block_Setting Beam_Code_Takeoff::Take_Codes_Out_Of_Block(Laser_Data_Type& step, 
     return without;
 }
 
+void Beam_Code_Takeoff::Settle(Settled settled) {
+    steps_.push_back(std::move(settled.Step));
+    lines_.push_back(settled.Line);
+}
+
 void Beam_Code_Takeoff::Settle_Held(const Laser_Data_Type& step, const Block_Setting& read) {
     // The held line is the builder's own when it writes it before this
     // step, from the beam as it stands without it.
@@ -128,10 +133,10 @@ void Beam_Code_Takeoff::Settle_Held(const Laser_Data_Type& step, const Block_Set
         // Taken off. Where the program's beam after the step is not its
         // code, a block the job does not draw may yet need it back.
         const Program_Beam code = held_code == &d_.BeamON_NC_Code ? Program_Beam::On : Program_Beam::Off;
-        if (run.Program != code) taken_off_ = Taken_Off{std::move(*held_), settled_.size(), run.Program};
+        if (run.Program != code) taken_off_ = Taken_Off{std::move(*held_), steps_.size(), run.Program};
     } else {
         Follow(held_->Step, {}, run_);
-        settled_.push_back(std::move(*held_));
+        Settle(std::move(*held_));
     }
     held_.reset();
 }
@@ -148,7 +153,9 @@ void Beam_Code_Takeoff::Keep_Program_Beam(const Laser_Data_Type& step, int32_t l
     if (taken_off_ && run_.Program == taken_off_->After && Beam_Line_Of(d_, taken_off_->Line.Step) == &code) {
         // The line taken off was the program's own: it goes back where it
         // stood, where the builder writes it as the program did.
-        settled_.insert(settled_.begin() + static_cast<std::ptrdiff_t>(taken_off_->At), std::move(taken_off_->Line));
+        const auto at = static_cast<std::ptrdiff_t>(taken_off_->At);
+        steps_.insert(steps_.begin() + at, std::move(taken_off_->Line.Step));
+        lines_.insert(lines_.begin() + at, taken_off_->Line.Line);
         taken_off_.reset();
         run_.Program = program;
         return;
@@ -165,7 +172,7 @@ void Beam_Code_Takeoff::Keep_Program_Beam(const Laser_Data_Type& step, int32_t l
     }
     kept.Line = line;
     Follow(kept.Step, {}, run_);
-    settled_.push_back(std::move(kept));
+    Settle(std::move(kept));
 }
 
 void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, const Block_Setting& read) {
@@ -184,7 +191,7 @@ void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, const Block_Set
             Keep_Program_Beam(step, line, setting, program);
     }
     Follow(step, setting, run_);
-    settled_.push_back({std::move(step), line});
+    Settle({std::move(step), line});
     if (taken_off_ && run_.Program != taken_off_->After) taken_off_.reset();
 }
 
@@ -197,7 +204,7 @@ void Beam_Code_Takeoff::Finish() {
         Beam_Line_Of(d_, held_->Step) == &d_.BeamOFF_NC_Code && Beam_Line_After_Job(d_, run) != nullptr;
     if (!builders_last_line) {
         Follow(held_->Step, {}, run_);
-        settled_.push_back(std::move(*held_));
+        Settle(std::move(*held_));
     }
     held_.reset();
 }

@@ -46,9 +46,15 @@ public:
     void Take(Laser_Data_Type step, int32_t line, const Block_Setting& read);
     // After the last step: the builder turns the beam off after the job.
     void Finish();
-    // The steps settled so far, in the job's order.
-    const std::vector<Settled>& Steps() const { return settled_; }
-    std::vector<Settled> Take_Steps() { return std::move(settled_); }
+    // The steps settled so far, in the job's order, and the program's line
+    // each was read from.
+    std::size_t Count() const { return steps_.size(); }
+    void Reserve(std::size_t steps) {
+        steps_.reserve(steps);
+        lines_.reserve(steps);
+    }
+    std::vector<Laser_Data_Type>& Steps() { return steps_; }
+    std::vector<int32_t>& Lines() { return lines_; }
 
 private:
     // The block the builder writes for the step, before it sees to the beam.
@@ -79,7 +85,9 @@ private:
     NC_Program_Run run_;
     std::optional<Settled> held_;
     std::optional<Taken_Off> taken_off_;
-    std::vector<Settled> settled_;
+    void Settle(Settled settled);
+    std::vector<Laser_Data_Type> steps_;
+    std::vector<int32_t> lines_;
     Code_Step_Maker make_code_step_;
     std::string block_, scratch_;
 };

@@ -135,7 +135,7 @@ Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, b
 
 // ---- Placing the step ---------------------------------------------------------------
 
-Block_Points Place_Points(const Block_Words& w, const Block_Judgement& j, const NC_Modal_State& state,
+[[gnu::always_inline]] inline Block_Points Place_Points(const Block_Words& w, const Block_Judgement& j, const NC_Modal_State& state,
                           const Coordinates_Type& start_work, const NC_Reading_Track* track, bool& not_convertible) {
     Block_Points p;
     p.Base_X = Thousandths_Point(start_work.X);
@@ -193,23 +193,28 @@ Block_Points Place_Points(const Block_Words& w, const Block_Judgement& j, const 
 // The program's beam after the block: its own codes, then what its call
 // leaves. A return or a word the reader cannot follow moves the tool, not
 // the beam.
-void Follow_Program_Beam(const Block_Beam_Codes& codes, const Block_Motion& motion, const Call_Body_Beams* bodies,
-                         NC_Modal_State& state) {
-    if (codes.Found) {
-        state.Now_BeamON = codes.On;
-        state.Beam_Known = true;
-        state.Beam_Lost = false;
-    }
-    if (!motion.Beam_Unknown_After && motion.Called_Program < 0) return;
+// Kept out of line: most blocks call nothing.
+[[gnu::noinline]] void Follow_Call_Beam(const Block_Motion& motion, const Call_Body_Beams* bodies,
+                                        NC_Modal_State& state) {
     const Program_Beam after = Program_Beam_After_Call(motion, bodies, Program_Beam_Of(state));
     state.Beam_Known = after == Program_Beam::On || after == Program_Beam::Off;
     state.Beam_Lost = after == Program_Beam::Lost;
     if (state.Beam_Known) state.Now_BeamON = after == Program_Beam::On;
 }
 
+inline void Follow_Program_Beam(const Block_Beam_Codes& codes, const Block_Motion& motion,
+                                const Call_Body_Beams* bodies, NC_Modal_State& state) {
+    if (codes.Found) {
+        state.Now_BeamON = codes.On;
+        state.Beam_Known = true;
+        state.Beam_Lost = false;
+    }
+    if (motion.Beam_Unknown_After || motion.Called_Program >= 0) Follow_Call_Beam(motion, bodies, state);
+}
+
 // Leaves the modal state as the block sets it: its words, applied as the
 // scan back through a job applies them, and what the reader knows after it.
-void Finish_Block(const Definition& d, const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
+[[gnu::always_inline]] inline void Finish_Block(const Definition& d, const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
                   const Block_Beam_Codes& codes, const Block_Motion& motion, const Call_Body_Beams* bodies,
                   NC_Modal_State& state) {
     // Past the point the reader follows the program to, its beam codes

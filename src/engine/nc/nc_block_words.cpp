@@ -356,6 +356,13 @@ bool Names_An_Axis(const Block_Words& words) {
     return false;
 }
 
+// A return to the reference point, or a move in the machine's own frame:
+// G27 to G30 and G53, also written with a decimal.
+bool Is_Return(const Block_Word& w) {
+    const std::optional<G_Number> g = Read_G_Number(w.Text);
+    return g && ((g->Whole >= 27 && g->Whole <= 30) || g->Whole == 53);
+}
+
 // A code word: what it puts in force.
 void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context& context) {
     switch (w.Kind) {
@@ -406,6 +413,7 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
         case Word_Kind::Read_On:
             words.Typed_Only = true;
             words.Punch_Words |= w.Punch != Punch_Reading::None;
+            words.Names_Other_Axis |= w.Text[0] == 'Z';
             break;
         case Word_Kind::Other_Motion:
             if (words.Other_Motion.empty()) words.Other_Motion = w.Text;
@@ -417,9 +425,13 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
             // none on another.
             if (w.Value == 1 && !Names_An_Axis(words)) words.Tool_Lost = true;
             words.Punch_Words |= w.Punch != Punch_Reading::None;
+            words.Returns |= Is_Return(w);
             Cannot_Follow(words, w.Text);
             break;
-        case Word_Kind::Unknown: Cannot_Follow(words, w.Text); break;
+        case Word_Kind::Unknown:
+            words.Names_Other_Axis |= std::string_view("ABCUVW").find(w.Text[0]) != std::string_view::npos;
+            Cannot_Follow(words, w.Text);
+            break;
         default:
             Read_Frame_Word(words, w);
             Read_Flow_Word(words, w, context);

@@ -89,6 +89,11 @@ struct Block_Words {
     // where the call names none that can be looked up.
     bool Calls = false;
     int32_t Called_Program = -1;
+    // A word names an axis other than X and Y (Z, A, B, C, U, V, W), and a
+    // word returns to the reference point or moves in the machine's own
+    // frame (G27 to G30, G53).
+    bool Names_Other_Axis = false;
+    bool Returns = false;
     // A word of the block has a punch's reading beside its own; it is
     // judged once every word is read.
     bool Punch_Words = false;
