@@ -837,9 +837,10 @@ INSTANTIATE_TEST_SUITE_P(Programs, Foreign_Program_Read, ::testing::ValuesIn(For
 // three, in absolute or incremental values, after a G92 or not, near the
 // origin or metres from it; or by I and J naming the centre itself (G90.1). The radii run from hundredths of a millimetre to
 // a metre; a third of the arcs are a hair off half a turn, a tenth turn a
-// few degrees. A chord shorter than the rounding of its ends is left out:
-// whether such an arc is a full circle is the reader's question, not the
-// choice of words.
+// few degrees. A chord shorter than the rounding of its ends is left out
+// here: whether such an arc is a full circle is the question of the
+// programs of whole and near-whole circles further on, not of the choice of
+// words.
 struct Arc_Program_Style {
     bool incremental = false;
     int decimals = 4;
