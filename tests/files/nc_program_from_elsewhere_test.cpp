@@ -838,9 +838,10 @@ INSTANTIATE_TEST_SUITE_P(Programs, Foreign_Program_Read, ::testing::ValuesIn(For
 // three, in absolute or incremental values, after a G92 or not, near the
 // origin or metres from it; or by I and J naming the centre itself (G90.1). The radii run from hundredths of a millimetre to
 // a metre; a third of the arcs are a hair off half a turn, a tenth turn a
-// few degrees. A chord shorter than the rounding of its ends is left out:
-// whether such an arc is a full circle is the reader's question, not the
-// choice of words.
+// few degrees. A chord shorter than the rounding of its ends is left out
+// here: whether such an arc is a full circle is the question of the
+// programs of whole and near-whole circles further on, not of the choice of
+// words.
 struct Arc_Program_Style {
     bool incremental = false;
     int decimals = 4;
@@ -983,6 +984,207 @@ TEST_F(Arcs_Read_From_Elsewhere, AreWrittenTheSameFromTheirFirstSave) {
     EXPECT_LE(first_further, arcs / 300);
     EXPECT_TRUE(env_.Messages.Shown.empty());
 }
+
+// ---- Whole circles and near-whole arcs: no save loses one -----------------------------
+
+// A program of circles and arcs as a CAM writes them, chained one after
+// another: whole circles named by their start again (or by no end at all),
+// arcs a hair short of a whole turn, arcs a hair long, and arcs of every
+// other sweep, their chords down to a ten-thousandth, to four decimals or
+// three, absolute or incremental, after a G92 or not, their centres by
+// offsets or by the centre itself (G90.1).
+std::vector<std::string> Random_Circle_Program(std::mt19937& random, const Arc_Program_Style& style) {
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double scale = std::pow(10.0, style.decimals);
+    auto written = [&](double v) { return std::round(v * scale) / scale; };
+    auto text = [&](double v) {
+        char number[48];
+        std::snprintf(number, sizeof number, "%.*f", style.decimals, v);
+        return std::string(number);
+    };
+    std::vector<std::string> lines{style.incremental ? "G91" : "G90"};
+    if (style.centres_absolute) lines.push_back("G90.1");
+    // Where the increments are counted from, in the program's frame: under
+    // G90.1 I and J name the centre in that frame.
+    double origin_x = 0.0, origin_y = 0.0;
+    if (style.g92) {
+        const double g92_x = std::round(style.span * unit(random) * 1000.0) / 1000.0;
+        const double g92_y = -std::round(style.span * unit(random) * 1000.0) / 1000.0;
+        char origin[80];
+        std::snprintf(origin, sizeof origin, "G92X%.3fY%.3f", g92_x, g92_y);
+        lines.push_back(origin);
+        if (style.incremental) origin_x = g92_x, origin_y = g92_y;
+    }
+    double x = written(style.span * (unit(random) - 0.5)), y = written(style.span * (unit(random) - 0.5));
+    lines.push_back("G0X" + text(x) + "Y" + text(y));
+    if (style.incremental) origin_x += x, origin_y += y, x = y = 0.0;
+    for (int arc = 0; arc < 10; ++arc) {
+        const double radius = std::exp(std::log(0.05) + unit(random) * (std::log(500.0) - std::log(0.05)));
+        // Now and then a centre straight beside the start, named by one word.
+        const double kind_of_centre = unit(random);
+        const double from = kind_of_centre < 0.2 ? M_PI / 2.0 * std::floor(4.0 * unit(random)) : 2.0 * M_PI * unit(random);
+        const double i = written(-radius * std::cos(from)), j = written(-radius * std::sin(from));
+        const bool counter_clockwise = unit(random) < 0.5;
+        const double kind = unit(random);
+        const double chord = std::exp(std::log(0.0001) + unit(random) * (std::log(0.004) - std::log(0.0001)));
+        const double gap = std::min(chord / radius, 0.5);
+        const double sweep = kind < 0.3 ? 2.0 * M_PI : kind < 0.6 ? 2.0 * M_PI - gap : kind < 0.7 ? gap
+                                                                                       : 2.0 * M_PI * unit(random);
+        const double to = from + (counter_clockwise ? sweep : -sweep);
+        double end_x = written(x + i + radius * std::cos(to)), end_y = written(y + j + radius * std::sin(to));
+        if (kind < 0.3) end_x = x, end_y = y;
+        std::string end = style.incremental ? "X" + text(written(end_x - x)) + "Y" + text(written(end_y - y))
+                                            : "X" + text(end_x) + "Y" + text(end_y);
+        // A whole circle is as often written with no end at all.
+        if (kind < 0.15) end.clear();
+        const std::string centre = style.centres_absolute ? "I" + text(written(origin_x + x + i)) + "J" +
+                                                                text(written(origin_y + y + j))
+                                                          : "I" + text(i) + "J" + text(j);
+        lines.push_back(std::string(counter_clockwise ? "G3" : "G2") + end + centre + "F800");
+        x = end_x;
+        y = end_y;
+    }
+    return lines;
+}
+
+// How far an arc block turns the machine, in radians: a whole circle 2 pi,
+// a block that moves nothing 0; below 0 for a block that is no arc.
+double Sweep(const testing::Replayed_Block& block) {
+    if (block.Motion != 2 && block.Motion != 3) return -1.0;
+    if (!block.Centre_X || !block.Centre_Y) return 0.0;
+    const double cx = *block.Centre_X, cy = *block.Centre_Y;
+    if (block.Start == block.End)
+        return std::hypot(block.Start.X_mm() - cx, block.Start.Y_mm() - cy) < 5e-7 ? 0.0 : 2.0 * M_PI;
+    const double from = std::atan2(block.Start.Y_mm() - cy, block.Start.X_mm() - cx);
+    const double to = std::atan2(block.End.Y_mm() - cy, block.End.X_mm() - cx);
+    double sweep = block.Motion == 3 ? to - from : from - to;
+    while (sweep <= 0.0) sweep += 2.0 * M_PI;
+    while (sweep > 2.0 * M_PI) sweep -= 2.0 * M_PI;
+    // An end on the start's own ray: a whole turn, as a control takes it.
+    return sweep < 1.0e-9 || sweep > 2.0 * M_PI - 1.0e-9 ? 2.0 * M_PI : sweep;
+}
+
+// Each line of a program as the tests' machine runs it.
+std::vector<testing::Replayed_Block> Blocks_Of(const std::vector<std::string>& lines) {
+    NC_Replayer machine(lines);
+    std::vector<testing::Replayed_Block> blocks;
+    for (const std::string& line : lines) blocks.push_back(machine.Block(line));
+    return blocks;
+}
+
+// How far each arc of a program turns the machine, and at the program read
+// back the same: every arc turns as far, to the rounding of its ends and
+// centre on thousandths (a hundredth of a radian at the smallest radius). An
+// arc a hair short of a whole turn may come back whole, a whole circle a
+// hair short: neither becomes a short arc or no move, and no short arc a
+// circle. `read_back` is `saved` read again, which tells the line each step
+// was written to; `whole` counts the whole and near-whole circles.
+void Expect_Arcs_Turn_As_Far(const std::vector<std::string>& lines, const NC_File_Read_Result& read,
+                             const std::string& saved, const NC_File_Read_Result& read_back, int& whole) {
+    const std::vector<testing::Replayed_Block> was = Blocks_Of(lines);
+    const std::vector<std::string> saved_lines = testing::Program_Lines(saved);
+    const std::vector<testing::Replayed_Block> is = Blocks_Of(saved_lines);
+    for (std::size_t k = 0; k < read.Records.size(); ++k) {
+        const std::size_t line = static_cast<std::size_t>(read.Record_Lines[k] - 1);
+        const double sweep = Sweep(was[line]);
+        if (sweep < 0.0) continue;
+        if (sweep > 2.0 * M_PI - 0.5) ++whole;
+        const std::size_t saved_line = static_cast<std::size_t>(read_back.Record_Lines[k] - 1);
+        EXPECT_NEAR(Sweep(is[saved_line]), sweep, 0.1) << lines[line] << " -> " << saved_lines[saved_line];
+    }
+}
+
+// Whole circles in four decimals, arcs a hair short of a whole turn, chains
+// of increments, chords far under a thousandth: every arc the program cuts
+// is cut as far by the program saved and by the program saved again, a whole
+// or near-whole circle whole or all but. The second save is the first.
+TEST_F(Arcs_Read_From_Elsewhere, NoWholeCircleIsLostBySaving) {
+    const Arc_Program_Style styles[] = {
+        {false, 4, false, 800.0}, {true, 4, false, 800.0}, {false, 3, false, 800.0}, {true, 3, false, 800.0},
+        {false, 4, true, 800.0},  {true, 4, true, 800.0},  {false, 4, false, 800.0, true},
+        {true, 4, false, 800.0, true}, {false, 4, false, 4000.0},
+    };
+    std::mt19937 random(20270113);
+    int whole = 0;
+    for (int program = 0; program < 900; ++program) {
+        const Arc_Program_Style& style = styles[program % std::size(styles)];
+        const std::vector<std::string> lines = Random_Circle_Program(random, style);
+        SCOPED_TRACE(Program_Text(lines));
+        const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, Program_Text(lines));
+        ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+        const std::string saved = Write_Job(read.Records);
+        const NC_File_Read_Result read_again = Read_NC_Program_Bytes(d(), env_.S, saved);
+        ASSERT_TRUE(read_again.Ok()) << saved;
+        ASSERT_EQ(read_again.Records.size(), read.Records.size()) << saved;
+        const std::string saved_again = Write_Job(read_again.Records);
+        EXPECT_EQ(saved_again, saved);
+        const NC_File_Read_Result read_third = Read_NC_Program_Bytes(d(), env_.S, saved_again);
+        ASSERT_TRUE(read_third.Ok()) << saved_again;
+        ASSERT_EQ(read_third.Records.size(), read.Records.size()) << saved_again;
+        int counted = 0;
+        Expect_Arcs_Turn_As_Far(lines, read, saved, read_again, whole);
+        Expect_Arcs_Turn_As_Far(lines, read, saved_again, read_third, counted);
+    }
+    EXPECT_GE(whole, 5000);
+    EXPECT_TRUE(env_.Messages.Shown.empty());
+}
+
+// A whole circle in four decimals is written from where the machine stands
+// after the block before it, written on thousandths; an arc a hair short of
+// a whole turn whose ends meet on thousandths is written as the whole circle
+// it is there, by its centre, with no end; a short arc of less than a
+// thousandth a thousandth long; an arc whose ends lie on circles no control
+// takes for one is kept as written. Saved again, each is written the same,
+// and every arc turns the machine as far as the program read did.
+struct Arc_Saved {
+    const char* name;
+    std::vector<std::string> lines;
+    std::vector<std::string> saved;
+};
+
+void PrintTo(const Arc_Saved& c, std::ostream* os) { *os << c.name; }
+
+class Arc_Saved_From_Elsewhere : public Program_File_Env, public ::testing::TestWithParam<Arc_Saved> {};
+
+TEST_P(Arc_Saved_From_Elsewhere, IsWrittenSoThatItTurnsAsFarAndSettles) {
+    const Arc_Saved& c = GetParam();
+    const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, Program_Text(c.lines));
+    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+    const std::string saved = Write_Job(read.Records);
+    EXPECT_EQ(testing::Program_Lines(saved), c.saved);
+    const NC_File_Read_Result again = Read_NC_Program_Bytes(d(), env_.S, saved);
+    ASSERT_TRUE(again.Ok()) << "line " << again.Line << ": " << again.Block;
+    ASSERT_EQ(again.Records.size(), read.Records.size());
+    EXPECT_EQ(Write_Job(again.Records), saved);
+    int whole = 0;
+    Expect_Arcs_Turn_As_Far(c.lines, read, saved, again, whole);
+    EXPECT_TRUE(env_.Messages.Shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, Arc_Saved_From_Elsewhere,
+    ::testing::Values(
+        Arc_Saved{"whole_circle_in_four_decimals",
+                  {"G90;", "G92X0.Y0.;", "G00X20.0004Y40.;", "G02X20.0004Y40.I0.0001J-10.0005F1000;", "G00X0.Y0.;",
+                   "M30;"},
+                  {"G90;", "G92X0.Y0.;", "G00X20.Y40.;", "G22L9100", "G02X20.Y40.I0.0001J-10.0005F1000;", "G22L9101",
+                   "G00X0.Y0.;", "M30;"}},
+        Arc_Saved{"near_whole_arc_naming_its_centre_itself",
+                  {"G90;", "G90.1;", "G00X1319.918Y553.2332;", "G03X1319.9182Y553.2331I1307.9629J532.26F1000;"},
+                  {"G90;", "G90.1;", "G00X1319.918Y553.233;", "G22L9100", "G03I1307.963J532.26F1000;", "G22L9101"}},
+        Arc_Saved{"near_whole_arc_naming_its_centre_off_the_start",
+                  {"G90;", "G00X10.0004Y5.;", "G03X10.0002Y4.9999I-5.J0.F500;"},
+                  {"G90;", "G00X10.Y5.;", "G22L9100", "G03I-5.F500;", "G22L9101"}},
+        Arc_Saved{"near_whole_arc_in_a_chain_of_increments",
+                  {"G91;", "G00X10.0004Y5.;", "G03X-.0002Y-.0001I-5.J0.F500;"},
+                  {"G91;", "G00X10.Y5.;", "G22L9100", "G03I-5.F500;", "G22L9101"}},
+        Arc_Saved{"short_arc_under_a_thousandth",
+                  {"G90;", "G00X10.0004Y5.;", "G03X10.0004Y5.0003I-5.J0.F500;"},
+                  {"G90;", "G00X10.Y5.;", "G22L9100", "G03X10.Y5.001R5.F500;", "G22L9101"}},
+        Arc_Saved{"arc_no_control_cuts",
+                  {"G90", "G92X0Y0", "G00X21.27Y70.", "G03X71.27Y111.27I38.73J10.", "G00X0Y0"},
+                  {"G90;", "G92X0Y0;", "G00X21.27Y70.;", "G03X71.27Y111.27I38.73J10.;", "G00X0.Y0.;"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Programs saved line for line -----------------------------------------------------
 

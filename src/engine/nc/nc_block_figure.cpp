@@ -1,6 +1,8 @@
 #include "engine/nc/nc_block_figure.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "common/geometry/arc_geometry.h"
@@ -24,6 +26,27 @@ bool Half_Turn_Within_Rounding(double chord, double diameter) {
     // such an arc is no half turn of the rounding kind anyway.
     if (chord > Half_Turn_Largest_Chord_mm) return false;
     return std::llround(chord * 1000.0) - std::llround(diameter * 1000.0) <= Half_Turn_Rounding_Thousandths;
+}
+
+// The distance of two points: no sum of squares of coordinates a float can
+// hold leaves the range of a double.
+double Distance(const Plane_Point& a, const Plane_Point& b) {
+    const double dx = a.X - b.X, dy = a.Y - b.Y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// How far the way from the angle `from` to the angle `to` turns, the way
+// `operation` turns: above 0, and a whole turn where they are one. Angles
+// a billionth of a radian apart are one: an end on the start's own ray (a
+// chord along the radius) lies there only to the last digits of the sums
+// that place it, which part it either way.
+double Turn_Between(double from, double to, int16_t operation) {
+    constexpr double Whole_Turn = 2.0 * std::numbers::pi;
+    constexpr double Same_Angle = 1.0e-9;
+    double turn = operation == Op_Arc_CCW ? to - from : from - to;
+    while (turn <= 0.0) turn += Whole_Turn;
+    while (turn > Whole_Turn) turn -= Whole_Turn;
+    return turn < Same_Angle || turn > Whole_Turn - Same_Angle ? Whole_Turn : turn;
 }
 
 // The centre of an arc written with R, as the machine finds it (see
@@ -52,25 +75,41 @@ bool Half_Turn_Within_Rounding(double chord, double diameter) {
 }
 
 // The centre of an arc written with I and J, and whether it is the short or
-// the long arc. The machine turns about the centre I and J give: it is kept
-// as it is when both ends lie on its circle to within the rounding of the
-// written values, for a half turn too, where a centre worked out again from
-// the rounded radius would move by hundredths. Ends that disagree more take
-// the point of the chord's perpendicular bisector nearest it, and the radius
-// that puts both on the stored circle. The arc is refused where an R arc of
-// the same radius is: a rounded diameter shorter than the rounded chord,
-// beyond the rounding a half turn's ends can carry. `centre` and `radius`
-// come in as I and J give them and are written only when True is returned.
-[[gnu::always_inline]] inline bool Centre_From_I_J(Definition& d, Services& s, int16_t operation,
-                                                   const Coordinates_Type& start, const Coordinates_Type& end,
-                                                   float& radius, Coordinates_Type& centre, int16_t& size) {
+// the long arc. An arc whose ends lie on circles about the centre I and J
+// name that differ by more than any control takes for one is refused: the
+// machine stops there, and no arc could be drawn that it cuts. The machine
+// turns about the centre I and J give: it is kept as it is when both ends
+// lie on its circle to within the rounding of the written values, for a
+// half turn too, where a centre worked out again from the rounded radius
+// would move by hundredths. Ends that disagree more take the point of the
+// chord's perpendicular bisector nearest it, and the radius that puts both
+// on the stored circle. The arc is refused where an R arc of the same radius
+// is: a rounded diameter shorter than the rounded chord, beyond the rounding
+// a half turn's ends can carry. `centre` and `radius` come in as I and J
+// give them and are written only when Found is returned.
+[[gnu::always_inline]] inline I_J_Arc Centre_From_I_J(Definition& d, Services& s, int16_t operation,
+                                                      const Coordinates_Type& start, const Coordinates_Type& end,
+                                                      const Named_Arc& named, float& radius,
+                                                      Coordinates_Type& centre, int16_t& size) {
     const double dx = static_cast<double>(end.X) - start.X;
     const double dy = static_cast<double>(end.Y) - start.Y;
     const double chord = std::hypot(dx, dy);
-    if (!(chord > 0.0) || !std::isfinite(chord)) return false;
+    if (!std::isfinite(chord)) return I_J_Arc::No_Centre;
+    if (!Radii_Agree(Distance(named.Start, named.Centre), Distance(named.End, named.Centre)))
+        return I_J_Arc::Radii_Differ;
+    if (!(chord > 0.0)) {
+        // Ends stored on one point that the words part (see Find_Figure):
+        // about the centre as named, the way the words turn.
+        const Coordinates_Type found{Change_Single_To_Single(d, s, centre.X), Change_Single_To_Single(d, s, centre.Y)};
+        if (!std::isfinite(found.X) || !std::isfinite(found.Y)) return I_J_Arc::No_Centre;
+        size = Named_Arc_Long(named, operation) ? Arc_Long : Arc_Short;
+        centre = found;
+        return I_J_Arc::Found;
+    }
     const float rounded_chord = Change_Single_To_Single(d, s, static_cast<float>(chord));
     const float diameter = Change_Single_To_Single(d, s, radius + radius);
-    if (diameter < rounded_chord && !Half_Turn_Within_Rounding(chord, 2.0 * static_cast<double>(radius))) return false;
+    if (diameter < rounded_chord && !Half_Turn_Within_Rounding(chord, 2.0 * static_cast<double>(radius)))
+        return I_J_Arc::No_Centre;
     const double from_start = std::hypot(static_cast<double>(start.X) - centre.X, static_cast<double>(start.Y) - centre.Y);
     const double from_end = std::hypot(static_cast<double>(end.X) - centre.X, static_cast<double>(end.Y) - centre.Y);
     Coordinates_Type found{Change_Single_To_Single(d, s, centre.X), Change_Single_To_Single(d, s, centre.Y)};
@@ -88,19 +127,28 @@ bool Half_Turn_Within_Rounding(double chord, double diameter) {
         found_radius = Change_Single_To_Single(
             d, s, static_cast<float>(std::hypot(static_cast<double>(start.X) - found.X, static_cast<double>(start.Y) - found.Y)));
     }
-    if (!std::isfinite(found.X) || !std::isfinite(found.Y) || !std::isfinite(found_radius)) return false;
+    if (!std::isfinite(found.X) || !std::isfinite(found.Y) || !std::isfinite(found_radius)) return I_J_Arc::No_Centre;
     // A counter-clockwise arc is short when its centre lies left of the
     // chord, a clockwise one when it lies right; a centre on the chord to
     // within half a thousandth (half a turn) counts as short. The stored
     // centre decides, so that the arc worked out again from the radius and
-    // this code lies on its side.
-    const double side =
-        (dx * (static_cast<double>(found.Y) - start.Y) - dy * (static_cast<double>(found.X) - start.X)) / chord;
-    const bool short_arc = std::fabs(side) < 0.0005 || (operation == Op_Arc_CCW ? side > 0.0 : side < 0.0);
+    // this code lies on its side. A chord shorter than the radius lies far
+    // from half a turn, but may be so short (a turn a hair short of a whole
+    // one, or a hair long) that its ends, each rounded where they are
+    // stored, lie the other way round: the words to every digit tell the way
+    // the machine turns.
+    bool short_arc;
+    if (chord < static_cast<double>(found_radius)) {
+        short_arc = !Named_Arc_Long(named, operation);
+    } else {
+        const double side =
+            (dx * (static_cast<double>(found.Y) - start.Y) - dy * (static_cast<double>(found.X) - start.X)) / chord;
+        short_arc = std::fabs(side) < 0.0005 || (operation == Op_Arc_CCW ? side > 0.0 : side < 0.0);
+    }
     size = short_arc ? Arc_Short : Arc_Long;
     centre = found;
     radius = found_radius;
-    return true;
+    return I_J_Arc::Found;
 }
 
 // The radius a named centre gives: the distance from the start to it, or on
@@ -147,6 +195,31 @@ void Find_Named_Centre(const Block_Words& w, const Block_Judgement& j, const Blo
         centre = {};
         i_given = j_given = false;
     }
+}
+
+// The arc the block's words name, to every digit: where the tool stands,
+// where the block takes it, and the centre I and J name (see
+// Find_Named_Centre), on the axes `i_given` and `j_given` tell.
+Named_Arc Arc_As_Named(const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
+                       const NC_Modal_State& state, bool i_given, bool j_given) {
+    const Coordinates_Type& offset = state.Coordinate_Starting_Point;
+    const Plane_Point centre =
+        j.Arc_Centre_Absolute
+            ? Plane_Point{w.I_Word.Value + offset.X, w.J_Word.Value + offset.Y}
+            : Plane_Point{p.Base_X + (i_given ? w.I_Word.Value : 0.0), p.Base_Y + (j_given ? w.J_Word.Value : 0.0)};
+    return {{p.Base_X, p.Base_Y}, {p.Exact_X, p.Exact_Y}, centre};
+}
+
+// Whether an arc whose ends are stored on one point is parted by its words:
+// its ends, to every digit, lie less than a thousandth apart (a chain of
+// increments rounds each end it stores). It stays the arc it is, named by
+// R or by I and J, whose ends meet: drawn as its whole circle, and written
+// as the whole circle it is on thousandths when it turns more than half a
+// turn, a thousandth long when less. A block back where it started to every
+// digit is a whole circle.
+bool Parted_By_The_Words(const Block_Words& w, const Block_Points& p, bool centre_named) {
+    if (p.Exact_X == p.Base_X && p.Exact_Y == p.Base_Y) return false;
+    return centre_named || w.R_Given;
 }
 
 // An arc back where it started is a full circle, its start side told by the
@@ -211,7 +284,8 @@ bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_J
         w.R_Given || (j.Arc_Centre_Absolute ? w.I_Word.Given || w.J_Word.Given : w.I_Given || w.J_Given);
     f.No_Centre = (f.Operation == Op_Arc_CCW || f.Operation == Op_Arc_CW) && !names_centre;
 
-    if ((f.Operation == Op_Arc_CCW || f.Operation == Op_Arc_CW) && p.End == start_work) {
+    if ((f.Operation == Op_Arc_CCW || f.Operation == Op_Arc_CW) && p.End == start_work &&
+        !Parted_By_The_Words(w, p, i_given || j_given)) {
         // Only I and J name the centre of an arc back where it started: for
         // an R arc whose end is its start a Fanuc-style control makes no
         // move (R comes before I and J there) and LinuxCNC stops. There is
@@ -236,8 +310,15 @@ bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_J
     // the radius only, as the block writer writes it.
     if (f.Operation == Op_Circle_Cut) f.Centre = start_work;
     if (f.Operation != Op_Arc_CCW && f.Operation != Op_Arc_CW) return true;
-    if (i_given || j_given)
-        return Centre_From_I_J(d, s, f.Operation, start_work, p.End, radius, f.Centre, f.Option.Option_Code[0]);
+    if (i_given || j_given) {
+        const Named_Arc named = Arc_As_Named(w, j, p, state, i_given, j_given);
+        const I_J_Arc arc =
+            Centre_From_I_J(d, s, f.Operation, start_work, p.End, named, radius, f.Centre, f.Option.Option_Code[0]);
+        // An arc no control cuts is kept as written, the tool followed to
+        // its end, and not drawn.
+        if (arc == I_J_Arc::Radii_Differ) not_convertible = true;
+        return arc == I_J_Arc::Found;
+    }
     if (!w.R_Given) return false;
     return Centre_Of_R_Arc(d, s, w, j, p, state, start_work, f);
 }
@@ -281,9 +362,23 @@ float Radius_To_Named_Centre(Definition& d, Services& s, const Coordinates_Type&
     return i_given || j_given ? Named_Centre_Radius(d, s, start, centre, i_given, j_given) : 0.0f;
 }
 
-bool Arc_Centre_From_I_J(Definition& d, Services& s, int16_t operation, const Coordinates_Type& start,
-                         const Coordinates_Type& end, float& radius, Coordinates_Type& centre, int16_t& size) {
-    return Centre_From_I_J(d, s, operation, start, end, radius, centre, size);
+I_J_Arc Arc_Centre_From_I_J(Definition& d, Services& s, int16_t operation, const Coordinates_Type& start,
+                            const Coordinates_Type& end, const Named_Arc& named, float& radius,
+                            Coordinates_Type& centre, int16_t& size) {
+    return Centre_From_I_J(d, s, operation, start, end, named, radius, centre, size);
+}
+
+bool Radii_Agree(double from_start, double from_end) {
+    const double difference = std::fabs(from_start - from_end);
+    if (!(difference <= Arc_Radii_Difference_Most_mm)) return false;
+    return difference <= Arc_Radii_Difference_mm ||
+           difference <= Arc_Radii_Difference_Share * std::max(from_start, from_end);
+}
+
+bool Named_Arc_Long(const Named_Arc& arc, int16_t operation) {
+    const double from = std::atan2(arc.Start.Y - arc.Centre.Y, arc.Start.X - arc.Centre.X);
+    const double to = std::atan2(arc.End.Y - arc.Centre.Y, arc.End.X - arc.Centre.X);
+    return Turn_Between(from, to, operation) > std::numbers::pi;
 }
 
 }  // namespace marvok::block_reading

@@ -107,13 +107,45 @@ inline Coordinates_Type Centre_Named_Absolutely(double i, double j, const Coordi
 float Radius_To_Named_Centre(Definition& d, Services& s, const Coordinates_Type& start,
                              const Coordinates_Type& centre, bool i_given, bool j_given);
 
+// An arc written with I and J as its words name it, to every digit, in the
+// editor's frame: where the tool stands, where the block takes it and the
+// centre the I and J name.
+struct Named_Arc {
+    Plane_Point Start, End, Centre;
+};
+
+// How far the ends of an arc written with I and J may lie from one circle
+// about the centre those name, as the most lenient control takes it: a
+// difference of the two radii up to Arc_Radii_Difference_mm, or up to
+// Arc_Radii_Difference_Share of the radius, and never more than
+// Arc_Radii_Difference_Most_mm. Beyond that no control cuts the arc, and the
+// editor draws none: it would be drawn about a centre the program never
+// names.
+inline constexpr double Arc_Radii_Difference_mm = 0.005;
+inline constexpr double Arc_Radii_Difference_Share = 0.001;
+inline constexpr double Arc_Radii_Difference_Most_mm = 0.5;
+bool Radii_Agree(double from_start, double from_end);
+
+// Whether the arc the words name turns more than half a turn from its start
+// to its end, the way `operation` turns; an end at the start's own angle is
+// a whole turn.
+bool Named_Arc_Long(const Named_Arc& arc, int16_t operation);
+
+// What the figure's search makes of an arc written with I and J.
+enum class I_J_Arc : uint8_t {
+    Found,
+    No_Centre,     // refused as an R arc of the same radius would be
+    Radii_Differ,  // its ends lie on circles no control takes for one
+};
+
 // The centre and radius stored for an arc written with I and J, and whether
 // it is the short or the long arc: `centre` and `radius` come in as the
 // words name them (see Centre_Off_Start, Radius_To_Named_Centre) and are
-// written only when True is returned; False where the arc is refused as an R
-// arc of the same radius would be.
-bool Arc_Centre_From_I_J(Definition& d, Services& s, int16_t operation, const Coordinates_Type& start,
-                         const Coordinates_Type& end, float& radius, Coordinates_Type& centre, int16_t& size);
+// written only when Found is returned. `named` is the arc to every digit
+// (see Named_Arc).
+I_J_Arc Arc_Centre_From_I_J(Definition& d, Services& s, int16_t operation, const Coordinates_Type& start,
+                            const Coordinates_Type& end, const Named_Arc& named, float& radius,
+                            Coordinates_Type& centre, int16_t& size);
 
 // Finds the figure of the block: its operation, option codes, centre and
 // radius. `geometry` tells whether the block names anything a figure is made

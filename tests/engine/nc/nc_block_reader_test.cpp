@@ -212,13 +212,27 @@ INSTANTIATE_TEST_SUITE_P(
                  c.centre = Coordinates_Type{10, 10};
                  c.radius = 3;
              }),
-        // Ends that disagree about the radius by more than their rounding:
-        // the centre on the chord's bisector nearest the named one, and the
-        // radius that puts both ends on its circle.
-        With(Converts("arc_by_centre_ends_disagree", "G03X10.Y0.I4.99J3.;", Op_Arc_CCW, {10, 0}, {{0, 0, -1}}),
+        // Ends that disagree about the radius by more than their rounding,
+        // by no more than a control takes for one circle (0.005 mm, or a
+        // thousandth of the radius up to 0.5 mm): the centre on the chord's
+        // bisector nearest the named one, and the radius that puts both ends
+        // on its circle.
+        With(Converts("arc_by_centre_ends_disagree", "G03X10.Y0.I4.998J3.;", Op_Arc_CCW, {10, 0}, {{0, 0, -1}}),
              [](Read_Case& c) {
                  c.centre = Coordinates_Type{5, 3};
                  c.radius = 5.831f;
+             }),
+        With(Converts("arc_ends_apart_by_under_a_thousandth_of_the_radius", "G02X120.Y0.I60.04J-80.;", Op_Arc_CW,
+                      {120, 0}, {{0, 0, -1}}),
+             [](Read_Case& c) {
+                 c.centre = Coordinates_Type{60, -80};
+                 c.radius = 100;
+             }),
+        With(Converts("arc_ends_apart_by_under_half_a_millimetre", "G02X1200.Y0.I600.4J-800.;", Op_Arc_CW,
+                      {1200, 0}, {{0, 0, -1}}),
+             [](Read_Case& c) {
+                 c.centre = Coordinates_Type{600, -800};
+                 c.radius = 1000;
              }),
         // A numbered block keeps its text without the number.
         With(Converts("numbered", "N0012G01X5.;", Op_Straight_Cut, {5, 0}, {{-1, -1, 0}}),
@@ -327,8 +341,11 @@ TEST(Block_Reader, AWordOfValuesNamesNoPointAndNoFigure) {
 
 // Typed code whose figure the reader cannot place is kept as written and not
 // drawn: an R arc whose end is its start (a Fanuc-style control makes no
-// move, R coming before I and J; LinuxCNC stops), and an arc whose centre
-// cannot be found. The tool ends where the block names, and is known there.
+// move, R coming before I and J; LinuxCNC stops), an arc whose centre
+// cannot be found, and an arc whose ends lie on circles about the centre I
+// and J name that no control takes for one (it stops there): 6.8 mm apart,
+// 0.017 mm on a radius of 5.8, 0.12 mm on a radius of 100, 0.54 mm on a
+// radius of 1000. The tool ends where the block names, and is known there.
 TEST(Block_Reader, TypedCodeWhoseFigureCannotBePlacedIsNotDrawn) {
     NC_Env env;
     struct Row {
@@ -339,7 +356,11 @@ TEST(Block_Reader, TypedCodeWhoseFigureCannotBePlacedIsNotDrawn) {
     for (const Row& row : {Row{"G00", "G02R5.F1000;", {20, 30}}, Row{"G02", "R5.;", {20, 30}},
                            Row{"G03", "R5.;", {20, 30}}, Row{"G00", "G02X20.Y30.R5.;", {20, 30}},
                            Row{"G00", "G91G03X0.Y0.R-5.;", {20, 30}}, Row{"G02", "G02I0.J0.R5.;", {20, 30}},
-                           Row{"G02", "G02I5.R5.;", {20, 30}}, Row{"G00", "G03X30.Y30.R1.M08;", {30, 30}}}) {
+                           Row{"G02", "G02I5.R5.;", {20, 30}}, Row{"G00", "G03X30.Y30.R1.M08;", {30, 30}},
+                           Row{"G00", "G03X70.Y71.27I38.73J10.;", {70, 71.27f}},
+                           Row{"G00", "G03X30.Y30.I4.99J3.;", {30, 30}},
+                           Row{"G00", "G02X140.Y30.I60.1J-80.;", {140, 30}},
+                           Row{"G00", "G02X1220.Y30.I600.45J-800.;", {1220, 30}}}) {
         SCOPED_TRACE(row.block);
         NC_Modal_State state = env.Start();
         state.Agroup_Gcode = row.motion;
