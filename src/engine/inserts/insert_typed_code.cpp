@@ -100,8 +100,9 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Coordinates_T
 // operator to take instead of the typed code: the step the block gives
 // with the beam on, when that is a straight cut the reader converts and
 // whose words a move carries too (no feed speed, no exact stop).
-std::optional<Laser_Data_Type> Move_Made_Dark(Definition& d, Services& s, const Coordinates_Type& at,
-                                              const std::string& code, const std::optional<Seam_Plan>& seam_before) {
+std::optional<Laser_Data_Type> Plain_Move_Of_Dark_Feed(Definition& d, Services& s, const Coordinates_Type& at,
+                                                       const std::string& code,
+                                                       const std::optional<Seam_Plan>& seam_before) {
     bool convert_error_flag = false;
     NC_Reading_Track track;
     Laser_Data_Type move = Read_Typed_Block(d, s, at, code, seam_before, convert_error_flag,
@@ -327,7 +328,7 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
     // converts to the straight move it is.
     std::optional<Laser_Data_Type> converted;
     if (keeps_beam_off) {
-        converted = Move_Made_Dark(d, s, at, code, seam_before);
+        converted = Plain_Move_Of_Dark_Feed(d, s, at, code, seam_before);
     } else {
         if (frame.Replaced_Dark_Feed && Draws_A_Cut(step))
             Tell_Feed_Becomes_A_Cut(frame, *frame.Replaced_Dark_Feed, code, step);
