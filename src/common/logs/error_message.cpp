@@ -314,6 +314,22 @@ void Unsavable_Value_Error_Message(Definition& d, Services& s, const std::string
         Write_Head_Line(s, "保存できない値を設定した (" + value_description + " : " + position_string + ")");
 }
 
+void Typed_Code_Move_Error_Message(Definition& d, Services& s, int16_t step_No, const std::string& code,
+                                   const std::string& reason) {
+    Message_Trace trace(d, s, "Error_Message:Typed_Code_Move_Error_Message",
+                        "<*><*><*> 移動できないｺｰﾄﾞ直接入力の設定ｴﾗｰ(警告)の発生 <*><*><*>",
+                        "step_No = " + General_Number(step_No) + ", code = " + code + ", reason = " + reason);
+    const std::string place = General_Number(step_No) + "個目のﾃﾞｰﾀ (ｺｰﾄﾞ " + code + ")";
+    Show_Box(s, "数値設定 ｴﾗｰ",
+             Join_Lines({"ｺｰﾄﾞ直接入力の加工は、ｺｰﾄﾞの座標を移動先に書き換えて移動します。",
+                         "このｺｰﾄﾞは書き換えられないので移動できません。", "", "内容  " + reason,
+                         "場所  " + place}),
+             Message_Icon::Warning);
+    Button_Sound(d, s);
+    if (Operation_Log_On(d, s))
+        Write_Head_Line(s, "移動できないｺｰﾄﾞ直接入力を移動しようとした (" + reason + " : " + place + ")");
+}
+
 void Max_Data_Error_Message(Definition& d, Services& s) {
     Message_Trace trace(d, s, "Error_Message:Max_Data_Error_Message",
                         "<*><*><*> これ以上ﾃﾞｰﾀがｾｯﾄできないｴﾗｰ(警告)の発生 <*><*><*>", "");

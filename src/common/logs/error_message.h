@@ -39,6 +39,11 @@ void Unsavable_Character_Error_Message(Definition& d, Services& s, const std::st
 void Unsavable_Value_Error_Message(Definition& d, Services& s, const std::string& position_string,
                                    const std::string& value_description);
 void Max_Data_Error_Message(Definition& d, Services& s);
+// A move of the job's step `step_No` (typed code, `code` as it stands) is
+// refused: its block cannot be rewritten to go where the step would be
+// drawn ("ﾜｰﾄﾞ(G28)による工具の動きが分からない").
+void Typed_Code_Move_Error_Message(Definition& d, Services& s, int16_t step_No, const std::string& code,
+                                   const std::string& reason);
 // The line number is 32-bit: a job file of 3000 steps runs to about 100 000 lines.
 void Marvok_Data_File_Error_Message(Definition& d, Services& s, const std::string& error_file_name,
                                     const std::string& error_description_string, int32_t error_line_No);

@@ -40,11 +40,14 @@ bool Make_Sure_Block_Edit(Definition& d, Services& s, int16_t start_point, int16
     return Make_Sure_Display_SureMessage(d, s, request);
 }
 
-void Dissolve_Partly_Edited_Group(Definition& d, Services& s, int16_t group_mode, bool only_inside) {
+bool Dissolves_Partly_Edited_Group(const Definition& d, int16_t group_mode, bool only_inside) {
     const int16_t target = d.Laser_Data_Target_Point;
-    if (group_mode != 0 || !d.Laser_Data[static_cast<std::size_t>(target)].Selected) return;
-    if (only_inside && target == d.Laser_Data_Counter) return;
-    Unpack_Group(d, s, target);
+    if (group_mode != 0 || !d.Laser_Data[static_cast<std::size_t>(target)].Selected) return false;
+    return !only_inside || target != d.Laser_Data_Counter;
+}
+
+void Dissolve_Partly_Edited_Group(Definition& d, Services& s, int16_t group_mode, bool only_inside) {
+    if (Dissolves_Partly_Edited_Group(d, group_mode, only_inside)) Unpack_Group(d, s, d.Laser_Data_Target_Point);
 }
 
 void Remove_Laser_Data_Block(Definition& d, Services& s, int16_t start_point, int16_t end_point) {

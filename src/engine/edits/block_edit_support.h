@@ -26,6 +26,8 @@ bool Make_Sure_Block_Edit(Definition& d, Services& s, int16_t start_point, int16
 // and move leave the last step of the job alone (only_inside); modify
 // dissolves for any target.
 void Dissolve_Partly_Edited_Group(Definition& d, Services& s, int16_t group_mode, bool only_inside);
+// Whether it will, asked before anything changes.
+bool Dissolves_Partly_Edited_Group(const Definition& d, int16_t group_mode, bool only_inside);
 
 // Takes steps start_point..end_point out of the list: each drawn one is erased
 // (drawn again, from the last down), the later steps move down in one pass,

@@ -18,6 +18,19 @@ namespace {
 constexpr const char* Delete_Label = "Operate_Laser_Data:Delete_one_Laser_Data";
 constexpr const char* DeleteBack_Label = "Operate_Laser_Data:Laser_Data_DeleteBack";
 
+// Whether `neighbour` of the block start_point..end_point stands alone once
+// the delete has removed the block: the delete dissolves the target's group
+// and the neighbour is of it, or the neighbour's group is defined by a step
+// of the block.
+bool Released_By_Delete(const Definition& d, int16_t neighbour, int16_t start_point, int16_t end_point,
+                        bool dissolves) {
+    const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(neighbour)];
+    const int16_t group = d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Target_Point)].Group;
+    if (dissolves && group != 0 && step.Group == group) return true;
+    const int defining = neighbour + step.Sub_Operation.Displacement_Pointer;
+    return step.Sub_Operation.Displacement_Pointer != 0 && defining >= start_point && defining <= end_point;
+}
+
 // The normal end, also reached after a declined confirmation.
 bool Delete_Normal_End(Definition& d, Services& s) {
     if (d.Selected_Flag && d.Laser_Data_Target_Point != 0) Move_Display_Selected_Laser_Data(d, s, "this");
@@ -26,6 +39,32 @@ bool Delete_Normal_End(Definition& d, Services& s) {
 }
 
 }  // namespace
+
+Delete_Join Plan_Delete_Join(const Definition& d, int16_t start_point, int16_t end_point, int16_t group_mode,
+                             int16_t start_end_mode) {
+    Delete_Join join;
+    // A block that starts at the first step leaves nothing before the gap but
+    // the processing origin, so the step after the gap is joined to it.
+    join.Mode = start_point == 1 ? int16_t{1} : start_end_mode;
+    if (end_point >= d.Laser_Data_Counter) return join;
+    const bool dissolves = Dissolves_Partly_Edited_Group(d, group_mode, true);
+    const int16_t before = static_cast<int16_t>(start_point - 1);
+    const int16_t after = static_cast<int16_t>(end_point + 1);
+    const auto released = [&](int16_t neighbour) {
+        return neighbour != 0 && Released_By_Delete(d, neighbour, start_point, end_point, dissolves);
+    };
+    const Laser_Data_Type& step_before = d.Laser_Data[static_cast<std::size_t>(before)];
+    const Laser_Data_Type& step_after = d.Laser_Data[static_cast<std::size_t>(after)];
+    if (join.Mode == 0)
+        join.Seam = Plan_Seam_Before(d, before, step_after.Start_mm, d.EditEndPointAdjust_code[Edit_Delete],
+                                     released(before));
+    else if (join.Mode == 1)
+        join.Seam = Plan_Seam_After(d, after, step_before.End_mm, d.EditStartPointAdjust_code[Edit_Delete],
+                                    released(after));
+    // Both ends of the gap are points of steps that stay.
+    if (join.Seam) join.Seam->Block = Block_Point::In_Job;
+    return join;
+}
 
 bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16_t start_end_mode) {
     Trace_Scope trace(
@@ -45,9 +84,7 @@ bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
     int16_t start_point = 0;
     int16_t end_point = 0;
     Search_Laser_Data_Group_StartEnd_Point(d, s, d.Laser_Data_Target_Point, start_point, end_point, group_mode);
-    // A block that starts at the first step leaves nothing before the gap but
-    // the processing origin, so the step after the gap is joined to it.
-    const int16_t join_mode = start_point == 1 ? int16_t{1} : start_end_mode;
+    const int16_t join_mode = Plan_Delete_Join(d, start_point, end_point, group_mode, start_end_mode).Mode;
 
     // A confirmation given on the way no longer stands for an edit once the
     // delete is given back.

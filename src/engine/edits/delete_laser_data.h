@@ -3,17 +3,38 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/definition.h"
 #include "common/ports/services.h"
+#include "engine/inserts/neighbour_joining.h"
 
 namespace marvok {
 
+// The join a delete of the block start_point..end_point makes across the
+// gap it leaves, worked out before anything changes by the seam planner,
+// with the neighbours judged as they will stand once the block is gone (a
+// member of the target's group the delete dissolves, or of a group whose
+// defining step goes with the block, as its own operation). The delete
+// makes this join, and its confirmation names it.
+struct Delete_Join {
+    // The join mode: start_end_mode, or 1 for a block that starts at step 1.
+    int16_t Mode = 0;
+    // The seam (mode 0: the step before the gap is to end where the step
+    // after it starts; mode 1: that step is to start where the step before
+    // ends, or at the processing origin). Nothing when no step follows the
+    // block, the two points already meet, or the mode is neither 0 nor 1.
+    std::optional<Seam_Plan> Seam;
+};
+Delete_Join Plan_Delete_Join(const Definition& d, int16_t start_point, int16_t end_point, int16_t group_mode,
+                             int16_t start_end_mode);
+
 // Removes the target's block (group_mode 0: the target alone; otherwise its
-// group within the drawn steps) and closes the gap it leaves: start_end_mode
-// 0 makes the step before the gap end where the step after it starts, 1 makes
-// the step after it start where the step before it ends. A block starting at
-// step 1 is always joined the second way, to the processing origin.
+// group within the drawn steps) and closes the gap it leaves as
+// Plan_Delete_Join plans it: start_end_mode 0 makes the step before the gap
+// end where the step after it starts, 1 makes the step after it start where
+// the step before it ends. A block starting at step 1 is always joined the
+// second way, to the processing origin.
 // The gap lies between two steps that stay, so a joining move across it is
 // never refused for lying off the work area: the job holds both its ends.
 // True on success and after a declined confirmation (nothing changed);

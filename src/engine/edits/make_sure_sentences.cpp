@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/logs/checkpoint_label.h"
+#include "engine/edits/delete_laser_data.h"
 
 namespace marvok {
 
@@ -153,40 +154,44 @@ private:
         }
     }
 
-    // False when a fault ends the building early (no closing layout).
+    // The seam a delete leaves, named as the delete will close it (see
+    // Plan_Delete_Join), with the settings the palette's OK passes it. False
+    // when a fault ends the building early (no closing layout).
     bool Delete_Junction(int16_t s, int16_t e) {
-        if (e == d_.Laser_Data_Counter) return true;
-        const Laser_Data_Type& before = Step(s - 1);
-        const Laser_Data_Type& after = Step(e + 1);
-        if (before.End_mm == after.Start_mm) return true;
-        if (s == 1) {
-            if (Typed_Step(after)) connect_start_origin_with_NOPLine();
-            else if (after.Operation == Op_Straight_Move) move_start_to_origin();
-            else if (Known_Operation(after.Operation)) connect_start_origin_with_NOPLine();
-            else {
-                Fault("Display_SureMessage", 3, "加工種類(Laser_Data(group_end_point + 1).Operation)の設定");
-                return false;
-            }
-            return true;
+        const int16_t mode = d_.EditDeleteAdjust_code[Edit_Delete];
+        const Delete_Join join = Plan_Delete_Join(d_, s, e, d_.EditGroup_code[Edit_Delete], mode);
+        if (e >= d_.Laser_Data_Counter || Step(s - 1).End_mm == Step(e + 1).Start_mm) return true;
+        if (join.Mode != 0 && join.Mode != 1) {
+            Fault("Display_SureMessage", 4, "始点と終点の処理ﾓｰﾄﾞの設定");
+            return false;
         }
-        // Only a straight move's point is moved; typed code and reference
-        // text never are.
-        const bool before_moves = !Typed_Step(before) && before.Operation == Op_Straight_Move;
-        const bool after_moves = !Typed_Step(after) && after.Operation == Op_Straight_Move;
-        if (before_moves && after_moves) {
-            const int16_t mode = d_.EditDeleteAdjust_code[0];
-            if (mode == 0) move_end_to_start();
-            else if (mode == 1) move_start_to_end();
-            else {
-                Fault("Display_SureMessage", 4, "始点と終点の処理ﾓｰﾄﾞの設定");
-                return false;
-            }
-        } else if (before_moves) {
-            move_end_to_start();
-        } else if (after_moves) {
-            move_start_to_end();
-        } else {
-            connect_start_end_with_NOPLine();
+        if (!join.Seam) return true;
+        const bool to_origin = s == 1;
+        switch (join.Seam->Closing) {
+        case Seam_Closing::Move_Point:
+            if (join.Seam->Before) move_end_to_start();
+            else if (to_origin) move_start_to_origin();
+            else move_start_to_end();
+            return true;
+        case Seam_Closing::Joining_Move:
+            if (to_origin) connect_start_origin_with_NOPLine();
+            else connect_start_end_with_NOPLine();
+            return true;
+        case Seam_Closing::Bad_Kind_Code_1:
+        case Seam_Closing::Bad_Kind_Code_2:
+            Fault("Display_SureMessage", 3,
+                  join.Seam->Before ? "加工種類(Laser_Data(group_start_point - 1).Operation)の設定"
+                                    : "加工種類(Laser_Data(group_end_point + 1).Operation)の設定");
+            return false;
+        case Seam_Closing::Bad_Code:
+            if (join.Seam->Before)
+                Fault("method_of_managing_end", 4,
+                      "終点と始点の補完方法(EditEndPointAdjust_code(numerical_input_form.ComboEdit.ListIndex))の設定");
+            else
+                Fault("method_of_managing_start", 3,
+                      "終点と始点の補完方法(EditStartPointAdjust_code(numerical_input_form.ComboEdit.ListIndex))"
+                      "の設定");
+            return false;
         }
         return true;
     }

@@ -16,6 +16,7 @@
 #include "engine/edits/file_value_range.h"
 #include "engine/inserts/group_search.h"
 #include "engine/inserts/insert_laser_data.h"
+#include "engine/inserts/insert_typed_code.h"
 #include "engine/inserts/piercing.h"
 #include "engine/reference_lines/reference_line_texts.h"
 #include "engine/view/selection.h"
@@ -322,13 +323,16 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
 
     Dissolve_Partly_Edited_Group(d, s, group_mode, false);
     const std::vector<Kept_Member> kept = Note_Text_Members(d, start_point, end_point);
+    Replaced_Block replaced;
     // What the operator left of the old steps the new ones keep where the
     // job holds it, which the work-area check leaves alone: a modify is held
     // only to what it changes.
-    const Held_Points old_points = Points_Held_About(d, start_point, end_point);
+    replaced.Points = Points_Held_About(d, start_point, end_point);
+    // A micro-joint whose coordinates the operator changes stays one.
+    if (start_point == end_point) replaced.Dark_Feed = Dark_Feed_Block(d, s, start_point);
     Remove_Laser_Data_Block(d, s, start_point, end_point);
     if (!Insert_one_Laser_Data(d, s, d.EditEndPointAdjust_code[Edit_Modify],
-                               d.EditStartPointAdjust_code[Edit_Modify], old_points)) {
+                               d.EditStartPointAdjust_code[Edit_Modify], replaced)) {
         Donot_Set_data_Error_Message(d, s);
         // The new steps could not all be stored: the old block comes back,
         // so that a failed modify leaves the job as it was, and no edit is

@@ -1,11 +1,14 @@
 #include "engine/edits/move_laser_data.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
 #include "engine/edits/block_edit_support.h"
 #include "engine/edits/file_value_range.h"
+#include "engine/edits/typed_step_move.h"
 #include "engine/inserts/group_search.h"
 #include "engine/inserts/neighbour_joining.h"
 #include "engine/reference_lines/reference_line_texts.h"
@@ -17,14 +20,21 @@ namespace {
 
 constexpr const char* Move_Label = "Operate_Laser_Data:Move_one_Laser_Data";
 
-void Shift(Coordinates_Type& point, float dx, float dy) {
-    point.X = point.X + dx;
-    point.Y = point.Y + dy;
-}
-
-Coordinates_Type Shifted(Coordinates_Type point, float dx, float dy) {
-    Shift(point, dx, dy);
-    return point;
+// Every step of the block as the move leaves it, in order; nothing when a
+// typed step cannot be moved, which is told, naming the step.
+std::optional<std::vector<Step_Move>> Plan_Block_Move(Definition& d, Services& s, int16_t start_point,
+                                                      int16_t end_point, float dx, float dy) {
+    std::vector<Step_Move> moves;
+    for (int i = start_point; i <= end_point; ++i) {
+        Step_Move move = Plan_Step_Move(d, s, static_cast<int16_t>(i), dx, dy);
+        if (!move.Fault.empty()) {
+            Typed_Code_Move_Error_Message(d, s, static_cast<int16_t>(i),
+                                          d.Laser_Data[static_cast<std::size_t>(i)].CodeDirectStrings, move.Fault);
+            return std::nullopt;
+        }
+        moves.push_back(std::move(move));
+    }
+    return moves;
 }
 
 // The joining after the shift must be able to close both seams: a joining
@@ -33,16 +43,16 @@ Coordinates_Type Shifted(Coordinates_Type point, float dx, float dy) {
 // message the joining would show. The seams are judged as the joining will
 // judge them once a partly edited group is dissolved. True when the move
 // may go on.
-bool Seams_Can_Be_Closed(Definition& d, Services& s, int16_t start_point, int16_t end_point, float dx, float dy) {
+bool Seams_Can_Be_Closed(Definition& d, Services& s, int16_t start_point, int16_t end_point,
+                         const Coordinates_Type& block_start, const Coordinates_Type& block_end) {
     const int16_t target = d.Laser_Data_Target_Point;
     const Laser_Data_Type& edited = d.Laser_Data[static_cast<std::size_t>(target)];
     // As Dissolve_Partly_Edited_Group will do it: the target's whole group
     // is released, and a neighbour is in it when it shares its number.
-    const bool dissolves = d.EditGroup_code[Edit_Move] == 0 && edited.Selected && target != d.Laser_Data_Counter;
+    const bool dissolves = Dissolves_Partly_Edited_Group(d, d.EditGroup_code[Edit_Move], true);
     auto released = [&](int16_t neighbour) {
         return dissolves && edited.Group != 0 && d.Laser_Data[static_cast<std::size_t>(neighbour)].Group == edited.Group;
     };
-    auto step = [&d](int i) -> const Laser_Data_Type& { return d.Laser_Data[static_cast<std::size_t>(i)]; };
     // Storing a joining move looks for room in the list before it looks at
     // the move's ends; the seam closed first may already have taken the last
     // place.
@@ -61,13 +71,12 @@ bool Seams_Can_Be_Closed(Definition& d, Services& s, int16_t start_point, int16_
     // In the order the move closes them: the seam after the block first.
     if (end_point < d.Laser_Data_Counter) {
         const int16_t after = static_cast<int16_t>(end_point + 1);
-        if (!can_close(Plan_Seam_After(d, after, Shifted(step(end_point).End_mm, dx, dy),
-                                       d.EditStartPointAdjust_code[Edit_Move], released(after))))
+        if (!can_close(Plan_Seam_After(d, after, block_end, d.EditStartPointAdjust_code[Edit_Move], released(after))))
             return false;
     }
     const int16_t before = static_cast<int16_t>(start_point - 1);
-    return can_close(Plan_Seam_Before(d, before, Shifted(step(start_point).Start_mm, dx, dy),
-                                      d.EditEndPointAdjust_code[Edit_Move], before != 0 && released(before)));
+    return can_close(Plan_Seam_Before(d, before, block_start, d.EditEndPointAdjust_code[Edit_Move],
+                                      before != 0 && released(before)));
 }
 
 // The normal end, also reached after a declined confirmation.
@@ -101,7 +110,10 @@ bool Move_one_Laser_Data(Definition& d, Services& s) {
         trace.Exit("Exit Function");
         return true;
     }
-    if (!Seams_Can_Be_Closed(d, s, start_point, end_point, dx, dy)) {
+    // Typed code is written as typed: a step whose block moves the tool
+    // moves only where its block can be rewritten to go where it is drawn.
+    const std::optional<std::vector<Step_Move>> moves = Plan_Block_Move(d, s, start_point, end_point, dx, dy);
+    if (!moves || !Seams_Can_Be_Closed(d, s, start_point, end_point, moves->front().Start, moves->back().End)) {
         trace.Exit("Exit Function");
         return true;
     }
@@ -113,10 +125,13 @@ bool Move_one_Laser_Data(Definition& d, Services& s) {
 
     for (int i = start_point; i <= end_point; ++i) {
         Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        const Step_Move& move = (*moves)[static_cast<std::size_t>(i - start_point)];
         s.Step_Drawing->Draw_Laser_Data(static_cast<int16_t>(i));  // erases it
-        Shift(step.Start_mm, dx, dy);
-        Shift(step.End_mm, dx, dy);
-        Shift(step.Center_mm, dx, dy);
+        step.Start_mm = move.Start;
+        step.End_mm = move.End;
+        step.Center_mm = move.Center;
+        step.Radius_mm = move.Radius;
+        if (move.Typed_Block) step.CodeDirectStrings = *move.Typed_Block;
         s.Step_Drawing->Draw_Laser_Data(static_cast<int16_t>(i));
     }
 

@@ -9,12 +9,15 @@ namespace marvok {
 
 // Shifts start, end and centre of every step of the block (EditGroup_code of
 // the move kind) by the displacement, then joins the step after the block
-// and the step before it. Nothing else of a step changes. True on success
-// and after a declined confirmation (nothing changed); Dialog_Result_Flag
-// becomes True then. A move whose points the job file cannot carry, or whose
-// seams cannot be closed (off the work area, or a joining move the full list
-// has no room for), is refused with its message before anything changes:
-// True, Dialog_Result_Flag left as it was. False for the processing origin
+// and the step before it. Nothing else of a step changes, but the block of
+// typed code that moves the tool, whose coordinates are rewritten to go
+// where the step is drawn (see Plan_Step_Move). True on success and after a
+// declined confirmation (nothing changed); Dialog_Result_Flag becomes True
+// then. A move whose points the job file cannot carry, a typed step whose
+// block cannot be rewritten, or a move whose seams cannot be closed (off the
+// work area, or a joining move the full list has no room for), is refused
+// with its message before anything changes: True, Dialog_Result_Flag left
+// as it was. False for the processing origin
 // as target (nothing changed) or a join that fails all the same (a
 // programming error; the block stays moved).
 bool Move_one_Laser_Data(Definition& d, Services& s);

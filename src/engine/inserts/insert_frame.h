@@ -47,6 +47,9 @@ public:
     // anything changes, and the points the caller names (what a modify
     // leaves of the steps it replaces).
     Held_Points Job_Points;
+    // The typed block of a feed made with the beam off that a modify
+    // replaces (see Replaced_Block).
+    std::optional<std::string> Replaced_Dark_Feed;
     // Set by the frame before the branch runs.
     int16_t Forwarding_Speed = 0;  // every new step's ForwardingSpeed
     // Operations 0, 1 and 6: the option palette's compensation list position

@@ -221,7 +221,7 @@ int16_t Insert_Frame::Take_Group_Number() {
 // ---- The insert edit ----------------------------------------------------------------------
 
 bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEndStart_mode,
-                           int16_t details_AfterEndStart_mode, const Held_Points& job_points) {
+                           int16_t details_AfterEndStart_mode, const Replaced_Block& replaced) {
     Trace_Scope trace(
         d, s, Insert_Label,
         [&] {
@@ -231,7 +231,8 @@ bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEnd
         "End Function");
 
     Insert_Frame frame(d, s, s.Numerical_Input->ComboOperation_ListIndex(), details_BeforeEndStart_mode,
-                       details_AfterEndStart_mode, job_points);
+                       details_AfterEndStart_mode, replaced.Points);
+    frame.Replaced_Dark_Feed = replaced.Dark_Feed;
     // The insert kind's group mode, whoever the caller is.
     Search_Laser_Data_Group_StartEnd_Point(d, s, d.Laser_Data_Target_Point, frame.Group_Start_Point,
                                            frame.Group_End_Point, d.EditGroup_code[Edit_Insert]);

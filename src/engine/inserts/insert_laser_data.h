@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "common/definition.h"
 #include "common/ports/services.h"
@@ -23,10 +25,19 @@ namespace marvok {
 // is marked and kept for undo like any edit. Dialog_Result_Flag becomes True
 // at the normal end and after a declined confirmation.
 //
-// The new steps' points are held to the work area, except where the step
-// they follow ends and the points of `job_points`, which the job already
-// holds (a modify passes the points of the steps it replaces).
+// A modify passes what its new steps replace: see Replaced_Block.
+struct Replaced_Block {
+    // Points the job already holds: the new steps' points are held to the
+    // work area, except where the step they follow ends and on these (the
+    // points of the steps replaced).
+    Held_Points Points;
+    // The typed block of the one step replaced, when the job holds it as a
+    // feed made with the beam off (see Dark_Feed_Block): typed code that
+    // takes its place with only other coordinates is made with the beam off
+    // too.
+    std::optional<std::string> Dark_Feed;
+};
 bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEndStart_mode,
-                           int16_t details_AfterEndStart_mode, const Held_Points& job_points = {});
+                           int16_t details_AfterEndStart_mode, const Replaced_Block& replaced = {});
 
 }  // namespace marvok

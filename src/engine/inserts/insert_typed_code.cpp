@@ -17,7 +17,9 @@
 #include "engine/inserts/insert_typed_code.h"
 #include "engine/inserts/neighbour_joining.h"
 #include "engine/inserts/program_end.h"
+#include "engine/nc/nc_beam_rule.h"
 #include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
@@ -46,6 +48,8 @@ void Report_Conversion_Failed(Insert_Frame& frame) {
         "Ignore");
 }
 
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
 // True when the operator takes the converted step.
 bool Offer_Conversion(Insert_Frame& frame, const std::string& code) {
     const Message_Answer answer = frame.S.Messages->Show(
@@ -66,18 +70,71 @@ std::optional<Seam_Plan> Seam_Before_Text(const Definition& d, int16_t before_mo
     return Plan_Seam_Before(d, d.Laser_Data_Target_Point, at, before_mode, false);
 }
 
+// The beam a typed block is read with where it is stored.
+enum class Typed_Beam {
+    As_The_Job_Has_It,  // as the blocks before it leave it
+    Off,                // off by the program's own code: a feed there cuts nothing
+    On,
+};
+
 // Typed code read where the insert stores it: at `at`, after the insertion
 // point, under the modal state there. A joining move's block puts its
 // motion word in force, so a typed block without a motion word of its own
 // moves the tool the way the joining move does.
 Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Coordinates_Type& at, const std::string& code,
                                  const std::optional<Seam_Plan>& seam_before, bool& convert_error_flag,
-                                 Block_Read_Errors errors, NC_Reading_Track& track) {
+                                 Block_Read_Errors errors, NC_Reading_Track& track,
+                                 Typed_Beam beam = Typed_Beam::As_The_Job_Has_It) {
     NC_Modal_State state;
     ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, d.Laser_Data_Target_Point, state);
     if (seam_before && seam_before->Closing == Seam_Closing::Joining_Move)
         state.Agroup_Gcode = Code_Word(d.GCord_Table, d.G00_Index);
+    if (beam != Typed_Beam::As_The_Job_Has_It) {
+        state.Now_BeamON = beam == Typed_Beam::On;
+        state.Beam_Known = true;
+    }
     return Convert_for_GCode_into_A_Laser_Data(d, s, convert_error_flag, at, Upper_Case(code), state, errors, &track);
+}
+
+// The plain straight move a feed made with the beam off is, for the
+// operator to take instead of the typed code: the step the block gives
+// with the beam on, when that is a straight cut the reader converts and
+// whose words a move carries too (no feed speed, no exact stop).
+std::optional<Laser_Data_Type> Plain_Move_Of_Dark_Feed(Definition& d, Services& s, const Coordinates_Type& at,
+                                                       const std::string& code,
+                                                       const std::optional<Seam_Plan>& seam_before) {
+    bool convert_error_flag = false;
+    NC_Reading_Track track;
+    Laser_Data_Type move = Read_Typed_Block(d, s, at, code, seam_before, convert_error_flag,
+                                           Block_Read_Errors::Silent, track, Typed_Beam::On);
+    if (convert_error_flag || move.CodeDirectInput || move.ReferenceDirectInput || move.Operation != Op_Straight_Cut)
+        return std::nullopt;
+    const Normalized_Block normalized(code);
+    const NC_Line line = Read_NC_Line(code, normalized.Block_End());
+    static const NC_Modal_State plain_state;
+    const Block_Words words = Read_Block_Words(d, normalized.View(), plain_state, true, line);
+    if (words.F_Given || words.Exact_Stop) return std::nullopt;
+    move.Operation = move.Sub_Operation.Sub_Operation_Code = Op_Straight_Move;
+    move.Option.Option_Code[2] = -1;
+    move.Sub_Operation.Sub_Option_Code = move.Option;
+    return move;
+}
+
+// Typed code that takes the place of a feed made with the beam off, with
+// more changed than its coordinates, is read with the beam the job has
+// there: where that makes it a cut, the operator is told before it is
+// stored.
+void Tell_Feed_Becomes_A_Cut(Insert_Frame& frame, const std::string& old_code, const std::string& code,
+                             const Laser_Data_Type& step) {
+    std::string old_block = old_code;
+    while (!old_block.empty() && old_block.back() == ';') old_block.pop_back();
+    frame.S.Messages->Show(
+        {std::string(Message_Title_Head) + "ｺｰﾄﾞ直接入力",
+         "変形前のｺｰﾄﾞ " + old_block + " は、ﾋﾞｰﾑOFFの送りです。\r\n座標以外も変更したｺｰﾄﾞ " + code +
+             " は、ﾋﾞｰﾑONの" + Quoted(Operation_Names[static_cast<std::size_t>(step.Operation)]) +
+             "になります。\r\n\r\nﾋﾞｰﾑOFFの送りにするには、ｺｰﾄﾞの座標だけを変更して下さい。",
+         Message_Icon::Information, Message_Buttons::OK, Message_Answer::OK});
+    frame.Button_Sound();
 }
 
 // A typed block that names X or Y with a word whose move the reader cannot
@@ -191,6 +248,47 @@ std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Co
     return std::nullopt;
 }
 
+// ---- A feed made with the beam off ----------------------------------------------------------------
+
+std::optional<std::string> Dark_Feed_Block(Definition& d, Services& s, int16_t index) {
+    const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(index)];
+    if (!step.CodeDirectInput || step.ReferenceDirectInput || Draws_A_Cut(step)) return std::nullopt;
+    NC_Modal_State state;
+    ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, static_cast<int16_t>(index - 1), state);
+    state.Now_BeamON = true;
+    state.Beam_Known = true;
+    bool convert_error_flag = false;
+    const Laser_Data_Type lit = Convert_for_GCode_into_A_Laser_Data(
+        d, s, convert_error_flag, step.Start_mm, step.CodeDirectStrings, state, Block_Read_Errors::Silent);
+    if (convert_error_flag || !Draws_A_Cut(lit)) return std::nullopt;
+    return step.CodeDirectStrings;
+}
+
+namespace {
+
+// The words of a typed block but the coordinates it names, and what runs
+// after its ";".
+std::string Words_But_Coordinates(std::string_view text) {
+    const Normalized_Block normalized(text);
+    std::string words;
+    for (std::string_view rest = normalized.View(); !rest.empty();) {
+        const std::string_view word = Next_Word(rest);
+        if (word.empty()) continue;
+        const char letter = word.front();
+        if (letter == 'X' || letter == 'Y' || letter == 'I' || letter == 'J') continue;
+        words.append(word).push_back(' ');
+    }
+    const NC_Line line = Read_NC_Line(text, normalized.Block_End());
+    if (line.Kind == NC_Line_Tail::Runs) words.append(line.Tail);
+    return words;
+}
+
+}  // namespace
+
+bool Same_But_For_Coordinates(std::string_view block, std::string_view typed) {
+    return Words_But_Coordinates(block) == Words_But_Coordinates(typed);
+}
+
 // ---- The branches -------------------------------------------------------------------------------
 
 Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
@@ -205,10 +303,15 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
     if (seam_before && Report_Seam_Fault(d, s, *seam_before)) return Insert_Branch_Outcome::Failed;
 
     const std::string code = Upper_Case(Typed_Text(frame));
+    // A micro-joint whose coordinates alone change is still made with the
+    // beam off, whatever the job's beam where it stands.
+    const bool keeps_beam_off =
+        frame.Replaced_Dark_Feed && Same_But_For_Coordinates(*frame.Replaced_Dark_Feed, code);
     bool convert_error_flag = false;
     NC_Reading_Track track;
     Laser_Data_Type step =
-        Read_Typed_Block(d, s, at, code, seam_before, convert_error_flag, Block_Read_Errors::Told, track);
+        Read_Typed_Block(d, s, at, code, seam_before, convert_error_flag, Block_Read_Errors::Told, track,
+                         keeps_beam_off ? Typed_Beam::Off : Typed_Beam::As_The_Job_Has_It);
     if (convert_error_flag) {
         Report_Conversion_Failed(frame);
         return Insert_Branch_Outcome::Failed;
@@ -221,9 +324,22 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
     if (!frame.Check_Seams(false, at, step.End_mm)) return Insert_Branch_Outcome::Failed;
 
     // A block the reader cannot convert, or one it takes for a reference,
-    // stays typed code without a question.
-    const bool convertible = !step.CodeDirectInput && !step.ReferenceDirectInput;
-    step.CodeDirectInput = !(convertible && Offer_Conversion(frame, code));
+    // stays typed code without a question. A feed made with the beam off
+    // converts to the straight move it is.
+    std::optional<Laser_Data_Type> converted;
+    if (keeps_beam_off) {
+        converted = Plain_Move_Of_Dark_Feed(d, s, at, code, seam_before);
+    } else {
+        if (frame.Replaced_Dark_Feed && Draws_A_Cut(step))
+            Tell_Feed_Becomes_A_Cut(frame, *frame.Replaced_Dark_Feed, code, step);
+        if (!step.CodeDirectInput && !step.ReferenceDirectInput) converted = step;
+    }
+    if (converted && Offer_Conversion(frame, code)) {
+        step = *converted;
+        step.CodeDirectInput = false;
+    } else {
+        step.CodeDirectInput = true;
+    }
     step.CodeDirectStrings = Upper_Case(Typed_Text(frame));
     step.ReferenceDirectInput = false;
     step.ReferenceDirectStrings.clear();

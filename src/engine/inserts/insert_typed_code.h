@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/definition.h"
 #include "common/ports/services.h"
@@ -23,5 +24,16 @@ namespace marvok {
 // checks the step it stores.
 std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Coordinates_Type& at,
                                             const std::string& typed_text, int16_t details_BeforeEndStart_mode);
+
+// The typed block of step `index` when the job holds it as a feed made with
+// the beam off (a micro-joint, a dry pass): typed code the job draws as no
+// cut whose block, read where it stands with the beam on, would cut.
+// Nothing for any other step.
+std::optional<std::string> Dark_Feed_Block(Definition& d, Services& s, int16_t index);
+
+// Whether the typed block `typed` differs from `block` only in the
+// coordinates it names: their words, the values of X, Y, I and J aside,
+// and what runs after their ";" are the same.
+bool Same_But_For_Coordinates(std::string_view block, std::string_view typed);
 
 }  // namespace marvok

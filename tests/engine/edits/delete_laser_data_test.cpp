@@ -480,5 +480,74 @@ INSTANTIATE_TEST_SUITE_P(
                                        "Compensate_Start_Adjust (03)"}),
     testing::Case_Names());
 
+// The confirmation names the join the delete makes, also where the delete
+// leaves a neighbour a step of its own (it dissolves the target's group, or
+// takes away the step that defines the neighbour's group): five steps laid
+// end to end, the middle three of group 5, step 3 deleted alone.
+struct Delete_Join_Case {
+    const char* Name;
+    std::vector<int16_t> Kinds;  // the steps' operations
+    // Steps 2 to 4 entered as a long hole (which no adjust code moves),
+    // defined by this step; 0 when they are entered as what they are.
+    int16_t Defining;
+    bool Selected;       // the group shown as the selection
+    int16_t Mode;        // EditDeleteAdjust_code(0)
+    bool Joining_Move;   // else the neighbour's point moves
+};
+
+std::ostream& operator<<(std::ostream& out, const Delete_Join_Case& c) { return out << c.Name; }
+
+struct Delete_Join_Named : ::testing::TestWithParam<Delete_Join_Case> {};
+
+TEST_P(Delete_Join_Named, AsTheDeleteMakesIt) {
+    const Delete_Join_Case& c = GetParam();
+    Edit_Env env;
+    Definition& d = env.d();
+    env.Edit_Kind(Edit_Delete);
+    env.Job({0, 5, 5, 5, 0}, c.Kinds);
+    if (c.Defining != 0) {
+        for (int i = 2; i <= 4; ++i) {
+            env.At(i).Sub_Operation.Sub_Operation_Code = Op_Long_Hole;
+            env.At(i).Sub_Operation.Displacement_Pointer = static_cast<int16_t>(c.Defining - i);
+        }
+    }
+    if (c.Selected) env.Select(2, 4);
+    d.Laser_Data_Target_Point = 3;
+    d.EditGroup_code[Edit_Delete] = 0;
+    d.EditDeleteAdjust_code[Edit_Delete] = c.Mode;
+    env.Make_Sure_Item(true);
+    env.Make_Sure.Expect(Make_Sure_Choice::OK);
+
+    EXPECT_TRUE(Delete_one_Laser_Data(d, env.S, d.EditGroup_code[Edit_Delete], d.EditDeleteAdjust_code[Edit_Delete]));
+
+    ASSERT_EQ(env.Make_Sure.Shown.size(), 1u);
+    const Make_Sure_Layout& shown = env.Make_Sure.Shown[0];
+    const std::string sentence = shown.General.Visible      ? shown.General.Text
+                                 : shown.End_Side.Visible   ? shown.End_Side.Text
+                                 : shown.Start_Side.Visible ? shown.Start_Side.Text
+                                                            : std::string();
+    const bool named_joining_move = sentence.find("\"直線移動\"で結びます。") != std::string::npos;
+    const bool named_moved_point = sentence.find("に移動します。") != std::string::npos;
+    EXPECT_NE(named_joining_move, named_moved_point) << sentence;
+    EXPECT_EQ(named_joining_move, c.Joining_Move) << sentence;
+    EXPECT_EQ(d.Laser_Data_Counter, c.Joining_Move ? 5 : 4);
+    env.Expect_Consistent();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Delete_Join_Named,
+    ::testing::Values(
+        Delete_Join_Case{"CutsModeZero", {1, 1, 1, 1, 1}, 0, false, 0, false},
+        Delete_Join_Case{"CutsModeOne", {1, 1, 1, 1, 1}, 0, false, 1, false},
+        Delete_Join_Case{"ArcBeforeModeZero", {1, 3, 1, 1, 1}, 0, false, 0, true},
+        Delete_Join_Case{"ArcBeforeModeOne", {1, 3, 1, 1, 1}, 0, false, 1, false},
+        // A neighbour that stays in its long hole keeps its point.
+        Delete_Join_Case{"LongHoleKept", {1, 1, 1, 1, 1}, 2, false, 1, true},
+        // The defining step goes: its neighbours stand alone, as the cuts they are.
+        Delete_Join_Case{"LongHoleDefinedByTheDeletedStep", {1, 1, 1, 1, 1}, 3, false, 0, false},
+        // The group shown is dissolved before the join.
+        Delete_Join_Case{"LongHoleDissolved", {1, 1, 1, 1, 1}, 2, true, 1, false}),
+    testing::Case_Names());
+
 }  // namespace
 }  // namespace marvok

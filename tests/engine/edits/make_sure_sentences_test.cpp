@@ -19,7 +19,7 @@ struct Step_Spec {
 
 Laser_Data_Type Make_Step(Step_Spec spec, Coordinates_Type start, Coordinates_Type end) {
     Laser_Data_Type step;
-    step.Operation = spec.Operation;
+    step.Operation = step.Sub_Operation.Sub_Operation_Code = spec.Operation;
     step.CodeDirectInput = spec.Kind == Typed::Code;
     step.ReferenceDirectInput = spec.Kind == Typed::Reference;
     step.Start_mm = start;
@@ -60,6 +60,8 @@ void Expect_Closing_Layout_After(const Make_Sure_Layout& l, int16_t condition_to
 TEST_F(Sentences, DeletingAStepBetweenTwoCutsJoinsThemByAStraightMove) {
     Job({{Op_Straight_Cut}, {Op_Straight_Cut}, {Op_Straight_Cut}});
     d.Laser_Data[3].Start_mm = {25.0f, 0.0f};
+    // Only a straight move's end is moved.
+    d.EditEndPointAdjust_code[Edit_Delete] = 1;
     const Make_Sure_Content c = Build(Edit_Delete, 2, 2);
     const Make_Sure_Layout& l = c.Layout;
     EXPECT_TRUE(c.Faults.empty());
@@ -226,31 +228,41 @@ TEST_P(Delete_Sentences, FollowTheNeighbours) {
 
 const Step_Spec Move{Op_Straight_Move}, Cut{Op_Straight_Cut}, Arc{Op_Arc_CW}, Circle_Cut{Op_Circle_Cut};
 const Step_Spec Typed_Move{Op_Straight_Move, Typed::Code}, Typed_Code{Op_Code_Direct, Typed::Code},
-    Reference_Text{Op_Reference, Typed::Reference}, Untyped_Slot{Op_Long_Hole};
+    Reference_Text{Op_Reference, Typed::Reference}, Untyped_Slot{Op_Long_Hole}, Untyped_Code{Op_Code_Direct};
 
 const std::string Move_End_To_Start = "削除した前の加工の終点を、削除した後の加工の始点に移動します。";
 const std::string Move_Start_To_End = "削除した後の加工の始点を、削除した前の加工の終点に移動します。";
 const std::string Connect_Both = "削除した前の加工の終点と、削除した後の加工の始点" + J;
 const std::string Connect_Origin = "加工原点と、削除した後の加工の始点" + J;
+const std::string Move_Start_To_Origin = "削除した後の加工の始点を、加工原点に移動します。";
 
+// The sentence names the join the delete makes: with a new job's adjust
+// codes (2) a straight move's or cut's point moves, and any other step is
+// joined by a straight move.
 INSTANTIATE_TEST_SUITE_P(
     Cases, Delete_Sentences,
     ::testing::Values(
         Delete_Case{"MovesBothSidesModeZero", Move, Move, false, 0, 'E', Move_End_To_Start.c_str()},
         Delete_Case{"MovesBothSidesModeOne", Move, Move, false, 1, 'S', Move_Start_To_End.c_str()},
         Delete_Case{"MovesBothSidesBadMode", Move, Move, false, 2, 'F', "Make_Sure_Form:Display_SureMessage (04)"},
-        Delete_Case{"MoveBeforeCutAfter", Move, Cut, false, 2, 'E', Move_End_To_Start.c_str()},
-        Delete_Case{"CutBeforeMoveAfter", Cut, Move, false, 2, 'S', Move_Start_To_End.c_str()},
+        Delete_Case{"MoveBeforeCutAfterBadMode", Move, Cut, false, 2, 'F', "Make_Sure_Form:Display_SureMessage (04)"},
+        Delete_Case{"MoveBeforeCutAfterModeZero", Move, Cut, false, 0, 'E', Move_End_To_Start.c_str()},
+        Delete_Case{"MoveBeforeCutAfterModeOne", Move, Cut, false, 1, 'S', Move_Start_To_End.c_str()},
+        Delete_Case{"CutBeforeMoveAfterModeZero", Cut, Move, false, 0, 'E', Move_End_To_Start.c_str()},
+        Delete_Case{"CutBeforeMoveAfterModeOne", Cut, Move, false, 1, 'S', Move_Start_To_End.c_str()},
         Delete_Case{"ArcBeforeCircleCutAfter", Arc, Circle_Cut, false, 0, 'G', Connect_Both.c_str()},
+        Delete_Case{"ArcBeforeCutAfterModeOne", Arc, Cut, false, 1, 'S', Move_Start_To_End.c_str()},
         // Typed code and reference text are never moved, whatever their operation.
-        Delete_Case{"TypedMoveBeforeMoveAfter", Typed_Move, Move, false, 0, 'S', Move_Start_To_End.c_str()},
-        Delete_Case{"MoveBeforeTypedMoveAfter", Move, Typed_Move, false, 1, 'E', Move_End_To_Start.c_str()},
-        Delete_Case{"CutBeforeReferenceAfter", Cut, Reference_Text, false, 0, 'G', Connect_Both.c_str()},
-        Delete_Case{"FirstStepMoveAfter", {}, Move, true, 0, 'S', "削除した後の加工の始点を、加工原点に移動します。"},
-        Delete_Case{"FirstStepCutAfter", {}, Cut, true, 0, 'S', Connect_Origin.c_str()},
+        Delete_Case{"TypedMoveBeforeMoveAfter", Typed_Move, Move, false, 0, 'G', Connect_Both.c_str()},
+        Delete_Case{"MoveBeforeTypedMoveAfter", Move, Typed_Move, false, 1, 'G', Connect_Both.c_str()},
+        Delete_Case{"CutBeforeReferenceAfterModeZero", Cut, Reference_Text, false, 0, 'E', Move_End_To_Start.c_str()},
+        Delete_Case{"CutBeforeReferenceAfterModeOne", Cut, Reference_Text, false, 1, 'G', Connect_Both.c_str()},
+        Delete_Case{"FirstStepMoveAfter", {}, Move, true, 0, 'S', Move_Start_To_Origin.c_str()},
+        Delete_Case{"FirstStepCutAfter", {}, Cut, true, 0, 'S', Move_Start_To_Origin.c_str()},
+        Delete_Case{"FirstStepArcAfter", {}, Arc, true, 0, 'S', Connect_Origin.c_str()},
         Delete_Case{"FirstStepTypedCodeAfter", {}, Typed_Code, true, 0, 'S', Connect_Origin.c_str()},
         Delete_Case{"FirstStepTypedMoveAfter", {}, Typed_Move, true, 0, 'S', Connect_Origin.c_str()},
-        Delete_Case{"FirstStepUnknownOperationAfter", {}, Untyped_Slot, true, 0, 'F',
+        Delete_Case{"FirstStepUnknownOperationAfter", {}, Untyped_Code, true, 0, 'F',
                     "Make_Sure_Form:Display_SureMessage (03)"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
