@@ -728,7 +728,7 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
     for (std::size_t k = 0; k < c.lines.size(); ++k) {
         const Laser_Data_Type& r = d().Read_Laser_Data[k + 1];
         steps.push_back(r);
-        if ((!track.Program_Begun || in_called) &&
+        if ((!track.Progress.Begun || in_called) &&
             Stands_In_Called_Program(d(), Normalized_Block(c.lines[k]).View(), calls, in_called)) {
             at = r.End_mm;
             continue;

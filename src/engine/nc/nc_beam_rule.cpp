@@ -38,7 +38,8 @@ Block_Motion Read_Block_Motion(const Definition& d, std::string_view block, cons
         return Block_Motion{drawn_cut, false, codes};
     // What the words do does not hang on the modes in force.
     static const NC_Modal_State plain_state;
-    return Motion_Of_Block(d, line, Read_Block_Words(d, normalized.View(), plain_state, true, line), codes);
+    return Motion_Of_Block(d, line, Read_Block_Words(d, normalized.View(), plain_state, Program_Under_Way, line),
+                           codes);
 }
 
 // The block with `code` put before its word at `at` (counted from 0) of the
@@ -112,9 +113,8 @@ bool Is_Feed_Word(const Definition& d, std::string_view motion) {
            Same_Code_Word(motion, Code_Word(g, d.G03_Index));
 }
 
-NC_Program_Run Program_Run_After_Start_Text(const Definition& d) {
-    NC_Program_Run run;
-    run.Begun = Start_Text_Begins_Program(d);
+NC_Program_Run Program_Run_After_Start_Text(const Definition& d, NC_Program_Run run) {
+    run.Progress = Start_Text_Progress(d, run.Progress);
     if (!d.Process_Start_Write_at_nc) return run;
     std::string lines = d.Process_Start;
     std::string line;
@@ -146,14 +146,14 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     // makes without it, and grow at every read and save.
     if (Reference_Text_Start(d, block)) return nullptr;
     // A program that runs only where it is called is written as it stands.
-    if (!run.Begun && run.Calls && Stands_Apart(d, step, block, run)) return nullptr;
+    if (!run.Progress.Begun && run.Calls && Stands_Apart(d, step, block, run)) return nullptr;
     std::optional<Normalized_Block> normalized;
     Beam_Need need = step.Operation == Op_Straight_Move ? Beam_Need::Dark : Beam_Need::Lit;
     Program_End_Kind end = Program_End_Kind::None;
     bool unknown_after = false;
     if (step.CodeDirectInput) {
         normalized.emplace(block);
-        end = Program_End_Of_Line(d, block, normalized->View(), run.Begun);
+        end = Program_End_Of_Line(d, block, normalized->View(), run.Progress);
         const bool cut = Draws_A_Cut(step);
         const Block_Motion motion = setting.Motion ? *setting.Motion : Read_Block_Motion(d, block, *normalized, cut);
         const Block_Beam_Codes& codes = motion.Codes;
@@ -173,7 +173,8 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
             need = Beam_Need::Any;
         }
     } else {
-        run.Begun = true;
+        // A step of the editor's own moves the tool.
+        run.Progress = Program_Under_Way;
     }
     // A jump may land with the beam either way: a block that moves and is
     // no drawn cut turns it off itself. A drawn cut keeps its beam line

@@ -57,7 +57,9 @@ enum class Beam_State : uint8_t {
 // calls name, written before the program that runs (see Called_Programs):
 // that program finds the beam as it was before them.
 struct NC_Program_Run {
-    bool Begun = false;  // a block has run: a "%" now ends the program
+    // How far the program has run: once a block has, a "%" ends it; once
+    // its body has begun, a program number line does.
+    Program_Progress Progress;
     bool Ended = false;
     // The block before ended the program only by words after its ";": the
     // beam goes off before the next, for a control that reads on.
@@ -115,10 +117,13 @@ struct Block_Setting {
     const Block_Motion* Motion = nullptr;
 };
 
-// The run and the beam before the first step: the start text, when it is
-// written, can only begin the program (a program number there is the
-// program's own), and its beam codes leave the beam as they say.
-NC_Program_Run Program_Run_After_Start_Text(const Definition& d);
+// The run and the beam after the start text, when it is written, from the
+// run before it: by default the program's start; the job's leading lines a
+// control reads before the start text (see Steps_Before_Start_Text) where
+// they are written first. The start text can only begin the program (a
+// program number there is the program's own), and its beam codes leave the
+// beam as they say.
+NC_Program_Run Program_Run_After_Start_Text(const Definition& d, NC_Program_Run run = {});
 
 // What the builder does about the beam at one step's block, written as
 // `block`: the beam line it writes before the block (the beam-on or beam-off
