@@ -32,6 +32,8 @@ struct Numbering {
     bool numbered, references_numbered, skipped_numbered;
 };
 
+void PrintTo(const Numbering& n, std::ostream* os) { *os << n.name; }
+
 struct Start_Text {
     const char* name;
     const char* text;
@@ -221,51 +223,59 @@ INSTANTIATE_TEST_SUITE_P(Settings, Own_Program, ::testing::ValuesIn(Own_Cases())
     return name.str();
 });
 
-// A large job, drawn as an operator draws one, with the program's number in
-// the start text: read as a new job it gives the start text's lines and then
-// the job's steps, none of them past the program's end, and saved as it
-// stands it is the same program.
+// Large jobs, drawn as an operator draws one, with the program's number in
+// the start text: read as a new job each gives the start text's lines and
+// then the job's steps, none of them past the program's end, and saved as it
+// stands it is the same program. The program of the larger one has more
+// lines than a job holds steps: it reads back only with the beam lines the
+// builder wrote taken off.
 class Own_Large_Program : public ::testing::TestWithParam<Numbering> {};
 
 TEST_P(Own_Large_Program, ReadsBackToItsStepsAfterTheProgramsNumber) {
-    NC_Env env;
-    Definition& d = env.d();
-    testing::Prepare_Code_Tables(d);
-    testing::Generate_Job(d, env.S, 2000, 7);
-    d.WriteSequenceNo = GetParam().numbered;
-    d.AddSequenceNoToReferenceBlock = GetParam().references_numbered;
-    d.AddSequenceNoToBlockDelete = GetParam().skipped_numbered;
-    d.Process_Start = "M66;\r\nO0001(PART);\r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;";
-    const std::vector<Laser_Data_Type> job(d.Laser_Data.begin() + 1, d.Laser_Data.begin() + 1 + d.Laser_Data_Counter);
-    const NC_Program written = Build_NC_Program(d, env.S);
-    ASSERT_TRUE(written.Converted);
-
-    const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, written.Text);
-    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
-    constexpr std::size_t start_lines = 5;
-    ASSERT_GE(read.Records.size(), start_lines + job.size());
-    EXPECT_EQ(read.Records[1].CodeDirectStrings, "O0001(PART);");
-    for (std::size_t k = 0; k < job.size(); ++k) {
-        const Laser_Data_Type& was = job[k];
-        const Laser_Data_Type& is = read.Records[start_lines + k];
-        SCOPED_TRACE("step " + std::to_string(k + 1));
-        ASSERT_EQ(is.CodeDirectInput, was.CodeDirectInput);
-        ASSERT_EQ(is.ReferenceDirectInput, was.ReferenceDirectInput);
-        if (!was.CodeDirectInput && !was.ReferenceDirectInput) {
-            EXPECT_EQ(is.Operation, was.Operation);
+    for (const int16_t steps : {2000, 2500}) {
+        SCOPED_TRACE(std::to_string(steps) + " steps");
+        NC_Env env;
+        Definition& d = env.d();
+        testing::Prepare_Code_Tables(d);
+        testing::Generate_Job(d, env.S, steps, 7);
+        d.WriteSequenceNo = GetParam().numbered;
+        d.AddSequenceNoToReferenceBlock = GetParam().references_numbered;
+        d.AddSequenceNoToBlockDelete = GetParam().skipped_numbered;
+        d.Process_Start = "M66;\r\nO0001(PART);\r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;";
+        const std::vector<Laser_Data_Type> job(d.Laser_Data.begin() + 1, d.Laser_Data.begin() + 1 + steps);
+        const NC_Program written = Build_NC_Program(d, env.S);
+        ASSERT_TRUE(written.Converted);
+        if (steps == 2500) {
+            ASSERT_GT(testing::Program_Lines(written.Text).size(), static_cast<std::size_t>(Max_Laser_Data));
         }
-        EXPECT_NEAR(is.End_mm.X, was.End_mm.X, 0.0005);
-        EXPECT_NEAR(is.End_mm.Y, was.End_mm.Y, 0.0005);
-    }
 
-    // Saved as a job read from a program is, and read again: the same.
-    d.Process_Start_Write_at_nc = d.Process_End_Write_at_nc = false;
-    for (std::size_t k = 0; k < read.Records.size(); ++k) d.Laser_Data[k + 1] = read.Records[k];
-    d.Laser_Data_Counter = static_cast<int16_t>(read.Records.size());
-    const NC_Program again = Build_NC_Program(d, env.S);
-    ASSERT_TRUE(again.Converted);
-    EXPECT_EQ(again.Text, written.Text);
-    EXPECT_TRUE(env.Messages.Shown.empty());
+        const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, written.Text);
+        ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+        constexpr std::size_t start_lines = 5;
+        ASSERT_GE(read.Records.size(), start_lines + job.size());
+        EXPECT_EQ(read.Records[1].CodeDirectStrings, "O0001(PART);");
+        for (std::size_t k = 0; k < job.size(); ++k) {
+            const Laser_Data_Type& was = job[k];
+            const Laser_Data_Type& is = read.Records[start_lines + k];
+            SCOPED_TRACE("step " + std::to_string(k + 1));
+            ASSERT_EQ(is.CodeDirectInput, was.CodeDirectInput);
+            ASSERT_EQ(is.ReferenceDirectInput, was.ReferenceDirectInput);
+            if (!was.CodeDirectInput && !was.ReferenceDirectInput) {
+                EXPECT_EQ(is.Operation, was.Operation);
+            }
+            EXPECT_NEAR(is.End_mm.X, was.End_mm.X, 0.0005);
+            EXPECT_NEAR(is.End_mm.Y, was.End_mm.Y, 0.0005);
+        }
+
+        // Saved as a job read from a program is, and read again: the same.
+        d.Process_Start_Write_at_nc = d.Process_End_Write_at_nc = false;
+        for (std::size_t k = 0; k < read.Records.size(); ++k) d.Laser_Data[k + 1] = read.Records[k];
+        d.Laser_Data_Counter = static_cast<int16_t>(read.Records.size());
+        const NC_Program again = Build_NC_Program(d, env.S);
+        ASSERT_TRUE(again.Converted);
+        EXPECT_EQ(again.Text, written.Text);
+        EXPECT_TRUE(env.Messages.Shown.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, Own_Large_Program, ::testing::ValuesIn(Numberings),
