@@ -45,7 +45,7 @@ Laser_Data_Type NC_Block_Reading::Read_Opening(const Coordinates_Type& start_wor
     const Normalized_Block normalized(block);
     if (!Stands_In_Called_Program(d_, normalized.View(), state.Calls, state.In_Called_Program)) {
         Laser_Data_Type read = Read_Block(start_work, block, convert_error_flag);
-        opening_ = !state.Track.Program_Begun;
+        opening_ = !state.Track.Progress.Begun;
         return read;
     }
     // Read as a block past the program's end, and forgotten: what the

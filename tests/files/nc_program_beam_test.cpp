@@ -382,10 +382,44 @@ TEST(Program_Beam_Start_Text, AProgramNumberInTheStartTextEndsNothing) {
     ASSERT_EQ(b.size(), a.size() + 1);
     EXPECT_EQ(b[1], "O0001(PART);");
     EXPECT_TRUE(std::equal(a.begin() + 1, a.end(), b.begin() + 2));
-    // A control finds the program by its number: it runs from there.
+    // A control finds the program by its number: it runs from there. One
+    // that runs the lines before it too takes them for setting the machine
+    // up, and the number for the program's own.
     const std::string from_number = numbered.Text.substr(numbered.Text.find("O0001"));
-    for (const Semicolon_Reading reading : Both_Readings)
+    for (const Semicolon_Reading reading : Both_Readings) {
         EXPECT_EQ(Check_Cuts(d, from_number, reading, true), std::vector<std::string>{});
+        EXPECT_EQ(Check_Cuts(d, numbered.Text, reading, true), std::vector<std::string>{});
+    }
+}
+
+// A job read from a program that begins with its tape mark and its number,
+// saved with the start text on: the start text stands after them, where a
+// control that reads from the first "%", or one that takes a "%" after a
+// block for the tape's end, runs it and the job after it.
+TEST(Program_Beam_Start_Text, TheStartTextFollowsTheJobsTapeMarkAndNumber) {
+    testing::NC_Env env;
+    Definition& d = env.d();
+    const NC_File_Read_Result read = Read_NC_Program_Bytes(
+        d, env.S,
+        Program_Text({"%", "O0001(MAIN)", "G90G92X0.Y0.", "G00X10.Y10.", "G01X30.Y10.F500", "G02X40.Y20.R10.",
+                      "G00X0.Y0.", "M30", "%"}));
+    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+    for (const bool numbered : {false, true}) {
+        SCOPED_TRACE(numbered ? "numbered" : "unnumbered");
+        env.Save_Job(read.Records);
+        d.WriteSequenceNo = numbered;
+        d.Process_Start_Write_at_nc = true;
+        const NC_Program saved = Build_NC_Program(d, env.S);
+        ASSERT_TRUE(saved.Converted);
+        const std::vector<std::string> lines = testing::Program_Lines(saved.Text);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[0], "%;");
+        EXPECT_EQ(lines[1], "O0001(MAIN);");
+        EXPECT_EQ(lines[2], numbered ? "N0001M66;" : "M66;");
+        for (const Semicolon_Reading reading : Both_Readings)
+            EXPECT_EQ(Check_Cuts(d, saved.Text, reading, true), std::vector<std::string>{});
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty());
 }
 
 // Every program the editor builds from its own jobs, typed code among the

@@ -728,7 +728,7 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
     for (std::size_t k = 0; k < c.lines.size(); ++k) {
         const Laser_Data_Type& r = d().Read_Laser_Data[k + 1];
         steps.push_back(r);
-        if ((!track.Program_Begun || in_called) &&
+        if ((!track.Progress.Begun || in_called) &&
             Stands_In_Called_Program(d(), Normalized_Block(c.lines[k]).View(), calls, in_called)) {
             at = r.End_mm;
             continue;
@@ -1181,9 +1181,12 @@ INSTANTIATE_TEST_SUITE_P(
         Arc_Saved{"short_arc_under_a_thousandth",
                   {"G90;", "G00X10.0004Y5.;", "G03X10.0004Y5.0003I-5.J0.F500;"},
                   {"G90;", "G00X10.Y5.;", "G22L9100", "G03X10.Y5.001R5.F500;", "G22L9101"}},
+        // Kept as read and not drawn; a feed of a program that switches no
+        // beam of its own keeps the beam its words call for.
         Arc_Saved{"arc_no_control_cuts",
                   {"G90", "G92X0Y0", "G00X21.27Y70.", "G03X71.27Y111.27I38.73J10.", "G00X0Y0"},
-                  {"G90;", "G92X0Y0;", "G00X21.27Y70.;", "G03X71.27Y111.27I38.73J10.;", "G00X0.Y0.;"}}),
+                  {"G90;", "G92X0Y0;", "G00X21.27Y70.;", "G22L9100", "G03X71.27Y111.27I38.73J10.;", "G22L9101",
+                   "G00X0.Y0.;"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Programs saved line for line -----------------------------------------------------

@@ -1,8 +1,9 @@
 // The editor's own NC programs, in every numbering setting and with an
-// absolute or an incremental start text: read as a new job they give the
-// steps they were written from (the start and end texts as typed steps
-// around them, the beam lines the builder writes again taken off), and read
-// and saved again and again they are written the same each time.
+// absolute or an incremental start text, or one holding the program's
+// number: read as a new job they give the steps they were written from (the
+// start and end texts as typed steps around them, the beam lines the
+// builder writes again taken off), and read and saved again and again they
+// are written the same each time.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "engine/nc/nc_program_builder.h"
 #include "engine/nc_test_env.h"
 #include "files/nc_program_reader.h"
+#include "support/job_generator.h"
 #include "support/nc_replayer.h"
 #include "support/program_lines.h"
 
@@ -30,14 +32,20 @@ struct Numbering {
     bool numbered, references_numbered, skipped_numbered;
 };
 
+void PrintTo(const Numbering& n, std::ostream* os) { *os << n.name; }
+
+struct Start_Text {
+    const char* name;
+    const char* text;
+};
+
 struct Own_Case {
     Numbering numbering;
     const char* start_text;
+    const char* start_name;
 };
 
-void PrintTo(const Own_Case& c, std::ostream* os) {
-    *os << c.numbering.name << (std::string(c.start_text).find("G91") != std::string::npos ? "_g91" : "_g90");
-}
+void PrintTo(const Own_Case& c, std::ostream* os) { *os << c.numbering.name << "_" << c.start_name; }
 
 Laser_Data_Type Typed_At(std::string code, Coordinates_Type at) {
     Laser_Data_Type r = testing::Typed_Code(std::move(code));
@@ -193,12 +201,19 @@ const Numbering Numberings[] = {
     {"numbered_with_skipped_blocks", true, false, true},
     {"numbered_with_comments", true, true, true},
 };
-const char* const Start_Texts[] = {"M66;\r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;", "M66;\r\nG91;\r\nF500;\r\nG92X0.Y0.Z0.;"};
+const Start_Text Start_Texts[] = {
+    {"g90", "M66;\r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;"},
+    {"g91", "M66;\r\nG91;\r\nF500;\r\nG92X0.Y0.Z0.;"},
+    // The program's number after a line that only sets the machine up: the
+    // program follows it.
+    {"g90_program_number", "M66;\r\nO0001(PART);\r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;"},
+    {"g91_program_number", "M66;\r\nO0001(PART);\r\nG91;\r\nF500;\r\nG92X0.Y0.Z0.;"},
+};
 
 std::vector<Own_Case> Own_Cases() {
     std::vector<Own_Case> cases;
     for (const Numbering& n : Numberings)
-        for (const char* start : Start_Texts) cases.push_back({n, start});
+        for (const Start_Text& start : Start_Texts) cases.push_back({n, start.text, start.name});
     return cases;
 }
 
@@ -207,6 +222,64 @@ INSTANTIATE_TEST_SUITE_P(Settings, Own_Program, ::testing::ValuesIn(Own_Cases())
     PrintTo(info.param, &name);
     return name.str();
 });
+
+// Large jobs, drawn as an operator draws one, with the program's number in
+// the start text: read as a new job each gives the start text's lines and
+// then the job's steps, none of them past the program's end, and saved as it
+// stands it is the same program. The program of the larger one has more
+// lines than a job holds steps: it reads back only with the beam lines the
+// builder wrote taken off.
+class Own_Large_Program : public ::testing::TestWithParam<Numbering> {};
+
+TEST_P(Own_Large_Program, ReadsBackToItsStepsAfterTheProgramsNumber) {
+    for (const int16_t steps : {2000, 2500}) {
+        SCOPED_TRACE(std::to_string(steps) + " steps");
+        NC_Env env;
+        Definition& d = env.d();
+        testing::Prepare_Code_Tables(d);
+        testing::Generate_Job(d, env.S, steps, 7);
+        d.WriteSequenceNo = GetParam().numbered;
+        d.AddSequenceNoToReferenceBlock = GetParam().references_numbered;
+        d.AddSequenceNoToBlockDelete = GetParam().skipped_numbered;
+        d.Process_Start = "M66;\r\nO0001(PART);\r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;";
+        const std::vector<Laser_Data_Type> job(d.Laser_Data.begin() + 1, d.Laser_Data.begin() + 1 + steps);
+        const NC_Program written = Build_NC_Program(d, env.S);
+        ASSERT_TRUE(written.Converted);
+        if (steps == 2500) {
+            ASSERT_GT(testing::Program_Lines(written.Text).size(), static_cast<std::size_t>(Max_Laser_Data));
+        }
+
+        const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, written.Text);
+        ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+        constexpr std::size_t start_lines = 5;
+        ASSERT_GE(read.Records.size(), start_lines + job.size());
+        EXPECT_EQ(read.Records[1].CodeDirectStrings, "O0001(PART);");
+        for (std::size_t k = 0; k < job.size(); ++k) {
+            const Laser_Data_Type& was = job[k];
+            const Laser_Data_Type& is = read.Records[start_lines + k];
+            SCOPED_TRACE("step " + std::to_string(k + 1));
+            ASSERT_EQ(is.CodeDirectInput, was.CodeDirectInput);
+            ASSERT_EQ(is.ReferenceDirectInput, was.ReferenceDirectInput);
+            if (!was.CodeDirectInput && !was.ReferenceDirectInput) {
+                EXPECT_EQ(is.Operation, was.Operation);
+            }
+            EXPECT_NEAR(is.End_mm.X, was.End_mm.X, 0.0005);
+            EXPECT_NEAR(is.End_mm.Y, was.End_mm.Y, 0.0005);
+        }
+
+        // Saved as a job read from a program is, and read again: the same.
+        d.Process_Start_Write_at_nc = d.Process_End_Write_at_nc = false;
+        for (std::size_t k = 0; k < read.Records.size(); ++k) d.Laser_Data[k + 1] = read.Records[k];
+        d.Laser_Data_Counter = static_cast<int16_t>(read.Records.size());
+        const NC_Program again = Build_NC_Program(d, env.S);
+        ASSERT_TRUE(again.Converted);
+        EXPECT_EQ(again.Text, written.Text);
+        EXPECT_TRUE(env.Messages.Shown.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, Own_Large_Program, ::testing::ValuesIn(Numberings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace marvok

@@ -404,11 +404,15 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
         return Still();
     }
     if (Deleted(text)) return Still();
-    // A program's number after a block has run begins another program,
-    // whose blocks run only when called.
-    if (begun_ && depth_ == 0 && Program_Number(text)) {
-        ended_ = true;
-        return Still();
+    // A program's number once the program's body has begun begins another
+    // program, whose blocks run only when called; before it, after blocks
+    // that only set the machine up, it is the program's own.
+    if (depth_ == 0 && Program_Number(text)) {
+        if (body_begun_) {
+            ended_ = true;
+            return Still();
+        }
+        body_begun_ = true;
     }
     const std::vector<Word> all_words = Words(text);
     if (all_words.empty()) return Still();
@@ -456,6 +460,9 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
     // control on and off) outside a body.
     if ((sub_call && p) || macro_call) Call(p, l, result);
     else if (local_call && p) Call_Block(p, result);
+    // A block that moves the tool, or leaves it where the program cannot
+    // tell, begins the program's body.
+    if (result.Moved || result.Unreadable || (sub_call && p) || macro_call || (local_call && p)) body_begun_ = true;
     if (end) ended_ = true;
     if (back && depth_ > 0) {
         returning_ = true;  // back to the caller
@@ -708,6 +715,14 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
     result.Motion = Reported_Motion();
     result.Compensation = compensation_;
     result.Compensation_Register = compensation_register_;
+    // A block that names where the tool goes begins the program's body,
+    // where it stands too; the X, Y, I, J and R of a dwell, a data setting,
+    // G92, G92.1, G52 and the words that turn scaling, mirror and rotation
+    // on or off are values of their own.
+    const bool values_of_their_own = dwell || macro_call || data_setting || cancel_g92 || set_starting_point ||
+                                     local_shift || rotation_on || rotation_off || scaling_on || scaling_off ||
+                                     mirror_on || mirror_off;
+    if (!values_of_their_own && (x_named || y_named || i_word || j_word || r_word)) body_begun_ = true;
     if (dwell || macro_call) return result;
     if (circle_cut) {
         // Round the point the tool stands on, and back to it.

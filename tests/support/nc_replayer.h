@@ -164,16 +164,21 @@
 //   GOTO n            a jump (IF [...] GOTO n too), followed only as told
 //                     under Jumps below; otherwise its words are data and
 //                     the next line runs;
-//   "On" ":n"         a line that begins with a program's number after a
-//                     block has run, in the main program: another program
-//                     begins, which runs only where it is called; no later
-//                     line does anything, as after M02. The machine runs
-//                     the first program that no M98 P or G65 P of the
-//                     program given names (P as a call reads it); a program
-//                     one names, written before it, runs only where it is
-//                     called: its lines, from its number to the next
-//                     program's, do nothing where they stand, and none of
-//                     them is a block that has run;
+//   "On" ":n"         a line that begins with a program's number once the
+//                     program's body has begun (a block has moved the tool,
+//                     named where it goes or left it unknown, a call has
+//                     run, or a program's number has been read before), in
+//                     the main program: another program begins, which runs
+//                     only where it is called; no later line does anything,
+//                     as after M02. Before it, after blocks that only set
+//                     the machine up (M66, G90, F500, a G92), the number is
+//                     the program's own, and the program runs on. The
+//                     machine runs the first program that no M98 P or G65
+//                     P of the program given names (P as a call reads it);
+//                     a program one names, written before it, runs only
+//                     where it is called: its lines, from its number to
+//                     the next program's, do nothing where they stand, and
+//                     none of them is a block that has run;
 //   M02 M30           the program's end: no later line does anything
 //                     (Moved false, Start and End where the tool stands),
 //                     sub-program bodies written after it included;
@@ -470,6 +475,10 @@ private:
     bool returning_ = false;      // an M99 of the body running has been followed
     long body_blocks_left_ = 0;   // what the call followed now may still run
     bool begun_ = false;          // a block has run: a "%" now ends the program
+    // A block that moved the tool, named where it goes or left it where the
+    // program cannot tell, a call, or a program's number has run in the
+    // main program: another program's number now ends it.
+    bool body_begun_ = false;
     bool ended_ = false;
     bool parameter_entry_ = false;  // between G10 L50 or L52 and G11
 

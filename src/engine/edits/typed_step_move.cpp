@@ -59,7 +59,7 @@ Block_Reading Read_At(Definition& d, Services& s, const Coordinates_Type& at, co
                       const NC_Modal_State& before) {
     Block_Reading r;
     r.State = before;
-    r.Track.Program_Begun = true;
+    r.Track.Progress = Program_Under_Way;
     r.Track.Drawn = true;
     r.Step = Convert_for_GCode_into_A_Laser_Data(d, s, r.Error, at, block, r.State, Block_Read_Errors::Silent,
                                                  &r.Track);
@@ -88,7 +88,7 @@ void Plan_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step, c
     if (block.empty() || Reference_Text_Start(d, block)) return;
     const Normalized_Block normalized(block);
     const NC_Line line = Read_NC_Line(block, normalized.Block_End());
-    const Block_Words words = Read_Block_Words(d, normalized.View(), before, true, line);
+    const Block_Words words = Read_Block_Words(d, normalized.View(), before, Program_Under_Way, line);
 
     const Block_Reading old_read = Read_At(d, s, step.Start_mm, block, before);
     if (old_read.Error) {

@@ -112,7 +112,7 @@ std::optional<Laser_Data_Type> Plain_Move_Of_Dark_Feed(Definition& d, Services& 
     const Normalized_Block normalized(code);
     const NC_Line line = Read_NC_Line(code, normalized.Block_End());
     static const NC_Modal_State plain_state;
-    const Block_Words words = Read_Block_Words(d, normalized.View(), plain_state, true, line);
+    const Block_Words words = Read_Block_Words(d, normalized.View(), plain_state, Program_Under_Way, line);
     if (words.F_Given || words.Exact_Stop) return std::nullopt;
     move.Operation = move.Sub_Operation.Sub_Operation_Code = Op_Straight_Move;
     move.Option.Option_Code[2] = -1;

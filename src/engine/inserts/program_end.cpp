@@ -11,11 +11,11 @@
 
 namespace marvok {
 
-std::string Program_End_Word(const Definition& d, std::string_view block, bool& begun) {
+std::string Program_End_Word(const Definition& d, std::string_view block, Program_Progress& progress) {
     if (block.empty() || Reference_Text_Start(d, block)) return {};
     const Normalized_Block normalized(block);
     std::string word;
-    if (!Ends_The_Program(d, block, normalized.View(), begun, &word)) return {};
+    if (!Ends_The_Program(d, block, normalized.View(), progress, &word)) return {};
     // A block that ends the program is named even where no word of it can be.
     return word.empty() ? std::string(normalized.View()) : word;
 }
@@ -24,13 +24,13 @@ namespace {
 
 // The word with which a stored step ends the program, the course having
 // reached it; a step of its own kind is written as a move.
-std::string Step_End_Word(const Definition& d, const Laser_Data_Type& step, bool& begun) {
+std::string Step_End_Word(const Definition& d, const Laser_Data_Type& step, Program_Progress& progress) {
     if (step.ReferenceDirectInput) return {};
     if (!step.CodeDirectInput) {
-        begun = true;
+        progress = Program_Under_Way;
         return {};
     }
-    return Program_End_Word(d, step.CodeDirectStrings, begun);
+    return Program_End_Word(d, step.CodeDirectStrings, progress);
 }
 
 // Step `step` (from 1) of the job file `file_name`, named as the reader's
@@ -58,7 +58,7 @@ std::string Program_Number_Word(const Definition& d, std::string_view normalized
 // a program's number; any other block stands where the one before did.
 bool Stands_In_Called_Program(const Definition& d, const Laser_Data_Type& step, int16_t index,
                               const Called_Programs& calls, Program_Course& course) {
-    if (course.Begun && !course.In_Called_Program) return false;
+    if (course.Progress.Begun && !course.In_Called_Program) return false;
     if (!step.CodeDirectInput || step.ReferenceDirectInput) return course.In_Called_Program;
     const Normalized_Block normalized(step.CodeDirectStrings);
     const bool was_inside = course.In_Called_Program;
@@ -85,17 +85,17 @@ bool Next_Step_Begins_Program_That_Runs(const Definition& d, int16_t before, con
 // that the reader cannot follow (a mode other than the one in force), and
 // not by an end of its own or of those words: what it leaves is unknown,
 // as it is where the code is the last step.
-bool Ends_Only_By_Its_Tail(const Definition& d, std::string_view typed, bool begun) {
+bool Ends_Only_By_Its_Tail(const Definition& d, std::string_view typed, Program_Progress progress) {
     const NC_Line line = Read_NC_Line(typed);
     if (line.Kind != NC_Line_Tail::Runs) return false;
     const Normalized_Block block(line.Block);
-    if (Ends_The_Program(d, line.Block, block.View(), begun)) return false;
+    if (Ends_The_Program(d, line.Block, block.View(), progress)) return false;
     for (std::string_view rest = line.Tail; !rest.empty();) {
         rest.remove_prefix(1);  // the ";"
         const std::string_view segment = rest.substr(0, NC_Block_End(rest));
         rest.remove_prefix(segment.size());
         const Normalized_Block normalized(segment);
-        if (Ends_The_Program(d, segment, normalized.View(), begun)) return false;
+        if (Ends_The_Program(d, segment, normalized.View(), progress)) return false;
     }
     return true;
 }
@@ -110,17 +110,19 @@ Program_Course Program_Course_Up_To(const Definition& d, int16_t last, const Cal
     const Called_Programs job_calls = calls ? Called_Programs() : Called_Programs::Of_Job(d);
     const Called_Programs& called = calls ? *calls : job_calls;
     Program_Course course;
-    course.Begun = Start_Text_Begins_Program(d);
     const int end = std::clamp<int>(last, 0, std::min<int>(d.Laser_Data_Counter, Max_Laser_Data));
+    const int head = std::min<int>(Steps_Before_Start_Text(d), end);
     for (int i = 1; i <= end; ++i) {
+        if (i == head + 1) course.Progress = Start_Text_Progress(d, course.Progress);
         const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
         if (Stands_In_Called_Program(d, step, static_cast<int16_t>(i), called, course)) continue;
-        std::string word = Step_End_Word(d, step, course.Begun);
+        std::string word = Step_End_Word(d, step, course.Progress);
         if (word.empty()) continue;
         course.Ended_At = static_cast<int16_t>(i);
         course.Ending_Word = std::move(word);
-        break;
+        return course;
     }
+    if (head == end) course.Progress = Start_Text_Progress(d, course.Progress);
     return course;
 }
 
@@ -148,7 +150,7 @@ std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before
             if (!was_inside) opened_at = i + 1;
             continue;
         }
-        const std::string word = Step_End_Word(d, inserted[i], course.Begun);
+        const std::string word = Step_End_Word(d, inserted[i], course.Progress);
         if (word.empty()) continue;
         if (i + 1 >= inserted.size() && !steps_follow) return std::nullopt;
         if (ending_step) *ending_step = i + 1;
@@ -162,7 +164,7 @@ std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before
         return Followed_End_Fault(course.Called_Number);
     }
     if (!steps_follow || typed.empty()) return std::nullopt;
-    if (!course.Begun) {
+    if (!course.Progress.Begun) {
         Laser_Data_Type step;
         step.CodeDirectInput = true;
         step.CodeDirectStrings = std::string(typed);
@@ -171,10 +173,10 @@ std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before
             return Followed_End_Fault(course.Called_Number);
         if (course.In_Called_Program) return std::nullopt;
     }
-    const bool begun = course.Begun;
-    const std::string word = Program_End_Word(d, typed, course.Begun);
+    const Program_Progress before_typed = course.Progress;
+    const std::string word = Program_End_Word(d, typed, course.Progress);
     if (word.empty()) return std::nullopt;
-    if (Ends_Only_By_Its_Tail(d, typed, begun)) return Unfollowed_Move_Text(word);
+    if (Ends_Only_By_Its_Tail(d, typed, before_typed)) return Unfollowed_Move_Text(word);
     return Followed_End_Fault(word);
 }
 

@@ -13,14 +13,17 @@
 #include "common/definition.h"
 #include "common/ports/palette_services.h"
 #include "common/ports/services.h"
+#include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_called_programs.h"
 
 namespace marvok {
 
 // The program from its start up to a step.
 struct Program_Course {
-    // A block that runs stands before the point: a "%" there closes the program.
-    bool Begun = false;
+    // How far the program has run before the point: once a block has, a
+    // "%" there closes the program; once its body has begun, a program
+    // number line does.
+    Program_Progress Progress;
     // The first step whose block ends the program, and the word that ends it
     // there; 0 and empty when none does.
     int16_t Ended_At = 0;
@@ -33,17 +36,21 @@ struct Program_Course {
     std::string Called_Number;
 };
 
-// The start text when it is written (which can only begin the program),
-// then steps 1 to `last`, each block judged by the reader's words. `calls`
-// are the programs the program's calls name; the job's own when null.
+// Steps 1 to `last`, each block judged by the reader's words, and the start
+// text when it is written (which can only begin the program) where the
+// builder writes it: after the job's leading lines a control reads first
+// (see Steps_Before_Start_Text), or at the point where those reach past
+// it, before what comes there. `calls` are the programs the program's calls
+// name; the job's own when null.
 Program_Course Program_Course_Up_To(const Definition& d, int16_t last, const Called_Programs* calls = nullptr);
 
 // The word with which the block ends the program (M02, M30, a "%" once the
-// program has begun, M99 with P, a branch), judged as the reader judges it;
+// program has begun, M99 with P, a branch, the number of another program
+// once the program's body has begun), judged as the reader judges it;
 // empty when the block does not end it. A comment or skippable block ends
-// nothing. `begun` is whether a block ran before, and becomes whether one
-// has run after this one.
-std::string Program_End_Word(const Definition& d, std::string_view block, bool& begun);
+// nothing. `progress` is how far the program ran before the block, and
+// becomes how far it has run after it.
+std::string Program_End_Word(const Definition& d, std::string_view block, Program_Progress& progress);
 
 // The refusal of a step after whose word the reader no longer knows where
 // the tool stands, in the words of the value refusals.

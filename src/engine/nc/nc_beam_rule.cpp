@@ -66,7 +66,8 @@ Block_Motion Read_Block_Motion(const Definition& d, std::string_view block, cons
     }
     // What the words do does not hang on the modes in force.
     static const NC_Modal_State plain_state;
-    return Motion_Of_Block(d, line, Read_Block_Words(d, normalized.View(), plain_state, true, line), codes);
+    return Motion_Of_Block(d, line, Read_Block_Words(d, normalized.View(), plain_state, Program_Under_Way, line),
+                           codes);
 }
 
 // The block with `code` put before its word at `at` (counted from 0) of the
@@ -155,9 +156,8 @@ bool Is_Feed_Word(const Definition& d, std::string_view motion) {
     return Same_Code_Word(motion, g01) || Same_Code_Word(motion, g02) || Same_Code_Word(motion, g03);
 }
 
-NC_Program_Run Program_Run_After_Start_Text(const Definition& d) {
-    NC_Program_Run run;
-    run.Begun = Start_Text_Begins_Program(d);
+NC_Program_Run Program_Run_After_Start_Text(const Definition& d, NC_Program_Run run) {
+    run.Progress = Start_Text_Progress(d, run.Progress);
     if (!d.Process_Start_Write_at_nc) return run;
     std::string lines = d.Process_Start;
     std::string line;
@@ -179,14 +179,16 @@ namespace {
 // a return nor a rapid, is given: the program's, where a beam code of its
 // own (or a body it called) tells it. Where none does (a program that
 // switches no beam of its own, typed code the operator entered), typed code
-// keeps what its words call for: a feed lights it, and a line whose words
-// after its ";" move the tool, with the beam the block leaves, is dark.
+// keeps what its words call for: a move of a feed lights it (a call alone
+// does not), and a line whose words after its ";" move the tool, with the
+// beam the block leaves, is dark.
 Beam_Need Program_Need(const Definition& d, const Block_Motion& motion, const Block_Setting& setting,
                        const NC_Program_Run& run) {
     if (run.Program == Program_Beam::Lost) return Beam_Need::Any;
     if (run.Program_By_Code) return run.Program == Program_Beam::On ? Beam_Need::Lit : Beam_Need::Dark;
     if (motion.Tail_Moves) return Beam_Need::Dark;
-    return setting.Motion_In_Force && Is_Feed_Word(d, *setting.Motion_In_Force) ? Beam_Need::Lit : Beam_Need::Any;
+    const bool feed = motion.Names_Point && setting.Motion_In_Force && Is_Feed_Word(d, *setting.Motion_In_Force);
+    return feed ? Beam_Need::Lit : Beam_Need::Any;
 }
 
 // What a typed block needs, from what it does. `follows_program`: the block
@@ -260,7 +262,7 @@ struct Block_Need {
 void Need_Of_Typed_Step(const Definition& d, const Laser_Data_Type& step, std::string_view block,
                         const Normalized_Block& normalized, const Block_Setting& setting, NC_Program_Run& run,
                         Block_Need& need) {
-    need.End = Program_End_Of_Line(d, block, normalized.View(), run.Begun);
+    need.End = Program_End_Of_Line(d, block, normalized.View(), run.Progress);
     const bool cut = Draws_A_Cut(step);
     if (setting.Motion) {
         need.Motion = setting.Motion;
@@ -296,7 +298,7 @@ bool Must_Switch(const Laser_Data_Type& step, Beam_Need need, const Block_Settin
 // block begins with its motion word (after an exact stop), which calls for
 // the beam it needs: a code it needs goes on a line of its own before it.
 const std::string* Switch_For_Drawn_Step(const Definition& d, const Laser_Data_Type& step, NC_Program_Run& run) {
-    run.Begun = true;
+    run.Progress = Program_Under_Way;
     const bool lit = step.Operation != Op_Straight_Move;
     const std::string* line = nullptr;
     if (lit) {
@@ -330,7 +332,7 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     // makes without it, and grow at every read and save.
     if (Reference_Text_Start(d, block)) return nullptr;
     // A program that runs only where it is called is written as it stands.
-    if (!run.Begun && run.Calls && Stands_Apart(d, step, block, run)) return nullptr;
+    if (!run.Progress.Begun && run.Calls && Stands_Apart(d, step, block, run)) return nullptr;
     if (!step.CodeDirectInput) return Switch_For_Drawn_Step(d, step, run);
     const Normalized_Block normalized(block);
     Block_Need need;

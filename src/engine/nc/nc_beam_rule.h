@@ -74,7 +74,9 @@ enum class Program_Beam : uint8_t {
 // calls name, written before the program that runs (see Called_Programs):
 // that program finds the beam as it was before them.
 struct NC_Program_Run {
-    bool Begun = false;  // a block has run: a "%" now ends the program
+    // How far the program has run: once a block has, a "%" ends it; once
+    // its body has begun, a program number line does.
+    Program_Progress Progress;
     bool Ended = false;
     // The block before ended the program only by words after its ";": the
     // beam goes off before the next, for a control that reads on.
@@ -131,6 +133,9 @@ struct Block_Motion {
     // It names an axis of the machine, X, Y or another (Z, A, B, C, U, V,
     // W), outside a word of values: under a rapid it moves with the beam off.
     bool Names_Axis = false;
+    // It names an end or a centre of a move of the motion in force (not a
+    // call alone).
+    bool Names_Point = false;
     // It returns to the reference point or moves in the machine's own frame
     // (G27, G28, G29, G30, G53): dark, whatever the program said.
     bool Returns = false;
@@ -162,10 +167,13 @@ struct Block_Setting {
     Program_Beam Program = Program_Beam::Unset;
 };
 
-// The run and the beam before the first step: the start text, when it is
-// written, can only begin the program (a program number there is the
-// program's own), and its beam codes leave the beam as they say.
-NC_Program_Run Program_Run_After_Start_Text(const Definition& d);
+// The run and the beam after the start text, when it is written, from the
+// run before it: by default the program's start; the job's leading lines a
+// control reads before the start text (see Steps_Before_Start_Text) where
+// they are written first. The start text can only begin the program (a
+// program number there is the program's own), and its beam codes leave the
+// beam as they say.
+NC_Program_Run Program_Run_After_Start_Text(const Definition& d, NC_Program_Run run = {});
 
 // What the builder does about the beam at one step's block, written as
 // `block`: the beam line it writes before the block (the beam-on or beam-off
@@ -220,7 +228,8 @@ inline Block_Motion Motion_Of_Block(const Definition& d, const NC_Line& line, co
     m.Codes = codes;
     // An R alone names no end: an arc back where it started moves nothing.
     const bool names_point = words.X.Given || words.Y.Given || words.I_Word.Given || words.J_Word.Given;
-    m.Moves = (names_point && !words.Names_Values) || words.Tool_Lost;
+    m.Names_Point = names_point && !words.Names_Values;
+    m.Moves = m.Names_Point || words.Tool_Lost;
     m.Beam_Unknown_After = (words.Calls || words.Foreign_Modes != 0 || line.Kind == NC_Line_Tail::Runs) &&
                            Leaves_Beam_Unknown(d, line, words);
     m.Called_Program = words.Calls ? words.Called_Program : -1;

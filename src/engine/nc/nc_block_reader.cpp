@@ -256,21 +256,31 @@ bool Words_Fit_The_Step(const Block_Words& w, int16_t operation) {
     return true;
 }
 
-// The operation the motion word in force gives; empty when it is no motion
-// word of the table.
-std::optional<int16_t> Modal_Operation(const Definition& d, const NC_Modal_State& state) {
+// The operation of a motion word in force that is not written as the
+// table writes it ("g1", "G1"); empty when it is no motion word of the
+// table.
+[[gnu::noinline]] std::optional<int16_t> Modal_Operation_Written_Otherwise(const Definition& d,
+                                                                          std::string_view word) {
     const auto& g = d.GCord_Table;
-    // The state holds the table's own word: found by its text at once.
-    const int16_t operations[] = {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CW, Op_Arc_CCW};
-    const int16_t indexes[] = {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index};
-    for (int k = 0; k < 4; ++k)
-        if (Same_Word(state.Agroup_Gcode, Code_Word(g, indexes[k]))) return operations[k];
-    const std::string motion = Upper(state.Agroup_Gcode);
+    const std::string motion = Upper(std::string(word));
     if (Same_Code_Word(motion, Code_Word(g, d.G00_Index))) return Op_Straight_Move;
     if (Same_Code_Word(motion, Code_Word(g, d.G01_Index))) return Op_Straight_Cut;
     if (Same_Code_Word(motion, Code_Word(g, d.G02_Index))) return Op_Arc_CW;
     if (Same_Code_Word(motion, Code_Word(g, d.G03_Index))) return Op_Arc_CCW;
     return std::nullopt;
+}
+
+// The operation the motion word in force gives; empty when it is no motion
+// word of the table. The state holds the table's own word: found by its
+// text at once, at every block.
+inline std::optional<int16_t> Modal_Operation(const Definition& d, const NC_Modal_State& state) {
+    const auto& g = d.GCord_Table;
+    const std::string_view word = state.Agroup_Gcode;
+    if (Same_Word(word, Code_Word(g, d.G00_Index))) return Op_Straight_Move;
+    if (Same_Word(word, Code_Word(g, d.G01_Index))) return Op_Straight_Cut;
+    if (Same_Word(word, Code_Word(g, d.G02_Index))) return Op_Arc_CW;
+    if (Same_Word(word, Code_Word(g, d.G03_Index))) return Op_Arc_CCW;
+    return Modal_Operation_Written_Otherwise(d, word);
 }
 
 // ---- The passes of reading a line --------------------------------------------------
@@ -356,7 +366,7 @@ bool Path_Known(const Block_Words& words, const Block_Judgement& judged, const B
 // and the word that keeps the reader from following it.
 void Update_Track(NC_Reading_Track& track, const Block_Words& words, const Block_Judgement& judged,
                   const Block_Points& points, bool path_known) {
-    track.Program_Begun = track.Program_Begun || words.Begins_Program;
+    Follow_Progress(track.Progress, words);
     track.Exact_Known = points.Position_Known && !words.Tail_Moves_Tool;
     track.Exact_X = points.Exact_X;
     track.Exact_Y = points.Exact_Y;
@@ -522,7 +532,8 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         return Parameter_Line(block, normalized.View(), start_work, state);
     }
     const NC_Line line = Read_NC_Line(block, normalized.Block_End());
-    const Block_Words words = Read_Block_Words(d, normalized.View(), state, !track || track->Program_Begun, line);
+    const Block_Words words =
+        Read_Block_Words(d, normalized.View(), state, track ? track->Progress : Program_Under_Way, line);
     if (words.Too_Many) {
         trace.Exit("Exit Function");
         return Too_Many_Words(s, block, state, start_work, tell, convert_error_flag);

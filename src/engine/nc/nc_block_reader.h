@@ -46,8 +46,8 @@ namespace marvok {
 // whose value cannot be read ("X#1", "X(OLD)140.", a bare "Y"). A motion
 // word it does not know leaves the motion unknown (see NC_Modal_State).
 // After the program's end (M02, M30, a "%" after a block, a branch, the
-// number of another program after a block, whose blocks run only when
-// called) no block is placed. Such blocks, and
+// number of another program once the program's body has begun, whose
+// blocks run only when called) no block is placed. Such blocks, and
 // every block after them until the reader can place a step again, stay
 // typed code with no path: Operation is Op_Code_Direct, and a step whose
 // start is unknown starts where it ends. The position is known again after
@@ -75,12 +75,14 @@ struct NC_Reading_Track {
     // "G90.1", "M98", "GOTO"); empty when there is neither, or when what was
     // lost was lost earlier.
     std::string Unfollowed_Word;
-    // A block has run: a "%" before any is the tape's start, one after the
-    // program's end. A step has been drawn: a G92 may then no longer make
-    // the point of a tool the reader had lost, for the drawing would stand
+    // How far the program has run: a "%" before any block is the tape's
+    // start, one after the program's end; a program number line before the
+    // program's body is its own number, one after it begins another
+    // program. A step has been drawn: a G92 may then no longer make the
+    // point of a tool the reader had lost, for the drawing would stand
     // beside what was drawn before at a place the machine may not be. A
-    // block read without a track counts as read after both.
-    bool Program_Begun = false;
+    // block read without a track counts as read after all of them.
+    Program_Progress Progress;
     bool Drawn = false;
     // What the block just read does, as far as the beam goes; empty when
     // its words were not read (a comment, an empty block, too many words).

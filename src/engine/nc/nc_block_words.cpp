@@ -232,7 +232,7 @@ struct Block_Context {
     // G10, a call or jump, a cycle, or a setting such as G64's tolerance.
     bool P_Owned = false;
     bool P_Is_A_Setting = false;  // ... and the P only sets how the machine runs
-    bool Program_Begun = false;   // a block ran before this one
+    const Program_Progress* Progress = nullptr;  // how far the program ran before this block
     bool Statement = false;       // a macro statement: an O word of it names no program
     // The values are read, not only which words name them.
     bool Read_Values = true;
@@ -325,14 +325,16 @@ void Read_Flow_Word(Block_Words& words, const Block_Word& w, const Block_Context
             break;
         case Word_Kind::Percent:
             // The tape's start before any block; after one, its end.
-            if (context.Program_Begun) words.Ends_Program = true;
+            if (context.Progress->Begun) words.Ends_Program = true;
             words.Typed_Only = true;
             break;
         case Word_Kind::Program_Number:
-            // The program's own number at its head reads on. After a block
-            // that runs, another program begins: its blocks run only where
-            // they are called, this one among them.
-            if (!context.Program_Begun || context.Statement || !At_Block_Head(words, w)) {
+            // The program's own number reads on: at its head, or after
+            // blocks that only set the machine up (a start text of M66,
+            // G90, F500 and a G92 before it). Once the body has begun,
+            // another program begins: its blocks run only where they are
+            // called, this one among them.
+            if (!context.Progress->Body || context.Statement || !At_Block_Head(words, w)) {
                 words.Typed_Only = true;
                 break;
             }
@@ -590,9 +592,10 @@ constexpr uint64_t Kind_Bit(Word_Kind kind) { return uint64_t{1} << static_cast<
 static_assert(static_cast<unsigned>(Word_Kind::Unknown) < 64);
 
 // What the block says about itself as a whole, from all its words.
-Block_Context Read_Context(const Block_Words& words, bool program_begun, Block_Values values, bool& begins_program) {
+Block_Context Read_Context(const Block_Words& words, const Program_Progress& progress, Block_Values values,
+                           bool& begins_program) {
     Block_Context context;
-    context.Program_Begun = program_begun;
+    context.Progress = &progress;
     context.Read_Values = values == Block_Values::All;
     begins_program = words.Holds_Beam_Code;
     for (int k = 0; k < words.Count; ++k) {
@@ -676,7 +679,7 @@ void Read_Line_Tail(const Definition& d, const NC_Line& line, const NC_Modal_Sta
 
 
 Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
-                             bool program_begun, const NC_Line& line, Block_Values values) {
+                             const Program_Progress& progress, const NC_Line& line, Block_Values values) {
     Block_Words words;
     words.Foreign_Modes = state.Foreign_Modes;
     if (!Split(d, normalized, words)) {
@@ -685,7 +688,7 @@ Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, c
     }
     words.Typed_Only = words.Holds_Beam_Code;
     words.Names_Values = Names_Values(words);
-    Block_Context context = Read_Context(words, program_begun, values, words.Begins_Program);
+    Block_Context context = Read_Context(words, progress, values, words.Begins_Program);
     // A macro statement is named by its keyword, before the letters it is
     // written with are read as words ("GOTO", not "G").
     context.Statement = Read_Macro_Statement(words, words.Numbered ? words.After_Number : normalized);
@@ -718,7 +721,7 @@ void Read_Line_Tail(const Definition& d, const NC_Line& line, const NC_Modal_Sta
         const std::size_t end = NC_Block_End(rest);
         const Normalized_Block normalized(rest.substr(0, end));
         rest.remove_prefix(end);
-        const Block_Words t = Read_Block_Words(d, normalized.View(), after, true);
+        const Block_Words t = Read_Block_Words(d, normalized.View(), after, Program_Under_Way);
         if (t.Ends_Program) {
             // Nothing after it runs.
             words.Tail_Unfollowable = words.Tail_Ends = true;
@@ -748,6 +751,23 @@ void Read_Line_Tail(const Definition& d, const NC_Line& line, const NC_Modal_Sta
 }
 
 }  // namespace
+
+bool Begins_Body(const Block_Words& words) {
+    const bool names_point =
+        words.X.Given || words.Y.Given || words.I_Word.Given || words.J_Word.Given || words.R_Given;
+    if (names_point && !words.Names_Values) return true;
+    if (words.Tool_Lost || words.Tail_Moves || words.Too_Many) return true;
+    for (int k = 0; k < words.Count; ++k) {
+        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+        if (w.Kind == Word_Kind::Program_Number && At_Block_Head(words, w)) return true;
+    }
+    return false;
+}
+
+void Follow_Progress(Program_Progress& progress, const Block_Words& words) {
+    progress.Begun = progress.Begun || words.Begins_Program;
+    if (!progress.Body) progress.Body = Begins_Body(words);
+}
 
 const std::string& Motion_Code_Word(const Definition& d, int16_t operation) {
     const int16_t index = operation == Op_Straight_Move  ? d.G00_Index

@@ -16,6 +16,24 @@
 
 namespace marvok {
 
+// How far the program has run, its lines followed in order: what a "%" and
+// a program number line mean hangs on it.
+struct Program_Progress {
+    // A block that runs has run: a "%" now ends the program.
+    bool Begun = false;
+    // The program's body has begun: a block that moves the tool, or leaves
+    // it where the reader cannot tell (a call, a word of no class), has run,
+    // or a program number line has been read. Before it, what has run only
+    // sets the machine up (M66, G90, F500, a G92 naming where the tool
+    // stands), and a program number line is the program's own number: the
+    // program follows it. After it, a program number line begins another
+    // program, whose blocks run only where they are called.
+    bool Body = false;
+};
+// A block read where no beginning is asked about: the program has run
+// before it.
+inline constexpr Program_Progress Program_Under_Way{true, true};
+
 // The most words a block may have to be read as a step. The beam codes that
 // the program builder puts into a typed block do not count.
 inline constexpr int Max_Words_Per_Block = 19;
@@ -99,7 +117,8 @@ struct Block_Words {
     bool Punch_Words = false;
     // No block after this one is run in the order it stands (the program's
     // end, a branch); and whether the block begins the program (a "%" alone
-    // before any block is the tape's start).
+    // before any block is the tape's start). Whether it begins the program's
+    // body is told by Begins_Body.
     bool Ends_Program = false;
     bool Begins_Program = false;
     // The block stays typed code, but its words are still read to find where
@@ -151,14 +170,27 @@ inline bool At_Block_Head(const Block_Words& words, const Block_Word& w) {
 // Splits the normalized block (upper case, no blanks) into words and reads
 // them. `normalized` must outlive the words. `state` is the modal state before
 // the block: the foreign modes in force and whether the local shift is
-// known to be zero; `program_begun` tells whether a block ran before.
+// known to be zero; `progress` tells how far the program ran before it (it
+// is looked at only where a "%" or a program number stands).
 // `line` is the whole line the block was read from (see Read_NC_Line): its
 // tail is judged too, and Changes_Reading may name it. With
 // Block_Values::Modal only what Apply_Modal_Words needs is read: the values
 // of the words but a G92's X and Y are passed over.
 enum class Block_Values { All, Modal };
 Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
-                             bool program_begun, const NC_Line& line = {}, Block_Values values = Block_Values::All);
+                             const Program_Progress& progress, const NC_Line& line = {},
+                             Block_Values values = Block_Values::All);
+
+// Whether the block read begins the program's body (see Program_Progress):
+// it names an end or a centre of a move (not values of a word of their
+// own, as a dwell's or a G92's), it or the words after its ";" leave the
+// tool where the reader cannot tell, or it is a program number line. A
+// block of too many words, which the reader could not read, may move too.
+bool Begins_Body(const Block_Words& words);
+
+// The program's progress after a block read with it. The body is looked
+// for only until it has begun.
+void Follow_Progress(Program_Progress& progress, const Block_Words& words);
 
 // The code table's word for a motion operation (G00 to G03), as the modal
 // state holds it.

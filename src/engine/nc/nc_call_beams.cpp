@@ -38,7 +38,7 @@ bool Follow_Body_Line(const Definition& d, std::string_view text, Body_Beam& bea
     const Normalized_Block normalized(text);
     const NC_Line line = Read_NC_Line(text, normalized.Block_End());
     static const NC_Modal_State plain_state;
-    const Block_Words words = Read_Block_Words(d, normalized.View(), plain_state, true, line, Block_Values::Modal);
+    const Block_Words words = Read_Block_Words(d, normalized.View(), plain_state, Program_Under_Way, line, Block_Values::Modal);
     const bool tail_codes = line.Kind == NC_Line_Tail::Runs && Beam_Codes_Of_Block(d, line.Tail).Found;
     if (words.Calls || words.Tail_Calls || tail_codes) {
         beam = Body_Beam::Unknown;

@@ -139,21 +139,61 @@ bool Stands_In_Called_Program(const Definition& d, std::string_view normalized, 
     return inside;
 }
 
-int16_t Last_Step_Of_Called_Programs(const Definition& d) {
-    bool begun = Start_Text_Begins_Program(d);
-    if (begun) return 0;
+int16_t Steps_Before_Start_Text(const Definition& d) {
+    if (!d.Process_Start_Write_at_nc) return 0;
     const Called_Programs calls = Called_Programs::Of_Job(d);
+    const int steps = std::min<int>(d.Laser_Data_Counter, Max_Laser_Data);
+    int16_t marks = 0;  // the tape marks the job begins with
+    bool inside = false;
+    for (int i = 1; i <= steps; ++i) {
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        const bool typed = step.CodeDirectInput && !step.ReferenceDirectInput;
+        if (typed && marks == i - 1 && Is_Tape_Mark_Block(step.CodeDirectStrings)) {
+            marks = static_cast<int16_t>(i);
+            continue;
+        }
+        if (!typed) {
+            if (inside) continue;
+            break;
+        }
+        const Normalized_Block normalized(step.CodeDirectStrings);
+        const std::string_view digits = Program_Number_Digits(d, normalized.View());
+        if (digits.empty()) {
+            if (inside) continue;
+            break;
+        }
+        inside = calls.Names(digits);
+        if (inside) continue;
+        // The number of the program that runs: the start text follows it,
+        // where it stands alone with a comment at most ("O0001(MAIN)").
+        const std::string_view block = normalized.View();
+        const std::size_t after = static_cast<std::size_t>(digits.data() + digits.size() - block.data());
+        return static_cast<int16_t>(Holds_Only_Comments(block.substr(after)) ? i : i - 1);
+    }
+    return marks;
+}
+
+int16_t Last_Step_Of_Called_Programs(const Definition& d) {
+    const int16_t head = Steps_Before_Start_Text(d);
+    const Called_Programs calls = Called_Programs::Of_Job(d);
+    Program_Progress progress;
     bool inside = false;
     int16_t last = 0;
     const int steps = std::min<int>(d.Laser_Data_Counter, Max_Laser_Data);
     for (int i = 1; i <= steps; ++i) {
+        if (i == head + 1) {
+            // The start text, written here, begins the program that runs
+            // where it holds a block that does.
+            progress = Start_Text_Progress(d, progress);
+            if (progress.Begun) return last;
+        }
         const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
         if (step.ReferenceDirectInput) continue;
         if (step.CodeDirectInput) {
             const Normalized_Block normalized(step.CodeDirectStrings);
             if (!Stands_In_Called_Program(d, normalized.View(), calls, inside)) {
-                Ends_The_Program(d, step.CodeDirectStrings, normalized.View(), begun);
-                if (begun) return last;
+                Ends_The_Program(d, step.CodeDirectStrings, normalized.View(), progress);
+                if (progress.Begun) return last;
                 continue;
             }
         } else if (!inside) {

@@ -63,9 +63,20 @@ std::string_view Program_Number_Digits(const Definition& d, std::string_view nor
 bool Stands_In_Called_Program(const Definition& d, std::string_view normalized, const Called_Programs& calls,
                               bool& inside);
 
+// How many of the job's first steps a control reads before the start text,
+// when it is written: the start text stands where the program that runs
+// begins, after them. They are the job's leading tape marks ("%"), and
+// where a line of the program's own number follows, the programs the job's
+// calls name written before it and that line too (a number line that holds
+// more than the number and a comment stays after the start text). 0 where
+// the start text is not written or the job begins otherwise.
+int16_t Steps_Before_Start_Text(const Definition& d);
+
 // The last step of the programs the job's own calls name that stand before
-// the program that runs, or 0 where none does. The job's modes after it are
-// those before it: the blocks it closes set none of the program that runs.
+// the program that runs, or 0 where none does (the start text, written
+// before them, begins the program where it holds a block that runs). The
+// job's modes after it are those before it: the blocks it closes set none
+// of the program that runs.
 int16_t Last_Step_Of_Called_Programs(const Definition& d);
 
 }  // namespace marvok

@@ -81,8 +81,9 @@ std::string_view Significant_Digits(std::string_view digits) {
 }
 
 void Collect_Jump_Targets(std::string_view line, Jump_Targets& targets) {
-    // Every jump word holds an M or a T: most lines are passed over unread.
-    if (line.find_first_of("MmTt") == std::string_view::npos) return;
+    // Every jump holds a P (M99 P, M97 P) or a T (GOTO): most lines are
+    // passed over unread.
+    if (line.find_first_of("PpTt") == std::string_view::npos) return;
     // Every block of the line: a control that ends the block at a ";" runs
     // the words after it, a jump among them too.
     for (std::string_view rest = line;;) {

@@ -63,40 +63,40 @@ bool May_End_Program(std::string_view normalized) {
 }
 
 Program_End_Kind Program_End_Of_Line(const Definition& d, std::string_view line_text, std::string_view normalized,
-                                     bool& begun, std::string* word) {
-    // Once a block has run, a block without an ending word, and with
-    // nothing after a ";" that could hold one, is passed over unread.
-    const bool may_end = !begun || May_End_Program(normalized);
+                                     Program_Progress& progress, std::string* word) {
+    // Once a block has run and the program's body has begun, a block
+    // without an ending word, and with nothing after a ";" that could hold
+    // one, is passed over unread.
+    const bool may_end = !(progress.Begun && progress.Body) || May_End_Program(normalized);
     if (!may_end && line_text.find(';') + 1 >= line_text.size()) return Program_End_Kind::None;
     const NC_Line line = Read_NC_Line(line_text);
     if (!may_end && line.Kind != NC_Line_Tail::Runs) return Program_End_Kind::None;
     // Whether a block begins or ends the program does not hang on the modes
     // in force.
     static const NC_Modal_State plain_state;
-    const Block_Words words = Read_Block_Words(d, normalized, plain_state, begun, line, Block_Values::Modal);
-    begun = begun || words.Begins_Program;
+    const Block_Words words = Read_Block_Words(d, normalized, plain_state, progress, line, Block_Values::Modal);
+    Follow_Progress(progress, words);
     if (!words.Ends_Program && !words.Tail_Unfollowable) return Program_End_Kind::None;
     if (word) *word = std::string(Ending_Word(words));
     if (words.Ends_Program) return Program_End_Kind::Ends;
     return words.Tail_Ends ? Program_End_Kind::Ends_After_Its_Block : Program_End_Kind::Unfollowable_Words_After;
 }
 
-bool Ends_The_Program(const Definition& d, std::string_view line_text, std::string_view normalized, bool& begun,
-                      std::string* word) {
-    return Program_End_Of_Line(d, line_text, normalized, begun, word) != Program_End_Kind::None;
+bool Ends_The_Program(const Definition& d, std::string_view line_text, std::string_view normalized,
+                      Program_Progress& progress, std::string* word) {
+    return Program_End_Of_Line(d, line_text, normalized, progress, word) != Program_End_Kind::None;
 }
 
-bool Start_Text_Begins_Program(const Definition& d) {
-    if (!d.Process_Start_Write_at_nc) return false;
-    bool begun = false;
+Program_Progress Start_Text_Progress(const Definition& d, Program_Progress progress) {
+    if (!d.Process_Start_Write_at_nc) return progress;
     std::string lines = d.Process_Start;
     std::string line;
-    while (!begun && PullOut_TopOneLine(lines, line)) {
+    while (!(progress.Begun && progress.Body) && PullOut_TopOneLine(lines, line)) {
         if (line.empty() || Reference_Text_Start(d, line)) continue;
         const Normalized_Block normalized(line);
-        Program_End_Of_Line(d, line, normalized.View(), begun);
+        Program_End_Of_Line(d, line, normalized.View(), progress);
     }
-    return begun;
+    return progress;
 }
 
 }  // namespace marvok

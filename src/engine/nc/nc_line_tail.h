@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/definition.h"
+#include "engine/nc/nc_block_words.h"
 
 namespace marvok {
 
@@ -23,8 +24,8 @@ bool May_End_Program(std::string_view normalized);
 enum class Program_End_Kind : uint8_t {
     None,
     // Its block ends the program (M02, M30, a "%" once a block has run, M99
-    // with P, a branch, the number of another program once a block has
-    // run): no block after it runs in the order it stands.
+    // with P, a branch, the number of another program once the program's
+    // body has begun): no block after it runs in the order it stands.
     Ends,
     // Only words after its ";" end it: a control that ends the block at the
     // ";" stops there, one that takes the ";" for a comment runs on.
@@ -36,24 +37,26 @@ enum class Program_End_Kind : uint8_t {
 };
 
 // How the block of the line `line_text` (`normalized`, its normalized
-// block) stands to the program's end. `begun` tells whether a block ran
-// before, and becomes whether one has run after it. `word`, when given,
-// names what ends it.
+// block) stands to the program's end. `progress` tells how far the program
+// ran before it, and becomes how far it has run after it. `word`, when
+// given, names what ends it.
 Program_End_Kind Program_End_Of_Line(const Definition& d, std::string_view line_text, std::string_view normalized,
-                                     bool& begun, std::string* word = nullptr);
+                                     Program_Progress& progress, std::string* word = nullptr);
 
-// Whether the start text, when it is written, holds a block that runs: a
-// "%" after it ends the program. No line of it ends the program: a program
-// number there is the program's own.
-bool Start_Text_Begins_Program(const Definition& d);
+// How far the program has run after the start text, when it is written,
+// from `progress` before it. No line of it ends the program: a program
+// number there is the program's own, and so is one of the job that follows
+// a start text that only sets the machine up.
+Program_Progress Start_Text_Progress(const Definition& d, Program_Progress progress = {});
 
 // Whether the block of the line `line_text` (`normalized`, its normalized
-// block) ends the program as the reader judges it: its words (M02, M30, a "%" once a block
-// has run, M99 with P, a branch, the number of another program once a block
-// has run) or words after its ";" the reader cannot
-// follow. `begun` tells whether a block ran before, and becomes whether one
-// has run after it. `word`, when given, names what ends it.
-bool Ends_The_Program(const Definition& d, std::string_view line_text, std::string_view normalized, bool& begun,
-                      std::string* word = nullptr);
+// block) ends the program as the reader judges it: its words (M02, M30, a
+// "%" once a block has run, M99 with P, a branch, the number of another
+// program once the program's body has begun) or words after its ";" the
+// reader cannot follow. `progress` tells how far the program ran before
+// it, and becomes how far it has run after it. `word`, when given, names
+// what ends it.
+bool Ends_The_Program(const Definition& d, std::string_view line_text, std::string_view normalized,
+                      Program_Progress& progress, std::string* word = nullptr);
 
 }  // namespace marvok

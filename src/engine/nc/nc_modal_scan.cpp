@@ -124,7 +124,8 @@ void Apply_Block(Definition& d, Services& s, std::string_view block, NC_Modal_St
     if (motion_on_entry && !may_hold()) return;
     // The words as the block reader reads them, applied as it applies them.
     const Normalized_Block normalized(block);
-    const Block_Words words = Read_Block_Words(d, normalized.View(), state, true, {}, Block_Values::Modal);
+    const Block_Words words =
+        Read_Block_Words(d, normalized.View(), state, Program_Under_Way, {}, Block_Values::Modal);
     Apply_Modal_Words(d, words, state, found, tool_at);
 }
 
@@ -162,7 +163,9 @@ void ComeBack_from_Point_Before_and_Set_Modal_Information(Definition& d, Service
         }
     }
     state.Beam_Known = found.check_of_BeamON_line_is_needless;
-    if (!d.Process_Start_Write_at_nc || called_end > 0) return;
+    // The start text's modes hold in the program that runs: it is written
+    // before it, after the programs the calls name that stand first.
+    if (!d.Process_Start_Write_at_nc) return;
     std::string lines = d.Process_Start;
     std::string line;
     while (PullOut_TopOneLine(lines, line)) {

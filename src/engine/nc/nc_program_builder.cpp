@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <vector>
 
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
 #include "common/numbers/number_texts.h"
 #include "engine/nc/nc_block_words.h"
-#include "engine/nc/nc_line_tail.h"
 #include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_called_programs.h"
+#include "engine/nc/nc_line_tail.h"
 #include "engine/nc/nc_jump_targets.h"
 #include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
@@ -77,26 +79,24 @@ public:
     Program_Writer(const Definition& d, std::string& text) : d_(d), text_(text) {}
 
     // The numbers the job's blocks hold themselves, which the counter gives
-    // no other line: a jump to one must land on its own block. The number
-    // of a parameter, which a line of a parameter entry begins with (see
-    // In_Parameter_Entry_After), is no sequence number: the entries are
-    // followed from the start text on, and their lines reserve none.
-    void Reserve_Own_Numbers() {
+    // no other line: a jump to one must land on its own block. So are the
+    // numbers the job's jumps name, every one of them: a jump to a number
+    // no block holds must find none, not a line the counter numbered. The
+    // number of a parameter, which a line of a parameter entry begins with
+    // (see In_Parameter_Entry_After), is no sequence number, and such a
+    // line names no jump: the entries are followed in the order the lines
+    // are written, the job's first `head` steps before the start text.
+    void Reserve_Own_Numbers(int16_t head) {
         if (!d_.WriteSequenceNo) return;
         bool entry = false;
+        Jump_Targets jumps;
+        Reserve_Steps(1, head, entry, jumps);
         if (d_.Process_Start_Write_at_nc) {
             std::string lines = d_.Process_Start, line;
             while (PullOut_TopOneLine(lines, line)) entry = In_Parameter_Entry_After_Line(line, entry);
         }
-        for (int16_t i = 1; i <= d_.Laser_Data_Counter; ++i) {
-            const Laser_Data_Type& step = d_.Laser_Data[static_cast<std::size_t>(i)];
-            if (!step.CodeDirectInput) continue;
-            const bool data = entry;
-            entry = In_Parameter_Entry_After_Line(step.CodeDirectStrings, entry);
-            if (data) continue;
-            const std::string_view digits = Leading_Sequence_Digits(d_, step.CodeDirectStrings);
-            if (!digits.empty()) reserved_.emplace_back(Significant_Digits(digits));
-        }
+        Reserve_Steps(static_cast<int16_t>(head + 1), d_.Laser_Data_Counter, entry, jumps);
+        reserved_.insert(reserved_.end(), jumps.Numbers.begin(), jumps.Numbers.end());
         std::sort(reserved_.begin(), reserved_.end());
     }
     // A step's block that holds its own number keeps it and takes none
@@ -132,6 +132,18 @@ public:
     }
 
 private:
+    void Reserve_Steps(int16_t first, int16_t last, bool& entry, Jump_Targets& jumps) {
+        for (int16_t i = first; i <= last; ++i) {
+            const Laser_Data_Type& step = d_.Laser_Data[static_cast<std::size_t>(i)];
+            if (!step.CodeDirectInput) continue;
+            const bool data = entry;
+            entry = In_Parameter_Entry_After_Line(step.CodeDirectStrings, entry);
+            if (data) continue;
+            const std::string_view digits = Leading_Sequence_Digits(d_, step.CodeDirectStrings);
+            if (!digits.empty()) reserved_.emplace_back(Significant_Digits(digits));
+            Collect_Jump_Targets(step.CodeDirectStrings, jumps);
+        }
+    }
     [[gnu::always_inline]] std::string Number(std::string_view first_character, std::string_view content,
                                               bool own_number, bool tape_marks) {
         if (own_number || Takes_No_Number(first_character, content, tape_marks)) return {};
@@ -152,6 +164,20 @@ private:
     int counter_ = 0;
     std::vector<std::string> reserved_;
 };
+
+// The end text's lines, each applied to the modal state as it is written:
+// the end text is run where the last step leaves the tool.
+void Write_End_Text(Definition& d, Services& s, Program_Writer& out, NC_Modal_State& state) {
+    const Coordinates_Type tool_at = d.Laser_Data_Counter > 0
+                                         ? d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Counter)].End_mm
+                                         : Coordinates_Type{};
+    std::string lines = d.Process_End, line;
+    while (PullOut_TopOneLine(lines, line)) {
+        NC_Modal_Found unconditional;
+        Set_Modal_Information_from_A_GCode_String(d, s, line, state, unconditional, tool_at);
+        out.Text_Line(std::string_view(line).substr(0, 1), line, state.Parameter_Entry);
+    }
+}
 
 }  // namespace
 
@@ -178,31 +204,49 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     std::string& text = program.Text;
     text.reserve(static_cast<std::size_t>(d.Laser_Data_Counter) * 40 + d.Process_Start.size() +
                  d.Process_End.size() + 64);
+    // The job's leading lines a control reads first (its tape mark, its own
+    // number) are written before the start text: a start text before them
+    // would stand where no control runs it.
+    const int16_t head = Steps_Before_Start_Text(d);
     Program_Writer out(d, text);
-    out.Reserve_Own_Numbers();
-    NC_Program_Run run = Program_Run_After_Start_Text(d);
-    const Jump_Targets jump_targets = Job_Jump_Targets(d);
+    out.Reserve_Own_Numbers(head);
+    // A jump lands only on a typed block that holds a number of its own:
+    // the jumps are read at the first such block.
+    std::optional<Jump_Targets> jump_targets;
     const Called_Programs calls = Called_Programs::Of_Job(d);
+    NC_Program_Run run;
     run.Calls = &calls;
     const Call_Body_Beams bodies = Call_Body_Beams::Of_Job(d);
     run.Bodies = &bodies;
+    if (head == 0) run = Program_Run_After_Start_Text(d, run);
 
     NC_Modal_State state;
     ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, 0, state);
 
     std::string line;
-    if (d.Process_Start_Write_at_nc) {
+    auto start_text = [&] {
+        if (!d.Process_Start_Write_at_nc) return;
         std::string lines = d.Process_Start;
         while (PullOut_TopOneLine(lines, line)) out.Text_Line(First_Non_Blank(line), line, state.Parameter_Entry);
-    }
+    };
+    if (head == 0) start_text();
 
     // Where the machine stands, followed through every block written.
     NC_Writing_Track machine;
     // Programs that run only where they are called, written before the one
     // that runs, leave it the modes and the machine as they were before
     // them.
-    const int16_t called_end = run.Begun ? 0 : Last_Step_Of_Called_Programs(d);
+    const int16_t called_end = run.Progress.Begun ? 0 : Last_Step_Of_Called_Programs(d);
     const NC_Modal_State before_called = called_end > 0 ? state : NC_Modal_State{};
+    // The steps after which more is written or set than their lines: the
+    // end of those programs, and the job's leading lines.
+    auto next_pause = [called_end, head](int16_t after) {
+        int16_t next = 0;
+        for (const int16_t at : {called_end, head})
+            if (at > after && (next == 0 || at < next)) next = at;
+        return next;
+    };
+    int16_t pause = next_pause(0);
     std::string block, rebuilt;
     for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
         // The writer follows a parameter entry through the job's blocks:
@@ -218,33 +262,31 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
         if (step.CodeDirectInput) {
             // Only a feed drawn as a move asks whether it is one.
             setting.Feed_In_Force = step.Operation == Op_Straight_Move && Is_Feed_Word(d, state.Agroup_Gcode);
-            setting.Jump_Target = Is_Jump_Target(d, jump_targets, block);
             setting.Motion_In_Force = &state.Agroup_Gcode;
+            if (!Leading_Sequence_Digits(d, block).empty()) {
+                if (!jump_targets) jump_targets = Job_Jump_Targets(d);
+                setting.Jump_Target = Is_Jump_Target(d, *jump_targets, block);
+            }
             if (machine.Typed_Motion) setting.Motion = &*machine.Typed_Motion;
         }
         if (const std::string* beam_line = Switch_Beam_For_Block(d, step, block, setting, run, rebuilt))
             out.Beam_Line(*beam_line, in_parameter_entry);
         out.Line(First_Non_Blank(block), block, in_parameter_entry || out.Holds_Own_Number(block));
+        if (i != pause) continue;
         if (i == called_end) {
             state = before_called;
             machine = NC_Writing_Track{};
         }
+        if (i == head) {
+            start_text();
+            run = Program_Run_After_Start_Text(d, run);
+        }
+        pause = next_pause(i);
     }
 
     if (const std::string* beam_line = Beam_Line_After_Job(d, run)) out.Beam_Line(*beam_line, state.Parameter_Entry);
 
-    if (program.Converted && d.Process_End_Write_at_nc) {
-        // The end text is run where the last step leaves the tool.
-        const Coordinates_Type tool_at =
-            d.Laser_Data_Counter > 0 ? d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Counter)].End_mm
-                                     : Coordinates_Type{};
-        std::string lines = d.Process_End;
-        while (PullOut_TopOneLine(lines, line)) {
-            NC_Modal_Found unconditional;
-            Set_Modal_Information_from_A_GCode_String(d, s, line, state, unconditional, tool_at);
-            out.Text_Line(std::string_view(line).substr(0, 1), line, state.Parameter_Entry);
-        }
-    }
+    if (program.Converted && d.Process_End_Write_at_nc) Write_End_Text(d, s, out, state);
     return program;
 }
 

@@ -33,16 +33,16 @@ TEST(Program_End_Word, NamesTheWordThatEndsTheProgramAsTheReaderReadsIt) {
                            Row{"/M30;", true, "", true}, Row{"G01X10.;", false, "", true},
                            Row{"(START)", false, "", false}}) {
         SCOPED_TRACE(row.Block);
-        bool begun = row.Begun;
-        EXPECT_EQ(Program_End_Word(*d, row.Block, begun), row.Word);
-        EXPECT_EQ(begun, row.Begun_After);
+        Program_Progress progress{row.Begun, row.Begun};
+        EXPECT_EQ(Program_End_Word(*d, row.Block, progress), row.Word);
+        EXPECT_EQ(progress.Begun, row.Begun_After);
     }
 }
 
 // The course of the program up to a step: the tape's first "%" opens it, a
 // comment does not begin it, a step of its own kind does; the first typed
 // block that ends it is found. The start text, when written, can only begin
-// the program.
+// the program, and is written after the job's own leading "%".
 TEST(Program_Course_Up_To, FindsTheFirstStepThatEndsTheProgram) {
     auto d = std::make_unique<Definition>();
     d->Process_Start_Write_at_nc = false;
@@ -52,9 +52,9 @@ TEST(Program_Course_Up_To, FindsTheFirstStepThatEndsTheProgram) {
     for (std::size_t i = 0; i < steps.size(); ++i) d->Laser_Data[i + 1] = steps[i];
     d->Laser_Data_Counter = static_cast<int16_t>(steps.size());
 
-    EXPECT_FALSE(Program_Course_Up_To(*d, 2).Begun);
+    EXPECT_FALSE(Program_Course_Up_To(*d, 2).Progress.Begun);
     Program_Course course = Program_Course_Up_To(*d, 3);
-    EXPECT_TRUE(course.Begun);
+    EXPECT_TRUE(course.Progress.Begun);
     EXPECT_EQ(course.Ended_At, 0);
     course = Program_Course_Up_To(*d, 5);
     EXPECT_EQ(course.Ended_At, 4);
@@ -63,10 +63,48 @@ TEST(Program_Course_Up_To, FindsTheFirstStepThatEndsTheProgram) {
     d->Process_Start_Write_at_nc = true;
     d->Process_Start = "M30;\r\nG90;";
     course = Program_Course_Up_To(*d, 5);
-    EXPECT_EQ(course.Ended_At, 1);
+    EXPECT_EQ(course.Ended_At, 4);
     EXPECT_EQ(course.Ending_Word, "%");
     EXPECT_EQ(Program_Course_Up_To(*d, 0).Ended_At, 0);
-    EXPECT_TRUE(Program_Course_Up_To(*d, 0).Begun);
+    EXPECT_TRUE(Program_Course_Up_To(*d, 0).Progress.Begun);
+    // Before a first step that is no tape mark, the start text has begun
+    // the program: that step's "%" ends it.
+    d->Laser_Data[1] = Typed_Code("M08;");
+    d->Laser_Data[2] = Typed_Code("%");
+    course = Program_Course_Up_To(*d, 5);
+    EXPECT_EQ(course.Ended_At, 2);
+    EXPECT_EQ(course.Ending_Word, "%");
+}
+
+// A program number line is the program's own number until the program's
+// body has begun (a block that moves the tool or loses it, or a program
+// number line): set-up blocks before it leave it the program's; after the
+// body has begun it begins another program, and ends this one.
+TEST(Program_End_Word, AProgramNumberEndsTheProgramOnceItsBodyHasBegun) {
+    struct Row {
+        std::vector<const char*> Before;
+        const char* Block;
+        const char* Word;  // empty: the program goes on
+    };
+    // The code tables tell a G92 and a G04 by what they do.
+    testing::NC_Env env;
+    for (const Row& row : {Row{{}, "O0001(PART)", ""}, Row{{"%"}, "O0001", ""},
+                           Row{{"M66;", "G90;", "F500;", "G92X0.Y0.Z0.;"}, "O0001(PART);", ""},
+                           Row{{"M66;", "G04X1.;", "G00;"}, ":1000", ""},
+                           Row{{"O0001"}, "O0002", "O0002"},
+                           Row{{"M66;", "O0001(PART);", "G90;"}, "O0002", "O0002"},
+                           Row{{"G00X10.Y10.;"}, "O1000(SUB)", "O1000"},
+                           Row{{"G90;", "G01X0.Y0.F500;"}, "O1000", "O1000"},
+                           Row{{"M98P1000;"}, "O1000", "O1000"},
+                           Row{{"G28;"}, ":1000", ":1000"},
+                           Row{{"M66;X5.;"}, "O1000", "O1000"}}) {
+        std::string trace;
+        for (const char* before : row.Before) trace += std::string(before) + " ";
+        SCOPED_TRACE(trace + row.Block);
+        Program_Progress progress;
+        for (const char* before : row.Before) EXPECT_EQ(Program_End_Word(env.d(), before, progress), "");
+        EXPECT_EQ(Program_End_Word(env.d(), row.Block, progress), row.Word);
+    }
 }
 
 // A program the job's own call names, written before the program that runs,

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
-#include <ostream>
 
 #include "engine/nc/nc_block_regeneration.h"
 #include "engine/nc/nc_program_builder.h"
 #include "engine/nc_test_env.h"
 #include "support/case_names.h"
+#include "support/nc_replayer.h"
+#include "support/program_lines.h"
 
 namespace marvok {
 namespace {
@@ -208,6 +211,111 @@ TEST_F(Program, TheJobsStoredStateIsNotChanged) {
     EXPECT_EQ(before->Agroup_Gcode, d.Agroup_Gcode);
     EXPECT_EQ(before->BeamON_NC_Code, d.BeamON_NC_Code);
 }
+
+// A job read from a program holds the program's own leading lines: the
+// start text is written after its tape mark and its number, where a control
+// reads it, and after the programs its calls name that stand before the
+// program that runs. A number sharing its line with a block, or a job that
+// begins otherwise, leaves the start text first.
+struct Head_Case {
+    const char* name;
+    std::vector<std::string> job;     // typed steps, before a drawn move to (10, 10)
+    std::vector<std::string> before;  // the lines written before the start text
+    std::vector<std::string> after;   // and after it, before the move's
+};
+
+void PrintTo(const Head_Case& c, std::ostream* os) { *os << c.name; }
+
+class Start_Text_Place : public Program, public ::testing::WithParamInterface<Head_Case> {};
+
+TEST_P(Start_Text_Place, FollowsTheJobsTapeMarkAndProgramNumber) {
+    auto add = [this](Laser_Data_Type step) {
+        d.Laser_Data[static_cast<std::size_t>(++d.Laser_Data_Counter)] = std::move(step);
+    };
+    for (const std::string& line : GetParam().job) add(Typed_Code(line));
+    add(Step(Op_Straight_Move, {0, 0}, {10, 10}));
+    std::vector<std::string> expected = GetParam().before;
+    expected.insert(expected.end(), Start_Lines.begin(), Start_Lines.end());
+    expected.insert(expected.end(), GetParam().after.begin(), GetParam().after.end());
+    expected.push_back("G00X10.Y10.;");
+    expected.insert(expected.end(), End_Lines.begin(), End_Lines.end());
+    EXPECT_EQ(Build(), Lines(expected));
+    // Without the start text the job is written as it stands.
+    d.Process_Start_Write_at_nc = false;
+    std::vector<std::string> job = GetParam().before;
+    job.insert(job.end(), GetParam().after.begin(), GetParam().after.end());
+    job.push_back("G00X10.Y10.;");
+    job.insert(job.end(), End_Lines.begin(), End_Lines.end());
+    EXPECT_EQ(Build(), Lines(job));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, Start_Text_Place,
+    ::testing::Values(
+        Head_Case{"tape_mark_and_number",
+                  {"%", "O0001(MAIN)", "G90G92X0.Y0."},
+                  {"%;", "O0001(MAIN);"},
+                  {"G90G92X0.Y0.;"}},
+        Head_Case{"number_alone", {"O0001", "G90"}, {"O0001;"}, {"G90;"}},
+        Head_Case{"number_written_with_a_colon", {":1000"}, {":1000;"}, {}},
+        Head_Case{"tape_mark_alone", {"%", "G90"}, {"%;"}, {"G90;"}},
+        Head_Case{"programs_the_calls_name_first",
+                  {"%", "O9001(HOLE)", "G91G01X10.", "M99", "O0001(MAIN)", "G90M98P9001"},
+                  {"%;", "O9001(HOLE);", "G91G01X10.;", "M99;", "O0001(MAIN);"},
+                  {"G90M98P9001;"}},
+        Head_Case{"number_sharing_its_line", {"O0001G90G92X0.Y0."}, {}, {"O0001G90G92X0.Y0.;"}},
+        Head_Case{"tape_mark_after_a_block", {"G90", "%", "O0001"}, {}, {"G90;", "%;", "O0001;"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Numbered, the job's tape mark and number take no number: the start text
+// counts from the first.
+TEST_F(Program, TheStartTextAfterTheJobsNumberIsNumberedFromTheFirst) {
+    d.WriteSequenceNo = true;
+    d.Process_End_Write_at_nc = false;
+    Job({Typed_Code("%"), Typed_Code("O0001(MAIN)"), Step(Op_Straight_Move, {0, 0}, {10, 10})});
+    EXPECT_EQ(Build(), Lines({"%;", "O0001(MAIN);", "N0001M66;", "N0002G90;", "N0003F500;", "N0004G92X0.Y0.Z0.;",
+                              "N0005G00X10.Y10.;"}));
+}
+
+// With numbering the counter gives no line a number a jump of the job names:
+// where no block holds it, the jump finds none (a control stops with an
+// alarm, as at the program read), never a line the jump did not name.
+struct Jump_Number_Case {
+    const char* name;
+    const char* jump;
+    long named;
+};
+
+void PrintTo(const Jump_Number_Case& c, std::ostream* os) { *os << c.name; }
+
+class Numbered_Jump : public Program, public ::testing::WithParamInterface<Jump_Number_Case> {};
+
+TEST_P(Numbered_Jump, TheCounterSkipsTheNumberAJumpNames) {
+    d.WriteSequenceNo = true;
+    for (int16_t i = 1; i <= 12; ++i) {
+        const float x = static_cast<float>(i);
+        d.Laser_Data[static_cast<std::size_t>(i)] =
+            i % 2 ? Step(Op_Straight_Move, {x - 1, 0}, {x, 0}) : Step(Op_Straight_Cut, {x - 1, 0}, {x, 0});
+    }
+    d.Laser_Data[13] = Typed_Code(GetParam().jump);
+    d.Laser_Data_Counter = 13;
+    const std::vector<long> numbers = testing::Sequence_Numbers(testing::Program_Lines(Build()));
+    // Every line numbered in turn, the named number passed over.
+    std::vector<long> expected;
+    for (long n = 1; expected.size() < numbers.size(); ++n)
+        if (n != GetParam().named) expected.push_back(n);
+    EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), GetParam().named), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jumps, Numbered_Jump,
+                         ::testing::Values(Jump_Number_Case{"goto", "GOTO10", 10},
+                                           Jump_Number_Case{"goto_with_leading_zeros", "IF[#1GT0]GOTO0012", 12},
+                                           Jump_Number_Case{"return_to_a_number", "M99P5", 5},
+                                           Jump_Number_Case{"call_of_a_block", "M97P3", 3},
+                                           Jump_Number_Case{"goto_after_a_semicolon", "G04X1.;GOTO7", 7},
+                                           Jump_Number_Case{"goto_a_line_of_the_start_text", "GOTO2", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Sequence_Case {
     const char* first;

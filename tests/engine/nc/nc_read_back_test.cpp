@@ -996,6 +996,23 @@ INSTANTIATE_TEST_SUITE_P(
                           At("G00X0.Y0.", 0, 0).Moving(0),
                           At("M30", 0, 0),
                           At("%", 0, 0)}},
+        // Blocks that only set the machine up leave a program's number the
+        // program's own: it runs on; the next number, once the tool has
+        // moved, begins another program.
+        Replayer_Program{"program_number_after_set_up",
+                         {At("M66"),
+                          At("G90"),
+                          At("F500"),
+                          At("G92X0.Y0.Z0."),
+                          At("O0001(PART)"),
+                          At("G00X10.Y10.", 10, 10).Moving(0),
+                          At("G01X20.Y10.", 20, 10).Moving(1),
+                          At("O0002", 20, 10),
+                          At("G00X0.Y0.", 20, 10)}},
+        // After the program's own number, another number begins another
+        // program, the tool moved or not.
+        Replayer_Program{"second_program_number",
+                         {At("O0001"), At("G90"), At("O0002"), At("G00X10.Y10.")}},
         // Numbered ":n" or with leading zeros, called by M98 or G65: the
         // program that runs is the first no call names.
         Replayer_Program{"sub_programs_before_the_main_program_in_every_form",

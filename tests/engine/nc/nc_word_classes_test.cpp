@@ -216,6 +216,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"G00X10.Y10.;", Yes}, {"O1000G91G01X30.Y0.;", No, false}, {"G90G00X0.Y0.;", No, false}}},
         Program_Row{"program_number_at_the_head",
                     {{"%", Either}, {"O0001(MAIN);", Either}, {"G00X10.Y10.;", Yes}, {"G01X20.Y10.;", Yes}}},
+        // Blocks that only set the machine up leave a program number the
+        // program's own: the program follows it.
+        Program_Row{"program_number_after_set_up",
+                    {{"M66;", Either},
+                     {"G90;", Either},
+                     {"F500;", Either},
+                     {"G92X0.Y0.Z0.;", Either},
+                     {"O0001(PART);", Either},
+                     {"G00X10.Y10.;", Yes},
+                     {"G01X20.Y10.;", Yes}}},
+        // After the program's own number another one begins another program.
+        Program_Row{"second_program_number",
+                    {{"%", Either}, {"O0001;", Either}, {"G90;", Either}, {"O0002;", Either, false},
+                     {"G00X10.Y10.;", No, false}}},
         Program_Row{"named_sub_program",
                     {{"o<hole> sub", Either, false}, {"G91G01X-4.Y0.;", No, false}, {"o<hole> endsub", Either, false},
                      {"G90G00X40.Y40.;", No, false}}},
@@ -411,7 +425,7 @@ TEST(Block_Motion, ABlockPassedOverUnreadMovesNothing) {
         if (May_Move_The_Tool(normalized.View())) continue;
         ++passed_over;
         const NC_Line line = Read_NC_Line(block, normalized.Block_End());
-        const Block_Words words = Read_Block_Words(env.d(), normalized.View(), plain_state, true, line);
+        const Block_Words words = Read_Block_Words(env.d(), normalized.View(), plain_state, Program_Under_Way, line);
         const Block_Motion motion = Motion_Of_Block(env.d(), line, words, {});
         EXPECT_FALSE(motion.Moves) << block;
         EXPECT_FALSE(words.Tool_Lost) << block;
