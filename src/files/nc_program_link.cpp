@@ -25,7 +25,7 @@ struct NC_Block_Reading::State {
 
 NC_Block_Reading::NC_Block_Reading(Definition& d, Services& s, std::string_view program)
     : d_(d), s_(s),
-      state_(std::make_unique<State>(State{Start_NC_Modal_State(d), {}, Called_Programs::Of_Text(program)})) {}
+      state_(std::make_unique<State>(State{Start_NC_Modal_State(d), {}, Called_Programs::Of_Text(d, program)})) {}
 
 NC_Block_Reading::~NC_Block_Reading() = default;
 
@@ -59,6 +59,8 @@ Laser_Data_Type NC_Block_Reading::Read_Block(const Coordinates_Type& start_work,
 }
 
 bool NC_Block_Reading::Feed_In_Force() const { return Is_Feed_Word(d_, state_->Modal.Agroup_Gcode); }
+
+bool NC_Block_Reading::In_Parameter_Entry() const { return state_->Modal.Parameter_Entry; }
 
 const Block_Motion* NC_Block_Reading::Motion() const {
     return state_->Track.Motion ? &*state_->Track.Motion : nullptr;

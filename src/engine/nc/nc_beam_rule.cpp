@@ -33,7 +33,7 @@ bool Calls_For(const Definition& d, std::string_view w, bool lit) {
 Block_Motion Read_Block_Motion(const Definition& d, std::string_view block, const Normalized_Block& normalized,
                                bool drawn_cut) {
     const NC_Line line = Read_NC_Line(block, normalized.Block_End());
-    const Block_Beam_Codes codes = Beam_Codes_Of_Block(d, line.Block);
+    const Block_Beam_Codes codes = Beam_Codes_Of_Block(d, normalized);
     if (line.Kind != NC_Line_Tail::Runs && (drawn_cut || !May_Move_The_Tool(normalized.View())))
         return Block_Motion{drawn_cut, false, codes};
     // What the words do does not hang on the modes in force.

@@ -21,8 +21,9 @@ void PrintTo(const Jump_Case& c, std::ostream* os) { *os << c.line; }
 class Jump_Target_Table : public ::testing::TestWithParam<Jump_Case> {};
 
 TEST_P(Jump_Target_Table, NamesTheNumbersAControlWouldSearchFor) {
+    testing::NC_Env env;
     Jump_Targets targets;
-    Collect_Jump_Targets(GetParam().line, targets);
+    Collect_Jump_Targets(env.d(), GetParam().line, targets);
     EXPECT_EQ(targets.Numbers, GetParam().numbers);
     EXPECT_EQ(targets.Any_Number, GetParam().any_number);
 }
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Jump_Target_Number, KeepsTheBlockWithItsNumberAsTypedCode) {
     testing::NC_Env env;
     Jump_Targets targets;
-    Collect_Jump_Targets("GOTO20", targets);
+    Collect_Jump_Targets(env.d(), "GOTO20", targets);
     struct Case {
         const char* block;
         bool kept;
