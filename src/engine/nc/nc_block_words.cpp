@@ -115,7 +115,7 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
         const int parts = after_number.empty() ? 1 : 2;
         if (words.Count + parts > Max_Words_Per_Block) return false;
         const Block_Word& read = words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, table, w);
-        words.Names_Where |= read.Names != Names_By::Nothing;
+        words.Calls_Or_Jumps |= read.Names != Names_By::Nothing;
         if (parts == 2) words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, table, after_number);
     }
     return true;
@@ -654,7 +654,7 @@ void Read_Each_Word(Block_Words& words, const Block_Context& context) {
 // program called that the call begins at); an L tells how often a program
 // is called.
 void Read_Targets(Block_Words& words) {
-    if (!words.Names_Where) return;
+    if (!words.Calls_Or_Jumps) return;
     const Block_Word *p = nullptr, *h = nullptr;
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];

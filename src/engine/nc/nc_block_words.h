@@ -96,7 +96,7 @@ struct Block_Words {
     // call, a G word the reader knows nothing of, or a word a turret punch
     // reads as a pattern of holes or a move of its head (see Punch_Reading).
     bool Tool_Lost = false;
-    std::string_view Lost_By;  // the first word that loses it
+    std::string_view Lost_By;  // the first word that loses it; a macro statement, the statement
     // A word of the block has a punch's reading beside its own; it is
     // judged once every word is read.
     bool Punch_Words = false;
@@ -113,7 +113,7 @@ struct Block_Words {
     // call names, and whether an L tells how often; the block of this
     // program a call or jump names by its number; and the block's text
     // from its first GOTO outside a comment on (see For_Each_Goto).
-    bool Names_Where = false;  // a word of the block is one (see Names_By)
+    bool Calls_Or_Jumps = false;  // a word of the block goes where its block names (see Names_By)
     Target_Named Program_Target;
     bool Call_Count_Given = false;
     Target_Named Block_Target;

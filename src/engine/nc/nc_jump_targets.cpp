@@ -4,6 +4,7 @@
 
 #include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_text_step.h"
+#include "engine/nc/nc_word_classes.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
@@ -59,13 +60,16 @@ void Collect_Jump_Targets(const Definition& d, std::string_view line, Jump_Targe
     // the words after it, a jump among them too.
     for (std::string_view rest = line;;) {
         const Normalized_Block normalized(rest);
-        const Block_Words words = Read_Block_Words(d, normalized.View(), plain_state, true, {}, Block_Values::Modal);
-        // "GOTO" with nothing after it names nothing a control could find:
-        // it stops there.
-        For_Each_Goto(words, [&targets](const Target_Named& to) {
-            if (!to.Text.empty()) Add_Jump(targets, to);
-        });
-        Add_Jump(targets, words.Block_Target);
+        if (May_Name_A_Block(normalized.View())) {
+            const Block_Words words =
+                Read_Block_Words(d, normalized.View(), plain_state, true, {}, Block_Values::Modal);
+            // "GOTO" with nothing after it names nothing a control could
+            // find: it stops there.
+            For_Each_Goto(words, [&targets](const Target_Named& to) {
+                if (!to.Text.empty()) Add_Jump(targets, to);
+            });
+            Add_Jump(targets, words.Block_Target);
+        }
         if (normalized.Block_End() >= rest.size()) break;
         rest.remove_prefix(normalized.Block_End() + 1);
     }

@@ -216,13 +216,7 @@ bool Take_Configured_Beam_Code(const Definition& d, std::string_view& rest) {
     return false;
 }
 
-const std::string* Beam_Code_Alone(const Definition& d, std::string_view line) {
-    // A line that ends with its ";" holds more than a beam line: most
-    // typed blocks are passed over at this look.
-    if (line.empty() || line.back() == ';') return nullptr;
-    // A beam line the builder wrote is its code as the settings hold it.
-    for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code})
-        if (!code->empty() && Same_Word(line, *code)) return code;
+const std::string* Beam_Code_Alone_By_Value(const Definition& d, std::string_view line) {
     const Normalized_Block normalized(line);
     if (normalized.Block_End() != line.size() || normalized.View().empty()) return nullptr;
     for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code})

@@ -184,7 +184,16 @@ bool Take_Configured_Beam_Code(const Definition& d, std::string_view& rest);
 // The beam code in force that a line is, alone (blanks aside, with no ";"
 // after it), as the program builder writes a beam line; null for any other
 // line.
-const std::string* Beam_Code_Alone(const Definition& d, std::string_view line);
+const std::string* Beam_Code_Alone_By_Value(const Definition& d, std::string_view line);
+inline const std::string* Beam_Code_Alone(const Definition& d, std::string_view line) {
+    // A line that ends with its ";" holds more than a beam line: most
+    // typed blocks are passed over at this look. A beam line the builder
+    // wrote is its code as the settings hold it.
+    if (line.empty() || line.back() == ';') return nullptr;
+    if (!d.BeamON_NC_Code.empty() && line == d.BeamON_NC_Code) return &d.BeamON_NC_Code;
+    if (!d.BeamOFF_NC_Code.empty() && line == d.BeamOFF_NC_Code) return &d.BeamOFF_NC_Code;
+    return Beam_Code_Alone_By_Value(d, line);
+}
 
 // Finds the beam codes in a block; the last one found decides. Text in
 // parentheses is no word and not searched.

@@ -19,7 +19,9 @@ namespace {
 // sine interpolation, G62 its mirror, G22 its call. A word of no class
 // leaves the tool where the drawing cannot tell.
 // A word is left to read on only where no common control (a Fanuc-style
-// mill or lathe, LinuxCNC, a turret punch) reads it as moving the head. The
+// mill or lathe, LinuxCNC, a turret punch) reads it as moving the head, or
+// as changing what the X and Y of later blocks mean: a word whose X and Y
+// are values of that kind (G10.9, G101 to G110) loses the tool. The
 // words a turret punch reads as a pattern of holes or a move of its head or
 // sheet keep the class a mill gives them, and the punch's reading beside it
 // (see Punch_Reading): G25, G26, G29, G36, G37, G50, G66 to G69, G76, G93
@@ -239,6 +241,17 @@ bool May_Move_The_Tool(std::string_view normalized) {
             }
             default: break;
         }
+    }
+    return false;
+}
+
+bool May_Name_A_Block(std::string_view normalized) {
+    if (normalized.find("GOTO") != std::string_view::npos) return true;
+    for (std::size_t k = normalized.find('M'); k != std::string_view::npos; k = normalized.find('M', k + 1)) {
+        std::size_t end = k + 1;
+        while (end < normalized.size() && Is_Digit(normalized[end])) ++end;
+        const Names_By names = Class_Of_M_Number(M_Number(normalized.substr(k, end - k))).Names;
+        if (names == Names_By::Block_By_P || names == Names_By::Program_By_P_Or_Block_By_H) return true;
     }
     return false;
 }

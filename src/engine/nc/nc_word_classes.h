@@ -132,6 +132,11 @@ int M_Number(std::string_view word);
 // the same classes Classify gives.
 bool May_Move_The_Tool(std::string_view normalized);
 
+// Whether a normalized block may name a block of its program to go to: a
+// GOTO, or an M word of a class that names one (M97, M98, M99). A block for
+// which this is false names none: a look that spares reading its words.
+bool May_Name_A_Block(std::string_view normalized);
+
 // What one word of a normalized block does. The code table's words come
 // first, so that a table that moves a role to another word is followed.
 Block_Word Classify(const Definition& d, const Table_Words& table, std::string_view text);

@@ -300,15 +300,6 @@ Tape_Line Tape_Line_Of(std::string_view line) {
     return Tape_Line::Block;
 }
 
-std::size_t Tape_Mark_At(const Definition& d, std::string_view normalized) {
-    std::size_t k = 0;
-    if (First_Char_Is(normalized, d.SequenceNoWord) && !normalized.empty()) {
-        k = 1;
-        while (k < normalized.size() && normalized[k] >= '0' && normalized[k] <= '9') ++k;
-    }
-    return k < normalized.size() && normalized[k] == '%' ? k : std::string_view::npos;
-}
-
 bool Holds_Only_Comments(std::string_view text) {
     std::size_t k = 0;
     while (k < text.size()) {

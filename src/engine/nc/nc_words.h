@@ -192,7 +192,14 @@ inline bool Is_Tape_Mark_Block(std::string_view line) {
 // right after the sequence number that leads it ("N0014%"), which is the
 // mark's own; npos for a block that is none. Its text is no words: the
 // block reader reads none, and no beam code is looked for in it.
-std::size_t Tape_Mark_At(const Definition& d, std::string_view normalized);
+inline std::size_t Tape_Mark_At(const Definition& d, std::string_view normalized) {
+    std::size_t k = 0;
+    if (!normalized.empty() && d.SequenceNoWord.size() == 1 && normalized.front() == d.SequenceNoWord.front()) {
+        k = 1;
+        while (k < normalized.size() && normalized[k] >= '0' && normalized[k] <= '9') ++k;
+    }
+    return Is_Tape_Mark_Block(normalized.substr(k)) ? k : std::string_view::npos;
+}
 
 // True when a "(" of the text is still open at its end: no ")" after it.
 bool Comment_Left_Open(std::string_view text);
