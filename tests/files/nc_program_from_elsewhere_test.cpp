@@ -600,6 +600,8 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
         // Tape marks with text or fillers are no blocks.
         {"tape_marks_with_text_and_fillers",
          {std::string(8, '\x7f') + "%", "% PROGRAM 1", "G90G00X10.Y10.;", "G01X20.Y10.F500;", "M30;", "%%"}},
+        {"tape_mark_with_text_after_a_semicolon",
+         {"G90;", "G00X10.Y10.;", "G01X30.Y10.F500;% END", "G00X50.Y50.;", "G01X60.Y50.;"}},
         // A punch's return to its origin, and its offset of the origin (a
         // mill's inverse time feed): the tool is lost, with the frame for
         // the offset.

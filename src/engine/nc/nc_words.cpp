@@ -108,6 +108,8 @@ enum class Segment_Kind { Empty, Comment, Runs };
 bool Could_Run(std::string_view normalized) {
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    // A tape mark, whatever text it holds, is read as one.
+    if (Is_Tape_Mark_Block(normalized)) return true;
     if (normalized.find_first_of("#[") != std::string_view::npos) return true;
     if (normalized.find("GOTO") != std::string_view::npos) return true;
     if ((Begins_With(normalized, "DO") && normalized.size() > 2 && digit(normalized[2])) ||

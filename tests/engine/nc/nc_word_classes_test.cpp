@@ -265,6 +265,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"G01X80.Y50.;G92X0.Y0.", Yes, false},
                      {"G00X0.Y0.;", No, false},
                      {"G91X5.;", No, false}}},
+        // A tape mark after the ";", text and all, ends the program for a
+        // control that ends the block there.
+        Program_Row{"tape_mark_with_text_after_a_semicolon",
+                    {{"G00X10.Y10.;", Yes}, {"G01X20.Y10.F500;% PROGRAM 1", Yes, false}, {"G00X0.Y0.;", No, false}}},
         Program_Row{"semicolon_before_another_mode",
                     {{"G00X10.Y10.;", Yes}, {"G01X20.Y10.F500;;G91", Yes, false}, {"G01X30.Y10.;", No, false}}},
         // A comment inside a word: controls read it differently.
