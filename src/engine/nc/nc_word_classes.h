@@ -49,7 +49,8 @@ enum class Word_Kind : uint8_t {
     Jump_With_P,      // M99: a jump when the block names where to (P); else the machine's own word
     Program_End,      // M02, M30: no block after it runs
     Flow,             // a branch or loop: which blocks run after it is not known
-    Percent,          // "%": the tape's start before any block, its end after one
+    Percent,          // "%" and what follows it on its line (see Tape_Mark_At): the tape's start
+                      // before any block, its end after one
     Program_Number,   // "O" or ":" and digits: the program's own number at its head; after a
                       // block that runs, another program, whose blocks run only when called
     No_Class,         // a G word of no known class: the tool may be anywhere after it
