@@ -26,7 +26,7 @@ struct NC_Block_Reading::State {
 
 NC_Block_Reading::NC_Block_Reading(Definition& d, Services& s, std::string_view program)
     : d_(d), s_(s),
-      state_(std::make_unique<State>(State{Start_NC_Modal_State(d), {}, Called_Programs::Of_Text(program),
+      state_(std::make_unique<State>(State{Start_NC_Modal_State(d), {}, Called_Programs::Of_Text(d, program),
                                            Call_Body_Beams::Of_Text(d, program)})) {
     // A program that switches its own beam starts with it off.
     State& state = *state_;
@@ -85,6 +85,8 @@ Laser_Data_Type NC_Block_Reading::Read_Aside_Before_Last(const std::string& code
     bool error = false;
     return Convert_for_GCode_into_A_Laser_Data(d_, s_, error, at, code, modal, Block_Read_Errors::Silent);
 }
+
+bool NC_Block_Reading::In_Parameter_Entry() const { return state_->Modal.Parameter_Entry; }
 
 const Block_Motion* NC_Block_Reading::Motion() const {
     return state_->Track.Motion ? &*state_->Track.Motion : nullptr;

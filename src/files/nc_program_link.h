@@ -47,6 +47,9 @@ public:
     }
     // The motion in force after the block read last is a feed (G01, G02, G03).
     bool Feed_In_Force() const;
+    // The block read last leaves the program in a parameter entry (see
+    // In_Parameter_Entry_After).
+    bool In_Parameter_Entry() const;
     // What the block read last does, as far as the beam goes; null where its
     // words were not read.
     const Block_Motion* Motion() const;

@@ -23,7 +23,7 @@ namespace {
 // The numbers the program's jumps name, from every line: a jump may name a
 // block before it or after it. Every jump word holds an M or a T, so only
 // the lines that hold one are read, each found by a search for the letter.
-Jump_Targets Program_Jump_Targets(std::string_view bytes) {
+Jump_Targets Program_Jump_Targets(const Definition& d, std::string_view bytes) {
     Jump_Targets targets;
     auto line_end = [](char c) { return c == '\r' || c == '\n'; };
     for (const char letter : {'M', 'm', 'T', 't'}) {
@@ -32,7 +32,7 @@ Jump_Targets Program_Jump_Targets(std::string_view bytes) {
             while (from > 0 && !line_end(bytes[from - 1])) --from;
             while (to < bytes.size() && !line_end(bytes[to])) ++to;
             // A line that cannot be read is told of by the reading itself.
-            if (const auto line = Decode_Shift_JIS(bytes.substr(from, to - from))) Collect_Jump_Targets(*line, targets);
+            if (const auto line = Decode_Shift_JIS(bytes.substr(from, to - from))) Collect_Jump_Targets(d, *line, targets);
             at = to;
         }
     }
@@ -48,7 +48,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
         return result;
     }
     NC_Block_Reading reading(d, s, bytes);
-    const Jump_Targets jump_targets = Program_Jump_Targets(bytes);
+    const Jump_Targets jump_targets = Program_Jump_Targets(d, bytes);
     // The beam codes the builder writes are taken off again where it would
     // write them back; a step is settled once that is known.
     Beam_Code_Takeoff takeoff(d, jump_targets, &reading.Calls(), &reading.Bodies(),
@@ -66,6 +66,11 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
     takeoff.Reserve(std::min<std::size_t>(bytes.size() / 8 + 1, static_cast<std::size_t>(Max_Laser_Data) + 2));
     Delimited_Input input(bytes);
     Coordinates_Type start_work;
+    // The G10 that begins the parameter entry the program stands in, and
+    // its line: an entry no G11 closes would take in every line the editor
+    // writes after the program's own.
+    int32_t entry_line = 0;
+    std::string entry_block;
     while (!input.At_End()) {
         // A comma is no block end in an NC program: it belongs to its line
         // (a comment such as "(SS400, t=3.2)"), which the job file could
@@ -102,6 +107,11 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
             result.Fault = *fault;
             return result;
         }
+        if (!reading.In_Parameter_Entry()) entry_line = 0;
+        else if (entry_line == 0) {
+            entry_line = input.Field_Number();
+            entry_block = *block;
+        }
         // The next block starts where this one ends.
         start_work = read.End_mm;
         Block_Setting setting;
@@ -115,6 +125,12 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
     }
     takeoff.Finish();
     if (too_many()) return result;
+    if (entry_line > 0) {
+        result.What = NC_File_Read_Result::Failure::Open_Parameter_Entry;
+        result.Line = entry_line;
+        result.Block = std::move(entry_block);
+        return result;
+    }
     result.Records = std::move(takeoff.Steps());
     result.Record_Lines = std::move(takeoff.Lines());
     return result;
@@ -156,6 +172,11 @@ bool File_Read_Marvok_Data_type_NC(Definition& d, Services& s, bool new_file_rea
             case Failure::Unsavable:
                 Marvok_Data_File_Error_Message(d, s, open_file_name, "ﾌﾞﾛｯｸ(" + result.Block + ")" + result.Fault,
                                                result.Line);
+                break;
+            case Failure::Open_Parameter_Entry:
+                Marvok_Data_File_Error_Message(
+                    d, s, open_file_name, "ﾌﾞﾛｯｸ(" + result.Block + ")で始まるﾊﾟﾗﾒｰﾀ入力がG11で終わっていない",
+                    result.Line);
                 break;
             case Failure::None: break;
         }

@@ -23,6 +23,7 @@ struct NC_File_Read_Result {
         Too_Many,       // more blocks than the job can hold (Line: the first one too many)
         Block,          // a block the block reader could not read (it has told the operator what)
         Unsavable,      // a block whose step would hold a value or character no job file can carry
+        Open_Parameter_Entry,  // a parameter entry no G11 closes (Line, Block: the G10 that begins it)
     };
     Failure What = Failure::None;
     int32_t Line = 0;

@@ -211,6 +211,17 @@ INSTANTIATE_TEST_SUITE_P(
                      {"G90G92X0.Y0.;", "G00X10.Y10.;", "M103;", "G02X20.Y10.R5.F1000;", "M104;", "G02X30.Y10.R5.;",
                       "G01X40.Y10.F3000;", "M103;", "G01X40.Y20.F1000;", "M104;", "G00X0.Y0.;", "M30;"},
                      true, Codes::M_Words},
+        // Codes written otherwise than the settings hold them are read by
+        // their words' values, as a control reads them: M0103 turns the
+        // beam on, M 104 off; G022 L09100 is G22 L9100.
+        Beam_Program{"beam_codes_written_otherwise",
+                     {"G90G92X0.Y0.;", "G00X10.Y10.;", "M0103;", "G01X30.Y10.F1000;", "M 104;", "G01X31.Y10.;",
+                      "m103;", "G01X50.Y10.;", "M104;", "G00X0.Y0.;", "M30;"},
+                     true, Codes::M_Words},
+        Beam_Program{"beam_calls_written_otherwise",
+                     {"G90G92X0.Y0.;", "G00X10.Y10.;", "G022L09100;", "G01X30.Y10.F1000;", "G22 L9101;",
+                      "G01X31.Y10.;", "g22l9100", "G01X50.Y10.;", "G22L09101;", "G00X0.Y0.;", "M30;"},
+                     true},
         Beam_Program{"beam_off_feed_at_the_start",
                      {"G22L9101;", "G01X31.Y10.F1000;", "G22L9100;", "G01X50.Y10.;", "G22L9101;", "G00X0.Y0.;"},
                      true},

@@ -273,6 +273,14 @@ const std::vector<Jump_Program>& Jump_Programs() {
         {{"return_after_a_semicolon",
           {"G90G92X0.Y0.;", "N60G00X20.Y0.;", "G01X40.Y0.F500;", "G00X20.Y0.;M99P60"}},
          {60}},
+        // M98 with an H calls the blocks of this program from the one it
+        // numbers, as M97 P does: that block keeps its number.
+        {{"call_of_a_block_of_this_program_by_h",
+          {"G90;", "G00X20.Y20.;", "M98H200;", "G00Y60.;", "G00X0.Y0.;", "G01X10.Y0.F500;", "M30;", "N200G91;",
+           "G01X30.Y0.F2000;", "G90;", "M99;"},
+          1},
+         {200},
+         4},
         // A sub-program after the main program's end switches no beam of
         // its own.
         {{"blocks_after_the_end",
@@ -482,6 +490,10 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
          {"O9001", "G90G00X5.Y5.", "G01X15.Y5.F500", "M98P9002", "G90G00X0.Y0.", "G01X0.Y5.", "M30", "O9002",
           "G91G01X1.", "M99"},
          1},
+        {"sub_program_called_from_outside_the_memory",
+         {"O9001", "G91", "G01X10.Y0.F1000", "G01X0.Y10.", "G90", "M99", "O0001", "G90G92X0.Y0.", "G00X50.Y50.",
+          "M198P9001", "G00X80.Y50.", "G01X90.Y50.", "M30"},
+         1},
         {"sub_program_from_a_colon_number",
          {"G90G92X0.Y0.;", "G00X20.Y20.;", "M98P2;", "G00X0.Y0.;", "G01X10.Y0.F500;", "M99;", ":2;",
           "G91G01X30.Y0.;", "G90;", "M99;"},
@@ -575,6 +587,21 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
          {"G90;", "G00X100.Y100.;", "G36I20.P3J15.K2T203;", "G91G00X10.;", "G90G00X200.Y200.;",
           "G37I20.P2J15.K3T203;", "G00Y250.;", "G00X300.Y300.;", "G01X320.Y300.F800;"},
          2},
+        // Words whose X and Y are values, after which the head stands
+        // where the drawing cannot tell: a block naming one axis after them
+        // is kept as written, never saved with the other axis guessed.
+        {"values_that_lose_the_tool",
+         {"G90;", "G92X0.Y0.;", "G00X300.Y100.;", "G101X0.Y0.;", "G00X350.;", "G00X400.Y200.;",
+          "G01X450.Y200.F1000;", "G00X0.Y0.;"},
+         1},
+        {"diameter_switch",
+         {"G90;", "G92X0.Y0.;", "G00X300.Y100.;", "G10.9X1;", "G00X350.;", "G00X400.Y200.;", "G01X450.Y200.F1000;"},
+         1},
+        // Tape marks with text or fillers are no blocks.
+        {"tape_marks_with_text_and_fillers",
+         {std::string(8, '\x7f') + "%", "% PROGRAM 1", "G90G00X10.Y10.;", "G01X20.Y10.F500;", "M30;", "%%"}},
+        {"tape_mark_with_text_after_a_semicolon",
+         {"G90;", "G00X10.Y10.;", "G01X30.Y10.F500;% END", "G00X50.Y50.;", "G01X60.Y50.;"}},
         // A punch's return to its origin, and its offset of the origin (a
         // mill's inverse time feed): the tool is lost, with the frame for
         // the offset.
@@ -723,7 +750,7 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
     std::vector<Laser_Data_Type> steps;
     std::vector<bool> tool_known_before(c.lines.size()), lost_at(c.lines.size());
     int losses = 0;
-    const Called_Programs calls = Called_Programs::Of_Text(text);
+    const Called_Programs calls = Called_Programs::Of_Text(d(), text);
     bool in_called = false;
     for (std::size_t k = 0; k < c.lines.size(); ++k) {
         const Laser_Data_Type& r = d().Read_Laser_Data[k + 1];
@@ -1285,6 +1312,19 @@ INSTANTIATE_TEST_SUITE_P(
                       {Nuls, "%", "G90G00X10.Y10.;", "M30;", "%"},
                       true,
                       {Nuls + ";", "%;", "N0001G90G00X10.Y10.;", "N0002M30;", "%;"}},
+        // A tape mark with fillers before it or text after it is a tape
+        // mark all the same: no number.
+        Saved_Program{"tape_marks_with_fillers_and_text_numbered",
+                      {std::string(8, '\x7f') + "%", "% PROGRAM 1", "G90G00X10.Y10.;", "M30;", "%%"},
+                      true,
+                      {std::string(8, '\x7f') + "%;", "%PROGRAM1;", "N0001G90G00X10.Y10.;", "N0002M30;", "%%;"}},
+        // Beam codes written otherwise than the settings hold them are read
+        // by their words' values: taken off where the builder writes its
+        // own, which it writes as the settings hold them.
+        Saved_Program{"beam_codes_written_otherwise",
+                      {"G90;", "G00X10.Y10.;", "G022L09100;", "G01X20.Y10.F500;", "g22 l9101", "G00X0.Y0.;"},
+                      false,
+                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X20.Y10.F500;", "G22L9101", "G00X0.Y0.;"}},
         // A program the file's call names, before the program that runs, is
         // written as read: no beam code goes into it, and the program that
         // runs starts with the beam off and its own modes. The call leaves

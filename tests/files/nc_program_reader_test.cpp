@@ -242,6 +242,34 @@ TEST_F(NC_Program_Reader, ANumberWordInsideABlockLeavesTheBlockWhole) {
     EXPECT_EQ(r[5].End_mm, (Coordinates_Type{7.0f, 2.0f}));
 }
 
+// A parameter entry no G11 closes would take in every line the editor
+// writes after the program's own (its beam code after the job, a step
+// added after it): the file is refused, naming the G10 that begins it and
+// its line, whether the entry runs to the program's end or to the file's.
+class Open_Parameter_Entry : public NC_Program_Reader, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Open_Parameter_Entry, IsRefusedNamingTheG10) {
+    env_.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式");
+    env_.Messages.Expect("ﾌｧｲﾙの読み込みｴﾗｰ");
+    EXPECT_FALSE(Read("G90;\r\nG00X20.Y30.;\r\nG01X40.Y30.F500;\r\ng10 l52;\r\n" + std::string(GetParam())));
+    EXPECT_TRUE(env_.Messages.All_Expected_Shown());
+    Expect_Nothing_Changed();
+    const std::string& where = env_.Messages.Shown.at(0).Text;
+    EXPECT_NE(where.find("発生場所 4行目"), std::string::npos) << where;
+    EXPECT_NE(where.find("ｴﾗｰ内容  ﾌﾞﾛｯｸ(g10 l52;)で始まるﾊﾟﾗﾒｰﾀ入力がG11で終わっていない"), std::string::npos)
+        << where;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Open_Parameter_Entry,
+                         ::testing::Values("N5010R2.5;\r\nM30;\r\n", "N5010R2.5;\r\nN5011R1500;"),
+                         marvok::testing::Case_Names());
+
+// Closed by its G11, the entry reads.
+TEST_F(NC_Program_Reader, AParameterEntryItsG11ClosesIsRead) {
+    EXPECT_TRUE(Read("G90;\r\nG10L52;\r\nN5010R2.5;\r\nG11;\r\nG00X20.Y30.;\r\nM30;\r\n"));
+    EXPECT_EQ(counter_, 6);
+}
+
 struct Unsavable_Read : NC_Program_Reader,
                         ::testing::WithParamInterface<std::tuple<testing::Unsavable_Step_Text, bool>> {};
 

@@ -389,7 +389,11 @@ TEST(Typed_Code_Whose_Move_Cannot_Be_Followed, IsRefusedWhileOtherTypedCodeIsSto
                           Row{"G81X5.Y5.Z-1.", "G81"}, Row{"GOTO10", "GOTO"}, Row{"M99P10", "M99"},
                           Row{"M08", ""}, Row{"G04X1.5", ""}, Row{"M98", ""}, Row{"G91.1", ""},
                           Row{"G52X0.Y0.", ""}, Row{"G28", "G28"}, Row{"G91G28", "G28"}, Row{"G30", "G30"},
-                          Row{"G28Z0.", ""}, Row{"G01Y", "Y"}, Row{"X", "X"}}) {
+                          Row{"G28Z0.", ""}, Row{"G01Y", "Y"}, Row{"X", "X"},
+                          // The word that loses the tool is named, not a value
+                          // of it.
+                          Row{"G26I40.J0.K6.", "G26"}, Row{"M98H200", "M98"}, Row{"M198P9001", "M198"},
+                          Row{"G101X0.Y0.", "G101"}, Row{"G10.9X1", "G10.9"}}) {
         for (const int16_t kind : {Edit_Insert, Edit_Modify}) {
             SCOPED_TRACE(std::string(row.Code) + (kind == Edit_Insert ? " insert" : " modify"));
             OK_Env env;

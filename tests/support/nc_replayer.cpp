@@ -253,7 +253,7 @@ NC_Replayer::NC_Replayer(std::vector<std::string> program) : NC_Replayer() {
                 if (w.Letter == 'P') p = &w;
                 else if (w.Letter == 'L') l = &w;
                 else if (w.Letter == 'G') call |= G_Code(w) == 650;
-                else if (w.Letter == 'M') call |= M_Code(w) == 98;
+                else if (w.Letter == 'M') call |= M_Code(w) == 98 || M_Code(w) == 198;
             }
             if (!call || !p || !p->Readable() || !p->Has_Digit() || p->Number.find('.') != std::string::npos) continue;
             long number = std::strtol(p->Number.c_str(), nullptr, 10);
@@ -434,16 +434,18 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
                      [](const Word& w) { return std::string_view("XYIJR").find(w.Letter) != std::string_view::npos; }) -
         all_words.begin());
 
-    const Word *p = nullptr, *l = nullptr;
-    bool sub_call = false, macro_call = false, local_call = false, back = false, end = false;
+    const Word *p = nullptr, *l = nullptr, *h = nullptr;
+    bool sub_call = false, macro_call = false, local_call = false, back = false, end = false, m98 = false;
     for (const Word& w : words) {
         if (w.Letter == 'P') p = &w;
         else if (w.Letter == 'L') l = &w;
+        else if (w.Letter == 'H' && !h) h = &w;
         else if (w.Letter == 'G') macro_call |= G_Code(w) == 650;
         else if (w.Letter == 'M') {
             const std::optional<int> m = M_Code(w);
             if (!m) continue;
-            sub_call |= *m == 98;
+            m98 |= *m == 98;
+            sub_call |= *m == 98 || *m == 198;
             local_call |= *m == 97;
             back |= *m == 99;
             end |= *m == 2 || *m == 30;
@@ -457,12 +459,15 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
     for (const Beam_Switch& b : switches)
         if (b.At >= first_axis) beam_ = b.On;
     // M98 and M99 without a P are this controller's own words (the tracing
-    // control on and off) outside a body.
+    // control on and off) outside a body; M98 with an H and no P calls the
+    // blocks of this program from the one the H numbers, as M97 P does.
     if ((sub_call && p) || macro_call) Call(p, l, result);
     else if (local_call && p) Call_Block(p, result);
+    else if (m98 && h) Call_Block(h, result);
     // A block that moves the tool, or leaves it where the program cannot
     // tell, begins the program's body.
-    if (result.Moved || result.Unreadable || (sub_call && p) || macro_call || (local_call && p)) body_begun_ = true;
+    if (result.Moved || result.Unreadable || (sub_call && p) || macro_call || (local_call && p) || (m98 && h))
+        body_begun_ = true;
     if (end) ended_ = true;
     if (back && depth_ > 0) {
         returning_ = true;  // back to the caller
@@ -606,7 +611,7 @@ Replayed_Block NC_Replayer::Follow(const std::vector<Word>& words) {
                                  *g == 650 || Is_Cycle(*g));
         } else if (w.Letter == 'M') {
             const std::optional<int> m = M_Code(w);
-            p_elsewhere |= m && (*m == 98 || *m == 99);
+            p_elsewhere |= m && (*m == 98 || *m == 99 || *m == 198);
         }
     }
     const bool p_readable = p && p->Readable() && p->Has_Digit();
@@ -1022,16 +1027,19 @@ std::vector<long> Jump_Numbers(const std::vector<std::string>& program) {
         const std::string text = Block_Text(line);
         for (const std::optional<long> n : Gotos(text))
             if (n) numbers.push_back(*n);
-        // M99 with a P.
+        // M99 or M97 with a P; M98 with an H and no P.
         const std::vector<Word> words = Words(text);
-        bool back = false;
-        const Word* p = nullptr;
+        bool back = false, m98 = false;
+        const Word *p = nullptr, *h = nullptr;
         for (const Word& w : words) {
             if (w.Letter == 'M' && (M_Code(w) == 99 || M_Code(w) == 97)) back = true;
+            if (w.Letter == 'M' && M_Code(w) == 98) m98 = true;
             if (w.Letter == 'P' && !p) p = &w;
+            if (w.Letter == 'H' && !h) h = &w;
         }
-        if (back && p) {
-            if (const std::optional<long> n = Sequence_Named(*p)) numbers.push_back(*n);
+        const Word* named = back && p ? p : m98 && !p ? h : nullptr;
+        if (named) {
+            if (const std::optional<long> n = Sequence_Named(*named)) numbers.push_back(*n);
         }
     }
     return numbers;

@@ -149,10 +149,12 @@
 //                     body holds a block that cannot be followed (or runs
 //                     more than Max_Body_Blocks blocks) is Unreadable; a
 //                     call that cannot be made moves nothing;
-//   M97 Pn            a call of the blocks of this program from the one
+//   M198 Pn           a call of sub-program n kept outside the control's
+//                     memory, followed as M98 P is;
+//   M97 Pn, M98 Hn    a call of the blocks of this program from the one
 //                     numbered n (N100 and N0100 alike) up to and with its
 //                     M99, followed as M98 is (once; a number no line
-//                     begins with is Unreadable);
+//                     begins with is Unreadable); M98 with an H and no P;
 //   G65 Pn Lk         a macro call, followed as M98 is; every other word
 //                     of its block is an argument to the macro, data;
 //   M99               in a body: back to the block after the call; in the
@@ -173,8 +175,8 @@
 //                     as after M02. Before it, after blocks that only set
 //                     the machine up (M66, G90, F500, a G92), the number is
 //                     the program's own, and the program runs on. The
-//                     machine runs the first program that no M98 P or G65
-//                     P of the program given names (P as a call reads it);
+//                     machine runs the first program that no M98 P, M198 P
+//                     or G65 P of the program given names (P as a call reads it);
 //                     a program one names, written before it, runs only
 //                     where it is called: its lines, from its number to
 //                     the next program's, do nothing where they stand, and
@@ -212,7 +214,7 @@
 // A block's own move is made before a call or an end it names. Every other
 // word (N, O, F, H, D, M, S, T, L, P, Q, K, Z, G09, G22, G66, ...) is
 // data and moves nothing. A P in a block with G04, G05, G05.1, G08, G10,
-// G64, G65, M98, M99 or a canned cycle word is that word's, never a G54's
+// G64, G65, M98, M99, M198 or a canned cycle word is that word's, never a G54's
 // extended frame. NUL, DC1 to DC4 and DEL are passed over as blanks are.
 // Positions are held in whole millionths of a millimetre, in the machine's
 // coordinates, so that a program written with four decimals is followed
@@ -502,7 +504,8 @@ private:
 std::vector<long> Sequence_Numbers(const std::vector<std::string>& program);
 
 // The sequence numbers the jumps of a program name, in their order: GOTO n
-// (alone or after an IF [...]), M99 P n and M97 P n, outside comments. A jump to a
+// (alone or after an IF [...]), M99 P n, M97 P n and M98 H n, outside
+// comments. A jump to a
 // variable or an expression names none the tests can tell. A control finds
 // the block by the number it begins with, and stops with an alarm when no
 // block holds it.

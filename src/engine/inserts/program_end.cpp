@@ -43,6 +43,15 @@ std::string Followed_End_Fault(const std::string& word) {
     return "ﾜｰﾄﾞ(" + word + ")でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く";
 }
 
+// A program a call names begins with its number and ends nothing: steps
+// stored in it run only where it is called.
+std::string Within_Called_Fault(const std::string& number) {
+    return "ﾜｰﾄﾞ(" + number + ")で始まるｻﾌﾞﾌﾟﾛｸﾞﾗﾑの中になる";
+}
+std::string Followed_Called_Fault(const std::string& number) {
+    return "ﾜｰﾄﾞ(" + number + ")で始まるｻﾌﾞﾌﾟﾛｸﾞﾗﾑの中にﾃﾞｰﾀが続く";
+}
+
 // The number word of a program number line ("O9001" of "O9001(HOLE)"), or
 // empty.
 std::string Program_Number_Word(const Definition& d, std::string_view normalized) {
@@ -140,8 +149,7 @@ std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before
         return "ﾃﾞｰﾀ番号" + std::to_string(course.Ended_At) + "のﾜｰﾄﾞ(" + course.Ending_Word +
                ")でﾌﾟﾛｸﾞﾗﾑが終了した後になる";
     if (course.In_Called_Program)
-        return "ﾃﾞｰﾀ番号" + std::to_string(course.Called_At) + "のﾜｰﾄﾞ(" + course.Called_Number +
-               ")でﾌﾟﾛｸﾞﾗﾑが終了した後になる";
+        return "ﾃﾞｰﾀ番号" + std::to_string(course.Called_At) + "の" + Within_Called_Fault(course.Called_Number);
     // A new step that ends the program is no fault when nothing follows it.
     std::size_t opened_at = 0;  // the new step that opens a program a call names
     for (std::size_t i = 0; i < inserted.size(); ++i) {
@@ -161,7 +169,7 @@ std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before
     if (course.In_Called_Program) {
         if (!steps_follow || Next_Step_Begins_Program_That_Runs(d, before, calls)) return std::nullopt;
         if (ending_step) *ending_step = opened_at;
-        return Followed_End_Fault(course.Called_Number);
+        return Followed_Called_Fault(course.Called_Number);
     }
     if (!steps_follow || typed.empty()) return std::nullopt;
     if (!course.Progress.Begun) {
@@ -170,7 +178,7 @@ std::optional<std::string> Program_End_Fault(const Definition& d, int16_t before
         step.CodeDirectStrings = std::string(typed);
         if (Stands_In_Called_Program(d, step, 0, calls, course) &&
             !Next_Step_Begins_Program_That_Runs(d, before, calls))
-            return Followed_End_Fault(course.Called_Number);
+            return Followed_Called_Fault(course.Called_Number);
         if (course.In_Called_Program) return std::nullopt;
     }
     const Program_Progress before_typed = course.Progress;

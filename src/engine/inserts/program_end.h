@@ -61,8 +61,9 @@ std::string Unfollowed_Move_Text(std::string_view word);
 // ends it while steps go on after it: later new steps, or the job's steps
 // when `steps_follow`. Steps stored within a program the program's own
 // calls name, before the program that runs, would run nowhere they stand
-// either: the program's number is then named as the word that ends it. The new steps are the typed code `typed` (empty for
-// any other operation) or the steps of a job file, `inserted`. Told in the
+// either: the number that begins that program is then named. The new steps
+// are the typed code `typed` (empty for any other operation) or the steps
+// of a job file, `inserted`. Told in the
 // words of the value refusals; typed code that ends the drawing only by
 // words after its ";" the reader cannot follow is told as a move it cannot
 // follow (see Unfollowed_Move_Text). When one of `inserted` ends the

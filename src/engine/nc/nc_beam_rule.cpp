@@ -55,7 +55,7 @@ bool Names_Other_Axis(std::string_view normalized) {
 Block_Motion Read_Block_Motion(const Definition& d, std::string_view block, const Normalized_Block& normalized,
                                bool drawn_cut, const Block_Setting& setting) {
     const NC_Line line = Read_NC_Line(block, normalized.Block_End());
-    const Block_Beam_Codes codes = Beam_Codes_Of_Block(d, line.Block);
+    const Block_Beam_Codes codes = Beam_Codes_Of_Block(d, normalized);
     if (line.Kind != NC_Line_Tail::Runs &&
         (drawn_cut || (!May_Move_The_Tool(normalized.View()) &&
                        !(Names_Other_Axis(normalized.View()) && Rapid_In_Force(d, setting))))) {

@@ -17,17 +17,15 @@ std::string_view Without_End_Mark(std::string_view text) {
     return text;
 }
 
-// A typed step read from a line that holds one beam code alone.
+// A typed step read from a line that holds one beam code alone, read by
+// its words' values.
 const std::string* Beam_Line_Of(const Definition& d, const Laser_Data_Type& step) {
     if (!step.CodeDirectInput || step.ReferenceDirectInput) return nullptr;
-    const std::string_view text = Without_End_Mark(step.CodeDirectStrings);
-    for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code})
-        if (!code->empty() && text == *code) return code;
-    return nullptr;
+    return Beam_Code_Alone(d, Without_End_Mark(step.CodeDirectStrings));
 }
 
-// The normalized block with every beam code in force that stands as whole
-// words taken out; its ";" and what follows kept as written.
+// The normalized block with every beam code in force taken out (see
+// Take_Beam_Code); its ";" and what follows kept as written.
 std::string Without_Beam_Codes(const Definition& d, std::string_view block, bool& found) {
     const Normalized_Block normalized(block);
     std::string_view rest = normalized.View();

@@ -372,7 +372,10 @@ void Update_Track(NC_Reading_Track& track, const Block_Words& words, const Block
     track.Exact_Y = points.Exact_Y;
     track.Exact_Stored = points.End;
     if ((words.X.Given || words.Y.Given || words.Tool_Lost) && !path_known) {
-        const std::string_view word = !words.Unfollowed.empty() ? words.Unfollowed
+        // The word after which the tool may stand anywhere is the one named,
+        // not a value of it ("G26", not the "K6." of its pattern).
+        const std::string_view word = !words.Lost_By.empty()   ? words.Lost_By
+                                      : !words.Unfollowed.empty() ? words.Unfollowed
                                       : judged.Names_Point       ? words.Other_Motion
                                                                  : std::string_view{};
         track.Unfollowed_Word = std::string(word);
@@ -424,11 +427,11 @@ bool Arc_Naming_Nothing(const Block_Words& words, const Block_Judgement& judged)
 // control sets, no block that runs. It is kept as written, its N the
 // parameter's number, with no path, and the tool stays where it stands; so
 // is the line of the G11 that ends the entry.
-Laser_Data_Type Parameter_Line(std::string_view block, std::string_view normalized,
+Laser_Data_Type Parameter_Line(const Definition& d, std::string_view block, std::string_view normalized,
                                const Coordinates_Type& start_work, NC_Modal_State& state) {
     Laser_Data_Type kept = Unreadable_Block(start_work, block);
     kept.Operation = kept.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
-    state.Parameter_Entry = In_Parameter_Entry_After(normalized, true);
+    state.Parameter_Entry = In_Parameter_Entry_After(d, normalized, true);
     return kept;
 }
 
@@ -529,7 +532,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     if (state.Parameter_Entry) {
         // Data: it moves nothing and switches no beam.
         if (track) track->Motion = Block_Motion{};
-        return Parameter_Line(block, normalized.View(), start_work, state);
+        return Parameter_Line(d, block, normalized.View(), start_work, state);
     }
     const NC_Line line = Read_NC_Line(block, normalized.Block_End());
     const Block_Words words =
@@ -539,7 +542,9 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         return Too_Many_Words(s, block, state, start_work, tell, convert_error_flag);
     }
     // The beam at the block, and what the block leaves of it.
-    const Block_Beam_Codes codes = Beam_Codes_Of_Block(d, line.Block);
+    Block_Beam_Codes codes;
+    codes.Found = words.Beam_Code_Found;
+    codes.On = words.Beam_Code_On;
     const Block_Motion motion = Motion_Of_Block(d, line, words, codes);
     if (track) {
         track->Motion = motion;
@@ -555,8 +560,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     const Block_Judgement judged = Judge_Block(words, state, !track || track->Drawn, *modal_operation);
     Put_Mode_Words_In_Force(d, words, judged, state);
     // A G10 with L50 or L52 makes the lines after it data.
-    if (words.Begins_Parameter_Entry && !judged.Past_End)
-        state.Parameter_Entry = In_Parameter_Entry_After(normalized.View(), false);
+    if (words.Begins_Parameter_Entry && !judged.Past_End) state.Parameter_Entry = In_Parameter_Entry_After(words, false);
 
     // Then where it takes the tool.
     Laser_Data_Type record;

@@ -41,10 +41,12 @@ namespace marvok {
 // (a foreign mode: G20, G16, G68, a canned cycle ...), moving the tool where
 // the drawing cannot tell (G28, G53 ... when it names X or Y; a call always),
 // or leaving X, Y, I, J and R as they are (G17, G40, G94 ...); a G word of
-// no class leaves the tool unknown, and so does a G28 or G30 naming no axis
-// (one control takes every axis home, another moves none) and an X or Y
-// whose value cannot be read ("X#1", "X(OLD)140.", a bare "Y"). A motion
-// word it does not know leaves the motion unknown (see NC_Modal_State).
+// no class leaves the tool unknown, and so do a word whose X and Y are values
+// after which later ones may mean otherwise (G10.9, G101 to G110), a G28 or
+// G30 naming no axis (one control takes every axis home, another moves
+// none) and an X or Y whose value cannot be read ("X#1", "X(OLD)140.", a
+// bare "Y"). A motion word it does not know leaves the motion unknown (see
+// NC_Modal_State).
 // After the program's end (M02, M30, a "%" after a block, a branch, the
 // number of another program once the program's body has begun, whose
 // blocks run only when called) no block is placed. Such blocks, and

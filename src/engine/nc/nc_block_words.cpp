@@ -54,6 +54,14 @@ bool Read_Integer(std::string_view text, int& value) {
 // Splits the block into words; False when it has more than a block may.
 bool Split(const Definition& d, std::string_view normalized, Block_Words& words) {
     const Table_Words table(d);
+    // A tape mark is all of its block: what follows the "%" on its line is
+    // no word a control reads. A number written before it is its own.
+    if (const std::size_t mark = Tape_Mark_At(d, normalized); mark != std::string_view::npos) {
+        words.Tape_Mark = true;
+        if (mark > 0) words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, table, normalized.substr(0, mark));
+        words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, table, normalized.substr(mark));
+        return true;
+    }
     std::string_view rest = normalized;
     bool leading = true;
     // A named O word leading the block ("O<HOLE>" of "O<HOLE>CALL", as
@@ -70,8 +78,10 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
         // The beam codes the builder puts into a typed block are taken
         // out, so that the words around them are read as the block had
         // them; the beam state follows them in the modal update at the end.
-        if (Take_Beam_Code(d, rest)) {
-            words.Holds_Beam_Code = true;
+        if (const std::string* code = Take_Beam_Code_At(d, rest)) {
+            words.Holds_Beam_Code = words.Beam_Code_Found = true;
+            // Both codes alike (the settings warn of it), the beam-off reads last.
+            words.Beam_Code_On = code == &d.BeamON_NC_Code && d.BeamON_NC_Code != d.BeamOFF_NC_Code;
             leading = false;
             continue;
         }
@@ -95,10 +105,8 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
         if (Is_Sequence_Number(d, w)) {
             after_number = w.substr(Sequence_Number_Length(w));
             w = w.substr(0, w.size() - after_number.size());
-            // A block that starts with its number is kept without it, but for
-            // a tape mark, which takes no number from the builder: the one
-            // written before it is its own.
-            if (leading && (after_number.empty() || !Is_Tape_Mark_Block(before.substr(w.size())))) {
+            // A block that starts with its number is kept without it.
+            if (leading) {
                 words.Numbered = true;
                 words.After_Number = after_number.empty() ? rest : before.substr(w.size());
             }
@@ -106,7 +114,8 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
         leading = false;
         const int parts = after_number.empty() ? 1 : 2;
         if (words.Count + parts > Max_Words_Per_Block) return false;
-        words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, table, w);
+        const Block_Word& read = words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, table, w);
+        words.Calls_Or_Jumps |= read.Names != Names_By::Nothing;
         if (parts == 2) words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, table, after_number);
     }
     return true;
@@ -119,6 +128,13 @@ void Cannot_Follow(Block_Words& words, std::string_view w) {
     if (words.Unfollowed.empty()) words.Unfollowed = w;
 }
 
+// After the word the tool may stand anywhere; the first such word is the
+// one named.
+void Loses_Tool(Block_Words& words, std::string_view w) {
+    words.Tool_Lost = true;
+    if (words.Lost_By.empty()) words.Lost_By = w;
+}
+
 // Whether a word of the block makes its X, Y, I, J, R, P and L values of
 // their own rather than a point the tool goes to.
 bool Names_Values(const Block_Words& words) {
@@ -128,7 +144,7 @@ bool Names_Values(const Block_Words& words) {
                                (w.Value & (Foreign_Rotation | Foreign_Scaling | Foreign_Mirror)) != 0;
         if (transform || w.Kind == Word_Kind::Set_Origin || w.Kind == Word_Kind::Cancel_Origin ||
             w.Kind == Word_Kind::Dwell || w.Kind == Word_Kind::Offset_Data || w.Kind == Word_Kind::Frame_Shift ||
-            w.Kind == Word_Kind::Local_Shift)
+            w.Kind == Word_Kind::Local_Shift || w.Kind == Word_Kind::Values_Lose_Tool)
             return true;
     }
     return false;
@@ -228,6 +244,7 @@ void Changes_Reading(Block_Words& words, std::string_view w) {
 // What the block says about itself as a whole, that some words are read by.
 struct Block_Context {
     bool Names_Program = false;  // a P word: M98 calls, M99 jumps
+    bool Names_Block_By_H = false;  // an H word: M98 calls the block it names
     // Another word of the block than G54 takes the P as its value: a dwell,
     // G10, a call or jump, a cycle, or a setting such as G64's tolerance.
     bool P_Owned = false;
@@ -290,12 +307,17 @@ void Read_Frame_Word(Block_Words& words, const Block_Word& w) {
     }
 }
 
+// Whether the block names where a call or jump word goes (see Names_By).
+bool Names_Where(const Block_Word& w, const Block_Context& context) {
+    return context.Names_Program || (w.Names == Names_By::Program_By_P_Or_Block_By_H && context.Names_Block_By_H);
+}
+
 // A word that calls, jumps or ends the program: which blocks run after it,
 // or where it leaves the tool, the reader cannot follow.
 void Read_Flow_Word(Block_Words& words, const Block_Word& w, const Block_Context& context) {
     switch (w.Kind) {
         case Word_Kind::Call_With_P:
-            if (!context.Names_Program) {
+            if (!Names_Where(w, context)) {
                 words.Typed_Only = true;
                 break;
             }
@@ -304,7 +326,8 @@ void Read_Flow_Word(Block_Words& words, const Block_Word& w, const Block_Context
             words.Calls = true;
             [[fallthrough]];
         case Word_Kind::No_Class:
-            words.Tool_Lost = true;
+        case Word_Kind::Values_Lose_Tool:
+            Loses_Tool(words, w.Text);
             Cannot_Follow(words, w.Text);
             Changes_Reading(words, w.Text);
             break;
@@ -417,6 +440,10 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
             words.Punch_Words |= w.Punch != Punch_Reading::None;
             words.Names_Other_Axis |= w.Text[0] == 'Z';
             break;
+        case Word_Kind::Entry_End:
+            words.Ends_Parameter_Entry = true;
+            words.Typed_Only = true;
+            break;
         case Word_Kind::Other_Motion:
             if (words.Other_Motion.empty()) words.Other_Motion = w.Text;
             words.Not_Convertible = true;
@@ -425,7 +452,7 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
             // A return to the reference point naming no axis ("G28;",
             // "G91G28;") takes every axis home on one control and moves
             // none on another.
-            if (w.Value == 1 && !Names_An_Axis(words)) words.Tool_Lost = true;
+            if (w.Value == 1 && !Names_An_Axis(words)) Loses_Tool(words, w.Text);
             words.Punch_Words |= w.Punch != Punch_Reading::None;
             words.Returns |= Is_Return(w);
             Cannot_Follow(words, w.Text);
@@ -449,6 +476,12 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
 // number. True when the block is one.
 bool Read_Macro_Statement(Block_Words& words, std::string_view body) {
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    // GOTO anywhere outside a comment, alone or after IF [...]: the block it
+    // names by the number written after it.
+    std::size_t goto_at = body.find("GOTO");
+    while (goto_at != std::string_view::npos && Comment_Left_Open(body.substr(0, goto_at)))
+        goto_at = body.find("GOTO", goto_at + 1);
+    if (goto_at != std::string_view::npos) words.Gotos = body.substr(goto_at);
     std::string_view named;
     bool call = false;
     if (Begins_With(body, "IF[")) named = body.substr(0, 2);
@@ -461,13 +494,7 @@ bool Read_Macro_Statement(Block_Words& words, std::string_view body) {
         named = body.substr(0, static_cast<std::size_t>(keyword.data() + keyword.size() - body.data()));
         call = Same_Word(keyword, "CALL");
     }
-    // GOTO anywhere outside a comment.
-    for (std::size_t at = named.empty() ? body.find("GOTO") : std::string_view::npos; at != std::string_view::npos;
-         at = body.find("GOTO", at + 1)) {
-        if (Comment_Left_Open(body.substr(0, at))) continue;
-        named = body.substr(at, 4);
-        break;
-    }
+    if (named.empty() && goto_at != std::string_view::npos) named = body.substr(goto_at, 4);
     if (named.empty()) return false;
     if (call) words.Tool_Lost = words.Calls = true;
     else words.Ends_Program = true;
@@ -475,6 +502,7 @@ bool Read_Macro_Statement(Block_Words& words, std::string_view body) {
     // of it read as a word (the "G" of GOTO).
     words.Not_Convertible = true;
     words.Unfollowed = named;
+    words.Lost_By = named;
     words.Changes_Reading = named;
     return true;
 }
@@ -551,38 +579,20 @@ void Judge_Punch_Words(Block_Words& words) {
                 break;
         }
         if (!lost) continue;
-        words.Tool_Lost = true;
+        Loses_Tool(words, w.Text);
         Cannot_Follow(words, w.Text);
     }
 }
 
-// The program a call names by a plain P, as a control looks it up: M98,
-// M198 and G65 name a program by its number; a P of more than four digits
-// with no L names its last four (P00021000 calls 1000 twice). -1 for any
-// other call (G22's built-in programs, M97's and M98 H's blocks of this
-// program, a number worked out by the control).
+// The program a call names, as the word table tells it (see Names_By), to
+// look its body up: a plain number, whose last four digits a longer P with
+// no L names (P00021000 calls 1000 twice). -1 where the call names a block
+// of this program, a program worked out by the control, or none.
 int32_t Called_Program_Of(const Block_Words& words) {
-    bool by_number = false, count_given = false;
-    std::string_view p;
-    for (int k = 0; k < words.Count; ++k) {
-        const std::string_view w = words.List[static_cast<std::size_t>(k)].Text;
-        if (w.size() < 2) continue;
-        if (w[0] == 'M') {
-            int m = 0;
-            std::size_t n = 1;
-            while (n < w.size() && w[n] >= '0' && w[n] <= '9' && m < 1000) m = m * 10 + (w[n++] - '0');
-            by_number = by_number || (n == w.size() && (m == 98 || m == 198));
-        } else if (w[0] == 'G') {
-            by_number = by_number || Is_G_Word(w, 65);
-        } else if (w[0] == 'L') {
-            count_given = true;
-        } else if (w[0] == 'P' && p.empty()) {
-            p = w.substr(1);
-        }
-    }
-    if (!by_number || p.empty() || p.size() > 9 || p.find_first_not_of("0123456789") != std::string_view::npos)
-        return -1;
-    if (p.size() > 4 && !count_given) p = p.substr(p.size() - 4);
+    if (!words.Program_Target.Given || words.Block_Target.Given) return -1;
+    std::string_view p = words.Program_Target.Text;
+    if (p.empty() || p.size() > 9 || p.find_first_not_of("0123456789") != std::string_view::npos) return -1;
+    if (p.size() > 4 && !words.Call_Count_Given) p = p.substr(p.size() - 4);
     int32_t number = 0;
     for (const char c : p) number = number * 10 + (c - '0');
     return number;
@@ -602,6 +612,7 @@ Block_Context Read_Context(const Block_Words& words, const Program_Progress& pro
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
         if (w.Kind == Word_Kind::End) break;
         if (w.Kind == Word_Kind::Data_Letter && w.Text[0] == 'P') context.Names_Program = true;
+        if (w.Kind == Word_Kind::H) context.Names_Block_By_H = true;
         bool setting = false;
         if (Takes_P(w, setting)) {
             context.P_Owned = true;
@@ -669,6 +680,37 @@ void Read_Each_Word(Block_Words& words, const Block_Context& context) {
     }
 }
 
+// Where the block's calls and jumps go: the word that names where each
+// goes, the first P, and for M98 the first H (with a P, the block of the
+// program called that the call begins at); an L tells how often a program
+// is called.
+void Read_Targets(Block_Words& words) {
+    if (!words.Calls_Or_Jumps) return;
+    const Block_Word *p = nullptr, *h = nullptr;
+    for (int k = 0; k < words.Count; ++k) {
+        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+        if (w.Kind == Word_Kind::Data_Letter && w.Text[0] == 'P' && !p) p = &w;
+        else if (w.Kind == Word_Kind::Data_Letter && w.Text[0] == 'L') words.Call_Count_Given = true;
+        else if (w.Kind == Word_Kind::H && !h) h = &w;
+    }
+    for (int k = 0; k < words.Count; ++k) {
+        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+        switch (w.Names) {
+            case Names_By::Nothing: break;
+            case Names_By::Program_By_P:
+                if (p) words.Program_Target = {true, p->Text.substr(1)};
+                break;
+            case Names_By::Block_By_P:
+                if (p) words.Block_Target = {true, p->Text.substr(1)};
+                break;
+            case Names_By::Program_By_P_Or_Block_By_H:
+                if (p) words.Program_Target = {true, p->Text.substr(1)};
+                if (h) words.Block_Target = {true, h->Text.substr(1)};
+                break;
+        }
+    }
+}
+
 // Judges the words after the line's ";" that run, each block of them read as
 // the block before them leaves the modes, into `words` (see
 // Block_Words::Tail). A line's tail is read block by block, so this and
@@ -691,8 +733,9 @@ Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, c
     Block_Context context = Read_Context(words, progress, values, words.Begins_Program);
     // A macro statement is named by its keyword, before the letters it is
     // written with are read as words ("GOTO", not "G").
-    context.Statement = Read_Macro_Statement(words, words.Numbered ? words.After_Number : normalized);
+    context.Statement = !words.Tape_Mark && Read_Macro_Statement(words, words.Numbered ? words.After_Number : normalized);
     Read_Each_Word(words, context);
+    Read_Targets(words);
     if (words.Calls) words.Called_Program = Called_Program_Of(words);
     if (words.Offset_Data) Judge_Offset_Data(words);
     if (words.Local_Shift) Judge_Local_Shift(words, state);
@@ -767,6 +810,17 @@ bool Begins_Body(const Block_Words& words) {
 void Follow_Progress(Program_Progress& progress, const Block_Words& words) {
     progress.Begun = progress.Begun || words.Begins_Program;
     if (!progress.Body) progress.Body = Begins_Body(words);
+}
+
+bool In_Parameter_Entry_After(const Definition& d, std::string_view normalized, bool before) {
+    // Whether an entry begins or ends does not hang on the modes in force.
+    static const NC_Modal_State plain_state;
+    return In_Parameter_Entry_After(Read_Block_Words(d, normalized, plain_state, Program_Under_Way), before);
+}
+
+bool In_Parameter_Entry_After_Line(const Definition& d, std::string_view line, bool before) {
+    if (line.find_first_of(before ? "Gg" : "Ll") == std::string_view::npos) return before;
+    return In_Parameter_Entry_After(d, Normalized_Block(line).View(), before);
 }
 
 const std::string& Motion_Code_Word(const Definition& d, int16_t operation) {

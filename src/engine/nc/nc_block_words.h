@@ -46,6 +46,14 @@ struct Axis_Value {
     double Value = 0.0;     // to every digit
 };
 
+// Where a call or a jump goes, as written after the word that names it:
+// the "1000" of M98P1000, the "20" of GOTO20, the "#1" of GOTO#1 (a number
+// the control works out, which may be any).
+struct Target_Named {
+    bool Given = false;
+    std::string_view Text;
+};
+
 struct Block_Words {
     std::array<Block_Word, Max_Words_Per_Block> List{};
     int Count = 0;
@@ -54,6 +62,10 @@ struct Block_Words {
     // block, were taken out before the block was split; so were the beam
     // codes configured for the other material, which move nothing either.
     bool Holds_Beam_Code = false;
+    // A beam code in force was among them, and whether the last one turns
+    // the beam on (see Beam_Code_Span).
+    bool Beam_Code_Found = false;
+    bool Beam_Code_On = false;
     // The normalized block after the sequence number that leads it; empty
     // when no number leads the block, or the number is a tape mark's own.
     std::string_view After_Number;
@@ -87,9 +99,10 @@ struct Block_Words {
     // zero after it.
     bool Local_Shift = false;
     bool Local_Shift_Zero_After = false;
-    // A G10 with L50 or L52: the lines after it, up to a G11, are data (see
-    // In_Parameter_Entry_After).
+    // A G10 with L50 or L52: the lines after it, up to a G11, are data; and
+    // a G11, which ends them (see In_Parameter_Entry_After).
     bool Begins_Parameter_Entry = false;
+    bool Ends_Parameter_Entry = false;
     // A word whose X, Y, I, J, R, P or L are values of its own, no point the
     // tool goes to (G04, G10, G52, G92 and the like, and the words that put
     // in force or end a rotation, scaling or mirror).
@@ -112,6 +125,7 @@ struct Block_Words {
     // frame (G27 to G30, G53).
     bool Names_Other_Axis = false;
     bool Returns = false;
+    std::string_view Lost_By;  // the first word that loses it; a macro statement, the statement
     // A word of the block has a punch's reading beside its own; it is
     // judged once every word is read.
     bool Punch_Words = false;
@@ -121,6 +135,19 @@ struct Block_Words {
     // body is told by Begins_Body.
     bool Ends_Program = false;
     bool Begins_Program = false;
+    // A "%" leads the block, or the number that leads it: the block is a
+    // tape mark, and what follows the "%" is its text, no words (see
+    // Tape_Line_Of).
+    bool Tape_Mark = false;
+    // Where the block's calls and jumps go (see Names_By): the program a
+    // call names, and whether an L tells how often; the block of this
+    // program a call or jump names by its number; and the block's text
+    // from its first GOTO outside a comment on (see For_Each_Goto).
+    bool Calls_Or_Jumps = false;  // a word of the block goes where its block names (see Names_By)
+    Target_Named Program_Target;
+    bool Call_Count_Given = false;
+    Target_Named Block_Target;
+    std::string_view Gotos;
     // The block stays typed code, but its words are still read to find where
     // it takes the tool.
     bool Typed_Only = false;
@@ -191,6 +218,43 @@ bool Begins_Body(const Block_Words& words);
 // The program's progress after a block read with it. The body is looked
 // for only until it has begun.
 void Follow_Progress(Program_Progress& progress, const Block_Words& words);
+
+// The blocks the GOTOs of a block name (alone or after IF [...]), each as
+// written after its "GOTO" up to the next, in their order; a GOTO inside a
+// comment names none.
+template <typename Each>
+void For_Each_Goto(const Block_Words& words, Each each) {
+    const std::string_view text = words.Gotos;
+    if (text.empty()) return;
+    std::size_t at = 0;
+    while (at != std::string_view::npos) {
+        std::size_t next = text.find("GOTO", at + 4);
+        while (next != std::string_view::npos && Comment_Left_Open(text.substr(0, next)))
+            next = text.find("GOTO", next + 4);
+        const std::size_t end = next == std::string_view::npos ? text.size() : next;
+        each(Target_Named{true, text.substr(at + 4, end - at - 4)});
+        at = next;
+    }
+}
+
+// Parameter entry: between a G10 with L50 or L52 and the G11 that ends it,
+// a control reads each line as the number (its N) and the value (its R,
+// with a P for an axis) of a parameter it sets: data, no block that runs,
+// and no sequence number. Whether the program is in parameter entry after
+// a block read, given whether it was before it: a G10 with L50 or L52
+// begins it, a G11 ends it (the line of the G11 is still one of it). The
+// block reader, which keeps those lines as written, the block writer and
+// the program builder, which numbers none of them, all follow the entry by
+// this.
+inline bool In_Parameter_Entry_After(const Block_Words& words, bool before) {
+    return !words.Ends_Parameter_Entry && (before || words.Begins_Parameter_Entry);
+}
+// The same for a normalized block, and for a line as written. Most lines
+// are passed over unread: outside an entry only a line that holds an L (of
+// a G10) may begin one, within one only a line that holds a G (G11) may
+// end it.
+bool In_Parameter_Entry_After(const Definition& d, std::string_view normalized, bool before);
+bool In_Parameter_Entry_After_Line(const Definition& d, std::string_view line, bool before);
 
 // The code table's word for a motion operation (G00 to G03), as the modal
 // state holds it.

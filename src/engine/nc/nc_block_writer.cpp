@@ -249,7 +249,7 @@ void Apply_Figure_Block(const Definition& d, const Laser_Data_Type& step, const 
             break;
         }
     bool beam_found = false;
-    Set_Now_BeamON_from_A_Block(d, block, state.Now_BeamON, beam_found);
+    Set_Now_BeamON_from_A_Normalized_Block(d, block, state.Now_BeamON, beam_found);
 }
 
 // Whether the text names an X or a Y: a look at each character, cheaper
@@ -286,7 +286,7 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     // machine where it stands (where the track knows it, or at the start).
     // The reader follows a parameter entry, the G10 that begins it too.
     if (!state.Parameter_Entry && !Names_An_Axis(block) &&
-        !In_Parameter_Entry_After_Line(block, false)) {
+        !In_Parameter_Entry_After_Line(d, block, false)) {
         if (!track.Known) {
             track.Known = true;
             track.X = Thousandths_Point(step.Start_mm.X);

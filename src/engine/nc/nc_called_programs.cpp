@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_jump_targets.h"
 #include "engine/nc/nc_line_tail.h"
 #include "engine/nc/nc_words.h"
@@ -16,13 +17,6 @@ std::string_view Leading_Digits(std::string_view text) {
     std::size_t n = 0;
     while (n < text.size() && Is_Digit(text[n])) ++n;
     return text.substr(0, n);
-}
-
-// The whole number of a code word ("M98", "M098", "G65", "G66.1"); empty
-// where its letter is not followed by digits.
-std::string_view Code_Number(std::string_view word) {
-    const std::string_view digits = Leading_Digits(word.substr(1));
-    return digits.empty() ? digits : Significant_Digits(digits);
 }
 
 // Every line of a text of lines, split at CR LF or LF.
@@ -40,8 +34,9 @@ void For_Each_Line(std::string_view text, Each each) {
 
 }  // namespace
 
-Called_Programs Called_Programs::Of_Text(std::string_view text) {
+Called_Programs Called_Programs::Of_Text(const Definition& d, std::string_view text) {
     Called_Programs calls;
+    calls.d_ = &d;
     calls.text_ = text;
     calls.collected_ = false;
     return calls;
@@ -49,7 +44,8 @@ Called_Programs Called_Programs::Of_Text(std::string_view text) {
 
 Called_Programs Called_Programs::Of_Job(const Definition& d) {
     Called_Programs calls;
-    calls.job_ = &d;
+    calls.d_ = &d;
+    calls.job_ = true;
     calls.collected_ = false;
     return calls;
 }
@@ -62,7 +58,7 @@ void Called_Programs::Collect() const {
     };
     add_lines(text_);
     if (!job_) return;
-    const Definition& d = *job_;
+    const Definition& d = *d_;
     if (d.Process_Start_Write_at_nc) add_lines(d.Process_Start);
     const int last = std::min<int>(d.Laser_Data_Counter, Max_Laser_Data);
     for (int i = 1; i <= last; ++i) {
@@ -75,39 +71,24 @@ void Called_Programs::Collect() const {
 void Called_Programs::Add_Line(std::string_view line) { Add_Numbers(line); }
 
 void Called_Programs::Add_Numbers(std::string_view line) const {
-    // Every call names its program by a P.
-    if (line.find_first_of("Pp") == std::string_view::npos) return;
+    // Every call of a program names it by a P.
+    if (!d_ || line.find_first_of("Pp") == std::string_view::npos) return;
+    // Which program a call names does not hang on the modes in force.
+    static const NC_Modal_State plain_state;
+    auto add = [this](std::string_view digits) {
+        const std::string_view number = Significant_Digits(digits);
+        const auto at = std::lower_bound(numbers_.begin(), numbers_.end(), number);
+        if (at == numbers_.end() || *at != number) numbers_.insert(at, std::string(number));
+    };
     for (std::string_view rest = line;;) {
         const Normalized_Block normalized(rest);
-        bool call = false, count_given = false;
-        std::string_view program;
-        bool program_found = false;
-        for (std::string_view words = normalized.View(); !words.empty();) {
-            std::string_view w = Next_Word(words);
-            if (!w.empty() && w.back() == ';') w.remove_suffix(1);
-            if (w.size() < 2) continue;
-            if (w[0] == 'M') {
-                call |= Code_Number(w) == "98";
-            } else if (w[0] == 'G') {
-                const std::string_view g = Code_Number(w);
-                call |= g == "65" || g == "66";
-            } else if (w[0] == 'L') {
-                count_given = true;
-            } else if (w[0] == 'P' && !program_found) {
-                program_found = true;
-                // A number written with a point, or worked out by the control,
-                // names no program this program can tell.
-                if (Leading_Digits(w.substr(1)).size() + 1 == w.size()) program = w.substr(1);
-            }
-        }
-        if (call && !program.empty()) {
-            auto add = [this](std::string_view digits) {
-                const std::string_view number = Significant_Digits(digits);
-                const auto at = std::lower_bound(numbers_.begin(), numbers_.end(), number);
-                if (at == numbers_.end() || *at != number) numbers_.insert(at, std::string(number));
-            };
+        const Block_Words words = Read_Block_Words(*d_, normalized.View(), plain_state, Program_Under_Way, {}, Block_Values::Modal);
+        // A number written with a point, or worked out by the control,
+        // names no program this program can tell.
+        const std::string_view program = words.Program_Target.Text;
+        if (!program.empty() && Leading_Digits(program).size() == program.size()) {
             add(program);
-            if (program.size() > 4 && !count_given) add(program.substr(program.size() - 4));
+            if (program.size() > 4 && !words.Call_Count_Given) add(program.substr(program.size() - 4));
         }
         if (normalized.Block_End() >= rest.size()) break;
         rest.remove_prefix(normalized.Block_End() + 1);

@@ -1,13 +1,14 @@
 // The programs a program's own calls name. A file may hold several programs,
 // each from the line that begins with its number ("O9001", "O09001" and
 // ":9001" are one number) to the next: the one that runs is the first that
-// no call of the file names, and a program a call names (M98 P, G65 P,
-// G66 P) runs only where it is called. Written before the program that runs,
+// no call of the file names, and a program a call names (M98 P, M198 P,
+// G65 P, G66 P) runs only where it is called. Written before the program that runs,
 // its lines are run nowhere in the order they stand: they begin nothing, end
 // nothing, set no mode of the program that runs and are not drawn; the line
 // that begins with the number of a program no call names begins the program
 // that runs. The reader, the program builder, the beam takeoff and the
-// course of a program through the job follow the lines so alike.
+// course of a program through the job follow the lines so alike, each call
+// told by the word table (see Names_By).
 #pragma once
 
 #include <cstdint>
@@ -25,17 +26,17 @@ public:
     Called_Programs() = default;
     // The programs the calls of a program's text name, its lines split at
     // CR LF or LF. Found when first asked; the text must outlive them.
-    static Called_Programs Of_Text(std::string_view text);
+    static Called_Programs Of_Text(const Definition& d, std::string_view text);
     // The programs the job's own blocks call, as the builder writes them:
     // the start text and the end text where they are written, and every
     // typed step. Found when first asked, from the job as it stands then.
     static Called_Programs Of_Job(const Definition& d);
 
     // Adds the programs the calls of one line name, in every block of it
-    // (after a ";" too), outside comments. A P of more than four digits
-    // with no L names its last four digits as well (P00021000 calls 1000
-    // twice on some controls); a P that is a variable or an expression names
-    // none this program can tell.
+    // (after a ";" too), as the block reader reads its words (see
+    // Names_By). A P of more than four digits with no L names its last four
+    // digits as well (P00021000 calls 1000 twice on some controls); a P
+    // that is a variable or an expression names none this program can tell.
     void Add_Line(std::string_view line);
     // Whether a call names the program of these digits (leading zeros aside).
     bool Names(std::string_view digits) const;
@@ -44,7 +45,8 @@ private:
     void Collect() const;
     void Add_Numbers(std::string_view line) const;
 
-    const Definition* job_ = nullptr;
+    const Definition* d_ = nullptr;
+    bool job_ = false;
     std::string_view text_;
     mutable bool collected_ = true;
     mutable std::vector<std::string> numbers_;  // without leading zeros, sorted

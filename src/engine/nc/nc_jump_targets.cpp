@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_text_step.h"
+#include "engine/nc/nc_word_classes.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
@@ -25,46 +27,14 @@ void Add_Number(Jump_Targets& targets, std::string_view digits) {
     if (at == numbers.end() || *at != number) numbers.insert(at, std::string(number));
 }
 
-// The number after a jump word (the digits right after "GOTO", or a P):
-// one that is not written as plain digits is worked out by the control.
-void Add_Jump(Jump_Targets& targets, std::string_view after_word) {
-    const std::string_view digits = Leading_Digits(after_word);
+// The number after a jump word (the digits right after "GOTO", a P or an
+// H): one that is not written as plain digits is worked out by the
+// control.
+void Add_Jump(Jump_Targets& targets, const Target_Named& target) {
+    if (!target.Given) return;
+    const std::string_view digits = Leading_Digits(target.Text);
     if (!digits.empty()) Add_Number(targets, digits);
     else targets.Any_Number = true;
-}
-
-// GOTO n, alone or after an IF [...], anywhere outside a comment.
-void Collect_Gotos(std::string_view normalized, Jump_Targets& targets) {
-    for (std::size_t at = normalized.find("GOTO"); at != std::string_view::npos;
-         at = normalized.find("GOTO", at + 4)) {
-        if (Comment_Left_Open(normalized.substr(0, at))) continue;
-        const std::string_view after = normalized.substr(at + 4);
-        // "GOTO;" names nothing a control could find: it stops there.
-        if (after.empty() || after[0] == ';') continue;
-        Add_Jump(targets, after);
-    }
-}
-
-// M99 P n: the main program goes on at the block numbered n, a sub-program
-// goes back to it in its caller. M97 P n (Fanuc-compatible mills) calls the
-// blocks from the one numbered n.
-void Collect_M99_Return(std::string_view normalized, Jump_Targets& targets) {
-    bool m99 = false;
-    std::string_view p;
-    bool p_found = false;
-    for (std::string_view rest = normalized; !rest.empty();) {
-        std::string_view w = Next_Word(rest);
-        if (!w.empty() && w.back() == ';') w.remove_suffix(1);
-        if (w.size() > 1 && w[0] == 'M') {
-            const std::string_view digits = Leading_Digits(w.substr(1));
-            const std::string_view m = Significant_Digits(digits);
-            if (digits.size() == w.size() - 1 && (m == "99" || m == "97")) m99 = true;
-        } else if (!p_found && !w.empty() && w[0] == 'P') {
-            p = w.substr(1);
-            p_found = true;
-        }
-    }
-    if (m99 && p_found) Add_Jump(targets, p);
 }
 
 }  // namespace
@@ -80,16 +50,26 @@ std::string_view Significant_Digits(std::string_view digits) {
     return digits.substr(k);
 }
 
-void Collect_Jump_Targets(std::string_view line, Jump_Targets& targets) {
-    // Every jump holds a P (M99 P, M97 P) or a T (GOTO): most lines are
-    // passed over unread.
-    if (line.find_first_of("PpTt") == std::string_view::npos) return;
+void Collect_Jump_Targets(const Definition& d, std::string_view line, Jump_Targets& targets) {
+    // Every jump word holds an M (M99, M97, M98) or a T (GOTO): most lines
+    // are passed over unread.
+    if (line.find_first_of("MmTt") == std::string_view::npos) return;
+    // Where a jump goes does not hang on the modes in force.
+    static const NC_Modal_State plain_state;
     // Every block of the line: a control that ends the block at a ";" runs
     // the words after it, a jump among them too.
     for (std::string_view rest = line;;) {
         const Normalized_Block normalized(rest);
-        Collect_Gotos(normalized.View(), targets);
-        Collect_M99_Return(normalized.View(), targets);
+        if (May_Name_A_Block(normalized.View())) {
+            const Block_Words words =
+                Read_Block_Words(d, normalized.View(), plain_state, Program_Under_Way, {}, Block_Values::Modal);
+            // "GOTO" with nothing after it names nothing a control could
+            // find: it stops there.
+            For_Each_Goto(words, [&targets](const Target_Named& to) {
+                if (!to.Text.empty()) Add_Jump(targets, to);
+            });
+            Add_Jump(targets, words.Block_Target);
+        }
         if (normalized.Block_End() >= rest.size()) break;
         rest.remove_prefix(normalized.Block_End() + 1);
     }
@@ -116,7 +96,7 @@ Jump_Targets Job_Jump_Targets(const Definition& d) {
     if (!numbered) return targets;
     for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
         const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
-        if (step.CodeDirectInput) Collect_Jump_Targets(step.CodeDirectStrings, targets);
+        if (step.CodeDirectInput) Collect_Jump_Targets(d, step.CodeDirectStrings, targets);
     }
     return targets;
 }

@@ -1,5 +1,6 @@
 // The sequence numbers a program jumps to. A control finds the block a jump
-// names (GOTO n, IF [...] GOTO n, M99 P n, M97 P n) by the number that leads it, and
+// or a call of this program's blocks names (GOTO n, IF [...] GOTO n, M99 P
+// n, M97 P n, M98 H n) by the number that leads it, and
 // stops with an alarm when no block holds it: a block whose number some
 // jump names keeps that number through reading and saving, where every
 // other block's number is dropped (the program builder numbers the lines
@@ -29,9 +30,9 @@ struct Jump_Targets {
 std::string_view Significant_Digits(std::string_view digits);
 
 // Adds the numbers the jumps of one line name, in every block of it (after
-// a ";" too). The line is read as the block reader reads it (upper case,
-// blanks and tabs aside); a jump inside a comment names nothing.
-void Collect_Jump_Targets(std::string_view line, Jump_Targets& targets);
+// a ";" too), as the block reader reads its words (see Names_By); a jump
+// inside a comment names nothing.
+void Collect_Jump_Targets(const Definition& d, std::string_view line, Jump_Targets& targets);
 
 // The digits of the sequence number that leads a block (after blanks), or
 // the empty text when no number leads it.

@@ -27,9 +27,10 @@ int Number_After(std::string_view text, std::size_t at, std::size_t& digits) {
 std::string_view Ending_Word(const Block_Words& words) {
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
-        if (w.Kind == Word_Kind::Program_End || w.Kind == Word_Kind::Jump_With_P || w.Kind == Word_Kind::Flow ||
-            w.Kind == Word_Kind::Percent)
+        if (w.Kind == Word_Kind::Program_End || w.Kind == Word_Kind::Jump_With_P || w.Kind == Word_Kind::Flow)
             return w.Text;
+        // A tape mark is named by its "%" alone, whatever text it holds.
+        if (w.Kind == Word_Kind::Percent) return w.Text.substr(0, 1);
         // The number of another program, unless a statement names the
         // block ("O100SUB").
         if (w.Kind == Word_Kind::Program_Number && At_Block_Head(words, w) && words.Changes_Reading.empty())
@@ -46,8 +47,8 @@ bool May_End_Program(std::string_view normalized) {
             case '%': case 'O': case 'E': case '[': case ':': return true;
             case 'M': {
                 std::size_t digits = 0;
-                const int m = Number_After(normalized, k + 1, digits);
-                if (m == 2 || m == 30 || m == 99) return true;
+                const Word_Kind m = Class_Of_M_Number(Number_After(normalized, k + 1, digits)).Kind;
+                if (m == Word_Kind::Program_End || m == Word_Kind::Jump_With_P) return true;
                 break;
             }
             case 'G': {

@@ -14,10 +14,11 @@
 namespace marvok {
 
 // Whether a block may end the program or jump away: every word that does
-// is M02, M30 or M99, a "%", holds an O or an E (GOTO, DO, END, an O
-// statement, a program number), a ":" (a program number), a "[" (IF [,
-// WHILE [) or is a G word numbered in the hundreds (this machine's
-// branches). `normalized` is a normalized block.
+// is an M word that ends the program or jumps (M02, M30, M99, as the word
+// table tells), a "%", holds an O or an E (GOTO, DO, END, an O statement, a
+// program number), a ":" (a program number), a "[" (IF [, WHILE [) or is a
+// G word numbered in the hundreds (this machine's branches). `normalized`
+// is a normalized block.
 bool May_End_Program(std::string_view normalized);
 
 // How a line stands to the program's end.

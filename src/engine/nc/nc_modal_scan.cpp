@@ -118,14 +118,14 @@ void Apply_Block(Definition& d, Services& s, std::string_view block, NC_Modal_St
         trace.Exit();
         return;
     }
-    Set_Now_BeamON_from_A_Block(d, block.substr(0, NC_Block_End(block)), state.Now_BeamON,
-                                found.check_of_BeamON_line_is_needless);
+    // The block read once: its beam codes by their words' values, and its
+    // words as the block reader reads them, applied as it applies them.
+    const Normalized_Block normalized(block);
+    Set_Now_BeamON_from_A_Normalized_Block(d, normalized.View(), state.Now_BeamON,
+                                           found.check_of_BeamON_line_is_needless);
 
     if (motion_on_entry && !may_hold()) return;
-    // The words as the block reader reads them, applied as it applies them.
-    const Normalized_Block normalized(block);
-    const Block_Words words =
-        Read_Block_Words(d, normalized.View(), state, Program_Under_Way, {}, Block_Values::Modal);
+    const Block_Words words = Read_Block_Words(d, normalized.View(), state, Program_Under_Way, {}, Block_Values::Modal);
     Apply_Modal_Words(d, words, state, found, tool_at);
 }
 

@@ -111,14 +111,95 @@ bool Is_Origin_Cancel_Word(const Definition& d, std::string_view w) {
     return g92 && g92->Decimal < 0 && Is_G_Word(w, g92->Whole, 1);
 }
 
-bool Take_Beam_Code_From_Front(const Definition& d, std::string_view& rest) {
-    for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code}) {
-        if (code->empty() || !Begins_With(rest, *code)) continue;
-        if (rest.size() > code->size() && !Begins_A_Word(rest[code->size()])) continue;
-        rest.remove_prefix(code->size());
-        return true;
+namespace {
+
+// The length of the word at the front of normalized text: its first
+// character and every one up to the next that begins a word.
+std::size_t Word_Length(std::string_view text) {
+    std::size_t n = 1;
+    while (n < text.size() && !Begins_A_Word(text[n])) ++n;
+    return n;
+}
+
+// Two values alike (see Same_Value). Most that differ part at their first
+// digit after the leading zeros, and are told so without reading either.
+bool Values_Alike(std::string_view a, std::string_view b) {
+    if (Same_Word(a, b)) return true;
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && a[i] == '0') ++i;
+    while (j < b.size() && b[j] == '0') ++j;
+    if (i < a.size() && j < b.size() && a[i] != b[j]) return false;
+    // Whole numbers: alike when their digits after the leading zeros are.
+    auto digits = [](std::string_view v) {
+        for (const char c : v)
+            if (c < '0' || c > '9') return false;
+        return !v.empty();
+    };
+    if (digits(a) && digits(b)) return Same_Word(a.substr(i), b.substr(j));
+    return Same_Value(a, b);
+}
+
+// The code standing at the front of the text as the settings hold it, the
+// way the builder writes it.
+bool Code_As_Held_At(std::string_view code, std::string_view normalized) {
+    return !code.empty() && Begins_With(normalized, code) &&
+           (normalized.size() == code.size() || Begins_A_Word(normalized[code.size()]));
+}
+
+// The letter of a code's last word (its first character where no later
+// one is a letter).
+char Last_Letter(std::string_view code) {
+    for (std::size_t k = code.size(); k-- > 1;)
+        if (static_cast<unsigned char>(code[k] - 'A') < 26) return code[k];
+    return code.empty() ? '\0' : code[0];
+}
+
+}  // namespace
+
+std::size_t Beam_Code_Span(std::string_view code, std::string_view normalized) {
+    if (Code_As_Held_At(code, normalized)) return code.size();
+    std::string_view rest = normalized;
+    bool first = true;
+    // A ";" in the code's text ends its block.
+    for (std::size_t c = 0; c < code.size() && code[c] != ';';) {
+        const std::size_t length = Word_Length(code.substr(c));
+        const std::string_view word = code.substr(c, length);
+        c += length;
+        // A comment between two of its words is no word.
+        if (!first)
+            while (!rest.empty() && rest.front() == '(') Next_Word(rest);
+        first = false;
+        if (rest.empty() || rest.front() != word.front()) return 0;
+        const std::size_t n = Word_Length(rest);
+        if (!Values_Alike(rest.substr(1, n - 1), word.substr(1))) return 0;
+        rest.remove_prefix(n);
     }
-    return false;
+    return first ? 0 : normalized.size() - rest.size();
+}
+
+bool Beam_Codes_May_Stand(const Definition& d, std::string_view normalized) {
+    const std::string& on = d.BeamON_NC_Code;
+    const std::string& off = d.BeamOFF_NC_Code;
+    const char on_letter = Last_Letter(on), off_letter = Last_Letter(off);
+    if (!on.empty() && normalized.find(on_letter) != std::string_view::npos) return true;
+    return !off.empty() && off_letter != on_letter && normalized.find(off_letter) != std::string_view::npos;
+}
+
+const std::string* Take_Beam_Code_From_Front(const Definition& d, std::string_view& rest) {
+    // Most codes in a block stand as the builder wrote them.
+    for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code}) {
+        if (!Code_As_Held_At(*code, rest)) continue;
+        rest.remove_prefix(code->size());
+        return code;
+    }
+    for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code}) {
+        if (!Beam_Code_May_Begin(*code, rest)) continue;
+        if (const std::size_t span = Beam_Code_Span(*code, rest)) {
+            rest.remove_prefix(span);
+            return code;
+        }
+    }
+    return nullptr;
 }
 
 bool Take_Configured_Beam_Code(const Definition& d, std::string_view& rest) {
@@ -127,45 +208,49 @@ bool Take_Configured_Beam_Code(const Definition& d, std::string_view& rest) {
                                   Beam_Code_Text(d, d.PlasticBeamON, d.M86_Index),
                                   Beam_Code_Text(d, d.PlasticBeamOFF, d.M87_Index)};
     for (const std::string& code : codes) {
-        if (code.empty() || !Begins_With(rest, code)) continue;
-        if (rest.size() > code.size() && !Begins_A_Word(rest[code.size()])) continue;
-        rest.remove_prefix(code.size());
-        return true;
+        if (const std::size_t span = Beam_Code_Span(code, rest)) {
+            rest.remove_prefix(span);
+            return true;
+        }
     }
     return false;
 }
 
-namespace {
+const std::string* Beam_Code_Alone_By_Value(const Definition& d, std::string_view line) {
+    const Normalized_Block normalized(line);
+    if (normalized.Block_End() != line.size() || normalized.View().empty()) return nullptr;
+    for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code})
+        if (!code->empty() && Beam_Code_Span(*code, normalized.View()) == normalized.View().size()) return code;
+    return nullptr;
+}
 
-// Set_Now_BeamON_from_A_GCode_String on a block known to be no comment or
-// skippable block.
-void Find_Beam_Codes(const Definition& d, std::string_view block, bool& Now_BeamON,
-                     bool& check_of_BeamON_line_is_needless) {
+void Set_Now_BeamON_from_A_Normalized_Block(const Definition& d, std::string_view block, bool& Now_BeamON,
+                                            bool& check_of_BeamON_line_is_needless) {
     const std::string_view on = d.BeamON_NC_Code;
     const std::string_view off = d.BeamOFF_NC_Code;
     if (check_of_BeamON_line_is_needless) return;
     if (block.empty() || (on.empty() && off.empty())) return;
     // An empty code is never looked for: it would be "found" at every
     // position and decide the beam of every block.
-    std::size_t shortest = std::max(on.size(), off.size());
-    if (!on.empty()) shortest = std::min(shortest, on.size());
-    if (!off.empty()) shortest = std::min(shortest, off.size());
     auto look_at = [&](std::string_view rest) {
-        if (!on.empty() && rest.front() == on.front() && Begins_With(rest, on)) {
+        if (Beam_Code_May_Begin(on, rest) && Beam_Code_Span(on, rest)) {
             Now_BeamON = true;
             check_of_BeamON_line_is_needless = true;
         }
-        if (!off.empty() && rest.front() == off.front() && Begins_With(rest, off)) {
+        if (Beam_Code_May_Begin(off, rest) && Beam_Code_Span(off, rest)) {
             Now_BeamON = false;
             check_of_BeamON_line_is_needless = true;
         }
     };
-    // Without a comment to pass over, a code can only begin where its first
-    // character stands: look there alone, in order, so that the last code
-    // found still decides.
-    if (block.find('(', 1) == std::string_view::npos) {
-        const char a = on.empty() ? off.front() : on.front();
-        const char b = off.empty() ? on.front() : off.front();
+    // A code stands only where the letter of its last word does: most
+    // blocks are told so at one look. A tape mark's text is no words.
+    if (!Beam_Codes_May_Stand(d, block) || Tape_Mark_At(d, block) != std::string_view::npos) return;
+    const char a = on.empty() ? off.front() : on.front();
+    const char b = off.empty() ? on.front() : off.front();
+    // Without a comment every letter begins a word: a code can only begin
+    // where its first letter stands. Look there alone, in order, so that
+    // the last code found still decides.
+    if (Begins_A_Word(a) && Begins_A_Word(b) && block.find('(') == std::string_view::npos) {
         auto next = [&](std::size_t from) {
             const std::size_t at_a = block.find(a, from);
             return a == b ? at_a : std::min(at_a, block.find(b, from));
@@ -173,22 +258,27 @@ void Find_Beam_Codes(const Definition& d, std::string_view block, bool& Now_Beam
         for (std::size_t at = next(0); at != std::string_view::npos; at = next(at + 1)) look_at(block.substr(at));
         return;
     }
-    std::string_view rest = block;
-    while (rest.size() >= shortest) {
-        look_at(rest);
-        rest.remove_prefix(1);
-        if (!rest.empty() && rest.front() == '(') {
-            const std::size_t close = rest.find(')');
-            rest.remove_prefix(close == std::string_view::npos ? rest.size() : close + 1);
-        }
+    for (std::string_view rest = block; !rest.empty();) {
+        const std::string_view at = rest;
+        const std::string_view word = Next_Word(rest);
+        if (!word.empty() && word.front() != '(') look_at(at);
     }
 }
 
-}  // namespace
-
 void Set_Now_BeamON_from_A_Block(const Definition& d, std::string_view block, bool& Now_BeamON,
                                  bool& check_of_BeamON_line_is_needless) {
-    Find_Beam_Codes(d, block, Now_BeamON, check_of_BeamON_line_is_needless);
+    if (check_of_BeamON_line_is_needless || (d.BeamON_NC_Code.empty() && d.BeamOFF_NC_Code.empty())) return;
+    // Each block of the text, up to its ";": the last code found decides.
+    bool found = false;
+    for (std::string_view rest = block;;) {
+        const Normalized_Block normalized(rest);
+        bool found_here = false;
+        Set_Now_BeamON_from_A_Normalized_Block(d, normalized.View(), Now_BeamON, found_here);
+        found = found || found_here;
+        if (normalized.Block_End() >= rest.size()) break;
+        rest.remove_prefix(normalized.Block_End() + 1);
+    }
+    check_of_BeamON_line_is_needless = found;
 }
 
 void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view block, bool& Now_BeamON,
@@ -196,7 +286,7 @@ void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view bl
     if (check_of_BeamON_line_is_needless || block.empty()) return;
     if (Reference_Text_Start(d, block)) return;
     // Only the block runs: what follows its ";" is read by no rule here.
-    Find_Beam_Codes(d, block.substr(0, NC_Block_End(block)), Now_BeamON, check_of_BeamON_line_is_needless);
+    Set_Now_BeamON_from_A_Block(d, block.substr(0, NC_Block_End(block)), Now_BeamON, check_of_BeamON_line_is_needless);
 }
 
 void Set_NCCode_of_BeamONOFF(Definition& d, Services& s) {

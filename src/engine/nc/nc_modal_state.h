@@ -3,12 +3,14 @@
 // beam-on and beam-off codes of the material.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "common/definition.h"
 #include "common/ports/services.h"
+#include "engine/nc/nc_words.h"
 
 namespace marvok {
 
@@ -134,36 +136,84 @@ void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view Gc
 // number with the decimal 1.
 bool Is_Origin_Cancel_Word(const Definition& d, std::string_view w);
 
-// Takes the beam-on or beam-off code in force off the front of `rest`
-// (normalized text) when it stands there as whole words, as the program
-// builder puts it in front of the word that needs it. True when one was
-// taken. Every word of a block is asked: most are told at their first
-// character.
-bool Take_Beam_Code_From_Front(const Definition& d, std::string_view& rest);
-inline bool Take_Beam_Code(const Definition& d, std::string_view& rest) {
-    if (rest.empty()) return false;
-    const char c = rest.front();
-    const std::string& on = d.BeamON_NC_Code;
-    const std::string& off = d.BeamOFF_NC_Code;
-    if ((on.empty() || on.front() != c) && (off.empty() || off.front() != c)) return false;
-    return Take_Beam_Code_From_Front(d, rest);
+// A beam code is read by its words' values, as a control reads it: the
+// code's words (as the settings hold it, "G22L9100": G22 then L9100, or
+// "M103") stand in a block one after another, each with the same letter and
+// value (G22 and G022, L9100 and L09100 alike, see Same_Value), a comment
+// between two of them being no word. The block reader, the program
+// builder, the scan back through a job and the beam takeoff all find the
+// codes through these, so that a code one of them takes the others take.
+//
+// How much of normalized text (see Normalized_Block) the code spans where
+// it begins the text; 0 where it does not stand there.
+std::size_t Beam_Code_Span(std::string_view code, std::string_view normalized);
+// Whether a beam code in force may stand in normalized text: the letter of
+// its last word does. A look that spares asking at each word.
+bool Beam_Codes_May_Stand(const Definition& d, std::string_view normalized);
+
+// Whether a code may begin at the front of normalized text `rest`: its
+// first word's letter stands there, and the digits of its value after the
+// leading zeros, up to the value's end or a point, are the code's. Most
+// words part at this look.
+inline bool Beam_Code_May_Begin(std::string_view code, std::string_view rest) {
+    if (code.empty() || rest.empty() || rest.front() != code.front()) return false;
+    std::size_t i = 1, j = 1;
+    while (i < rest.size() && rest[i] == '0') ++i;
+    while (j < code.size() && code[j] == '0') ++j;
+    for (;; ++i, ++j) {
+        const char a = i < rest.size() && !Begins_A_Word(rest[i]) ? rest[i] : '\0';
+        const char b = j < code.size() && !Begins_A_Word(code[j]) ? code[j] : '\0';
+        if (a != b) return false;
+        if (a == '\0' || a == '.') return true;
+    }
 }
 
+// Takes the beam-on or beam-off code in force off the front of `rest`
+// (normalized text) when it stands there, as the program builder puts it
+// in front of the word that needs it: the code taken, or null. Every word
+// of a block is asked: most are told at their first digit.
+const std::string* Take_Beam_Code_From_Front(const Definition& d, std::string_view& rest);
+inline const std::string* Take_Beam_Code_At(const Definition& d, std::string_view& rest) {
+    if (!Beam_Code_May_Begin(d.BeamON_NC_Code, rest) && !Beam_Code_May_Begin(d.BeamOFF_NC_Code, rest)) return nullptr;
+    return Take_Beam_Code_From_Front(d, rest);
+}
+// True when one was taken.
+inline bool Take_Beam_Code(const Definition& d, std::string_view& rest) { return Take_Beam_Code_At(d, rest) != nullptr; }
+
 // Takes off the front of `rest` (normalized text) a beam code configured for
-// either material, beam on or off, standing there as whole words: such a
-// code is a call of this editor's own and moves nothing. `rest` must begin
-// with the code table's sub-program call word for any to be looked for.
+// either material, beam on or off, standing there: such a code is a call
+// of this editor's own and moves nothing. `rest` must begin with the code
+// table's sub-program call word for any to be looked for.
 bool Take_Configured_Beam_Code(const Definition& d, std::string_view& rest);
 
+// The beam code in force that a line is, alone (blanks aside, with no ";"
+// after it), as the program builder writes a beam line; null for any other
+// line.
+const std::string* Beam_Code_Alone_By_Value(const Definition& d, std::string_view line);
+inline const std::string* Beam_Code_Alone(const Definition& d, std::string_view line) {
+    // A line that ends with its ";" holds more than a beam line: most
+    // typed blocks are passed over at this look. A beam line the builder
+    // wrote is its code as the settings hold it.
+    if (line.empty() || line.back() == ';') return nullptr;
+    if (!d.BeamON_NC_Code.empty() && line == d.BeamON_NC_Code) return &d.BeamON_NC_Code;
+    if (!d.BeamOFF_NC_Code.empty() && line == d.BeamOFF_NC_Code) return &d.BeamOFF_NC_Code;
+    return Beam_Code_Alone_By_Value(d, line);
+}
+
 // Finds the beam codes in a block; the last one found decides. Text in
-// parentheses after the first character is not searched.
+// parentheses is no word and not searched.
 void Set_Now_BeamON_from_A_GCode_String(const Definition& d, std::string_view Gcode_strings, bool& Now_BeamON,
                                         bool& check_of_BeamON_line_is_needless);
 
-// Set_Now_BeamON_from_A_GCode_String on the block of a line (up to its
-// ";", see Read_NC_Line) known to be no comment or skippable block.
+// Set_Now_BeamON_from_A_GCode_String on the text of a line known to be no
+// comment or skippable block: its block (up to its ";"), or the blocks of
+// the words after it, each up to its own ";".
 void Set_Now_BeamON_from_A_Block(const Definition& d, std::string_view block, bool& Now_BeamON,
                                  bool& check_of_BeamON_line_is_needless);
+// The same on a block that is normalized already (see Normalized_Block),
+// or written so by the block writer.
+void Set_Now_BeamON_from_A_Normalized_Block(const Definition& d, std::string_view normalized, bool& Now_BeamON,
+                                            bool& check_of_BeamON_line_is_needless);
 
 // Resolves BeamON_NC_Code and BeamOFF_NC_Code for the material chosen in the
 // main window's menu, and warns when the two come out equal.

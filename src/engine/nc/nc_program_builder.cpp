@@ -44,28 +44,30 @@ bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 
 // Whether a line that begins with `first`, a program number mark, a tape
 // filler or a tape mark, is a program number line ("O1000", ":1000"), a
-// line of a tape's fillers (with blanks and ";" at most) or, where
-// `tape_marks`, a line that is only a tape mark.
+// line of a tape's fillers or, where `tape_marks`, a tape mark (see
+// Tape_Line_Of).
 [[gnu::noinline]] bool Program_Number_Or_Fillers(char first, std::string_view content, bool tape_marks) {
     if (first == 'O' || first == 'o' || first == ':') {
         std::size_t k = content.find(first) + 1;
         while (k < content.size() && Is_Blank(content[k])) ++k;
         return k < content.size() && content[k] >= '0' && content[k] <= '9';
     }
-    if (first == '%') return tape_marks && Is_Tape_Mark_Block(content);
-    if (!Is_Tape_Filler(first)) return false;
-    for (const char c : content)
-        if (!Is_Passed_Over(c) && c != ';') return false;
-    return true;
+    switch (Tape_Line_Of(content)) {
+        case Tape_Line::Mark: return tape_marks;
+        case Tape_Line::Fillers: return true;
+        case Tape_Line::Block: return false;
+    }
+    return false;
 }
 
 // A line that keeps no sequence number: one that begins with a program
 // number, by which a control finds the program, and a line of a tape's
-// fillers, which a reader passes over as a blank line. A line of the job
-// that is only a tape mark takes none either (a loader takes a numbered one
-// for no mark, and LinuxCNC refuses the program); the start and end texts
-// are the operator's own and numbered as written, their "%;" too. Most
-// lines begin with a letter that settles it at one look.
+// fillers, which a reader passes over as a blank line. A tape mark of the
+// job takes none either (a loader takes a numbered one for no mark, and
+// LinuxCNC refuses the program); the start and end texts are the
+// operator's own and numbered as written, their "%;" too. Most lines begin
+// with a letter that settles it at one look: every other such line begins
+// with "O", ":", a tape filler or "%".
 [[gnu::always_inline]] inline bool Takes_No_Number(std::string_view first_character, std::string_view content,
                                                    bool tape_marks) {
     if (first_character.empty()) return false;
@@ -93,7 +95,7 @@ public:
         Reserve_Steps(1, head, entry, jumps);
         if (d_.Process_Start_Write_at_nc) {
             std::string lines = d_.Process_Start, line;
-            while (PullOut_TopOneLine(lines, line)) entry = In_Parameter_Entry_After_Line(line, entry);
+            while (PullOut_TopOneLine(lines, line)) entry = In_Parameter_Entry_After_Line(d_, line, entry);
         }
         Reserve_Steps(static_cast<int16_t>(head + 1), d_.Laser_Data_Counter, entry, jumps);
         reserved_.insert(reserved_.end(), jumps.Numbers.begin(), jumps.Numbers.end());
@@ -122,7 +124,7 @@ public:
     // the line, and after it.
     void Text_Line(std::string_view first_character, std::string_view content, bool& entry) {
         const bool data = entry;
-        entry = In_Parameter_Entry_After_Line(content, entry);
+        entry = In_Parameter_Entry_After_Line(d_, content, entry);
         Line(first_character, content, data, false);
     }
     // A line of the beam code in force; none stands in a parameter entry
@@ -137,11 +139,11 @@ private:
             const Laser_Data_Type& step = d_.Laser_Data[static_cast<std::size_t>(i)];
             if (!step.CodeDirectInput) continue;
             const bool data = entry;
-            entry = In_Parameter_Entry_After_Line(step.CodeDirectStrings, entry);
+            entry = In_Parameter_Entry_After_Line(d_, step.CodeDirectStrings, entry);
             if (data) continue;
             const std::string_view digits = Leading_Sequence_Digits(d_, step.CodeDirectStrings);
             if (!digits.empty()) reserved_.emplace_back(Significant_Digits(digits));
-            Collect_Jump_Targets(step.CodeDirectStrings, jumps);
+            Collect_Jump_Targets(d_, step.CodeDirectStrings, jumps);
         }
     }
     [[gnu::always_inline]] std::string Number(std::string_view first_character, std::string_view content,

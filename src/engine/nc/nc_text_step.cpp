@@ -1,5 +1,6 @@
 #include "engine/nc/nc_text_step.h"
 
+#include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
@@ -25,9 +26,7 @@ std::string Reference_Block(const Definition& d, const std::string& text) {
 }  // namespace
 
 bool Is_Beam_Code_Step(const Definition& d, const Laser_Data_Type& step) {
-    if (!step.CodeDirectInput) return false;
-    const std::string& text = step.CodeDirectStrings;
-    return !text.empty() && (text == d.BeamON_NC_Code || text == d.BeamOFF_NC_Code);
+    return step.CodeDirectInput && Beam_Code_Alone(d, step.CodeDirectStrings);
 }
 
 void Text_Step_Block(const Definition& d, const Laser_Data_Type& step, std::string& block) {

@@ -19,7 +19,9 @@ namespace {
 // sine interpolation, G62 its mirror, G22 its call. A word of no class
 // leaves the tool where the drawing cannot tell.
 // A word is left to read on only where no common control (a Fanuc-style
-// mill or lathe, LinuxCNC, a turret punch) reads it as moving the head. The
+// mill or lathe, LinuxCNC, a turret punch) reads it as moving the head, or
+// as changing what the X and Y of later blocks mean: a word whose X and Y
+// are values of that kind (G10.9, G101 to G110) loses the tool. The
 // words a turret punch reads as a pattern of holes or a move of its head or
 // sheet keep the class a mill gives them, and the punch's reading beside it
 // (see Punch_Reading): G25, G26, G29, G36, G37, G50, G66 to G69, G76, G93
@@ -28,12 +30,14 @@ struct G_Class {
     Word_Kind Kind;
     int16_t Value = 0;
     Punch_Reading Punch = Punch_Reading::None;
+    Names_By Names = Names_By::Nothing;
 };
 
 G_Class Class_Of_Decimal_G(const G_Number& g) {
     switch (g.Whole * 10 + (g.Decimal < 10 ? g.Decimal : 10)) {
         case 51: case 52: case 62: return {Word_Kind::Other_Motion};  // splines, NURBS
-        case 54: case 109: return {Word_Kind::Read_On};                // servo settings, radius or diameter
+        case 54: return {Word_Kind::Read_On};  // servo settings
+        case 109: return {Word_Kind::Values_Lose_Tool};  // X names radius or diameter from now on
         case 106: return {Word_Kind::Unplaced_Move};                  // retract and recover
         case 121: return {Word_Kind::Foreign_On, Foreign_Polar_Interpolation};
         case 131: return {Word_Kind::Foreign_Off, Foreign_Polar_Interpolation};
@@ -47,7 +51,7 @@ G_Class Class_Of_Decimal_G(const G_Number& g) {
         case 502: return {Word_Kind::Foreign_Off, Foreign_Polygon};
         case 512: return {Word_Kind::Foreign_On, Foreign_Polygon};
         case 611: return {Word_Kind::Read_On};
-        case 661: return {Word_Kind::Foreign_On, Foreign_Modal_Call};
+        case 661: return {Word_Kind::Foreign_On, Foreign_Modal_Call, Punch_Reading::None, Names_By::Program_By_P};
         case 682: case 683: case 684: return {Word_Kind::Foreign_On, Foreign_Rotation};
         case 721: case 722: return {Word_Kind::Call};  // figure copy
         case 901: return {Word_Kind::Arc_Centre_Mode, 1};
@@ -65,10 +69,14 @@ G_Class Class_Of_Whole_G(int whole) {
     switch (whole) {
         case 0: case 1: case 2: case 3: case 5: case 12: case 13: return {Word_Kind::Other_Motion};
         case 4: return {Word_Kind::Dwell};
-        case 8: case 9: case 11: case 14: case 40: case 41: case 42: case 43: case 44: case 49:
-        case 61: case 63: case 64: case 94: case 95: case 96: case 97: case 99: case 101: case 102:
-        case 103: case 104: case 105: case 106: case 108: case 109: case 110:
+        case 8: case 9: case 14: case 40: case 41: case 42: case 43: case 44: case 49:
+        case 61: case 63: case 64: case 94: case 95: case 96: case 97: case 99:
             return {Word_Kind::Read_On};
+        case 11: return {Word_Kind::Entry_End};
+        // A mirror about a point, an offset's number and the like on other
+        // controls; this machine's macro arithmetic.
+        case 101: case 102: case 103: case 104: case 105: case 106: case 107: case 108: case 109: case 110:
+            return {Word_Kind::Values_Lose_Tool};
         // A mill's spindle speed check off and on; a punch's repositioning
         // of the sheet and its bolt circle.
         case 25: return {Word_Kind::Read_On, 0, Punch_Reading::Moves};
@@ -83,7 +91,8 @@ G_Class Class_Of_Whole_G(int whole) {
         case 18: case 19: return {Word_Kind::Foreign_On, Foreign_Plane};
         case 20: case 70: return {Word_Kind::Foreign_On, Foreign_Inch_Values};
         case 21: case 71: return {Word_Kind::Foreign_Off, Foreign_Inch_Values};
-        case 22: case 65: return {Word_Kind::Call};
+        case 22: return {Word_Kind::Call};
+        case 65: return {Word_Kind::Call, 0, Punch_Reading::None, Names_By::Program_By_P};
         case 28: case 30: return {Word_Kind::Unplaced_Move, 1};  // every axis when it names none
         case 27: case 31: case 33: case 34: case 35: case 38: case 39:
         case 45: case 46: case 47: case 48: case 53: case 60:
@@ -100,7 +109,7 @@ G_Class Class_Of_Whole_G(int whole) {
         case 62: return {Word_Kind::Foreign_On, Foreign_Mirror};
         // A mill's modal call and rotation, on and off; a punch's shear
         // proof, square and nibbling.
-        case 66: return {Word_Kind::Foreign_On, Foreign_Modal_Call, Punch_Reading::Pattern};
+        case 66: return {Word_Kind::Foreign_On, Foreign_Modal_Call, Punch_Reading::Pattern, Names_By::Program_By_P};
         case 67: return {Word_Kind::Foreign_Off, Foreign_Modal_Call, Punch_Reading::Pattern};
         case 68: return {Word_Kind::Foreign_On, Foreign_Rotation, Punch_Reading::Pattern};
         case 69: return {Word_Kind::Foreign_Off, Foreign_Rotation, Punch_Reading::Pattern};
@@ -134,17 +143,7 @@ void Classify_Controller_G_Word(const Definition& d, const Table_Words& table, c
     w.Kind = c.Kind;
     w.Value = c.Value;
     w.Punch = c.Punch;
-}
-
-// The number of an M word, or -1.
-int M_Number(std::string_view w) {
-    if (w.size() < 2 || w.size() > 5) return -1;
-    int n = 0;
-    for (std::size_t k = 1; k < w.size(); ++k) {
-        if (w[k] < '0' || w[k] > '9') return -1;
-        n = n * 10 + (w[k] - '0');
-    }
-    return n;
+    w.Names = c.Names;
 }
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
@@ -157,36 +156,102 @@ bool In_M_Code_Table(const Definition& d, int number) {
     return false;
 }
 
-Word_Kind Class_Of_M_Word(const Definition& d, std::string_view w) {
-    switch (const int m = M_Number(w)) {
-        case 2: case 30: return Word_Kind::Program_End;
-        // M97 P n calls the blocks from the one numbered n (Fanuc-compatible
-        // mills), unless the code table holds it as a word of the machine's.
-        case 97: return In_M_Code_Table(d, m) ? Word_Kind::Read_On : Word_Kind::Call_With_P;
-        case 98: return Word_Kind::Call_With_P;  // this machine's own word without a program named
-        case 99: return Word_Kind::Jump_With_P;
-        case 198: return Word_Kind::Call;
-        default: return Word_Kind::Read_On;
-    }
+Block_Word Class_Of_M_Word(const Definition& d, std::string_view text) {
+    Block_Word w{text, Word_Kind::Read_On};
+    const int m = M_Number(text);
+    const M_Class c = Class_Of_M_Number(m);
+    // M97 P n calls the blocks from the one numbered n (Fanuc-compatible
+    // mills), unless the code table holds it as a word of the machine's.
+    if (m == 97 && In_M_Code_Table(d, m)) return w;
+    w.Kind = c.Kind;
+    w.Names = c.Names;
+    return w;
 }
+
+// The kind a word's first character tells alone: the value words, the tape
+// mark, the machine's own words (spindle, tool, the Z axis, the offset
+// register of G41 and G42: they move nothing in X and Y), and the values
+// of a word such as G10 or G54.1 (P, L). No_Class marks the letters whose
+// word's number tells (G, M, the program's number O or ":"); any other
+// character begins a word the reader does not know.
+struct Letter_Kinds {
+    Word_Kind Of[256];
+    constexpr Letter_Kinds() : Of{} {
+        for (Word_Kind& k : Of) k = Word_Kind::Unknown;
+        Of['X'] = Word_Kind::X;
+        Of['Y'] = Word_Kind::Y;
+        Of['I'] = Word_Kind::I;
+        Of['J'] = Word_Kind::J;
+        Of['R'] = Word_Kind::R;
+        Of['F'] = Word_Kind::F;
+        Of['H'] = Word_Kind::H;
+        Of['%'] = Word_Kind::Percent;
+        Of['S'] = Of['T'] = Of['Z'] = Of['D'] = Word_Kind::Read_On;
+        Of['P'] = Of['L'] = Word_Kind::Data_Letter;
+        Of['G'] = Of['M'] = Of['O'] = Of[':'] = Word_Kind::No_Class;
+    }
+};
+constexpr Letter_Kinds Letter_Kind{};
+
+Word_Kind Kind_Of_Letter(char c) { return Letter_Kind.Of[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
+int M_Number(std::string_view w) {
+    if (w.size() < 2 || w.size() > 5) return -1;
+    int n = 0;
+    for (std::size_t k = 1; k < w.size(); ++k) {
+        if (w[k] < '0' || w[k] > '9') return -1;
+        n = n * 10 + (w[k] - '0');
+    }
+    return n;
+}
+
+M_Class Class_Of_M_Number(int number) {
+    switch (number) {
+        case 2: case 30: return {Word_Kind::Program_End};
+        case 97: return {Word_Kind::Call_With_P, Names_By::Block_By_P};
+        // Without a P or an H, this machine's tracing control.
+        case 98: return {Word_Kind::Call_With_P, Names_By::Program_By_P_Or_Block_By_H};
+        case 99: return {Word_Kind::Jump_With_P, Names_By::Block_By_P};
+        // A call of a program kept outside the control's memory.
+        case 198: return {Word_Kind::Call, Names_By::Program_By_P};
+        default: return {};
+    }
+}
+
 bool May_Move_The_Tool(std::string_view normalized) {
     for (std::size_t k = 0; k < normalized.size(); ++k) {
-        switch (normalized[k]) {
-            case 'X': case 'Y': case 'I': case 'J': case 'R': case 'G': case 'O': return true;
-            case 'M': {
+        const char c = normalized[k];
+        switch (Kind_Of_Letter(c)) {
+            case Word_Kind::X: case Word_Kind::Y: case Word_Kind::I: case Word_Kind::J: case Word_Kind::R: return true;
+            case Word_Kind::No_Class: {
+                // Any G word may, and an O word (a call of the O-word
+                // form); a program's number written with ":" ends the
+                // program. An M word by its number.
+                if (c != 'M') {
+                    if (c != ':') return true;
+                    break;
+                }
                 std::size_t end = k + 1;
                 while (end < normalized.size() && Is_Digit(normalized[end])) ++end;
-                if (end - k > 1 && end - k <= 5) {
-                    const int m = M_Number(normalized.substr(k, end - k));
-                    if (m == 97 || m == 98 || m == 198) return true;
-                }
+                const Word_Kind m = Class_Of_M_Number(M_Number(normalized.substr(k, end - k))).Kind;
+                if (m == Word_Kind::Call || m == Word_Kind::Call_With_P) return true;
                 break;
             }
             default: break;
         }
+    }
+    return false;
+}
+
+bool May_Name_A_Block(std::string_view normalized) {
+    if (normalized.find("GOTO") != std::string_view::npos) return true;
+    for (std::size_t k = normalized.find('M'); k != std::string_view::npos; k = normalized.find('M', k + 1)) {
+        std::size_t end = k + 1;
+        while (end < normalized.size() && Is_Digit(normalized[end])) ++end;
+        const Names_By names = Class_Of_M_Number(M_Number(normalized.substr(k, end - k))).Names;
+        if (names == Names_By::Block_By_P || names == Names_By::Program_By_P_Or_Block_By_H) return true;
     }
     return false;
 }
@@ -202,15 +267,12 @@ Block_Word Classify(const Definition& d, const Table_Words& table, std::string_v
         w.Kind = Word_Kind::Sequence_Number;
         return w;
     }
-    switch (text[0]) {
-        case 'X': w.Kind = Word_Kind::X; return w;
-        case 'Y': w.Kind = Word_Kind::Y; return w;
-        case 'I': w.Kind = Word_Kind::I; return w;
-        case 'J': w.Kind = Word_Kind::J; return w;
-        case 'R': w.Kind = Word_Kind::R; return w;
-        case 'F': w.Kind = Word_Kind::F; return w;
-        case 'H': w.Kind = Word_Kind::H; return w;
-        case '%': w.Kind = Word_Kind::Percent; return w;
+    const Word_Kind by_letter = Kind_Of_Letter(text[0]);
+    switch (by_letter) {
+        case Word_Kind::X: case Word_Kind::Y: case Word_Kind::I: case Word_Kind::J: case Word_Kind::R:
+        case Word_Kind::F: case Word_Kind::H: case Word_Kind::Percent:
+            w.Kind = by_letter;
+            return w;
         default: break;
     }
     if (first == d.ReferenceBlockWord || first == "(") {
@@ -218,7 +280,7 @@ Block_Word Classify(const Definition& d, const Table_Words& table, std::string_v
         return w;
     }
     switch (text[0]) {
-        case 'M': w.Kind = Class_Of_M_Word(d, text); return w;
+        case 'M': return Class_Of_M_Word(d, text);
         // The program's number ("O1000", ":1000"); a named O word ("O<HOLE>")
         // is read with the statement it makes.
         case 'O':
@@ -226,13 +288,10 @@ Block_Word Classify(const Definition& d, const Table_Words& table, std::string_v
             if (text.size() > 1 && Is_Digit(text[1])) w.Kind = Word_Kind::Program_Number;
             else if (text[0] == 'O') w.Kind = Word_Kind::Read_On;
             return w;
-        // The machine's own words (spindle, tool, the Z axis, the program's
-        // number) and the offset register of G41 and G42: they move nothing
-        // in X and Y.
-        case 'S': case 'T': case 'Z': case 'D': w.Kind = Word_Kind::Read_On; return w;
-        case 'P': case 'L': w.Kind = Word_Kind::Data_Letter; return w;
         case 'G': break;
-        default: return w;
+        default:
+            w.Kind = by_letter;
+            return w;
     }
     // The roles in the order they are looked for, and what each names.
     using Role = Table_Words::Role;

@@ -28,6 +28,7 @@ enum class Word_Kind : uint8_t {
     Cancel_Origin,    // G92.1: the G92 offset taken away on the axes named
     Dwell,            // G04: its X (or P) is a time
     Offset_Data,      // G10: sets offsets; its X, Y, R, P and L are values
+    Entry_End,        // G11: ends a parameter entry (see In_Parameter_Entry_After); its line is the entry's last
     Frame_Shift,      // G54.1 to G59.x, G92.2, G92.3: a frame the reader does not follow;
                       // Value 1 where the frame without the G92 offset moves too
     Local_Shift,      // G52: its X and Y are the local shift of the frame
@@ -35,16 +36,21 @@ enum class Word_Kind : uint8_t {
     Foreign_Off,      // a foreign mode ended; Value: its bit
     Read_On,          // words that leave X, Y, I, J and R as they are (M, S, T, Z, D, G94 ...):
                       // the block stays typed code
+    Values_Lose_Tool, // G10.9, G101 to G110: its X and Y are values (a mirror's point, a diameter
+                      // switch, an offset's number, this machine's macro arguments), and what
+                      // the X and Y of later blocks mean is unknown: the tool is lost
     Data_Letter,      // P or L: the values of a word such as G10 or G54.1
     Other_Motion,     // a motion word the table does not write (G02.2 and the like)
     Unplaced_Move,    // G28, G30, G53 and the like: the axes named go where the drawing cannot tell;
                       // Value 1 (G28, G30) where a word naming no axis moves every axis or none
     Call,             // a sub-program or macro call: the tool ends where the drawing cannot tell
-    Call_With_P,      // M98: a call when the block names a program (P); else the machine's own word
+    Call_With_P,      // M97, M98: a call when the block names where to (see Names_By); else the
+                      // machine's own word
     Jump_With_P,      // M99: a jump when the block names where to (P); else the machine's own word
     Program_End,      // M02, M30: no block after it runs
     Flow,             // a branch or loop: which blocks run after it is not known
-    Percent,          // "%": the tape's start before any block, its end after one
+    Percent,          // "%" and what follows it on its line (see Tape_Mark_At): the tape's start
+                      // before any block, its end after one
     Program_Number,   // "O" or ":" and digits: the program's own number at its head; after a
                       // block that runs, another program, whose blocks run only when called
     No_Class,         // a G word of no known class: the tool may be anywhere after it
@@ -71,12 +77,25 @@ enum class Punch_Reading : uint8_t {
     Origin,
 };
 
+// Where a call or a jump goes, by the word of its block that names it: a
+// program of the file by its number (M98 P, M198 P, G65 P, G66 P), or a
+// block of this program by the sequence number that leads it (M97 P, M99
+// P, M98 H). A call of the machine's own programs (G22 L) names none of the
+// file.
+enum class Names_By : uint8_t {
+    Nothing,
+    Program_By_P,
+    Block_By_P,
+    Program_By_P_Or_Block_By_H,  // M98: P a program, H a block (of this program, or of the one P names)
+};
+
 // A place of a block's word list that holds no word reads as the block's
 // end; all zero, so that a list is cleared as plain memory.
 struct Block_Word {
     std::string_view Text;
     Word_Kind Kind = Word_Kind::End;
     Punch_Reading Punch = Punch_Reading::None;
+    Names_By Names = Names_By::Nothing;
     int16_t Value = 0;
 };
 
@@ -93,12 +112,31 @@ struct Table_Words {
     }
 };
 
+// What an M word of the number given does, as the controller's standard
+// set has it: M02 and M30 end the program, M99 with a P jumps, M97 and M98
+// call where the block names (without it they are the machine's own
+// words), M198 calls; any other reads on. The code table may still give
+// M97 a meaning of its own (see Classify). -1 for a text that is no M word
+// of a number.
+struct M_Class {
+    Word_Kind Kind = Word_Kind::Read_On;
+    Names_By Names = Names_By::Nothing;
+};
+M_Class Class_Of_M_Number(int number);
+// The number of an M word ("M98", "M098"), or -1.
+int M_Number(std::string_view word);
+
 // Whether a normalized block may hold a word that moves the tool or loses
-// it: an X, Y, I, J or R, a G or O word, or the M word of a call (M97, M98,
-// M198). A block for which this is false moves nothing and loses nothing,
-// whatever else its words do: a look that spares reading them. It must
-// agree with Classify.
+// it: a word whose letter may be one (X, Y, I, J, R, G, O), or an M word of
+// a call. A block for which this is false moves nothing and loses nothing,
+// whatever else its words do: a look that spares reading them, told from
+// the same classes Classify gives.
 bool May_Move_The_Tool(std::string_view normalized);
+
+// Whether a normalized block may name a block of its program to go to: a
+// GOTO, or an M word of a class that names one (M97, M98, M99). A block for
+// which this is false names none: a look that spares reading its words.
+bool May_Name_A_Block(std::string_view normalized);
 
 // What one word of a normalized block does. The code table's words come
 // first, so that a table that moves a role to another word is followed.

@@ -108,6 +108,8 @@ enum class Segment_Kind { Empty, Comment, Runs };
 bool Could_Run(std::string_view normalized) {
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    // A tape mark, whatever text it holds, is read as one.
+    if (Is_Tape_Mark_Block(normalized)) return true;
     if (normalized.find_first_of("#[") != std::string_view::npos) return true;
     if (normalized.find("GOTO") != std::string_view::npos) return true;
     if ((Begins_With(normalized, "DO") && normalized.size() > 2 && digit(normalized[2])) ||
@@ -227,33 +229,46 @@ std::optional<G_Number> Read_G_Number(std::string_view word) {
 
 namespace {
 
-// The number of a G word as text, leading zeros and a decimal's trailing
-// zeros left out ("G001" and "G1" give "1", "G92.10" gives "92.1"), so that
-// two words are compared without reading their numbers; empty for a text
-// that is no G word (as Read_G_Number tells).
-bool G_Number_Text(std::string_view w, std::string_view& whole, std::string_view& decimal) {
-    if (w.size() < 2 || (w[0] != 'G' && w[0] != 'g')) return false;
+// A value as a control compares it, without reading its number: the digits
+// before the point without their leading zeros, and those after it without
+// their trailing zeros ("0092.10" gives "92" and "1"), so that two values
+// are compared as texts. False for a value of any other form.
+bool Value_Text(std::string_view v, std::string_view& whole, std::string_view& decimal) {
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    std::size_t k = 1;
-    while (k < w.size() && w[k] == '0') ++k;
+    std::size_t k = 0;
+    while (k < v.size() && v[k] == '0') ++k;
     const std::size_t from = k;
-    while (k < w.size() && digit(w[k])) ++k;
-    if (k == 1) return false;  // no digit at all
-    whole = w.substr(from, k - from);
+    while (k < v.size() && digit(v[k])) ++k;
+    if (k == 0) return false;  // no digit at all
+    whole = v.substr(from, k - from);
     decimal = {};
-    if (k == w.size()) return true;
-    if (w[k] != '.' || k + 1 == w.size()) return false;
+    if (k == v.size()) return true;
+    if (v[k] != '.' || k + 1 == v.size()) return false;
     const std::size_t point = k + 1;
-    for (k = point; k < w.size(); ++k)
-        if (!digit(w[k])) return false;
-    decimal = w.substr(point);
+    for (k = point; k < v.size(); ++k)
+        if (!digit(v[k])) return false;
+    decimal = v.substr(point);
     while (decimal.size() > 1 && decimal.back() == '0') decimal.remove_suffix(1);
-    // A point marks a word of its own even with no digits kept.
-    if (decimal.empty()) decimal = w.substr(point, 1);
+    // A point marks a value of its own even with no digits kept.
+    if (decimal.empty()) decimal = v.substr(point, 1);
     return true;
 }
 
+// The number of a G word as text (see Value_Text): "G001" and "G1" give
+// "1", "G92.10" gives "92" and "1"; false for a text that is no G word (as
+// Read_G_Number tells).
+bool G_Number_Text(std::string_view w, std::string_view& whole, std::string_view& decimal) {
+    if (w.size() < 2 || (w[0] != 'G' && w[0] != 'g')) return false;
+    return Value_Text(w.substr(1), whole, decimal);
+}
+
 }  // namespace
+
+bool Same_Value(std::string_view a, std::string_view b) {
+    std::string_view whole_a, decimal_a, whole_b, decimal_b;
+    if (!Value_Text(a, whole_a, decimal_a) || !Value_Text(b, whole_b, decimal_b)) return Same_Word(a, b);
+    return Same_Word(whole_a, whole_b) && Same_Word(decimal_a, decimal_b) && decimal_a.empty() == decimal_b.empty();
+}
 
 bool Same_G_Number(std::string_view word, std::string_view table_word) {
     std::string_view whole_a, decimal_a, whole_b, decimal_b;
@@ -272,44 +287,19 @@ bool Comment_Left_Open(std::string_view text) {
     return open;
 }
 
-bool In_Parameter_Entry_After(std::string_view normalized, bool before) {
-    bool g10 = false, g11 = false, l5x = false;
-    for (std::string_view rest = normalized; !rest.empty();) {
-        std::string_view w = Next_Word(rest);
-        if (!w.empty() && w.back() == ';') w.remove_suffix(1);
-        if (w.size() < 2) continue;
-        if (w[0] == 'G') {
-            const std::optional<G_Number> g = Read_G_Number(w);
-            if (!g || g->Decimal >= 0) continue;
-            g10 = g10 || g->Whole == 10;
-            g11 = g11 || g->Whole == 11;
-        } else if (w[0] == 'L') {
-            int value = 0;
-            bool digits = true;
-            for (std::size_t k = 1; k < w.size() && digits; ++k) {
-                digits = w[k] >= '0' && w[k] <= '9';
-                if (digits && value < 1000) value = value * 10 + (w[k] - '0');
-            }
-            l5x = l5x || (digits && (value == 50 || value == 52));
-        }
-    }
-    if (g11) return false;
-    return before || (g10 && l5x);
-}
-
-bool In_Parameter_Entry_After_Line(std::string_view line, bool before) {
-    if (!before && line.find_first_of("Ll") == std::string_view::npos) return false;
-    return In_Parameter_Entry_After(Normalized_Block(line).View(), before);
-}
-
-bool Is_Tape_Mark_Block(std::string_view line) {
-    int marks = 0;
+Tape_Line Tape_Line_Of(std::string_view line) {
+    std::size_t k = 0;
+    while (k < line.size() && Is_Passed_Over(line[k])) ++k;
+    if (k < line.size() && line[k] == '%') return Tape_Line::Mark;
+    // Blanks, fillers and ";" alone: fillers where the first character
+    // other than a blank is one.
+    for (; k < line.size(); ++k)
+        if (!Is_Passed_Over(line[k]) && line[k] != ';') return Tape_Line::Block;
     for (const char c : line) {
-        if (c == ';') break;
-        if (c == '%') ++marks;
-        else if (!Is_Passed_Over(c)) return false;
+        if (c == ' ' || c == '\t') continue;
+        return Is_Tape_Filler(c) ? Tape_Line::Fillers : Tape_Line::Block;
     }
-    return marks == 1;
+    return Tape_Line::Block;
 }
 
 bool Holds_Only_Comments(std::string_view text) {

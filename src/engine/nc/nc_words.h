@@ -131,6 +131,13 @@ struct G_Number {
 // digits); empty for any other text.
 std::optional<G_Number> Read_G_Number(std::string_view word);
 
+// Two values of words alike as a control reads them: digits, leading zeros
+// aside, and after a point its decimals, trailing zeros aside ("9100" and
+// "09100" are one value, "92.1" and "92.10" too, "92" and "92.0" not). A
+// value of any other form (a variable, a sign, a point with no digit after
+// it) is alike only to the same text.
+bool Same_Value(std::string_view a, std::string_view b);
+
 // True when a word of a block names the code a table word names: by their
 // numbers when both are G words, else as texts (a table may hold words of
 // another form).
@@ -165,25 +172,34 @@ inline bool Is_G_Word(std::string_view word, int whole, int decimal = -1) {
 // too.
 std::optional<std::size_t> Reference_Text_Start(const Definition& d, std::string_view block);
 
-// Parameter entry: between a G10 with L50 or L52 and the G11 that ends it,
-// a control reads each line as the number (its N) and the value (its R,
-// with a P for an axis) of a parameter it sets: data, no block that runs,
-// and no sequence number. Whether the program is in parameter entry after
-// the normalized block, given whether it was before it: a G10 with L50 or
-// L52 begins it, a G11 ends it (the line of the G11 is still one of it).
-// The block reader, which keeps those lines as written, and the program
-// builder, which numbers none of them, both follow the entry by this.
-bool In_Parameter_Entry_After(std::string_view normalized, bool before);
-// The same for a line as written. Most lines hold no L (that of a G10), and
-// are passed over unread where no entry stands before them.
-bool In_Parameter_Entry_After_Line(std::string_view line, bool before);
-
-// A line whose block (up to its first ";") is only a tape mark: one "%",
-// blanks and tape fillers aside. A control and a tape loader read it as the
-// tape's start or end, never as a block: the program builder gives it no
-// sequence number, and the reader keeps one written before it as it was
-// written.
-bool Is_Tape_Mark_Block(std::string_view line);
+// What a line is to a tape reader. A "%" first (blanks and tape fillers
+// before it aside) makes the line a tape mark, whatever follows it on the
+// line ("%", "%%", "% PROGRAM 1"): the tape's start before any block, its
+// end after one, never a block a control runs. A line of a tape's fillers
+// alone (its first character other than a blank a filler, with blanks and
+// ";" at most) is passed over as a blank line. Every other line holds a
+// block. The block reader, which reads a mark's text as no words, and the
+// program builder, which numbers neither a mark nor fillers, both tell the
+// lines by this.
+enum class Tape_Line : uint8_t { Block, Fillers, Mark };
+Tape_Line Tape_Line_Of(std::string_view line);
+inline bool Is_Tape_Mark_Block(std::string_view line) {
+    // Most lines begin with a letter: told at one look.
+    if (!line.empty() && line.front() >= 'A' && line.front() != '\x7f') return false;
+    return Tape_Line_Of(line) == Tape_Line::Mark;
+}
+// Where the "%" of a normalized block that is a tape mark stands: first, or
+// right after the sequence number that leads it ("N0014%"), which is the
+// mark's own; npos for a block that is none. Its text is no words: the
+// block reader reads none, and no beam code is looked for in it.
+inline std::size_t Tape_Mark_At(const Definition& d, std::string_view normalized) {
+    std::size_t k = 0;
+    if (!normalized.empty() && d.SequenceNoWord.size() == 1 && normalized.front() == d.SequenceNoWord.front()) {
+        k = 1;
+        while (k < normalized.size() && normalized[k] >= '0' && normalized[k] <= '9') ++k;
+    }
+    return Is_Tape_Mark_Block(normalized.substr(k)) ? k : std::string_view::npos;
+}
 
 // True when a "(" of the text is still open at its end: no ")" after it.
 bool Comment_Left_Open(std::string_view text);

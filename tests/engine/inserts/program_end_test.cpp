@@ -31,6 +31,9 @@ TEST(Program_End_Word, NamesTheWordThatEndsTheProgramAsTheReaderReadsIt) {
                            Row{"M99P10;", true, "M99", true}, Row{"M99;", true, "", true},
                            Row{"GOTO10", true, "GOTO", true}, Row{"(M30)", true, "", true},
                            Row{"/M30;", true, "", true}, Row{"G01X10.;", false, "", true},
+                           // A tape mark is named by its "%", whatever text it holds.
+                           Row{"%%", true, "%", true}, Row{"% PROGRAM 1", true, "%", true},
+                           Row{"% GOTO10", false, "", false},
                            Row{"(START)", false, "", false}}) {
         SCOPED_TRACE(row.Block);
         Program_Progress progress{row.Begun, row.Begun};
@@ -109,10 +112,11 @@ TEST(Program_End_Word, AProgramNumberEndsTheProgramOnceItsBodyHasBegun) {
 
 // A program the job's own call names, written before the program that runs,
 // runs only where it is called: a step stored among its lines would stand
-// where no run reaches it, and is refused naming its number; after the
-// number of the program that runs steps go in. Without the call the first
-// program runs, and the second number ends it. The calls of the new steps
-// count as the job's.
+// where no run reaches it, and is refused naming the number that begins it
+// (which ends nothing); after the number of the program that runs steps go
+// in. Without the call the first program runs, and the second number ends
+// it. The calls of the new steps count as the job's, a call from outside
+// the control's memory (M198 P) among them.
 TEST(Program_End_Fault, AStepWithinAProgramACallNamesBeforeTheOneThatRunsIsRefused) {
     auto d = std::make_unique<Definition>();
     d->Process_Start_Write_at_nc = false;
@@ -121,7 +125,7 @@ TEST(Program_End_Fault, AStepWithinAProgramACallNamesBeforeTheOneThatRunsIsRefus
                                              Typed_Code("M98P9001;"), Typed_Code("M30;")};
     for (std::size_t i = 0; i < steps.size(); ++i) d->Laser_Data[i + 1] = steps[i];
     d->Laser_Data_Counter = static_cast<int16_t>(steps.size());
-    const std::string within = "ﾃﾞｰﾀ番号1のﾜｰﾄﾞ(O9001)でﾌﾟﾛｸﾞﾗﾑが終了した後になる";
+    const std::string within = "ﾃﾞｰﾀ番号1のﾜｰﾄﾞ(O9001)で始まるｻﾌﾞﾌﾟﾛｸﾞﾗﾑの中になる";
     EXPECT_EQ(Program_End_Fault(*d, 2, true, ""), within);
     EXPECT_EQ(Program_End_Fault(*d, 3, true, "G01X5.;"), within);
     EXPECT_EQ(Program_End_Fault(*d, 4, true, ""), std::nullopt);
@@ -132,8 +136,11 @@ TEST(Program_End_Fault, AStepWithinAProgramACallNamesBeforeTheOneThatRunsIsRefus
     EXPECT_EQ(Program_End_Fault(*d, 5, true, ""), "ﾃﾞｰﾀ番号4のﾜｰﾄﾞ(O0001)でﾌﾟﾛｸﾞﾗﾑが終了した後になる");
 
     // New steps that call the first program: it runs only where called.
-    const std::vector<Laser_Data_Type> calling{Typed_Code("M98P9001;")};
-    EXPECT_EQ(Program_End_Fault(*d, 2, true, "", calling), within);
+    for (const char* call : {"M98P9001;", "M198P9001;"}) {
+        SCOPED_TRACE(call);
+        const std::vector<Laser_Data_Type> calling{Typed_Code(call)};
+        EXPECT_EQ(Program_End_Fault(*d, 2, true, "", calling), within);
+    }
     // New steps that open a program the job calls: they would take the
     // job's steps after them into it, unless the program that runs begins
     // there.
@@ -142,7 +149,7 @@ TEST(Program_End_Fault, AStepWithinAProgramACallNamesBeforeTheOneThatRunsIsRefus
     for (std::size_t i = 0; i < main.size(); ++i) d->Laser_Data[i + 1] = main[i];
     d->Laser_Data_Counter = static_cast<int16_t>(main.size());
     const std::vector<Laser_Data_Type> opening{Typed_Code("O9001"), Typed_Code("G91G01X1.;")};
-    EXPECT_EQ(Program_End_Fault(*d, 0, true, "", opening), "ﾜｰﾄﾞ(O9001)でﾌﾟﾛｸﾞﾗﾑが終了した後にﾃﾞｰﾀが続く");
+    EXPECT_EQ(Program_End_Fault(*d, 0, true, "", opening), "ﾜｰﾄﾞ(O9001)で始まるｻﾌﾞﾌﾟﾛｸﾞﾗﾑの中にﾃﾞｰﾀが続く");
     EXPECT_EQ(Program_End_Fault(*d, 1, true, "", opening), std::nullopt);
 }
 

@@ -250,10 +250,11 @@ INSTANTIATE_TEST_SUITE_P(
         Typed("numbered_twice", "N0013M08N14;", "M08N14;"),
         // A mark straight after the number is a word of its own; a tape
         // mark takes no number from the builder, so the one written before
-        // it is kept as its own.
+        // it is kept as its own. Text after the "%" is the mark's.
         Typed("numbered_end_of_tape", "N0014%;"),
         Typed("numbered_end_of_tape_with_a_comment", "N0014 % ;(END)"),
-        Typed("numbered_mark_and_a_word", "N0014%M30;", "%M30;"),
+        Typed("numbered_mark_and_a_word", "N0014%M30;"),
+        Typed("numbered_mark_with_text", "N0014% PROGRAM 1"),
         Typed("both_offsets_full_circle", "G02I5.J5.;"),
         Typed("r_on_full_circle", "G02R5.;"),
         Typed("fractional_feed", "G01X5.F100.5;"),

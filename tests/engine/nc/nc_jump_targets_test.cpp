@@ -21,8 +21,9 @@ void PrintTo(const Jump_Case& c, std::ostream* os) { *os << c.line; }
 class Jump_Target_Table : public ::testing::TestWithParam<Jump_Case> {};
 
 TEST_P(Jump_Target_Table, NamesTheNumbersAControlWouldSearchFor) {
+    testing::NC_Env env;
     Jump_Targets targets;
-    Collect_Jump_Targets(GetParam().line, targets);
+    Collect_Jump_Targets(env.d(), GetParam().line, targets);
     EXPECT_EQ(targets.Numbers, GetParam().numbers);
     EXPECT_EQ(targets.Any_Number, GetParam().any_number);
 }
@@ -35,6 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Jump_Case{"m 099 p 0060", {"60"}}, Jump_Case{"P7M99;", {"7"}}, Jump_Case{"M99;", {}},
                       Jump_Case{"M98P1000;", {}}, Jump_Case{"M990P5;", {}}, Jump_Case{"G00X0.(M99P5);", {}},
                       Jump_Case{"M97P0100;", {"100"}},
+                      // M98 with an H calls the blocks from the one it
+                      // numbers, of this program or of the one its P names.
+                      Jump_Case{"M98H200;", {"200"}}, Jump_Case{"M98P1000H0020;", {"20"}},
+                      Jump_Case{"M198P9001;", {}}, Jump_Case{"G41H2G01X5.;", {}},
                       Jump_Case{"GOTO#1;", {}, true}, Jump_Case{"M99P#2;", {}, true},
                       Jump_Case{"GOTO[#1+10];", {}, true}, Jump_Case{"N0000GOTO0;", {"0"}},
                       // After a ";": the blocks a control ends there run.
@@ -46,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Jump_Target_Number, KeepsTheBlockWithItsNumberAsTypedCode) {
     testing::NC_Env env;
     Jump_Targets targets;
-    Collect_Jump_Targets("GOTO20", targets);
+    Collect_Jump_Targets(env.d(), "GOTO20", targets);
     struct Case {
         const char* block;
         bool kept;

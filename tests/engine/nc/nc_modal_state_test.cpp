@@ -115,9 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
                       // A comment or skippable block is not searched at all.
                       Beam_Scan_Case{"(G22L9100)", false, false, false},
                       Beam_Scan_Case{"/G22L9100", false, false, false},
-                      // The comparison is exact.
-                      Beam_Scan_Case{"g22l9100", false, false, false},
-                      Beam_Scan_Case{"G22 L9100", false, false, false},
+                      // A code is read by its words' values, blanks and case
+                      // aside, as a control reads it.
+                      Beam_Scan_Case{"g22l9100", false, true, true},
+                      Beam_Scan_Case{"G22 L9100", false, true, true},
+                      Beam_Scan_Case{"G022L09100;", false, true, true},
+                      Beam_Scan_Case{"G22(ON)L9101", true, false, true},
+                      Beam_Scan_Case{"G22L91000", false, false, false},
+                      Beam_Scan_Case{"G22L9100.5", false, false, false},
+                      Beam_Scan_Case{"G122L9100", false, false, false},
+                      // A tape mark's text is no words.
+                      Beam_Scan_Case{"% G22L9100", false, false, false},
                       Beam_Scan_Case{"", true, true, false}, Beam_Scan_Case{"G01X5.", true, true, false}),
     marvok::testing::Case_Names());
 

@@ -190,6 +190,27 @@ INSTANTIATE_TEST_SUITE_P(
         Program_Row{"call_of_a_block_of_this_program",
                     {{"G00X20.Y20.;", Yes}, {"M97P100;", No, false}, {"G91G01X10.Y0.;", No, false}}},
         Program_Row{"m97_without_a_program", {{"G00X20.Y20.;", Yes}, {"M97;", Either}, {"G01X30.Y20.;", Yes}}},
+        // M98 H n calls the blocks of this program from the one numbered n;
+        // M198 P n a program kept outside the control's memory.
+        Program_Row{"call_of_a_block_of_this_program_by_h",
+                    {{"G00X20.Y20.;", Yes},
+                     {"M98H200;", No, false},
+                     {"G00Y60.;", No, false},
+                     {"G00X0.Y0.;", No},
+                     {"G01X5.Y0.;", Yes}}},
+        Program_Row{"call_from_outside_the_memory", {{"G00X20.Y20.;", Yes}, {"M198P9001;", No, false}}},
+        // Words whose X and Y are values and after which what X and Y mean
+        // is unknown: a mirror about a point, a diameter switch, this
+        // machine's macro arithmetic. They move nothing and lose the tool.
+        Program_Row{"values_that_lose_the_tool",
+                    {{"G00X300.Y100.;", Yes},
+                     {"G101X0.Y0.;", No, false},
+                     {"G00X350.;", No, false},
+                     {"G00X400.Y200.;", No},
+                     {"G110X5.;", No, false},
+                     {"G00X400.Y200.;", No},
+                     {"G107;", Either, false}}},
+        Program_Row{"diameter_switch", {{"G00X300.Y100.;", Yes}, {"G10.9X1;", No, false}, {"G00X350.;", No, false}}},
         Program_Row{"word_of_no_class", {{"G00X20.Y20.;", Yes}, {"G123;", No, false}, {"G91G01X5.Y0.;", No, false}}},
         // The program's end and branches: nothing after them is placed, not
         // even a block naming both axes.
@@ -205,6 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
         Program_Row{"end_of_program_m02", {{"G00X10.Y10.;", Yes}, {"G00X0.Y0.M02;", Yes, false}, {"G00X5.Y5.;", No, false}}},
         Program_Row{"tape_start_and_end",
                     {{"%", Either}, {"G00X10.Y10.;", Yes}, {"G01X20.Y10.;", Yes}, {"%", Either, false}, {"G00X5.Y5.;", No, false}}},
+        // A tape mark's text is no words: a mark with text, or with fillers
+        // before it, reads as "%" alone.
+        Program_Row{"tape_marks_with_text",
+                    {{"% PROGRAM 1 (G00X5.Y5.)", Either},
+                     {"\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f%", Either},
+                     {"G00X10.Y10.;", Yes},
+                     {"%% GOTO10", Either, false},
+                     {"G00X5.Y5.;", No, false}}},
         Program_Row{"jump", {{"G00X10.Y10.;", Yes}, {"M99P10;", No, false}, {"G00X5.Y5.;", No, false}}},
         // A program's number after a block that runs begins another program:
         // its blocks run only when called.
@@ -250,6 +279,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"G01X80.Y50.;G92X0.Y0.", Yes, false},
                      {"G00X0.Y0.;", No, false},
                      {"G91X5.;", No, false}}},
+        // A tape mark after the ";", text and all, ends the program for a
+        // control that ends the block there.
+        Program_Row{"tape_mark_with_text_after_a_semicolon",
+                    {{"G00X10.Y10.;", Yes}, {"G01X20.Y10.F500;% PROGRAM 1", Yes, false}, {"G00X0.Y0.;", No, false}}},
         Program_Row{"semicolon_before_another_mode",
                     {{"G00X10.Y10.;", Yes}, {"G01X20.Y10.F500;;G91", Yes, false}, {"G01X30.Y10.;", No, false}}},
         // A comment inside a word: controls read it differently.
@@ -412,7 +445,7 @@ TEST(Block_Motion, ABlockPassedOverUnreadMovesNothing) {
         "M98", "M098", "M97", "M0097", "M198", "M99", "M50", "M08", "M30", "P100", "L2", "G28", "G30", "G04", "G65",
         "G22", "g0", "F500", "S1000", "T0101", "D1", "H1", "Z5.", "A10.", "X1.", "Y-2.", "I3.", "J1.", "R2.", "O100",
         ":100", "N10", "#1=2", "(NOTE)", "(M98P1)", "%", "/", " ", "\t", "GOTO5", "IF[#1GT0]", "WHILE[1]DO1", "END1",
-        "E5", "Q1", "K2", "B3"};
+        "E5", "Q1", "K2", "B3", "M0198", "G101", "G10.9", "G11", "M98H2"};
     std::mt19937 random(16122026);
     std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
     std::uniform_int_distribution<int> length(1, 6);
