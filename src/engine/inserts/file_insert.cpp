@@ -111,6 +111,27 @@ void Remove_Empty_Seam_Steps(Definition& d, Services& s, int16_t n) {
     Check_Delete_Same_Start_End(d, s, static_cast<int16_t>(d.Laser_Data_Target_Point - n));
 }
 
+// Room for the file's steps and for a joining move at each seam, and
+// group numbers for them. The group numbers the steps will carry follow
+// the counter. When they would pass the 16-bit range, the job's groups are
+// first numbered 1..k again (same grouping, order kept); only a job and file
+// needing more numbers than the range holds are refused, with the operator
+// told.
+bool Room_For_Steps(Definition& d, Services& s, int16_t n, int16_t g) {
+    if (n > Max_Laser_Data || d.Laser_Data_Counter + n + 2 > Max_Laser_Data) {
+        Max_Data_Error_Message(d, s);
+        return false;
+    }
+    int32_t file_groups = g;
+    for (int16_t i = 1; i <= n; ++i)
+        file_groups = std::max<int32_t>(file_groups, d.Read_Laser_Data[static_cast<std::size_t>(i)].Group);
+    if (!Make_Room_For_Group_Numbers(d, file_groups)) {
+        Single_To_Integer_Error_Message(d, s, static_cast<float>(file_groups + d.Laser_Data_Group_Counter));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
@@ -159,21 +180,7 @@ bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
         trace.Exit("End Function");
         return true;
     }
-    // Room for the steps and for a joining move at each seam.
-    if (n > Max_Laser_Data || d.Laser_Data_Counter + n + 2 > Max_Laser_Data) {
-        Max_Data_Error_Message(d, s);
-        Focus_Palette(s);
-        return true;
-    }
-    // The group numbers the steps will carry follow the counter. When they
-    // would pass the 16-bit range, the job's groups are first numbered
-    // 1..k again (same grouping, order kept); only a job and file needing
-    // more numbers than the range holds are refused.
-    int32_t file_groups = g;
-    for (int16_t i = 1; i <= n; ++i)
-        file_groups = std::max<int32_t>(file_groups, d.Read_Laser_Data[static_cast<std::size_t>(i)].Group);
-    if (!Make_Room_For_Group_Numbers(d, file_groups)) {
-        Single_To_Integer_Error_Message(d, s, static_cast<float>(file_groups + d.Laser_Data_Group_Counter));
+    if (!Room_For_Steps(d, s, n, g)) {
         Focus_Palette(s);
         return true;
     }

@@ -499,6 +499,44 @@ void Settle_Line_Tail(Definition& d, Services& s, const NC_Line& line, const Coo
     }
 }
 
+// What the trace of a block read names; it reads the caller's arguments
+// while the trace lasts.
+auto Trace_Arguments(const Coordinates_Type& start_work, const std::string_view& block) {
+    return [&start_work, &block] {
+        return "start_work.X = " + General_Number(start_work.X) + ", start_work.Y = " + General_Number(start_work.Y) +
+               ", GCode_to_convert_into = " + std::string(block);
+    };
+}
+
+// A new line: nothing of the last one's reading carries over.
+inline void Start_Line(NC_Reading_Track& track) {
+    track.Unfollowed_Word.clear();
+    track.Motion.reset();
+}
+
+// What the block does, and what stood before it.
+inline void Note_Before_Block(NC_Reading_Track& track, const Block_Motion& motion, const NC_Modal_State& state,
+                       int16_t modal_operation) {
+    track.Motion = motion;
+    track.Program = Program_Beam_Of(state);
+    track.Before = {modal_operation, state.Foreign_Modes, state.Position_Known, state.Motion_Known,
+                    state.Program_Ended};
+}
+
+// A drawn cut the program's own beam leaves dark is a beam-off feed; where a
+// program that switches its own beam has lost it, a feed is what the program
+// makes of it: kept as read, never a cut drawn.
+void Give_The_Program_Beam(Laser_Data_Type& record, const Block_Beam_Codes& codes, const NC_Modal_State& state,
+                           const NC_Reading_Track* track, const Coordinates_Type& start,
+                           const Coordinates_Type& end) {
+    if (Beam_Off_By_Program(state, codes)) {
+        Made_With_Beam_Off(record);
+    } else if (track && track->Own_Beam && !codes.Found && state.Beam_Lost) {
+        record.CodeDirectInput = true;
+        Without_Path(record, start, end);
+    }
+}
+
 }  // namespace
 
 Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,
@@ -508,18 +546,9 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
                                                     NC_Reading_Track* track) {
     const std::string_view block = GCode_to_convert_into;
     const bool tell = errors == Block_Read_Errors::Told;
-    Trace_Scope trace(
-        d, s, Procedure,
-        [&] {
-            return "start_work.X = " + General_Number(start_work.X) + ", start_work.Y = " +
-                   General_Number(start_work.Y) + ", GCode_to_convert_into = " + std::string(block);
-        },
-        "End Function");
+    Trace_Scope trace(d, s, Procedure, Trace_Arguments(start_work, block), "End Function");
     convert_error_flag = false;
-    if (track) {
-        track->Unfollowed_Word.clear();
-        track->Motion.reset();
-    }
+    if (track) Start_Line(*track);
     const std::optional<int16_t> modal_operation = Modal_Operation(d, state);
     if (std::optional<Laser_Data_Type> read =
             Read_Without_Words(d, s, block, modal_operation, start_work, tell, convert_error_flag)) {
@@ -542,16 +571,9 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         return Too_Many_Words(s, block, state, start_work, tell, convert_error_flag);
     }
     // The beam at the block, and what the block leaves of it.
-    Block_Beam_Codes codes;
-    codes.Found = words.Beam_Code_Found;
-    codes.On = words.Beam_Code_On;
+    const Block_Beam_Codes codes{words.Beam_Code_Found, words.Beam_Code_On};
     const Block_Motion motion = Motion_Of_Block(d, line, words, codes);
-    if (track) {
-        track->Motion = motion;
-        track->Program = Program_Beam_Of(state);
-        track->Before = {*modal_operation, state.Foreign_Modes, state.Position_Known, state.Motion_Known,
-                         state.Program_Ended};
-    }
+    if (track) Note_Before_Block(*track, motion, state, *modal_operation);
     std::optional<Before_Line> before_tail;
     if (Tail_May_Change_Reading(line, words))
         before_tail = Before_Line{state, track ? std::optional<NC_Reading_Track>(*track) : std::nullopt};
@@ -607,15 +629,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     }
     Fill_Step(record, words, figure, start_work, points.End);
     record.CodeDirectInput = not_convertible || words.Typed_Only || !geometry;
-    if (geometry && Draws_A_Cut(record)) {
-        if (Beam_Off_By_Program(state, codes)) Made_With_Beam_Off(record);
-        // Where a program that switches its own beam has lost it, a feed is
-        // what the program makes of it: kept as read, never a cut drawn.
-        else if (track && track->Own_Beam && !codes.Found && state.Beam_Lost) {
-            record.CodeDirectInput = true;
-            Without_Path(record, start_work, points.End);
-        }
-    }
+    if (geometry && Draws_A_Cut(record)) Give_The_Program_Beam(record, codes, state, track, start_work, points.End);
     Finish_Block(d, words, judged, points, codes, motion, track ? track->Bodies : nullptr, state);
     if (track && geometry) track->Drawn = true;
     if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
