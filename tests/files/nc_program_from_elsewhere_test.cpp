@@ -877,15 +877,32 @@ struct Arc_Program_Style {
     bool centres_absolute = false;  // G90.1: I and J name the centre itself
 };
 
+// Numbers as a program written in `decimals` decimals holds and writes them.
+struct Program_Numbers {
+    explicit Program_Numbers(int decimals) : Decimals(decimals), Scale(std::pow(10.0, decimals)) {}
+    double Written(double v) const { return std::round(v * Scale) / Scale; }
+    std::string Text(double v) const {
+        char number[48];
+        std::snprintf(number, sizeof number, "%.*f", Decimals, v);
+        return number;
+    }
+    int Decimals;
+    double Scale;
+};
+
+// Each line of a program as the tests' machine runs it.
+std::vector<testing::Replayed_Block> Blocks_Of(const std::vector<std::string>& lines) {
+    NC_Replayer machine(lines);
+    std::vector<testing::Replayed_Block> blocks;
+    for (const std::string& line : lines) blocks.push_back(machine.Block(line));
+    return blocks;
+}
+
 std::vector<std::string> Random_Arc_Program(std::mt19937& random, const Arc_Program_Style& style) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double scale = std::pow(10.0, style.decimals);
-    auto written = [&](double v) { return std::round(v * scale) / scale; };
-    auto text = [&](double v) {
-        char number[48];
-        std::snprintf(number, sizeof number, "%.*f", style.decimals, v);
-        return std::string(number);
-    };
+    const Program_Numbers numbers(style.decimals);
+    auto written = [&](double v) { return numbers.Written(v); };
+    auto text = [&](double v) { return numbers.Text(v); };
     std::vector<std::string> lines{style.incremental ? "G91" : "G90"};
     if (style.centres_absolute) lines.push_back("G90.1");
     // The origin a G92 sets is held on thousandths, as the machine counts it.
@@ -929,9 +946,7 @@ protected:
     static double Worst_Centre(const std::string& program, const std::vector<Laser_Data_Type>& steps,
                                const NC_File_Read_Result& read_back, double beyond, int& further) {
         const std::vector<std::string> lines = testing::Program_Lines(program);
-        NC_Replayer machine(lines);
-        std::vector<testing::Replayed_Block> blocks;
-        for (const std::string& line : lines) blocks.push_back(machine.Block(line));
+        const std::vector<testing::Replayed_Block> blocks = Blocks_Of(lines);
         double worst = 0.0;
         for (std::size_t k = 0; k < steps.size(); ++k) {
             const Laser_Data_Type& step = steps[k];
@@ -1022,13 +1037,9 @@ TEST_F(Arcs_Read_From_Elsewhere, AreWrittenTheSameFromTheirFirstSave) {
 // offsets or by the centre itself (G90.1).
 std::vector<std::string> Random_Circle_Program(std::mt19937& random, const Arc_Program_Style& style) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double scale = std::pow(10.0, style.decimals);
-    auto written = [&](double v) { return std::round(v * scale) / scale; };
-    auto text = [&](double v) {
-        char number[48];
-        std::snprintf(number, sizeof number, "%.*f", style.decimals, v);
-        return std::string(number);
-    };
+    const Program_Numbers numbers(style.decimals);
+    auto written = [&](double v) { return numbers.Written(v); };
+    auto text = [&](double v) { return numbers.Text(v); };
     std::vector<std::string> lines{style.incremental ? "G91" : "G90"};
     if (style.centres_absolute) lines.push_back("G90.1");
     // Where the increments are counted from, in the program's frame: under
@@ -1089,14 +1100,6 @@ double Sweep(const testing::Replayed_Block& block) {
     while (sweep > 2.0 * M_PI) sweep -= 2.0 * M_PI;
     // An end on the start's own ray: a whole turn, as a control takes it.
     return sweep < 1.0e-9 || sweep > 2.0 * M_PI - 1.0e-9 ? 2.0 * M_PI : sweep;
-}
-
-// Each line of a program as the tests' machine runs it.
-std::vector<testing::Replayed_Block> Blocks_Of(const std::vector<std::string>& lines) {
-    NC_Replayer machine(lines);
-    std::vector<testing::Replayed_Block> blocks;
-    for (const std::string& line : lines) blocks.push_back(machine.Block(line));
-    return blocks;
 }
 
 // How far each arc of a program turns the machine, and at the program read

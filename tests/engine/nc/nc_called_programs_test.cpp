@@ -12,6 +12,7 @@
 #include "engine/nc/nc_word_classes.h"
 #include "engine/nc_test_env.h"
 #include "support/case_names.h"
+#include "support/random_blocks.h"
 
 namespace marvok {
 namespace {
@@ -61,23 +62,19 @@ TEST(Block_Named, ABlockPassedOverUnreadNamesNone) {
     const std::vector<std::string> pieces = {
         "M98", "M098", "M97", "M0097", "M198", "M99", "M30", "P100", "H20", "L2", "GOTO5", "GOTO", "IF[#1GT0]",
         "G65", "G22", "(GOTO7)", "(M99P1)", "N10", "%", "O100", " ", "X1.", "#1", "T1", "G0", "M08"};
-    std::mt19937 random(20261217);
-    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
-    std::uniform_int_distribution<int> length(1, 6);
     static const NC_Modal_State plain_state;
     int passed_over = 0;
-    for (int n = 0; n < 20000 && !HasFailure(); ++n) {
-        std::string block;
-        for (int k = length(random); k > 0; --k) block += pieces[piece(random)];
+    testing::For_Random_Blocks(pieces, 20261217, 20000, [&](const std::string& block) {
         const Normalized_Block normalized(block);
-        if (May_Name_A_Block(normalized.View())) continue;
+        if (May_Name_A_Block(normalized.View())) return true;
         ++passed_over;
         const Block_Words words = Read_Block_Words(env.d(), normalized.View(), plain_state, Program_Under_Way);
         EXPECT_FALSE(words.Block_Target.Given) << block;
         int gotos = 0;
         For_Each_Goto(words, [&gotos](const Target_Named&) { ++gotos; });
         EXPECT_EQ(gotos, 0) << block;
-    }
+        return !HasFailure();
+    });
     EXPECT_GT(passed_over, 1000);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/nc/nc_modal_scan.h"
 #include "engine/nc_test_env.h"
 #include "support/case_names.h"
+#include "support/random_blocks.h"
 
 namespace marvok {
 namespace {
@@ -446,23 +447,19 @@ TEST(Block_Motion, ABlockPassedOverUnreadMovesNothing) {
         "G22", "g0", "F500", "S1000", "T0101", "D1", "H1", "Z5.", "A10.", "X1.", "Y-2.", "I3.", "J1.", "R2.", "O100",
         ":100", "N10", "#1=2", "(NOTE)", "(M98P1)", "%", "/", " ", "\t", "GOTO5", "IF[#1GT0]", "WHILE[1]DO1", "END1",
         "E5", "Q1", "K2", "B3", "M0198", "G101", "G10.9", "G11", "M98H2"};
-    std::mt19937 random(16122026);
-    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
-    std::uniform_int_distribution<int> length(1, 6);
     static const NC_Modal_State plain_state;
     int passed_over = 0;
-    for (int n = 0; n < 20000 && !HasFailure(); ++n) {
-        std::string block;
-        for (int k = length(random); k > 0; --k) block += pieces[piece(random)];
+    testing::For_Random_Blocks(pieces, 16122026, 20000, [&](const std::string& block) {
         const Normalized_Block normalized(block);
-        if (May_Move_The_Tool(normalized.View())) continue;
+        if (May_Move_The_Tool(normalized.View())) return true;
         ++passed_over;
         const NC_Line line = Read_NC_Line(block, normalized.Block_End());
         const Block_Words words = Read_Block_Words(env.d(), normalized.View(), plain_state, Program_Under_Way, line);
         const Block_Motion motion = Motion_Of_Block(env.d(), line, words, {});
         EXPECT_FALSE(motion.Moves) << block;
         EXPECT_FALSE(words.Tool_Lost) << block;
-    }
+        return !HasFailure();
+    });
     EXPECT_GT(passed_over, 1000);
 }
 
