@@ -1,10 +1,10 @@
 #include "engine/nc/nc_beam_rule.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "common/numbers/number_texts.h"
 #include "engine/nc/nc_line_tail.h"
+#include "engine/nc/nc_program_lines.h"
 #include "engine/nc/nc_word_classes.h"
 
 namespace marvok {
@@ -173,7 +173,6 @@ NC_Program_Run Program_Run_After_Start_Text(const Definition& d, NC_Program_Run 
 }
 
 namespace {
-
 
 // The beam a typed block the job does not draw, that moves and is neither
 // a return nor a rapid, is given: the program's, where a beam code of its
@@ -373,20 +372,12 @@ const std::string* Beam_Line_After_Job(const Definition& d, NC_Program_Run& run)
 }
 
 bool Program_Switches_Its_Beam(const Definition& d, std::string_view text) {
-    while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!Reference_Text_Start(d, line)) {
-            const NC_Line read = Read_NC_Line(line);
-            if (Beam_Codes_Of_Block(d, read.Block).Found ||
-                (read.Kind == NC_Line_Tail::Runs && Beam_Codes_Of_Block(d, read.Tail).Found))
-                return true;
-        }
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return false;
+    return !For_Each_Text_Line(text, [&d](std::string_view line) {
+        if (Reference_Text_Start(d, line)) return true;
+        const NC_Line read = Read_NC_Line(line);
+        return !Beam_Codes_Of_Block(d, read.Block).Found &&
+               !(read.Kind == NC_Line_Tail::Runs && Beam_Codes_Of_Block(d, read.Tail).Found);
+    });
 }
 
 bool Leaves_Beam_Unknown(const Definition& d, const NC_Line& line, const Block_Words& words) {

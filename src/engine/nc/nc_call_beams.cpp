@@ -1,11 +1,11 @@
 #include "engine/nc/nc_call_beams.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/nc/nc_beam_rule.h"
 #include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_called_programs.h"
+#include "engine/nc/nc_program_lines.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
@@ -67,26 +67,7 @@ Call_Body_Beams Call_Body_Beams::Of_Job(const Definition& d) {
 
 template <typename Each_Line>
 void Call_Body_Beams::For_Each_Line(Each_Line each) const {
-    auto lines_of = [&each](std::string_view text) {
-        while (!text.empty()) {
-            std::size_t end = text.find('\n');
-            if (end == std::string_view::npos) end = text.size();
-            std::string_view line = text.substr(0, end);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            if (!each(line)) return false;
-            text.remove_prefix(std::min(end + 1, text.size()));
-        }
-        return true;
-    };
-    if (!lines_of(text_) || !job_) return;
-    const Definition& d = *d_;
-    if (d.Process_Start_Write_at_nc && !lines_of(d.Process_Start)) return;
-    const int last = std::min<int>(d.Laser_Data_Counter, Max_Laser_Data);
-    for (int i = 1; i <= last; ++i) {
-        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
-        if (step.CodeDirectInput && !each(std::string_view(step.CodeDirectStrings))) return;
-    }
-    if (d.Process_End_Write_at_nc) lines_of(d.Process_End);
+    if (For_Each_Text_Line(text_, each) && job_) For_Each_Job_Line(*d_, each);
 }
 
 Body_Beam Call_Body_Beams::Find(int32_t number) const {
