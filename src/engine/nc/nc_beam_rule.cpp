@@ -293,6 +293,13 @@ bool Must_Switch(const Laser_Data_Type& step, Beam_Need need, const Block_Settin
                                     step.CodeDirectInput && step.Operation == Op_Straight_Move);
 }
 
+// A cut the job draws lights the program's beam: set by a code of the
+// program's own only where one had set it on already.
+void Light_Program_Beam(NC_Program_Run& run) {
+    run.Program_By_Code = run.Program_By_Code && run.Program == Program_Beam::On;
+    run.Program = Program_Beam::On;
+}
+
 // A step drawn from its figure: lit where it cuts, dark where it moves. Its
 // block begins with its motion word (after an exact stop), which calls for
 // the beam it needs: a code it needs goes on a line of its own before it.
@@ -301,8 +308,7 @@ const std::string* Switch_For_Drawn_Step(const Definition& d, const Laser_Data_T
     const bool lit = step.Operation != Op_Straight_Move;
     const std::string* line = nullptr;
     if (lit) {
-        run.Program_By_Code = run.Program_By_Code && run.Program == Program_Beam::On;
-        run.Program = Program_Beam::On;
+        Light_Program_Beam(run);
         if (run.Beam != Beam_State::On) line = &d.BeamON_NC_Code;
         run.Beam = Beam_State::On;
     } else if (run.Beam_May_Be_On()) {
@@ -350,8 +356,7 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     run.Followed_Program = need.Follows_Program;
     run.Beam_At_Block = run.Beam;
     if (lit && !need.Follows_Program) {
-        run.Program_By_Code = run.Program_By_Code && run.Program == Program_Beam::On;
-        run.Program = Program_Beam::On;
+        Light_Program_Beam(run);
     } else if (need.Follows_Program && need.Need != Beam_Need::Any) {
         run.Program = lit ? Program_Beam::On : Program_Beam::Off;
     }
