@@ -159,16 +159,7 @@ void Beam_Code_Takeoff::Keep_Program_Beam(const Laser_Data_Type& step, int32_t l
         return;
     }
     // The program's beam code, kept before the step as a step of its own.
-    Settled kept;
-    if (make_code_step_) {
-        kept.Step = make_code_step_(code, step);
-    } else {
-        kept.Step.CodeDirectInput = true;
-        kept.Step.CodeDirectStrings = code;
-        kept.Step.Operation = kept.Step.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
-        kept.Step.Start_mm = kept.Step.End_mm = step.Start_mm;
-    }
-    kept.Line = line;
+    Settled kept{make_code_step_(code, step), line};
     Follow(kept.Step, {}, run_);
     Settle(std::move(kept));
 }

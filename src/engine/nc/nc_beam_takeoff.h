@@ -28,12 +28,12 @@ public:
     // whose start text it does not write. `jump_targets` are the numbers
     // the program's jumps name; `calls` the programs its own calls name (see
     // Called_Programs), none when null; `bodies` what those calls leave of
-    // the beam, unknown when null.
-    // The step a line holding the beam code alone gives where a step stands,
-    // as the reading of the program reads it there.
+    // the beam, unknown when null; `make_code_step` the step a line holding
+    // the beam code alone gives where a step stands, as the reading of the
+    // program reads it there.
     using Code_Step_Maker = std::function<Laser_Data_Type(const std::string& code, const Laser_Data_Type& before)>;
-    Beam_Code_Takeoff(const Definition& d, const Jump_Targets& jump_targets, const Called_Programs* calls = nullptr,
-                      const Call_Body_Beams* bodies = nullptr, Code_Step_Maker make_code_step = {});
+    Beam_Code_Takeoff(const Definition& d, const Jump_Targets& jump_targets, const Called_Programs* calls,
+                      const Call_Body_Beams* bodies, Code_Step_Maker make_code_step);
 
     // Takes the next step read. A beam line is held until the step after it
     // tells whether the builder writes it again before that step. `read`
@@ -67,6 +67,8 @@ private:
     // Settles the held beam line before `step`: taken off where the builder
     // writes it there again.
     void Settle_Held(const Laser_Data_Type& step, const Block_Setting& read);
+    // Adds a step to those settled.
+    void Settle(Settled settled);
     // Sees that a step the job does not draw gets the program's beam.
     void Keep_Program_Beam(const Laser_Data_Type& step, int32_t line, const Block_Setting& setting,
                            Program_Beam program);
@@ -85,7 +87,6 @@ private:
     NC_Program_Run run_;
     std::optional<Settled> held_;
     std::optional<Taken_Off> taken_off_;
-    void Settle(Settled settled);
     std::vector<Laser_Data_Type> steps_;
     std::vector<int32_t> lines_;
     Code_Step_Maker make_code_step_;
