@@ -937,8 +937,35 @@ std::vector<std::string> Random_Arc_Program(std::mt19937& random, const Arc_Prog
     return lines;
 }
 
+// A program read, saved, read again, saved again and read a third time.
+struct Saved_Twice {
+    NC_File_Read_Result read;
+    std::string saved;
+    NC_File_Read_Result read_again;
+    std::string saved_again;
+    NC_File_Read_Result read_third;
+};
+
 class Arcs_Read_From_Elsewhere : public Program_File_Env, public ::testing::Test {
 protected:
+    // Reads the program, saves it, and does both again, and reads the second
+    // save: every read finds as many steps as the first, and the second save
+    // is the first.
+    void Save_Twice(const std::vector<std::string>& lines, Saved_Twice& saves) {
+        auto& [read, saved, read_again, saved_again, read_third] = saves;
+        read = Read_NC_Program_Bytes(d(), env_.S, Program_Text(lines));
+        ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+        saved = Write_Job(read.Records);
+        read_again = Read_NC_Program_Bytes(d(), env_.S, saved);
+        ASSERT_TRUE(read_again.Ok()) << saved;
+        ASSERT_EQ(read_again.Records.size(), read.Records.size()) << saved;
+        saved_again = Write_Job(read_again.Records);
+        EXPECT_EQ(saved_again, saved);
+        read_third = Read_NC_Program_Bytes(d(), env_.S, saved_again);
+        ASSERT_TRUE(read_third.Ok()) << saved_again;
+        ASSERT_EQ(read_third.Records.size(), read.Records.size()) << saved_again;
+    }
+
     // How far from its drawn centre the machine following `program` turns
     // each arc of the steps it was written from, the most; and how many
     // arcs lie further than `beyond`. `read_back` is the program read again,
@@ -1001,16 +1028,9 @@ TEST_F(Arcs_Read_From_Elsewhere, AreWrittenTheSameFromTheirFirstSave) {
         const Arc_Program_Style& style = styles[program % std::size(styles)];
         const std::vector<std::string> lines = Random_Arc_Program(random, style);
         SCOPED_TRACE(Program_Text(lines));
-        const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, Program_Text(lines));
-        ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
-        const std::string saved = Write_Job(read.Records);
-        const NC_File_Read_Result read_again = Read_NC_Program_Bytes(d(), env_.S, saved);
-        ASSERT_TRUE(read_again.Ok()) << saved;
-        ASSERT_EQ(read_again.Records.size(), read.Records.size());
-        const std::string saved_again = Write_Job(read_again.Records);
-        EXPECT_EQ(saved_again, saved);
-        const NC_File_Read_Result read_third = Read_NC_Program_Bytes(d(), env_.S, saved_again);
-        ASSERT_TRUE(read_third.Ok());
+        Saved_Twice saves;
+        ASSERT_NO_FATAL_FAILURE(Save_Twice(lines, saves));
+        const auto& [read, saved, read_again, saved_again, read_third] = saves;
         for (std::size_t k = 0; k < read.Records.size(); ++k) {
             const Laser_Data_Type& was = read.Records[k];
             if (was.CodeDirectInput || (was.Operation != Op_Arc_CCW && was.Operation != Op_Arc_CW)) continue;
@@ -1140,17 +1160,9 @@ TEST_F(Arcs_Read_From_Elsewhere, NoWholeCircleIsLostBySaving) {
         const Arc_Program_Style& style = styles[program % std::size(styles)];
         const std::vector<std::string> lines = Random_Circle_Program(random, style);
         SCOPED_TRACE(Program_Text(lines));
-        const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, Program_Text(lines));
-        ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
-        const std::string saved = Write_Job(read.Records);
-        const NC_File_Read_Result read_again = Read_NC_Program_Bytes(d(), env_.S, saved);
-        ASSERT_TRUE(read_again.Ok()) << saved;
-        ASSERT_EQ(read_again.Records.size(), read.Records.size()) << saved;
-        const std::string saved_again = Write_Job(read_again.Records);
-        EXPECT_EQ(saved_again, saved);
-        const NC_File_Read_Result read_third = Read_NC_Program_Bytes(d(), env_.S, saved_again);
-        ASSERT_TRUE(read_third.Ok()) << saved_again;
-        ASSERT_EQ(read_third.Records.size(), read.Records.size()) << saved_again;
+        Saved_Twice saves;
+        ASSERT_NO_FATAL_FAILURE(Save_Twice(lines, saves));
+        const auto& [read, saved, read_again, saved_again, read_third] = saves;
         int counted = 0;
         Expect_Arcs_Turn_As_Far(lines, read, saved, read_again, whole);
         Expect_Arcs_Turn_As_Far(lines, read, saved_again, read_third, counted);

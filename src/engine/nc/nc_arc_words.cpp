@@ -444,7 +444,7 @@ void Append_Circle_Centre_Itself(const Coordinates_Type& start, float r, int16_t
 // step is; otherwise both I and J, the block kept as typed code when read
 // back. The machine stays where it stands.
 void Append_Whole_Circle_Centre(Definition& d, Services& s, const Written_Arc& arc, const Centre_Words& words,
-                                const NC_Modal_State& state, std::string& block) {
+                                std::string& block) {
     const Ends_As_Read ends = Read_Ends(arc);
     bool off_x = false, off_y = false;
     const Coordinates_Type centre = Centre_As_Read(arc, words, ends.Tool, off_x, off_y);
@@ -455,7 +455,7 @@ void Append_Whole_Circle_Centre(Definition& d, Services& s, const Written_Arc& a
             const int16_t side = off_x ? (start.X - centre.X > 0.0f ? 1 : 3) : (start.Y - centre.Y > 0.0f ? 2 : 0);
             // Beside where the machine stands, as a circle step is written.
             const Coordinates_Type machine{static_cast<float>(ends.Tool.X), static_cast<float>(ends.Tool.Y)};
-            Append_Circle_Centre_Itself(machine, r, side, state.Coordinate_Starting_Point, block);
+            Append_Circle_Centre_Itself(machine, r, side, arc.Origin, block);
             return;
         }
         block += off_x ? 'I' : 'J';

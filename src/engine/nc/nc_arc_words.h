@@ -158,7 +158,7 @@ inline void Append_Arc_End(const Written_Arc& arc, std::string& block, NC_Writin
 // The centre of an arc written as the whole circle it is on thousandths,
 // from where the machine stands and with no end (see Centre_Words::Whole).
 void Append_Whole_Circle_Centre(Definition& d, Services& s, const Written_Arc& arc, const Centre_Words& words,
-                                const NC_Modal_State& state, std::string& block);
+                                std::string& block);
 
 // A circle's centre under G90.1: both I and J, the centre itself from the
 // program's origin, a radius `r` off `start` on the side `side` (0 to 3) the

@@ -163,7 +163,7 @@ void Write_Arc(Definition& d, Services& s, const Laser_Data_Type& step, const NC
     const std::optional<Centre_Words> words =
         written ? arc_words::Centre_Words_For(d, s, step, arc) : std::nullopt;
     if (words && words->Whole) {
-        arc_words::Append_Whole_Circle_Centre(d, s, arc, *words, state, block);
+        arc_words::Append_Whole_Circle_Centre(d, s, arc, *words, block);
         Append_Feed(step, block);
         return;
     }

@@ -15,9 +15,8 @@ void Text_Step_Block(const Definition& d, const Laser_Data_Type& step, std::stri
 
 // True for a typed step that holds one of the beam codes in force alone,
 // with no ";" (see Beam_Code_Alone), as a beam line the program builder
-// writes does: such a step is written as
-// that line, without a ";", so that a beam line read back from a program is
-// written again as it was.
+// writes does: such a step is written as that line, without a ";", so that
+// a beam line read back from a program is written again as it was.
 bool Is_Beam_Code_Step(const Definition& d, const Laser_Data_Type& step);
 
 }  // namespace marvok
