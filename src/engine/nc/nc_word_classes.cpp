@@ -220,6 +220,18 @@ M_Class Class_Of_M_Number(int number) {
     }
 }
 
+namespace {
+
+// The class of the M word at `at` of a normalized block, its number read up
+// to the first character that is no digit.
+inline M_Class Class_Of_M_At(std::string_view normalized, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < normalized.size() && Is_Digit(normalized[end])) ++end;
+    return Class_Of_M_Number(M_Number(normalized.substr(at, end - at)));
+}
+
+}  // namespace
+
 bool May_Move_The_Tool(std::string_view normalized) {
     for (std::size_t k = 0; k < normalized.size(); ++k) {
         const char c = normalized[k];
@@ -233,9 +245,7 @@ bool May_Move_The_Tool(std::string_view normalized) {
                     if (c != ':') return true;
                     break;
                 }
-                std::size_t end = k + 1;
-                while (end < normalized.size() && Is_Digit(normalized[end])) ++end;
-                const Word_Kind m = Class_Of_M_Number(M_Number(normalized.substr(k, end - k))).Kind;
+                const Word_Kind m = Class_Of_M_At(normalized, k).Kind;
                 if (m == Word_Kind::Call || m == Word_Kind::Call_With_P) return true;
                 break;
             }
@@ -248,9 +258,7 @@ bool May_Move_The_Tool(std::string_view normalized) {
 bool May_Name_A_Block(std::string_view normalized) {
     if (normalized.find("GOTO") != std::string_view::npos) return true;
     for (std::size_t k = normalized.find('M'); k != std::string_view::npos; k = normalized.find('M', k + 1)) {
-        std::size_t end = k + 1;
-        while (end < normalized.size() && Is_Digit(normalized[end])) ++end;
-        const Names_By names = Class_Of_M_Number(M_Number(normalized.substr(k, end - k))).Names;
+        const Names_By names = Class_Of_M_At(normalized, k).Names;
         if (names == Names_By::Block_By_P || names == Names_By::Program_By_P_Or_Block_By_H) return true;
     }
     return false;

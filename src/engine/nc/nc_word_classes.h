@@ -115,9 +115,9 @@ struct Table_Words {
 // What an M word of the number given does, as the controller's standard
 // set has it: M02 and M30 end the program, M99 with a P jumps, M97 and M98
 // call where the block names (without it they are the machine's own
-// words), M198 calls; any other reads on. The code table may still give
-// M97 a meaning of its own (see Classify). -1 for a text that is no M word
-// of a number.
+// words), M198 calls; any other reads on, and so does the number -1 of a
+// text that is no M word of a number (see M_Number). The code table may
+// still give M97 a meaning of its own (see Classify).
 struct M_Class {
     Word_Kind Kind = Word_Kind::Read_On;
     Names_By Names = Names_By::Nothing;
