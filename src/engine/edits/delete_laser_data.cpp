@@ -31,6 +31,13 @@ bool Released_By_Delete(const Definition& d, int16_t neighbour, int16_t start_po
     return step.Sub_Operation.Displacement_Pointer != 0 && defining >= start_point && defining <= end_point;
 }
 
+// The join mode of a delete of the block that starts at start_point.
+int16_t Delete_Join_Mode(int16_t start_point, int16_t start_end_mode) {
+    // A block that starts at the first step leaves nothing before the gap but
+    // the processing origin, so the step after the gap is joined to it.
+    return start_point == 1 ? int16_t{1} : start_end_mode;
+}
+
 // The normal end, also reached after a declined confirmation.
 bool Delete_Normal_End(Definition& d, Services& s) {
     if (d.Selected_Flag && d.Laser_Data_Target_Point != 0) Move_Display_Selected_Laser_Data(d, s, "this");
@@ -43,9 +50,7 @@ bool Delete_Normal_End(Definition& d, Services& s) {
 Delete_Join Plan_Delete_Join(const Definition& d, int16_t start_point, int16_t end_point, int16_t group_mode,
                              int16_t start_end_mode) {
     Delete_Join join;
-    // A block that starts at the first step leaves nothing before the gap but
-    // the processing origin, so the step after the gap is joined to it.
-    join.Mode = start_point == 1 ? int16_t{1} : start_end_mode;
+    join.Mode = Delete_Join_Mode(start_point, start_end_mode);
     if (end_point >= d.Laser_Data_Counter) return join;
     const bool dissolves = Dissolves_Partly_Edited_Group(d, group_mode, true);
     const int16_t before = static_cast<int16_t>(start_point - 1);
@@ -84,7 +89,9 @@ bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
     int16_t start_point = 0;
     int16_t end_point = 0;
     Search_Laser_Data_Group_StartEnd_Point(d, s, d.Laser_Data_Target_Point, start_point, end_point, group_mode);
-    const int16_t join_mode = Plan_Delete_Join(d, start_point, end_point, group_mode, start_end_mode).Mode;
+    // The seam itself is planned by the joining once the block is gone, as
+    // Plan_Delete_Join foresees it for the confirmation.
+    const int16_t join_mode = Delete_Join_Mode(start_point, start_end_mode);
 
     // A confirmation given on the way no longer stands for an edit once the
     // delete is given back.

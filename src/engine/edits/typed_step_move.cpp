@@ -43,6 +43,12 @@ std::optional<double> Word_Value(const std::string& text) {
     return value;
 }
 
+// An arc or a circle: the kinds whose centre and radius a move takes from
+// the block read again.
+bool Has_Centre(int16_t operation) {
+    return operation == Op_Arc_CCW || operation == Op_Arc_CW || operation == Op_Circle;
+}
+
 bool Is_Value_Character(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-'; }
 
 // One reading of a typed block from a point, and what it leaves.
@@ -75,9 +81,8 @@ bool Reads_As_Moved(const Block_Reading& old_read, const Block_Reading& new_read
     const Laser_Data_Type& b = new_read.Step;
     if (a.Operation != b.Operation || a.CodeDirectInput != b.CodeDirectInput) return false;
     if (!Near(b.End_mm, Shifted(a.End_mm, dx, dy))) return false;
-    const bool arc = a.Operation == Op_Arc_CCW || a.Operation == Op_Arc_CW || a.Operation == Op_Circle;
-    return !arc || (Near(b.Center_mm, Shifted(a.Center_mm, dx, dy)) &&
-                    std::fabs(a.Radius_mm - b.Radius_mm) <= Reading_Tolerance_mm);
+    return !Has_Centre(a.Operation) || (Near(b.Center_mm, Shifted(a.Center_mm, dx, dy)) &&
+                                        std::fabs(a.Radius_mm - b.Radius_mm) <= Reading_Tolerance_mm);
 }
 
 // The typed block of `step` moved by (dx, dy), read under `before`: the
@@ -125,8 +130,7 @@ void Plan_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step, c
         return;
     }
     move.End = new_read.Step.End_mm;
-    if (new_read.Step.Operation == Op_Arc_CCW || new_read.Step.Operation == Op_Arc_CW ||
-        new_read.Step.Operation == Op_Circle) {
+    if (Has_Centre(new_read.Step.Operation)) {
         move.Center = new_read.Step.Center_mm;
         move.Radius = new_read.Step.Radius_mm;
     }

@@ -10,6 +10,7 @@
 // defining step are kept right.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/logs/error_message.h"
 #include "common/ports/palette_services.h"
@@ -283,11 +284,14 @@ std::string Words_But_Coordinates(std::string_view text) {
     return words;
 }
 
-}  // namespace
-
+// Whether the typed block `typed` differs from `block` only in the
+// coordinates it names: their words, the values of X, Y, I and J aside,
+// and what runs after their ";" are the same.
 bool Same_But_For_Coordinates(std::string_view block, std::string_view typed) {
     return Words_But_Coordinates(block) == Words_But_Coordinates(typed);
 }
+
+}  // namespace
 
 // ---- The branches -------------------------------------------------------------------------------
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "common/definition.h"
 #include "common/ports/services.h"
@@ -30,10 +29,5 @@ std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Co
 // cut whose block, read where it stands with the beam on, would cut.
 // Nothing for any other step.
 std::optional<std::string> Dark_Feed_Block(Definition& d, Services& s, int16_t index);
-
-// Whether the typed block `typed` differs from `block` only in the
-// coordinates it names: their words, the values of X, Y, I and J aside,
-// and what runs after their ";" are the same.
-bool Same_But_For_Coordinates(std::string_view block, std::string_view typed);
 
 }  // namespace marvok
