@@ -1,6 +1,5 @@
 #include "engine/edits/typed_step_move.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/inserts/program_end.h"
@@ -30,17 +29,6 @@ Coordinates_Type Shifted(Coordinates_Type point, float dx, float dy) {
     point.X = point.X + dx;
     point.Y = point.Y + dy;
     return point;
-}
-
-// A value as a word writes it ("31.", "-.5", "+12.25"), to every digit.
-std::optional<double> Word_Value(const std::string& text) {
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    if (digits.empty() || digits.front() == '+') return std::nullopt;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
 }
 
 // An arc or a circle: the kinds whose centre and radius a move takes from
@@ -179,7 +167,7 @@ std::optional<std::string> Shift_Block_Coordinates(std::string_view block, float
             }
             ++j;
         }
-        const std::optional<double> value = Word_Value(digits);
+        const std::optional<double> value = Axis_Word_Value(digits);
         if (!value) return std::nullopt;
         const float moved = static_cast<float>(*value + static_cast<double>(shift));
         if (!Has_NC_Thousandths(moved)) return std::nullopt;

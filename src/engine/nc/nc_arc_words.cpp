@@ -1,11 +1,11 @@
 #include "engine/nc/nc_arc_words.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
 #include "common/geometry/work_area_units.h"
 #include "engine/nc/nc_block_figure.h"
+#include "engine/nc/nc_block_words.h"
 
 namespace marvok::arc_words {
 
@@ -306,18 +306,6 @@ bool Is_Number_Character(char c) {
     return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || Is_Passed_Over(c);
 }
 
-// The value of an axis word's number as written, blanks aside; empty where
-// it is no number.
-std::optional<double> Number_Value(std::string_view written) {
-    std::string digits;
-    for (const char c : written)
-        if (!Is_Passed_Over(c) && c != '+') digits += c;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
-}
-
 // Makes the X and Y words of a typed block (before the ";" that ends it,
 // comments aside) name the values given, in thousandths, where they name
 // others; an axis given no value is left as it is. The words keep their
@@ -338,7 +326,8 @@ bool Name_Axis_Values(std::string& block, std::optional<int64_t> x, std::optiona
         if (!value) continue;
         std::size_t after = k + 1;
         while (after < block_end && Is_Number_Character(block[after])) ++after;
-        const std::optional<double> written = Number_Value(std::string_view(block).substr(k + 1, after - k - 1));
+        const std::optional<double> written =
+            Axis_Word_Value(std::string_view(block).substr(k + 1, after - k - 1));
         // A value that names the same thousandth to a ten-millionth is left
         // as it is written.
         if (!written || !(std::fabs(*written * 1000.0 - static_cast<double>(*value)) > 1.0e-4)) continue;

@@ -1,5 +1,6 @@
 #include "engine/nc/nc_block_words.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -816,6 +817,20 @@ bool In_Parameter_Entry_After(const Definition& d, std::string_view normalized, 
     // Whether an entry begins or ends does not hang on the modes in force.
     static const NC_Modal_State plain_state;
     return In_Parameter_Entry_After(Read_Block_Words(d, normalized, plain_state, Program_Under_Way), before);
+}
+
+std::optional<double> Axis_Word_Value(std::string_view written) {
+    std::string digits;
+    std::string_view number = written;
+    if (std::find_if(written.begin(), written.end(), Is_Passed_Over) != written.end()) {
+        for (const char c : written)
+            if (!Is_Passed_Over(c)) digits += c;
+        number = digits;
+    }
+    float value = 0.0f;
+    double exact = 0.0;
+    if (!Read_Decimal(number, value, &exact)) return std::nullopt;
+    return exact;
 }
 
 bool In_Parameter_Entry_After_Line(const Definition& d, std::string_view line, bool before) {

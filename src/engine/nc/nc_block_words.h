@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -111,8 +112,10 @@ struct Block_Words {
     // in force before it.
     uint16_t Foreign_Modes = 0;
     // After the block the tool may stand anywhere, whatever it names: a
-    // call, a G word the reader knows nothing of, or a word a turret punch
-    // reads as a pattern of holes or a move of its head (see Punch_Reading).
+    // call, a G word the reader knows nothing of, a G28 or G30 naming no
+    // axis, a word whose X and Y are values after which later ones may mean
+    // otherwise (G10.9, G101 to G110), or a word a turret punch reads as a
+    // pattern of holes or a move of its head (see Punch_Reading).
     bool Tool_Lost = false;
     // A word of the block calls a program or a macro, whose body may switch
     // the beam. Called_Program: the number of the program it names by a
@@ -255,6 +258,12 @@ inline bool In_Parameter_Entry_After(const Block_Words& words, bool before) {
 // end it.
 bool In_Parameter_Entry_After(const Definition& d, std::string_view normalized, bool before);
 bool In_Parameter_Entry_After_Line(const Definition& d, std::string_view line, bool before);
+
+// The value of an X, Y, I, J or R word's number as written, its blanks and
+// tape fillers passed over, as the block reader reads it ("." and "-." are
+// 0); empty where the reader takes it for no number. What rewrites a typed
+// block's coordinates reads them so, and reads every block it can read.
+std::optional<double> Axis_Word_Value(std::string_view written);
 
 // The code table's word for a motion operation (G00 to G03), as the modal
 // state holds it.

@@ -239,6 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Shift_Case{"ToZero", "G01X2.Y10.;", -2, 0, 0, 0, "G01X0.Y10.;"},
                       Shift_Case{"ThreeDecimals", "G01X1.2345Y10.", 0.0004f, 0, 0, 0, "G01X1.235Y10."},
                       Shift_Case{"Negative", "X-.5", -1, 0, 0, 0, "X-1.5"},
+                      // Zero as the writer writes it, and the reader reads it.
+                      Shift_Case{"ZeroAsALonePoint", "G01X.Y10.", 1, 0, 0, 0, "G01X1.Y10."},
+                      Shift_Case{"ZeroAsAMinusPoint", "G00Z5.X-.Y20.", 2, 0, 0, 0, "G00Z5.X2.Y20."},
                       Shift_Case{"PlusSignAndBlanks", "x + 1 0 . Y5", 1, 0, 0, 0, "x11. Y5"},
                       Shift_Case{"CentreWords", "G02X10.Y0.I5.J0.", 1, 1, 1, 1, "G02X11.Y1.I6.J1."},
                       Shift_Case{"CommentAndTailAsWritten", "G01X1.(X2.)Y1.;X3. (Y4)", 1, 1, 0, 0,
