@@ -133,14 +133,17 @@ int16_t Steps_Before_Start_Text(const Definition& d) {
             marks = static_cast<int16_t>(i);
             continue;
         }
+        // A comment before the program's number ("%", "(PART 1)", "O0001")
+        // runs nothing: the number after it is still the program's own.
         if (!typed) {
-            if (inside) continue;
+            if (inside || step.ReferenceDirectInput) continue;
             break;
         }
         const Normalized_Block normalized(step.CodeDirectStrings);
         const std::string_view digits = Program_Number_Digits(d, normalized.View());
         if (digits.empty()) {
-            if (inside) continue;
+            const std::string_view block = normalized.View();
+            if (inside || block.empty() || (block[0] == '(' && Holds_Only_Comments(block))) continue;
             break;
         }
         inside = calls.Names(digits);
