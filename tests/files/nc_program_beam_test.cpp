@@ -345,27 +345,34 @@ INSTANTIATE_TEST_SUITE_P(Parts, Undrawn_Part_Beam,
                                     Codes_Name(std::get<1>(info.param));
                          });
 
-// What the save writes around the blocks whose beam is the builder's to
-// set: a rapid is dark whatever axes it moves, and a jump lands dark.
-TEST(Program_Beam_Lines, ARapidIsDarkAndAJumpLandsDark) {
+// What the save writes around the blocks the job does not draw: a beam code
+// only where a motion would otherwise run with another beam than its own.
+// A Z lift the program makes lit stays lit; in a program that switches no
+// beam of its own it is dark, as the editor makes its own rapids. A jump
+// lands with the beam the jumping line leaves: a drawn cut's beam-on stands
+// on a line of its own before the block a jump lands on, no second beam-on
+// follows it, and a target after the end is written as read.
+TEST(Program_Beam_Lines, TheBuilderSwitchesOnlyWhereAMotionNeedsIt) {
     testing::NC_Env env;
     Definition& d = env.d();
-    const std::vector<std::string> lift =
-        testing::Program_Lines(Read_Save_And_Check(env, With_Codes(d, {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};",
-                                                                       "G01X30.Y10.F1000;", "G00Z5.;", "G00X0.Y0.;"})));
-    const auto z = std::find(lift.begin(), lift.end(), "G00Z5.;");
-    ASSERT_NE(z, lift.end());
-    EXPECT_EQ(*(z - 1), "G22L9101");
+    for (const bool own_beam : {true, false}) {
+        const std::vector<std::string> lift = testing::Program_Lines(Read_Save_And_Check(
+            env, With_Codes(d, {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", own_beam ? "{ON};" : "G04P1;",
+                                "G01X30.Y10.F1000;", "G00Z5.;", "G00X0.Y0.;"})));
+        const auto z = std::find(lift.begin(), lift.end(), "G00Z5.;");
+        ASSERT_NE(z, lift.end());
+        EXPECT_EQ(*(z - 1), own_beam ? "G01X30.Y10.F1000;" : "G22L9101");
+    }
 
     const std::string landed = Read_Save_And_Check(
         env, With_Codes(d, {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "N10G01X20.Y10.F500;", "G01X30.Y20.;",
                             "G00X50.Y50.;", "GOTO10;"}));
-    EXPECT_NE(landed.find("G22L9100\r\nN10G01X20.Y10.F500;"), std::string::npos);
+    EXPECT_NE(landed.find("G22L9100\r\nN10G01X20.Y10.F500;\r\nG01X30.Y20.;"), std::string::npos);
 
     const std::string after_end = Read_Save_And_Check(
         env, With_Codes(d, {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;GOTO20", "G00X50.Y50.;",
                             "N20G00X60.Y60.;", "G01X70.Y60.;", "M30;"}));
-    EXPECT_NE(after_end.find("N20G22L9101G00X60.Y60."), std::string::npos);
+    EXPECT_NE(after_end.find("\r\nN20G00X60.Y60.;\r\nG01X70.Y60.;"), std::string::npos);
 
     // A beam code after a ";": the next feed keeps no code before it.
     const std::string tail = Read_Save_And_Check(

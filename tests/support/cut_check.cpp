@@ -70,7 +70,7 @@ bool Same_Move(const Replayed_Move& a, const Replayed_Move& b) {
     auto near = [](std::optional<double> p, std::optional<double> q, double tolerance) {
         return p.has_value() == q.has_value() && (!p || Near(*p, *q, tolerance));
     };
-    return a.Motion == b.Motion && a.Circle_Cut == b.Circle_Cut &&
+    return a.Motion == b.Motion && a.Circle_Cut == b.Circle_Cut && a.Other_Axis == b.Other_Axis &&
            Near(a.Start.X_mm(), b.Start.X_mm(), End_Tolerance_mm) && Near(a.Start.Y_mm(), b.Start.Y_mm(), End_Tolerance_mm) &&
            Near(a.End.X_mm(), b.End.X_mm(), End_Tolerance_mm) && Near(a.End.Y_mm(), b.End.Y_mm(), End_Tolerance_mm) &&
            near(a.Centre_X, b.Centre_X, Centre_Tolerance_mm) && near(a.Centre_Y, b.Centre_Y, Centre_Tolerance_mm) &&
@@ -227,28 +227,123 @@ std::vector<std::string> Check_Dark_Motions_Kept(const Definition& d, const std:
 
 namespace {
 
-// The text in upper case without blanks, as codes are looked for in it.
-std::string Squeezed(std::string_view text) {
+// Whether a line of the program holds one of d's beam codes, in its block
+// or after its ";".
+bool Holds_Beam_Codes(const Definition& d, const std::string& text) {
+    NC_Replayer machine;
+    machine.Follow_Beam(d.BeamON_NC_Code, d.BeamOFF_NC_Code);
+    const std::vector<std::string> lines = Program_Lines(text);
+    return std::any_of(lines.begin(), lines.end(), [&machine](const std::string& line) { return machine.Holds_Beam_Code(line); });
+}
+
+// The beam each line of a program that switches none of its own needs, as
+// the editor gives a program of its own steps: lit for a feed, dark for a
+// rapid or a return, under either reading of ';'; a move of another axis
+// alone under a feed keeps the beam, and a line that moves only by words
+// after its ";" is dark, as is one that ends the program or jumps and moves
+// nothing. Nothing after the program's end or a jump, but for the line
+// after an end only one reading of ';' makes: a control that reads on runs
+// it dark. After a call of a body elsewhere the beam is unknown, and only a
+// step the job draws switches it again.
+enum class Need { Any, Lit, Dark };
+
+struct Line_Need {
+    Need Beam = Need::Any;
+    std::optional<Replayed_Move> Own;  // the line's own move, where it makes one
+    bool Beam_Unknown_After = false;
+};
+
+// What one line does under one reading of ';'.
+struct Line_Run {
+    std::optional<Replayed_Move> Own;
+    bool Tail = false, Ends = false, Beam_Unknown_After = false;
+};
+
+Line_Run Run_Line(NC_Replayer& machine, const std::string& line, std::size_t k, Semicolon_Reading reading) {
+    Line_Run run;
+    const std::size_t before = machine.Moves().size();
+    const int calls_before = machine.Calls_Not_Followed();
+    machine.Block(line);
+    for (std::size_t m = before; m < machine.Moves().size(); ++m) {
+        const Replayed_Move& move = machine.Moves()[m];
+        if (move.Line != k) continue;
+        if (!move.After_Semicolon_Or_In_Body && !run.Own) run.Own = move;
+        run.Tail |= move.After_Semicolon_Or_In_Body;
+    }
+    run.Ends = machine.Ended() || Jumps(line, reading);
+    run.Beam_Unknown_After = machine.Calls_Not_Followed() != calls_before;
+    return run;
+}
+
+std::vector<Line_Need> Editor_Beam_Needs(const std::vector<std::string>& lines) {
+    NC_Replayer blocks(lines), comment(lines);
+    comment.Read_Semicolons_As(Semicolon_Reading::Begins_Comment);
+    std::vector<Line_Need> needs(lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const Line_Run a = Run_Line(blocks, lines[k], k, Semicolon_Reading::Ends_Block);
+        const Line_Run b = Run_Line(comment, lines[k], k, Semicolon_Reading::Begins_Comment);
+        Line_Need& need = needs[k];
+        need.Own = a.Own ? a.Own : b.Own;
+        if (need.Own) need.Beam = need.Own->Motion == 0 ? Need::Dark : need.Own->Other_Axis ? Need::Any : Need::Lit;
+        else if (a.Tail || (a.Ends && b.Ends)) need.Beam = Need::Dark;
+        need.Beam_Unknown_After = a.Beam_Unknown_After || b.Beam_Unknown_After;
+        if (a.Ends != b.Ends && k + 1 < lines.size()) needs[k + 1].Beam = Need::Dark;
+        if (a.Ends || b.Ends) break;
+    }
+    return needs;
+}
+
+// Whether the job draws the move: a cut, or a straight move of a step.
+bool Drawn(const Definition& d, const std::vector<Drawn_Cut>& cuts, const Replayed_Move& move) {
+    if (move.Other_Axis) return false;
+    if (move.Motion != 0)
+        return std::any_of(cuts.begin(), cuts.end(), [&move](const Drawn_Cut& cut) { return Matches(move, cut); });
+    for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        if (step.Operation != Op_Straight_Move || step.ReferenceDirectInput) continue;
+        if (Near(move.Start.X_mm(), step.Start_mm.X, End_Tolerance_mm) &&
+            Near(move.Start.Y_mm(), step.Start_mm.Y, End_Tolerance_mm) &&
+            Near(move.End.X_mm(), step.End_mm.X, End_Tolerance_mm) && Near(move.End.Y_mm(), step.End_mm.Y, End_Tolerance_mm))
+            return true;
+    }
+    return false;
+}
+
+// The program with the editor's beam codes put in on lines of their own.
+std::string With_Editor_Beam(const Definition& d, const std::string& text) {
+    const std::vector<std::string> lines = Program_Lines(text);
+    const std::vector<Line_Need> needs = Editor_Beam_Needs(lines);
+    const std::vector<Drawn_Cut> cuts = Drawn_Cuts(d);
+    enum class Beam { Off, On, Unknown } beam = Beam::Off;
     std::string out;
-    for (const char c : text)
-        if (c != ' ' && c != '\t') out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const Line_Need& need = needs[k];
+        const bool lit = need.Beam == Need::Lit;
+        const bool switches = need.Beam != Need::Any && beam != (lit ? Beam::On : Beam::Off) &&
+                              (beam != Beam::Unknown || (need.Own && Drawn(d, cuts, *need.Own)));
+        if (switches) {
+            beam = lit ? Beam::On : Beam::Off;
+            out += (lit ? d.BeamON_NC_Code : d.BeamOFF_NC_Code) + "\r\n";
+        }
+        out += lines[k];
+        if (k + 1 < lines.size()) out += "\r\n";
+        if (need.Beam_Unknown_After) beam = Beam::Unknown;
+    }
     return out;
 }
 
-bool Holds_Beam_Codes(const Definition& d, const std::string& text) {
-    const std::string squeezed = Squeezed(text);
-    return (!d.BeamON_NC_Code.empty() && squeezed.find(Squeezed(d.BeamON_NC_Code)) != std::string::npos) ||
-           (!d.BeamOFF_NC_Code.empty() && squeezed.find(Squeezed(d.BeamOFF_NC_Code)) != std::string::npos);
-}
+struct Replay {
+    std::vector<Replayed_Move> Moves;
+    std::size_t Second_Beam_Ons = 0;
+};
 
-// Whether a line begins with a sequence number a jump of the program names.
-bool Jump_Target_Line(const std::string& line, const std::vector<long>& targets) {
-    const std::string text = Squeezed(line);
-    if (text.size() < 2 || text[0] != 'N') return false;
-    long number = 0;
-    std::size_t k = 1;
-    for (; k < text.size() && text[k] >= '0' && text[k] <= '9' && k < 10; ++k) number = number * 10 + (text[k] - '0');
-    return k > 1 && std::find(targets.begin(), targets.end(), number) != targets.end();
+Replay Replay_Program(const Definition& d, const std::string& text, Semicolon_Reading reading, bool follow_jumps_once) {
+    NC_Replayer machine(Program_Lines(text));
+    machine.Follow_Beam(d.BeamON_NC_Code, d.BeamOFF_NC_Code);
+    machine.Read_Semicolons_As(reading);
+    machine.Follow_Jumps_Once(follow_jumps_once);
+    machine.Follow_Program();
+    return {machine.Moves(), machine.Second_Beam_Ons().size()};
 }
 
 }  // namespace
@@ -256,54 +351,49 @@ bool Jump_Target_Line(const std::string& line, const std::vector<long>& targets)
 std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string& read_text,
                                           const std::string& saved_text, Semicolon_Reading reading,
                                           bool follow_jumps_once) {
-    const std::vector<std::string> saved_lines = Program_Lines(saved_text), read_lines = Program_Lines(read_text);
-    const std::vector<Replayed_Move> saved =
-        Where_The_Program_Cuts(saved_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once);
-    const std::vector<Replayed_Move> read =
-        Where_The_Program_Cuts(read_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once);
-    const bool own_beam = Holds_Beam_Codes(d, read_text);
-    auto read_lit = [own_beam](const Replayed_Move& m) { return own_beam ? m.Lit : m.Motion != 0; };
+    const std::string reference_text = Holds_Beam_Codes(d, read_text) ? read_text : With_Editor_Beam(d, read_text);
+    const std::vector<std::string> saved_lines = Program_Lines(saved_text),
+                                   reference_lines = Program_Lines(reference_text);
+    const Replay saved = Replay_Program(d, saved_text, reading, follow_jumps_once);
+    const Replay reference = Replay_Program(d, reference_text, reading, follow_jumps_once);
     auto where = [](const std::vector<std::string>& lines, const Replayed_Move& m) {
         return "line " + std::to_string(m.Line + 1) + " `" + (m.Line < lines.size() ? lines[m.Line] : std::string()) +
                "`";
     };
-    const std::vector<Drawn_Cut> cuts = Drawn_Cuts(d);
     std::vector<std::string> problems;
-    std::vector<bool> made(cuts.size(), false);
-    auto lit_before = [&](const Replayed_Move& m) {
-        return std::any_of(read.begin(), read.end(),
-                           [&](const Replayed_Move& was) { return read_lit(was) && Same_Move(m, was); });
-    };
-    for (const Replayed_Move& m : saved) {
-        if (!m.Lit) continue;
-        if (m.Motion == 0) {
-            // The words after a ";" and a called body are written as the
-            // program wrote them, and run with the beam it gave them.
-            if (!(m.After_Semicolon_Or_In_Body && own_beam && lit_before(m)))
-                problems.push_back("a rapid made lit at " + where(saved_lines, m) + ": " + Shape_Text(m));
-            continue;
+    // Where the job draws: every drawn cut is made lit.
+    const std::vector<Drawn_Cut> cuts = Drawn_Cuts(d);
+    for (const Drawn_Cut& cut : cuts) {
+        const bool made = std::any_of(saved.Moves.begin(), saved.Moves.end(),
+                                      [&cut](const Replayed_Move& m) { return m.Lit && Matches(m, cut); });
+        if (!made) problems.push_back("a drawn cut no lit move makes: " + Cut_Text(cut));
+    }
+    // On every path, each move as the program read makes it, with its beam.
+    const std::size_t n = std::min(saved.Moves.size(), reference.Moves.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        const Replayed_Move &m = saved.Moves[k], &was = reference.Moves[k];
+        if (!Same_Move(m, was)) {
+            problems.push_back("the save moves otherwise from move " + std::to_string(k + 1) + ": " +
+                               where(saved_lines, m) + ": " + Shape_Text(m) + ", the program read " +
+                               where(reference_lines, was) + ": " + Shape_Text(was));
+            return problems;
         }
-        bool drawn = false;
-        for (std::size_t k = 0; k < cuts.size(); ++k)
-            if (Matches(m, cuts[k])) drawn = made[k] = true;
-        if (drawn) continue;
-        if (!lit_before(m))
-            problems.push_back("a lit move neither drawn nor lit in the program read at " + where(saved_lines, m) +
-                               ": " + Shape_Text(m));
+        // Where a call of a body elsewhere may have switched the beam, the
+        // save must leave it to that body too.
+        auto beam = [](const Replayed_Move& move) {
+            return !move.Beam_Known ? "unknown" : move.Lit ? "lit" : "dark";
+        };
+        if (m.Beam_Known != was.Beam_Known || (was.Beam_Known && m.Lit != was.Lit))
+            problems.push_back(std::string(beam(m)) + " in the save, " + beam(was) +
+                               " in the program read: " + where(saved_lines, m) + ": " + Shape_Text(m));
     }
-    for (std::size_t k = 0; k < cuts.size(); ++k)
-        if (!made[k]) problems.push_back("a drawn cut no lit move makes: " + Cut_Text(cuts[k]));
-    if (!own_beam) return problems;
-    const std::vector<long> targets = Jump_Numbers(read_lines);
-    for (const Replayed_Move& was : read) {
-        if (!was.Lit || was.Motion == 0) continue;
-        if (was.Line < read_lines.size() && Jump_Target_Line(read_lines[was.Line], targets)) continue;
-        const bool lit_now =
-            std::any_of(saved.begin(), saved.end(), [&](const Replayed_Move& m) { return m.Lit && Same_Move(m, was); });
-        if (!lit_now)
-            problems.push_back("a motion the program read made lit, dark in the save: " + where(read_lines, was) + ": " +
-                               Shape_Text(was));
-    }
+    if (saved.Moves.size() != reference.Moves.size())
+        problems.push_back("the save makes " + std::to_string(saved.Moves.size()) + " moves, the program read " +
+                           std::to_string(reference.Moves.size()));
+    if (saved.Second_Beam_Ons > reference.Second_Beam_Ons)
+        problems.push_back("a beam-on runs while the beam is on: " + std::to_string(saved.Second_Beam_Ons) +
+                           " times in the save, " + std::to_string(reference.Second_Beam_Ons) +
+                           " in the program read");
     return problems;
 }
 

@@ -69,13 +69,17 @@ std::vector<std::string> Check_Dark_Motions_Kept(const Definition& d, const std:
                                                  bool follow_jumps_once);
 
 // A program read and saved held against both truths, with d's beam codes as
-// the beam of both. Where the job draws, the drawing: no rapid lit, every
-// drawn cut lit, and a lit move either a drawn cut or one the program read
-// made lit (in a program that switches no beam of its own, the editor's
-// convention that a feed cuts stands for its beam). Where the job does not
-// draw, the program read: a move it made lit, other than a rapid or a
-// return (both made dark) and one of a line a jump lands on (which starts
-// dark), is lit in the save. Empty when all is well.
+// the beam of both, move by move on every path the machine takes (the run,
+// each jump once when asked, every call into the file and its return) under
+// a reading of ';'. Where the job draws, the drawing: every drawn cut is made
+// lit. Everywhere, the program read: the save makes the moves the program
+// read makes, in the same order, each with the beam the program gave it; in
+// a program that switches no beam of its own, the beam the editor gives its
+// own steps (every feed lit, every rapid and return dark, switched on a line
+// of its own before the line that needs it, as the lines stand, and nothing
+// after the program's end or a jump). And no beam-on runs while the beam is
+// known to be on more often than in the program read. Empty when all is
+// well.
 std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string& read_text,
                                           const std::string& saved_text, Semicolon_Reading reading,
                                           bool follow_jumps_once);

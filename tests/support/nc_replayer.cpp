@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -89,6 +90,17 @@ std::optional<long> Number_At(const std::string& text, std::size_t at) {
     while (end < text.size() && Is_Digit(text[end])) ++end;
     if (end == at) return std::nullopt;
     return std::strtol(text.substr(at, end - at).c_str(), nullptr, 10);
+}
+
+// The name of a LinuxCNC subroutine an O word names and what it does with
+// it ("O<HOLE>SUB" gives "HOLE" and "SUB"), where the text begins with one.
+std::optional<std::pair<std::string, std::string>> O_Word(const std::string& text) {
+    if (text.size() < 3 || text[0] != 'O' || text[1] != '<') return std::nullopt;
+    const std::size_t close = text.find('>');
+    if (close == std::string::npos) return std::nullopt;
+    std::size_t end = close + 1;
+    while (end < text.size() && Is_Letter(text[end])) ++end;
+    return std::pair{text.substr(2, close - 2), text.substr(close + 1, end - close - 1)};
 }
 
 // The number of the program a line begins ("O1000", "O01000", ":1000"), if
@@ -276,6 +288,18 @@ NC_Replayer::NC_Replayer(std::vector<std::string> program) : NC_Replayer() {
             break;  // the program that runs has begun
         }
     }
+    // A LinuxCNC subroutine's lines, from its "o<name> sub" to its
+    // "o<name> endsub", run only where a call names it.
+    std::optional<std::string> defining;
+    for (std::size_t k = 0; k < program_.size(); ++k) {
+        const auto o = O_Word(Block_Text(program_[k]));
+        if (!defining && o && o->second == "SUB") {
+            defining = o->first;
+            subroutines_.try_emplace(o->first, k + 1);
+        }
+        if (defining) called_in_place_[k] = true;
+        if (defining && o && o->first == *defining && o->second == "ENDSUB") defining.reset();
+    }
 }
 
 void NC_Replayer::Follow_Beam(std::string_view on_code, std::string_view off_code) {
@@ -286,6 +310,12 @@ void NC_Replayer::Follow_Beam(std::string_view on_code, std::string_view off_cod
         // An empty code would be found everywhere.
         if (!code.Words.empty()) beam_codes_.push_back(std::move(code));
     }
+}
+
+bool NC_Replayer::Holds_Beam_Code(std::string_view line) const {
+    for (const std::string_view block : Line_Blocks(line))
+        if (!Beam_Switches(Words(Block_Text(block))).empty()) return true;
+    return false;
 }
 
 std::vector<Replayed_Block> NC_Replayer::Follow_Program() {
@@ -335,9 +365,11 @@ Replayed_Block NC_Replayer::Run(std::string_view line, std::size_t index) {
         const bool was_after = after_semicolon_;
         after_semicolon_ = true;
         for (std::size_t k = 1; k < blocks.size() && !jump_to_; ++k) {
-            const std::vector<Word> words = Words(Block_Text(blocks[k]));
+            // A tape mark is read by its "%", whatever follows it.
+            const std::string text = Block_Text(blocks[k]);
+            const std::vector<Word> words = Words(text);
             const bool alarm = std::any_of(words.begin(), words.end(), [](const Word& w) { return w.Number.empty(); });
-            if (!alarm) Run_Block(blocks[k]);
+            if (!alarm || Tape_Mark(text)) Run_Block(blocks[k]);
         }
         after_semicolon_ = was_after;
     }
@@ -372,11 +404,55 @@ void NC_Replayer::Keep_Move(Replayed_Block& result) {
     }
     if (!own_move_) return;
     own_move_->Lit = beam_;
+    own_move_->Beam_Known = beam_known_;
     own_move_->Line = line_;
     own_move_->After_Semicolon_Or_In_Body = after_semicolon_ || depth_ > 0;
     moves_.push_back(*own_move_);
     own_move_.reset();
     result.Lit = beam_;
+}
+
+void NC_Replayer::Switch_Beam(bool on) {
+    if (on && beam_ && beam_known_) second_beam_ons_.push_back(line_);
+    beam_ = on;
+    beam_known_ = true;
+}
+
+void NC_Replayer::Keep_Other_Axis_Move(const std::vector<Word>& words, const Replayed_Block& result) {
+    // In a canned cycle, and in the blocks whose axis words are values of
+    // their own, no axis moves.
+    if (cycle_ != 0 || result.Unreadable) return;
+    bool home = false;
+    for (const Word& w : words) {
+        if (w.Letter != 'G') continue;
+        const std::optional<int> g = G_Code(w);
+        if (!g) continue;
+        if (*g == 40 || *g == 650 || *g == 660 || *g == 100 || *g == 920 || *g == 921 || *g == 520 || *g == 680 ||
+            *g == 510 || *g == 511 || *g == 120 || *g == 130 || *g == 260 || *g == 290 || *g == 360 || *g == 370)
+            return;
+        home |= *g == 280 || *g == 300 || *g == 530;
+    }
+    const double unit = inches_ ? 25.4 : 1.0;
+    bool moved = false;
+    for (const Word& w : words) {
+        if (std::string_view("ZABCUVW").find(w.Letter) == std::string_view::npos || !w.Readable() || !w.Has_Digit())
+            continue;
+        int64_t& at = other_axes_[w.Letter];
+        const int64_t value = std::llround(w.Value() * unit * 1e6);
+        const int64_t to = home ? std::numeric_limits<int64_t>::min() : incremental_ ? at + value : value;
+        moved |= to != at;
+        at = to;
+    }
+    if (!moved) return;
+    Replayed_Move move;
+    move.Start = move.End = position_;
+    move.Motion = home || result.Motion == 0 ? 0 : 1;
+    move.Other_Axis = true;
+    move.Lit = beam_;
+    move.Beam_Known = beam_known_;
+    move.Line = line_;
+    move.After_Semicolon_Or_In_Body = after_semicolon_ || depth_ > 0;
+    moves_.push_back(move);
 }
 
 bool NC_Replayer::Take_Jump(std::optional<long> number) {
@@ -414,6 +490,24 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
         }
         body_begun_ = true;
     }
+    if (const auto o = O_Word(text)) {
+        // A subroutine's call, and its end or return within it.
+        if (o->second == "CALL") {
+            Replayed_Block result = Still();
+            begun_ = body_begun_ = true;
+            const auto body = subroutines_.find(o->first);
+            if (body == subroutines_.end() || depth_ >= Max_Call_Depth) {
+                result.Unreadable = true;
+                beam_known_ = false;
+                ++calls_not_followed_;
+            } else {
+                Run_Body(body->second, 1, result);
+            }
+            return result;
+        }
+        if (depth_ > 0 && (o->second == "ENDSUB" || o->second == "RETURN")) returning_ = true;
+        return Still();
+    }
     const std::vector<Word> all_words = Words(text);
     if (all_words.empty()) return Still();
     begun_ = true;
@@ -431,7 +525,9 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
     const std::vector<Word>& words = switches.empty() ? all_words : other_words;
     const std::size_t first_axis = static_cast<std::size_t>(
         std::find_if(all_words.begin(), all_words.end(),
-                     [](const Word& w) { return std::string_view("XYIJR").find(w.Letter) != std::string_view::npos; }) -
+                     [](const Word& w) {
+                         return std::string_view("XYIJRZABCUVW").find(w.Letter) != std::string_view::npos;
+                     }) -
         all_words.begin());
 
     const Word *p = nullptr, *l = nullptr, *h = nullptr;
@@ -452,12 +548,14 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
         }
     }
     for (const Beam_Switch& b : switches)
-        if (b.At < first_axis) beam_ = b.On;
+        if (b.At < first_axis) Switch_Beam(b.On);
     own_move_.reset();
     Replayed_Block result = Follow(words);
+    const std::size_t moves_before = moves_.size();
     Keep_Move(result);
+    if (moves_.size() == moves_before) Keep_Other_Axis_Move(words, result);
     for (const Beam_Switch& b : switches)
-        if (b.At >= first_axis) beam_ = b.On;
+        if (b.At >= first_axis) Switch_Beam(b.On);
     // M98 and M99 without a P are this controller's own words (the tracing
     // control on and off) outside a body; M98 with an H and no P calls the
     // blocks of this program from the one the H numbers, as M97 P does.
@@ -483,7 +581,12 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
 }
 
 void NC_Replayer::Call(const Word* p, const Word* l, Replayed_Block& result) {
-    auto refused = [&result] { result.Unreadable = true; };
+    // A body the machine does not hold may switch the beam.
+    auto refused = [this, &result] {
+        result.Unreadable = true;
+        beam_known_ = false;
+        ++calls_not_followed_;
+    };
     if (!p || !p->Readable() || !p->Has_Digit() || p->Number.find('.') != std::string::npos) return refused();
     long number = std::strtol(p->Number.c_str(), nullptr, 10);
     long times = 1;
@@ -504,7 +607,11 @@ void NC_Replayer::Call(const Word* p, const Word* l, Replayed_Block& result) {
 }
 
 void NC_Replayer::Call_Block(const Word* p, Replayed_Block& result) {
-    auto refused = [&result] { result.Unreadable = true; };
+    auto refused = [this, &result] {
+        result.Unreadable = true;
+        beam_known_ = false;
+        ++calls_not_followed_;
+    };
     if (!p->Readable() || !p->Has_Digit() || p->Number.find('.') != std::string::npos) return refused();
     const long number = std::strtol(p->Number.c_str(), nullptr, 10);
     std::size_t first = program_.size();
@@ -1043,6 +1150,22 @@ std::vector<long> Jump_Numbers(const std::vector<std::string>& program) {
         }
     }
     return numbers;
+}
+
+bool Jumps(const std::string& line, Semicolon_Reading reading) {
+    const std::vector<std::string_view> blocks = Line_Blocks(line);
+    const std::size_t runs = reading == Semicolon_Reading::Ends_Block ? blocks.size() : 1;
+    for (std::size_t k = 0; k < runs; ++k) {
+        const std::string text = Block_Text(blocks[k]);
+        if (!Gotos(text).empty()) return true;
+        bool back = false, p = false;
+        for (const Word& w : Words(text)) {
+            back |= w.Letter == 'M' && M_Code(w) == 99;
+            p |= w.Letter == 'P';
+        }
+        if (back && p) return true;
+    }
+    return false;
 }
 
 }  // namespace marvok::testing

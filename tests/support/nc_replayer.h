@@ -157,6 +157,11 @@
 //                     begins with is Unreadable); M98 with an H and no P;
 //   G65 Pn Lk         a macro call, followed as M98 is; every other word
 //                     of its block is an argument to the macro, data;
+//   o<name> sub       a LinuxCNC subroutine: its lines up to its
+//   o<name> call      "o<name> endsub" run only where "o<name> call" calls
+//                     it, as M98 P runs a body (an "o<name> return" in it
+//                     goes back too); a call of a subroutine not defined is
+//                     Unreadable;
 //   M99               in a body: back to the block after the call; in the
 //                     main program with a P: a jump to the block it names,
 //                     not followed (but see Jumps below), so no later line
@@ -211,9 +216,15 @@
 // words still hold); likewise a G68 whose R, or a G51 whose P, I or J,
 // cannot be read. An arc whose I, J or R cannot be read has no centre. A
 // G28 or G30 still ends at the reference point on each axis it names.
-// A block's own move is made before a call or an end it names. Every other
-// word (N, O, F, H, D, M, S, T, L, P, Q, K, Z, G09, G22, G66, ...) is
-// data and moves nothing. A P in a block with G04, G05, G05.1, G08, G10,
+// A block's own move is made before a call or an end it names. The other
+// axes (Z, A, B, C, U, V, W) are followed apart: where a block that moves
+// no X or Y changes one of them (absolute or incremental, in inches scaled;
+// a G28, G30 or G53 naming one takes it to a place of its own), that is a
+// move of its own, Other_Axis, a rapid under G00, G28, G30 and G53 and a
+// feed otherwise; they are values of their own in a canned cycle and in the
+// blocks whose X and Y are (G04, G10, G65, G92, G52, G68, G51 and the
+// like). Every other word (N, O, F, H, D, M, S, T, L, P, Q, K, G09, G22,
+// G66, ...) is data and moves nothing. A P in a block with G04, G05, G05.1, G08, G10,
 // G64, G65, M98, M99, M198 or a canned cycle word is that word's, never a G54's
 // extended frame. NUL, DC1 to DC4 and DEL are passed over as blanks are.
 // Positions are held in whole millionths of a millimetre, in the machine's
@@ -231,8 +242,9 @@
 // that cannot be read only as the same text). Its words are the beam's
 // alone: the L of "G22L9100" counts no call of the block, and no other
 // word reads them. Where it stands matters: a code before the block's first
-// X, Y, I, J or R switches the beam before the block's move, one after it
-// after the move (and before a call or an end the block names). Several
+// axis word (X, Y, I, J, R, Z, A, B, C, U, V or W) switches the beam
+// before the block's move, one after it after the move (and before a call
+// or an end the block names). Several
 // codes in a block switch in their order. A skipped block, a comment, a
 // block after the end and the words after a ";" that the reading of a ";"
 // does not run switch nothing. A body runs with the beam as its caller left
@@ -322,9 +334,15 @@ struct Replayed_Move {
     bool Circle_Cut = false;
     std::optional<double> Radius;  // a circle cut's radius, in millimetres
     bool Lit = false;              // the beam was on
+    // The beam was known: no call of a body the machine does not hold
+    // (which may switch it) has run since a code last switched it.
+    bool Beam_Known = true;
     std::size_t Line = 0;          // the index of the line it stands on, as Replayed_Block's
     // Made by the words after a ";" within a line, or within a called body.
     bool After_Semicolon_Or_In_Body = false;
+    // A move of another axis alone (Z, A, B, C, U, V, W): X and Y stay, so
+    // Start and End are where the tool stands.
+    bool Other_Axis = false;
 };
 
 namespace replayer_detail {
@@ -335,7 +353,8 @@ struct Word;
 // ";" that ends its line; within a line, one ends the block there and runs
 // the words after it as blocks of their own (a block of them holding a
 // letter with no value raises an alarm on a real control; this machine
-// runs nothing of it), another takes the ";" for the start of a comment.
+// runs nothing of it, but for a tape mark, "%" and what follows it),
+// another takes the ";" for the start of a comment.
 enum class Semicolon_Reading { Ends_Block, Begins_Comment };
 
 // How a machine reads a G28 or G30 that names no axis: one moves nothing,
@@ -368,6 +387,9 @@ public:
     // Takes the code texts given as the beam switching on and off, beside
     // any pair given before.
     void Follow_Beam(std::string_view on_code, std::string_view off_code);
+    // Whether a block of the line, its first or one after a ";", holds one
+    // of the beam codes given.
+    bool Holds_Beam_Code(std::string_view line) const;
     // Follow_Program takes each jump of the main program once.
     void Follow_Jumps_Once(bool follow) { follow_jumps_ = follow; }
     // Follows each line of the program given, in its order: one block each,
@@ -376,6 +398,14 @@ public:
     // Every move made so far, in the order the machine made them.
     const std::vector<Replayed_Move>& Moves() const { return moves_; }
     bool Beam_On() const { return beam_; }
+    bool Beam_Known() const { return beam_known_; }
+    // The calls of a body the machine does not hold followed so far.
+    int Calls_Not_Followed() const { return calls_not_followed_; }
+    // The lines (as Replayed_Block's Line) where a beam-on code ran while
+    // the beam was on already and known to be: a second pierce. After a
+    // call of a body the machine does not hold, the beam is not known until
+    // a code switches it.
+    const std::vector<std::size_t>& Second_Beam_Ons() const { return second_beam_ons_; }
     const Replayed_Point& Position() const { return position_; }
     bool Incremental() const { return incremental_; }
     // M02, M30, M99 in the main program, a closing "%" or the number of
@@ -471,6 +501,7 @@ private:
     // which lines begin a program of their own.
     std::vector<std::string> program_;
     std::map<long, std::size_t> bodies_;
+    std::map<std::string, std::size_t> subroutines_;  // the first line of each LinuxCNC subroutine's body
     std::vector<bool> program_starts_;
     std::vector<bool> called_in_place_;  // the lines of a called program before the one that runs
     int depth_ = 0;               // the bodies running
@@ -486,6 +517,14 @@ private:
 
     std::vector<Beam_Code> beam_codes_;
     bool beam_ = false;
+    bool beam_known_ = true;
+    int calls_not_followed_ = 0;
+    std::vector<std::size_t> second_beam_ons_;
+    // Where the other axes stand (Z, A, B, C, U, V, W), in millionths.
+    std::map<char, int64_t> other_axes_;
+    // Keeps a move of the other axes the block names, where X and Y stay.
+    void Keep_Other_Axis_Move(const std::vector<Word>& words, const Replayed_Block& result);
+    void Switch_Beam(bool on);
     std::vector<Replayed_Move> moves_;
     // A move Follow made that its block's Start and End cannot tell: a full
     // circle or a circle cut.
@@ -510,5 +549,9 @@ std::vector<long> Sequence_Numbers(const std::vector<std::string>& program);
 // the block by the number it begins with, and stops with an alarm when no
 // block holds it.
 std::vector<long> Jump_Numbers(const std::vector<std::string>& program);
+
+// Whether a block of the line that the reading of ';' runs jumps: a GOTO
+// (alone or after an IF [...]), or an M99 with a P.
+bool Jumps(const std::string& line, Semicolon_Reading reading);
 
 }  // namespace marvok::testing

@@ -88,39 +88,32 @@ void Put_Code_Before_Word(std::string_view normalized, std::string_view tail, co
 // Where a switching code goes.
 enum class Placing : uint8_t {
     Where_Called_For,  // a line, or before the block's first word that calls for it
-    After_Number,      // right after the number that leads the block: a jump lands there
     Own_Line,          // a line of its own before the block
 };
 
 // Switches the beam for the block: a line before it, or the code put into
-// it. A jump lands on the number that leads a block: a block that must be
-// dark where a jump lands gets the code right after its number, and one
-// that must be lit gets a line before it, so that the jump lands dark.
-// Elsewhere a line goes before a block whose first word (after an exact
-// stop) is the switching word, or that holds no such word, and the code goes
-// before the first such word of any other block.
+// it. A line goes before a block a jump may land on, a block whose first
+// word (after an exact stop) is the switching word, or one that holds no
+// such word; the code goes before the first such word of any other block.
 const std::string* Switch(const Definition& d, std::string& block, const Normalized_Block& normalized, bool lit,
                           Placing placing, NC_Program_Run& run, std::string& scratch) {
     const std::string& code = lit ? d.BeamON_NC_Code : d.BeamOFF_NC_Code;
     run.Beam = lit ? Beam_State::On : Beam_State::Off;
     if (placing == Placing::Own_Line) return &code;
-    int at = 1;
-    if (placing == Placing::Where_Called_For) {
-        std::string_view rest = normalized.View();
-        std::string_view w = Next_Word(rest);
-        int k = 0;
-        if (Same_Code_Word(w, Code_Word(d.GCord_Table, d.G09_Index))) {
-            w = Next_Word(rest);
-            k = 1;
-        }
-        if (Calls_For(d, w, lit)) return &code;
-        at = -1;
-        while (!rest.empty() && at < 0) {
-            ++k;
-            if (Calls_For(d, Next_Word(rest), lit)) at = k;
-        }
-        if (at < 0) return &code;
+    std::string_view rest = normalized.View();
+    std::string_view w = Next_Word(rest);
+    int k = 0;
+    if (Same_Code_Word(w, Code_Word(d.GCord_Table, d.G09_Index))) {
+        w = Next_Word(rest);
+        k = 1;
     }
+    if (Calls_For(d, w, lit)) return &code;
+    int at = -1;
+    while (!rest.empty() && at < 0) {
+        ++k;
+        if (Calls_For(d, Next_Word(rest), lit)) at = k;
+    }
+    if (at < 0) return &code;
     Put_Code_Before_Word(normalized.View(), std::string_view(block).substr(normalized.Block_End()), code, at,
                          scratch);
     block.swap(scratch);
@@ -174,20 +167,30 @@ NC_Program_Run Program_Run_After_Start_Text(const Definition& d, NC_Program_Run 
 
 namespace {
 
-// The beam a typed block the job does not draw, that moves and is neither
-// a return nor a rapid, is given: the program's, where a beam code of its
-// own (or a body it called) tells it. Where none does (a program that
-// switches no beam of its own, typed code the operator entered), typed code
-// keeps what its words call for: a move of a feed lights it (a call alone
-// does not), and a line whose words after its ";" move the tool, with the
-// beam the block leaves, is dark.
-Beam_Need Program_Need(const Definition& d, const Block_Motion& motion, const Block_Setting& setting,
-                       const NC_Program_Run& run) {
+// The beam a typed block the job does not draw, that moves, is given. The
+// program's, where a beam code of its own (or a body it called) tells it;
+// none, where a call or a code after a ";" has left it unknown. Where no
+// code tells it (a program that switches no beam of its own, typed code the
+// operator entered), the block keeps what the editor gives its own steps: a
+// return and a rapid (whatever axes it moves) dark, a feed lit; a block
+// that names no point of a feed and ends the program (a jump lands where it
+// leaves the beam), or moves only by words after its ";" (with the beam the
+// block leaves), dark; anything else (a call alone) keeps the beam.
+Beam_Need Program_Need(const Definition& d, const Block_Motion& motion, Program_End_Kind end,
+                       const Block_Setting& setting, const NC_Program_Run& run) {
     if (run.Program == Program_Beam::Lost) return Beam_Need::Any;
     if (run.Program_By_Code) return run.Program == Program_Beam::On ? Beam_Need::Lit : Beam_Need::Dark;
-    if (motion.Tail_Moves) return Beam_Need::Dark;
-    const bool feed = motion.Names_Point && setting.Motion_In_Force && Is_Feed_Word(d, *setting.Motion_In_Force);
-    return feed ? Beam_Need::Lit : Beam_Need::Any;
+    if (motion.Returns) return Beam_Need::Dark;
+    if (motion.Names_Axis && Rapid_In_Force(d, setting)) return Beam_Need::Dark;
+    if (motion.Names_Point && setting.Motion_In_Force && Is_Feed_Word(d, *setting.Motion_In_Force))
+        return Beam_Need::Lit;
+    const bool tail_alone = motion.Tail_Moves && !motion.Names_Point;
+    return end == Program_End_Kind::Ends || tail_alone ? Beam_Need::Dark : Beam_Need::Any;
+}
+
+// Whether the program's own codes (or a call) tell its beam, known or lost.
+bool Program_Tells_Beam(const NC_Program_Run& run) {
+    return run.Program_By_Code || run.Program == Program_Beam::Lost;
 }
 
 // What a typed block needs, from what it does. `follows_program`: the block
@@ -199,17 +202,16 @@ Beam_Need Need_Of_Typed_Block(const Definition& d, const Laser_Data_Type& step, 
     // A block that switches the beam itself is left as the program or the
     // operator wrote it.
     if (motion.Codes.Found) return Beam_Need::Any;
+    // Where the job draws, the drawing: a cut lit, a move dark.
     if (Draws_A_Cut(step)) return Beam_Need::Lit;
-    // A return, and a block that ends the program (a jump lands dark): dark
-    // whatever the program said. So is a block that ends it and moves
-    // nothing, for nothing after it does.
-    if (motion.Returns || end == Program_End_Kind::Ends) return Beam_Need::Dark;
-    // A drawn move, and a rapid, whatever axes it moves.
-    if (step.Operation == Op_Straight_Move) return motion.Moves || motion.Names_Axis ? Beam_Need::Dark : Beam_Need::Any;
-    if (motion.Names_Axis && Rapid_In_Force(d, setting)) return Beam_Need::Dark;
-    if (!motion.Moves) return Beam_Need::Any;
+    if (Draws_A_Move(step)) return Beam_Need::Dark;
+    // Where it does not, the program. A block that moves nothing needs no
+    // switching; one that ends a program whose beam no code tells leaves
+    // it off, as the editor ends its own.
+    if (!motion.Moves && !motion.Names_Axis)
+        return end == Program_End_Kind::Ends && !Program_Tells_Beam(run) ? Beam_Need::Dark : Beam_Need::Any;
     follows_program = true;
-    return Program_Need(d, motion, setting, run);
+    return Program_Need(d, motion, end, setting, run);
 }
 
 // What the block leaves of the beam and of the program's beam after its
@@ -229,21 +231,6 @@ void After_Block(const Block_Motion& motion, NC_Program_Run& run) {
                   : body == Body_Beam::Off ? Program_Beam::Off
                                            : Program_Beam::Lost;
     run.Program_By_Code = true;
-}
-
-// A block past the program's end runs only where a jump or a call lands on
-// it, with the beam as the blocks run before it left it: nothing is put in
-// or around it, but a block a jump lands on starts dark, its code right
-// after its number (unless it switches the beam itself).
-const std::string* After_The_End(const Definition& d, const Laser_Data_Type& step, std::string& block,
-                                 const Block_Setting& setting, NC_Program_Run& run, std::string& scratch) {
-    if (!setting.Jump_Target || !step.CodeDirectInput || Reference_Text_Start(d, block)) return nullptr;
-    const Normalized_Block normalized(block);
-    if (Beam_Codes_Of_Block(d, Read_NC_Line(block, normalized.Block_End()).Block).Found) return nullptr;
-    const Beam_State beam = run.Beam;
-    Switch(d, block, normalized, false, Placing::After_Number, run, scratch);
-    run.Beam = beam;
-    return nullptr;
 }
 
 // What a step's block needs of the beam and what it tells of it: for a
@@ -274,11 +261,6 @@ void Need_Of_Typed_Step(const Definition& d, const Laser_Data_Type& step, std::s
         run.Beam = need.Motion->Codes.On ? Beam_State::On : Beam_State::Off;
         run.Program = need.Motion->Codes.On ? Program_Beam::On : Program_Beam::Off;
         run.Program_By_Code = true;
-    }
-    // Every block a jump lands on starts dark.
-    if (setting.Jump_Target && need.Follows_Program) {
-        need.Need = Beam_Need::Dark;
-        need.Follows_Program = false;
     }
 }
 
@@ -315,23 +297,30 @@ const std::string* Switch_For_Drawn_Step(const Definition& d, const Laser_Data_T
         run.Beam = Beam_State::Off;
         line = &d.BeamOFF_NC_Code;
     }
+    run.Beam_At_Block = run.Beam;
     return line;
+}
+
+// After the end of a program that a control may read on past (an end only
+// after the line's ";"): the editor's own steps and typed code whose beam
+// no program tells run on dark; where the program tells it, it stands.
+const std::string* Run_On_After_The_End(const Definition& d, NC_Program_Run& run) {
+    run.Ended = true;
+    if (Program_Tells_Beam(run) || !run.Beam_May_Be_On()) return nullptr;
+    run.Beam = run.Beam_At_Block = Beam_State::Off;
+    return &d.BeamOFF_NC_Code;
 }
 
 }  // namespace
 
 const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
                                          const Block_Setting& setting, NC_Program_Run& run, std::string& scratch) {
-    run.Followed_Program = false;
-    if (run.Ended) return After_The_End(d, step, block, setting, run, scratch);
-    if (run.Ends_After_Line) {
-        // A control that takes the ";" before the end for a comment's start
-        // runs on here, where nothing is drawn: dark.
-        run.Ended = true;
-        if (!run.Beam_May_Be_On()) return nullptr;
-        run.Beam = Beam_State::Off;
-        return &d.BeamOFF_NC_Code;
-    }
+    run.Beam_At_Block = run.Beam;
+    // After the program's end a block runs only where a jump or a call
+    // lands on it, with the beam the program gave it there: it is written
+    // as it stands.
+    if (run.Ended) return nullptr;
+    if (run.Ends_After_Line) return Run_On_After_The_End(d, run);
     // A comment or skippable block runs with the beam as it is, or not at
     // all: a code put into it would switch the beam for a move the program
     // makes without it, and grow at every read and save.
@@ -343,17 +332,13 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     Block_Need need;
     Need_Of_Typed_Step(d, step, block, normalized, setting, run, need);
     const bool lit = need.Need == Beam_Need::Lit;
-    // A jump may land on a block that must be dark with the beam either
-    // way: it turns it off itself.
-    if (setting.Jump_Target && need.Need == Beam_Need::Dark) run.Beam = Beam_State::Unknown;
     const std::string* line = nullptr;
-    if (Must_Switch(step, need.Need, setting, run)) {
-        const Placing placing = !setting.Jump_Target ? Placing::Where_Called_For
-                                : lit                ? Placing::Own_Line
-                                                     : Placing::After_Number;
-        line = Switch(d, block, normalized, lit, placing, run, scratch);
-    }
-    run.Followed_Program = need.Follows_Program;
+    // A jump lands on the number that leads a block, with the beam the
+    // program gives it on that path: a code the block needs where the run
+    // comes to it stands on a line of its own before it.
+    if (Must_Switch(step, need.Need, setting, run))
+        line = Switch(d, block, normalized, lit, setting.Jump_Target ? Placing::Own_Line : Placing::Where_Called_For,
+                      run, scratch);
     run.Beam_At_Block = run.Beam;
     if (lit && !need.Follows_Program) {
         Light_Program_Beam(run);
@@ -361,10 +346,6 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
         run.Program = lit ? Program_Beam::On : Program_Beam::Off;
     }
     if (need.Motion) After_Block(*need.Motion, run);
-    // A jump may land with the beam either way: after a block a jump lands
-    // on that is lit, or that neither moves nor switches, the beam is
-    // unknown.
-    if (setting.Jump_Target && need.Need != Beam_Need::Dark) run.Beam = Beam_State::Unknown;
     run.Ended = need.End == Program_End_Kind::Ends;
     run.Ends_After_Line = need.End == Program_End_Kind::Ends_After_Its_Block;
     return line;

@@ -2,23 +2,22 @@
 // two truths. Where the job draws, the drawing is the truth: a drawn cut is
 // lit, a drawn move is dark. Where it does not draw (typed code the reader
 // cannot place: a rotated, scaled, shifted or inch part, a word of no class,
-// a called body), the program is the truth: such a motion keeps the beam the
-// program gave it (Program_Beam), and where that is not known the builder
-// writes no beam code before it. Only returns and moves in the machine's
-// frame, rapids (whatever axes they move) and the blocks a jump lands on are
-// made dark whatever the program said. A program starts with its beam off;
-// a block that moves nothing needs no switching. Typed code the operator
-// entered keeps the beam its own words call for (a feed lights it), unless
-// a beam code the operator or the program wrote stands before it. Every
-// block that jumps is dark, so a jump lands dark: a block a jump lands on
-// that moves and is no cut turns the beam off itself, the beam-on of a cut
-// it lands on stands on a line of its own before it, and after it the beam
-// is unknown, as it is after a line that may switch it where the builder
-// cannot tell (a call whose body the job does not hold, a beam code after
-// the block's ";"). Where the beam is unknown the next block that must be
-// lit or dark switches it. The builder, the beam takeoff of a program read
-// back, the reader's judgement of a feed and the scan back through a job
-// for typed code all ask this file.
+// a Z move, a called body, a jump's target, the blocks after a call or a
+// tail code), the program is the truth, on every path a control takes: the
+// run from top to bottom, each jump, each call and its return, both
+// readings of ';'. The builder writes a beam code only where the next motion
+// would otherwise run with another beam than its truth, never a second
+// beam-on while the beam is on, and nothing before a block whose beam the
+// program leaves unknown (after a call whose body the job does not hold, a
+// beam code after a ";"). The rules that force a state (a rapid or a return
+// dark, a block that ends the program dark, a feed lit) serve only the
+// editor's own steps and typed code whose beam no code of the program
+// tells. A code a drawn step needs where a jump may land stands on a line
+// of its own before the block, so that the jump lands with the beam the
+// program gives it; after the program's end every block is written as it
+// stands. A block that moves nothing needs no switching. The builder, the
+// beam takeoff of a program read back, the reader's judgement of a feed and
+// the scan back through a job for typed code all ask this file.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +46,13 @@ inline bool Draws_A_Cut(const Laser_Data_Type& step) {
         case Op_Arc_CW: return !step.CodeDirectInput || !(step.Start_mm == step.End_mm);
         default: return false;
     }
+}
+
+// Whether the step is drawn as a move: a straight move that goes somewhere
+// (typed code that moves only another axis, a Z lift, draws nothing).
+inline bool Draws_A_Move(const Laser_Data_Type& step) {
+    return !step.ReferenceDirectInput && step.Operation == Op_Straight_Move &&
+           (!step.CodeDirectInput || !(step.Start_mm == step.End_mm));
 }
 
 // What the builder knows of the beam where the program stands.
@@ -90,10 +96,9 @@ struct NC_Program_Run {
     // What the calls of the job leave of the beam (where the job holds their
     // bodies); every call leaves it unknown where it is null.
     const Call_Body_Beams* Bodies = nullptr;
-    // The block just followed is one the job does not draw that moves and
-    // keeps the program's beam, and the beam it was given: the takeoff holds
-    // this against the program read.
-    bool Followed_Program = false;
+    // The beam the block just followed was given, or found where the
+    // builder switches nothing for it: the takeoff holds this against the
+    // program read.
     Beam_State Beam_At_Block = Beam_State::Off_Unwritten;
     // The programs the program's own calls name; none where it is null.
     const Called_Programs* Calls = nullptr;
@@ -226,6 +231,10 @@ bool Program_Switches_Its_Beam(const Definition& d, std::string_view text);
 // motion the program makes with its beam off, no cut.
 inline bool Beam_Off_By_Program(const NC_Modal_State& state, const Block_Beam_Codes& codes) {
     return codes.Found ? !codes.On : state.Beam_Known && !state.Now_BeamON;
+}
+// ... and whether it is on so: a move there is made with the beam on.
+inline bool Beam_On_By_Program(const NC_Modal_State& state, const Block_Beam_Codes& codes) {
+    return codes.Found ? codes.On : state.Beam_Known && state.Now_BeamON;
 }
 
 inline Block_Motion Motion_Of_Block(const Definition& d, const NC_Line& line, const Block_Words& words,

@@ -128,10 +128,12 @@ void Beam_Code_Takeoff::Settle_Held(const Laser_Data_Type& step, const Block_Set
     const Block_Setting next_read = Take_Codes_Out_Of_Block(next, read);
     const std::string* line_before = Follow(next, next_read, run);
     if (line_before && held_code && *line_before == *held_code) {
-        // Taken off. Where the program's beam after the step is not its
-        // code, a block the job does not draw may yet need it back.
+        // Taken off. Where the builder's run after the step does not hold
+        // the code as the program's own, a block the job does not draw may
+        // yet need it back.
         const Program_Beam code = held_code == &d_.BeamON_NC_Code ? Program_Beam::On : Program_Beam::Off;
-        if (run.Program != code) taken_off_ = Taken_Off{std::move(*held_), steps_.size(), run.Program};
+        if (run.Program != code || !run.Program_By_Code)
+            taken_off_ = Taken_Off{std::move(*held_), steps_.size(), run.Program, run.Program_By_Code};
     } else {
         Follow(held_->Step, {}, run_);
         Settle(std::move(*held_));
@@ -141,21 +143,24 @@ void Beam_Code_Takeoff::Settle_Held(const Laser_Data_Type& step, const Block_Set
 
 void Beam_Code_Takeoff::Keep_Program_Beam(const Laser_Data_Type& step, int32_t line, const Block_Setting& setting,
                                           Program_Beam program) {
+    // Past the program's end every block is written as it stands.
+    if (run_.Ended) return;
     NC_Program_Run trial = run_;
     Follow(step, setting, trial);
-    if (!trial.Followed_Program) return;
     const bool on = program == Program_Beam::On;
     const Beam_State given = trial.Beam_At_Block;
     if (on ? given == Beam_State::On : given == Beam_State::Off || given == Beam_State::Off_Unwritten) return;
     const std::string& code = on ? d_.BeamON_NC_Code : d_.BeamOFF_NC_Code;
-    if (taken_off_ && run_.Program == taken_off_->After && Beam_Line_Of(d_, taken_off_->Line.Step) == &code) {
+    if (taken_off_ && Beam_Line_Of(d_, taken_off_->Line.Step) == &code) {
         // The line taken off was the program's own: it goes back where it
-        // stood, where the builder writes it as the program did.
+        // stood, where the builder writes it as the program did, and from
+        // there on the program's beam is its code.
         const auto at = static_cast<std::ptrdiff_t>(taken_off_->At);
         steps_.insert(steps_.begin() + at, std::move(taken_off_->Line.Step));
         lines_.insert(lines_.begin() + at, taken_off_->Line.Line);
         taken_off_.reset();
         run_.Program = program;
+        run_.Program_By_Code = true;
         return;
     }
     // The program's beam code, kept before the step as a step of its own.
@@ -171,9 +176,11 @@ void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, const Block_Set
         return;
     }
     const Block_Setting setting = Take_Codes_Out_Of_Block(step, read);
-    // Only a typed block the job does not draw that moves follows the
-    // program's beam: the beam before it, or the codes it holds itself.
-    if (step.CodeDirectInput && step.Operation == Op_Code_Direct && read.Motion && read.Motion->Moves) {
+    // A typed block the job does not draw keeps the program's beam: the
+    // beam before it, or the codes it holds itself. One that moves runs
+    // with it, and one that does not leaves it to what runs after it, a
+    // jump's target among them.
+    if (step.CodeDirectInput && !Draws_A_Cut(step) && !Draws_A_Move(step) && read.Motion) {
         const Block_Beam_Codes& own = read.Motion->Codes;
         const Program_Beam program = !own.Found ? read.Program : own.On ? Program_Beam::On : Program_Beam::Off;
         if (program == Program_Beam::On || program == Program_Beam::Off)
@@ -181,7 +188,10 @@ void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, const Block_Set
     }
     Follow(step, setting, run_);
     Settle({std::move(step), line});
-    if (taken_off_ && run_.Program != taken_off_->After) taken_off_.reset();
+    // Once the program's beam has changed, the line taken off no longer
+    // stands for it.
+    if (taken_off_ && (run_.Program != taken_off_->After || run_.Program_By_Code != taken_off_->After_By_Code))
+        taken_off_.reset();
 }
 
 void Beam_Code_Takeoff::Finish() {

@@ -74,12 +74,13 @@ private:
                            Program_Beam program);
 
     // A beam line taken off whose code the program's beam may yet need: the
-    // builder writes it again, but the program's beam after the step it
-    // stood before is not its code.
+    // builder writes it again, but after the step it stood before the
+    // builder does not hold the program's beam for its code.
     struct Taken_Off {
         Settled Line;
         std::size_t At = 0;      // where it stood among the settled steps
         Program_Beam After;      // the program's beam after the step it stood before
+        bool After_By_Code = false;  // ... and whether a code of the program's set it
     };
 
     const Definition& d_;

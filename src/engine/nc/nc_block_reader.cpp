@@ -523,15 +523,20 @@ inline void Note_Before_Block(NC_Reading_Track& track, const Block_Motion& motio
                     state.Program_Ended};
 }
 
-// A drawn cut the program's own beam leaves dark is a beam-off feed; where a
-// program that switches its own beam has lost it, a feed is what the program
-// makes of it: kept as read, never a cut drawn.
+// What the job draws is what the program makes. A drawn cut the program's
+// own beam leaves dark is a beam-off feed. In a program that switches its
+// own beam, a move it makes lit is no move the drawing shows, and no motion
+// where it has lost its beam is drawn: each is kept as read, the tool
+// followed. (Typed code the operator enters after a drawn cut is a move the
+// editor makes dark.)
 void Give_The_Program_Beam(Laser_Data_Type& record, const Block_Beam_Codes& codes, const NC_Modal_State& state,
                            const NC_Reading_Track* track, const Coordinates_Type& start,
                            const Coordinates_Type& end) {
-    if (Beam_Off_By_Program(state, codes)) {
+    const bool cut = Draws_A_Cut(record);
+    if (cut && Beam_Off_By_Program(state, codes)) {
         Made_With_Beam_Off(record);
-    } else if (track && track->Own_Beam && !codes.Found && state.Beam_Lost) {
+    } else if (track && track->Own_Beam &&
+               ((!cut && Beam_On_By_Program(state, codes)) || (!codes.Found && state.Beam_Lost))) {
         record.CodeDirectInput = true;
         Without_Path(record, start, end);
     }
@@ -629,7 +634,8 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     }
     Fill_Step(record, words, figure, start_work, points.End);
     record.CodeDirectInput = not_convertible || words.Typed_Only || !geometry;
-    if (geometry && Draws_A_Cut(record)) Give_The_Program_Beam(record, codes, state, track, start_work, points.End);
+    if (geometry && (Draws_A_Cut(record) || record.Operation == Op_Straight_Move))
+        Give_The_Program_Beam(record, codes, state, track, start_work, points.End);
     Finish_Block(d, words, judged, points, codes, motion, track ? track->Bodies : nullptr, state);
     if (track && geometry) track->Drawn = true;
     if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);

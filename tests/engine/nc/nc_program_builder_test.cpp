@@ -164,8 +164,9 @@ TEST_F(Program, TheStartTextSetsTheModalStateOfTheFirstStep) {
 
 // A program the job's own call names, written before the program that runs,
 // is written as it stands, and the program that runs starts from the modes,
-// the origin and the beam as they were before it. The stored blocks are
-// regenerated alike.
+// the origin and the beam as they were before it. The call leaves the beam
+// as the body does, on: the end that moves nothing after it gets no code.
+// The stored blocks are regenerated alike.
 TEST_F(Program, AProgramACallNamesBeforeTheOneThatRunsLeavesItsModesToItself) {
     d.Process_Start_Write_at_nc = false;
     d.Process_End_Write_at_nc = false;
@@ -174,8 +175,7 @@ TEST_F(Program, AProgramACallNamesBeforeTheOneThatRunsLeavesItsModesToItself) {
          Step(Op_Straight_Cut, {50, 50}, {60, 50}, Empty_Option, 500), Step(Op_Straight_Move, {60, 50}, {0, 0}),
          Typed_Code("M98P9001;"), Typed_Code("M30;")});
     EXPECT_EQ(Build(), Lines({"O9001;", "G91G92X5.Y5.;", "G22L9100", "G01X10.;", "M99;", "O0001;", "G00X50.Y50.;",
-                              "G22L9100", "G01X60.Y50.F500;", "G22L9101", "G00X0.Y0.;", "M98P9001;", "G22L9101",
-                              "M30;"}));
+                              "G22L9100", "G01X60.Y50.F500;", "G22L9101", "G00X0.Y0.;", "M98P9001;", "M30;"}));
     Regenerate_NC_Blocks(d, env.S);
     EXPECT_EQ(d.Laser_Data[8].CodeDirectStrings, "G01X60.Y50.F500;");
 }
