@@ -243,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Parts the reader cannot place, between the program's own beam codes: the
-// machine cuts them where the program lit them, and nowhere else.
+// machine cuts them where the program lit them, and nowhere else, on every
+// path it takes.
 struct Undrawn_Part {
     const char* name;
     std::vector<std::string> lines;  // "{ON}" and "{OFF}" stand for the codes in force
@@ -323,6 +324,68 @@ const std::vector<Undrawn_Part>& Undrawn_Parts() {
         {"beam_code_after_a_semicolon",
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};", "G01X20.Y10.F500;{OFF}", "G01X30.Y10.;", "{OFF};",
           "G00X0.Y0.;"}},
+        // A torch's pierce: its Z moves between the beam-on and the cut,
+        // and within the cut, are made with the beam the program gave them.
+        {"pierce_height_then_cut_height",
+         {"G21 G90", "G0 X10 Y10", "G0 Z3.8", "{ON}", "G4 P0.5", "G0 Z1.6", "G1 X50 Y10 F2400", "G1 X50 Y40",
+          "{OFF}", "G0 Z25", "G0 X0 Y0", "M30"}},
+        {"z_hop_within_a_cut",
+         {"G90", "G92X0Y0", "{ON}", "G1 X50 Y10 F2400", "G0 Z2", "G0 Z0", "G1 X90 Y10", "{OFF}", "G0X0Y0", "M30"}},
+        {"lit_rapid_then_a_plunge",
+         {"G90", "G92X0Y0", "{ON}", "G0 X10 Y10", "G0 Z1", "G1 Z-1 F100", "G1 X50 Y10 F1000", "{OFF}", "G0X0Y0",
+          "M30"}},
+        // After a call of a body the file does not hold, nothing is put
+        // before what the job does not draw.
+        {"rapid_after_a_pierce_call_elsewhere",
+         {"G90;", "G92X0.Y0.;", "G00X15.Y40.;", "M98P9100;", "G00X16.Y40.;", "G01X20.Y40.F2500;", "G01X60.Y40.;",
+          "{OFF};", "G00X0.Y0.;", "M30;"}},
+        // A rotated stretch with a dry pass, a rapid, then the program's
+        // beam-on again.
+        {"rotated_dry_pass_then_beam_on",
+         {"G90;", "G92X0.Y0.;", "G68X0.Y0.R30.;", "G00X10.Y10.;", "{ON};", "G01X20.Y10.F1000;", "{OFF};",
+          "G00X40.Y10.;", "G01X50.Y10.;", "G00X60.Y10.;", "{ON};", "G01X70.Y10.;", "{OFF};", "G69;", "G00X0.Y0.;",
+          "M30;"}},
+        {"inch_dry_pass_then_beam_on",
+         {"G20;", "G90;", "G00X1.Y1.;", "{ON};", "G01X2.Y1.F50.;", "{OFF};", "G00X3.Y1.;", "G01X3.5Y1.;",
+          "G00X4.Y1.;", "{ON};", "G01X5.Y1.;", "{OFF};", "G21;", "M30;"}},
+        // Jumps and local calls that land with the beam on.
+        {"local_call_with_the_beam_on",
+         {"G00X16.Y20.;", "{ON};", "G01X20.Y20.F2000;", "M98H100L5;", "G01X70.Y40.;", "X20.;", "Y20.;", "{OFF};",
+          "G00X0.Y0.;", "M30;", "N100G91G01X5.Y5.;", "G01X5.Y-5.;", "G90;", "M99;"}},
+        {"local_call_by_m97_with_the_beam_on",
+         {"G00X16.Y20.;", "{ON};", "G01X20.Y20.F2000;", "M97P100;", "G01X70.Y40.;", "X20.;", "Y20.;", "{OFF};",
+          "G00X0.Y0.;", "M30;", "N100G91G01X5.Y5.;", "G01X5.Y-5.;", "G90;", "M99;"}},
+        {"goto_made_lit",
+         {"G00X16.Y20.;", "{ON};", "GOTO20;", "G01X18.Y15.F2000;", "N20G01X20.Y20.F2000;", "G01X60.Y20.;", "{OFF};",
+          "G00X0.Y0.;", "M30;"}},
+        {"pierce_body_returning_onto_its_lead_in",
+         {"G90;", "G92X0.Y0.;", "G00X15.Y40.;", "M98P9100;", "N20G01X20.Y40.F2500;", "G01X60.Y40.;", "{OFF};",
+          "G00X0.Y0.;", "M30;", "O9100;", "{ON};", "G04P300;", "M99P20;"}},
+        {"undrawn_cut_a_jump_lands_on",
+         {"G68X0.Y0.R30.;", "G00X20.Y20.;", "{ON};", "N30G01X60.Y20.F2000;", "G01X60.Y40.;", "{OFF};", "G69;",
+          "G00X0.Y0.;", "GOTO30;"}},
+        {"lit_cut_after_a_target_past_the_end",
+         {"G00X10.Y10.;", "{ON};", "G01X30.Y10.F1000;", "M99P40;", "{OFF};", "N40G00X60.Y60.;", "G01X70.Y60.;",
+          "M30;"}},
+        {"drawn_cut_a_jump_lands_on",
+         {"G00X10.Y10.;", "{ON};", "N10G01X20.Y10.F500;", "G01X30.Y20.;", "{OFF};", "G00X50.Y50.;", "GOTO10;"}},
+        // Beam codes after the ';' of a rapid and a cut: a control that
+        // reads the ';' as a comment keeps the beam on through the rapid.
+        {"beam_codes_after_the_semicolons_of_a_rapid_and_a_cut",
+         {"G00X20.Y20.;", "{ON};", "G01X60.Y20.F2000;", "G01X60.Y40.;{OFF}", "G00X80.Y40.;{ON}", "G01X100.Y40.;",
+          "{OFF};", "G00X0.Y0.;", "M30;"}},
+        // A body that leaves the feed and the beam on.
+        {"body_leaving_the_feed_and_the_beam_on",
+         {"G00X18.Y20.;", "M98P2001;", "X60.Y20.;", "Y40.;", "{OFF};", "G00X0.Y0.;", "M30;", "O2001;", "{ON};",
+          "G04P200;", "G91G01X2.Y0.F2000;", "G90;", "M99;"}},
+        // No second beam-on while the beam is on.
+        {"cut_moving_on_after_its_semicolon",
+         {"G00X20.Y10.;", "{ON};", "G01X25.Y10.F1000;", "G01X30.Y10.;X40.", "{OFF};", "G00X0.Y0.;", "M30;"}},
+        // A save that settles: an arc after a line that moves on after its
+        // ';', in a program with no beam codes of its own.
+        {"arc_after_a_line_moving_on_after_its_semicolon",
+         {"G90;", "G92X0.Y0.;", "G01X15.Y5.;X40.", "F800;", "G02X40.Y20.R500.;", "G01X30.Y10.F500;", "G00X0.Y0.;",
+          "M30;"}},
     };
     return parts;
 }

@@ -120,8 +120,11 @@ Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, b
         j.Can_Place = j.Follows && (j.Absolute ? frame && (j.Placed_Before || names_both) : j.Placed_Before);
         position = j.Can_Place;
     }
-    // A call or a word of no known class may leave the tool anywhere.
+    // A call or a word of no known class may leave the tool anywhere; a
+    // call may leave another motion in force, which the blocks after it
+    // that name none move by.
     if (w.Tool_Lost) position = false;
+    if (w.Calls) j.Motion_Known_After = false;
     // Words after a ";" that one control runs and another does not may move
     // the frame and the motion, and the tool once the block has run (see
     // Finish_Block).
