@@ -65,7 +65,7 @@ private:
     }
 
     void Part() {
-        switch (Pick(0, 10)) {
+        switch (Pick(0, 12)) {
             case 0:  // drawn cuts
                 Line("G00" + Point() + ";");
                 Line("{ON};");
@@ -166,6 +166,26 @@ private:
                 Line("{OFF};");
                 Line("G00Z5.;");
                 break;
+            case 10: {  // a jump forward over a cut
+                const int n = next_number_++;
+                Line("G00" + Point() + ";");
+                Line("{ON};");
+                Line("G01" + Point() + "F1000;");
+                Line("GOTO" + std::to_string(n) + ";");
+                Line("G01" + Point() + ";");
+                Line("N" + std::to_string(n) + "G01" + Point() + ";");
+                Line("{OFF};");
+                break;
+            }
+            case 11:  // a jump back to a cut drawn before
+                Line("G00" + Point() + ";");
+                Line("{ON};");
+                Line(Numbered() + "G01" + Point() + "F1000;");
+                Line("G01" + Point() + ";");
+                if (Pick(0, 1) == 0) Line("{OFF};");
+                Line("G00" + Point() + ";");
+                Line("GOTO" + std::to_string(*jump_) + ";");
+                break;
             default:  // a line that moves after its ';'
                 Line("G00" + Point() + ";");
                 Line("{ON};");
@@ -208,7 +228,7 @@ private:
 TEST(Program_Beam_Paths, RandomProgramsKeepTheirBeamOnEveryPath) {
     int failures = 0;
     for (const Codes codes : {Codes::Subprogram_Calls, Codes::M_Words, Codes::Torch_Words}) {
-        for (uint32_t seed = 1; seed <= 150 && failures < 5000; ++seed) {
+        for (uint32_t seed = 1; seed <= 200 && failures < 5000; ++seed) {
             for (const bool own_beam : {true, false}) {
                 testing::NC_Env env;
                 Definition& d = env.d();
@@ -217,7 +237,11 @@ TEST(Program_Beam_Paths, RandomProgramsKeepTheirBeamOnEveryPath) {
                 SCOPED_TRACE("seed " + std::to_string(seed) + (own_beam ? ", own beam" : ", no beam codes") +
                              "\n" + text);
                 const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, text);
-                ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+                EXPECT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+                if (!read.Ok()) {
+                    ++failures;
+                    continue;
+                }
                 const std::string saved = env.Save_Job(read.Records);
                 SCOPED_TRACE("saved:\n" + saved);
                 bool failed = false;
@@ -229,7 +253,7 @@ TEST(Program_Beam_Paths, RandomProgramsKeepTheirBeamOnEveryPath) {
                     failed |= !problems.empty();
                 }
                 const NC_File_Read_Result again = Read_NC_Program_Bytes(d, env.S, saved);
-                ASSERT_TRUE(again.Ok()) << "line " << again.Line << ": " << again.Block;
+                EXPECT_TRUE(again.Ok()) << "line " << again.Line << ": " << again.Block;
                 const std::string saved_again = env.Save_Job(again.Records);
                 EXPECT_EQ(saved_again, saved);
                 failed |= saved_again != saved;

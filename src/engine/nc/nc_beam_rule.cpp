@@ -181,7 +181,7 @@ Beam_Need Program_Need(const Definition& d, const Block_Motion& motion, Program_
     if (run.Program == Program_Beam::Lost) return Beam_Need::Any;
     if (run.Program_By_Code) return run.Program == Program_Beam::On ? Beam_Need::Lit : Beam_Need::Dark;
     if (motion.Returns) return Beam_Need::Dark;
-    if (motion.Names_Axis && Rapid_In_Force(d, setting)) return Beam_Need::Dark;
+    if ((motion.Names_Point || motion.Moves_Other_Axis) && Rapid_In_Force(d, setting)) return Beam_Need::Dark;
     if (motion.Names_Point && setting.Motion_In_Force && Is_Feed_Word(d, *setting.Motion_In_Force))
         return Beam_Need::Lit;
     const bool tail_alone = motion.Tail_Moves && !motion.Names_Point;
@@ -205,10 +205,13 @@ Beam_Need Need_Of_Typed_Block(const Definition& d, const Laser_Data_Type& step, 
     // Where the job draws, the drawing: a cut lit, a move dark.
     if (Draws_A_Cut(step)) return Beam_Need::Lit;
     if (Draws_A_Move(step)) return Beam_Need::Dark;
-    // Where it does not, the program. A block that moves nothing needs no
-    // switching; one that ends a program whose beam no code tells leaves
+    // Where it does not, the program. A block that moves nothing (a
+    // straight one the reader placed on the point it starts from too) needs
+    // no switching; one that ends a program whose beam no code tells leaves
     // it off, as the editor ends its own.
-    if (!motion.Moves && !motion.Names_Axis)
+    const bool straight = step.Operation == Op_Straight_Cut || step.Operation == Op_Straight_Move;
+    const bool no_length = straight && step.Start_mm == step.End_mm;
+    if ((!motion.Moves || no_length) && !motion.Moves_Other_Axis)
         return end == Program_End_Kind::Ends && !Program_Tells_Beam(run) ? Beam_Need::Dark : Beam_Need::Any;
     follows_program = true;
     return Program_Need(d, motion, end, setting, run);

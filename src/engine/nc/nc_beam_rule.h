@@ -141,9 +141,10 @@ struct Block_Motion {
     bool Beam_Unknown_After = false;
     // The beam codes of its own.
     Block_Beam_Codes Codes;
-    // It names an axis of the machine, X, Y or another (Z, A, B, C, U, V,
-    // W), outside a word of values: under a rapid it moves with the beam off.
-    bool Names_Axis = false;
+    // It names an axis of the machine other than X and Y (Z, A, B, C, U,
+    // V, W), outside a word of values: a move of its own, where X and Y
+    // stay (a Z lift, a bevel).
+    bool Moves_Other_Axis = false;
     // It names an end or a centre of a move of the motion in force (not a
     // call alone).
     bool Names_Point = false;
@@ -250,7 +251,7 @@ inline Block_Motion Motion_Of_Block(const Definition& d, const NC_Line& line, co
     m.Called_Program = words.Calls ? words.Called_Program : -1;
     m.Tail_Moves = words.Tail_Moves;
     // The X and Y of a word of values name no move.
-    m.Names_Axis = (words.X.Given || words.Y.Given || words.Names_Other_Axis) && !words.Names_Values;
+    m.Moves_Other_Axis = words.Names_Other_Axis && !words.Names_Values;
     m.Returns = words.Returns;
     return m;
 }
