@@ -330,6 +330,23 @@ void Typed_Code_Move_Error_Message(Definition& d, Services& s, int16_t step_No, 
         Write_Head_Line(s, "移動できないｺｰﾄﾞ直接入力を移動しようとした (" + reason + " : " + place + ")");
 }
 
+void Unplaced_Join_Error_Message(Definition& d, Services& s, int16_t step_No, const std::string& code,
+                                 const std::string& reason) {
+    Message_Trace trace(d, s, "Error_Message:Unplaced_Join_Error_Message",
+                        "<*><*><*> 工具の位置が分からない点につなぐ編集ｴﾗｰ(警告)の発生 <*><*><*>",
+                        "step_No = " + General_Number(step_No) + ", code = " + code + ", reason = " + reason);
+    std::string place = General_Number(step_No) + "個目のﾃﾞｰﾀ";
+    if (!code.empty()) place += " (ｺｰﾄﾞ " + code + ")";
+    Show_Box(s, "ﾃﾞｰﾀ編集 ｴﾗｰ",
+             Join_Lines({"編集したﾃﾞｰﾀは、前後のﾃﾞｰﾀと始点と終点をつなぎます。",
+                         "工具の位置が分からない点にはつなげないので編集できません。", "", "内容  " + reason,
+                         "場所  " + place}),
+             Message_Icon::Warning);
+    Button_Sound(d, s);
+    if (Operation_Log_On(d, s))
+        Write_Head_Line(s, "工具の位置が分からない点につなぐ編集をしようとした (" + reason + " : " + place + ")");
+}
+
 void Max_Data_Error_Message(Definition& d, Services& s) {
     Message_Trace trace(d, s, "Error_Message:Max_Data_Error_Message",
                         "<*><*><*> これ以上ﾃﾞｰﾀがｾｯﾄできないｴﾗｰ(警告)の発生 <*><*><*>", "");

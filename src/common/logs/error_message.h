@@ -44,6 +44,12 @@ void Max_Data_Error_Message(Definition& d, Services& s);
 // drawn ("ﾜｰﾄﾞ(G28)による工具の動きが分からない").
 void Typed_Code_Move_Error_Message(Definition& d, Services& s, int16_t step_No, const std::string& code,
                                    const std::string& reason);
+// An edit of the job is refused: the join it would make to close a seam
+// starts or ends at the point of step `step_No` (typed code `code`, empty
+// for a step of the editor's own) where the reader of the job's program
+// does not know the tool ("ﾃﾞｰﾀ番号5のﾜｰﾄﾞ(G68)の後は工具の位置が分からない").
+void Unplaced_Join_Error_Message(Definition& d, Services& s, int16_t step_No, const std::string& code,
+                                 const std::string& reason);
 // The line number is 32-bit: a job file of 3000 steps runs to about 100 000 lines.
 void Marvok_Data_File_Error_Message(Definition& d, Services& s, const std::string& error_file_name,
                                     const std::string& error_description_string, int32_t error_line_No);

@@ -90,8 +90,15 @@ bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
     int16_t end_point = 0;
     Search_Laser_Data_Group_StartEnd_Point(d, s, d.Laser_Data_Target_Point, start_point, end_point, group_mode);
     // The seam itself is planned by the joining once the block is gone, as
-    // Plan_Delete_Join foresees it for the confirmation.
+    // Plan_Delete_Join foresees it for the confirmation. A join at a point
+    // where the reader of the program does not know the tool is refused
+    // before anything is asked or changed.
     const int16_t join_mode = Delete_Join_Mode(start_point, start_end_mode);
+    const Delete_Join join = Plan_Delete_Join(d, start_point, end_point, group_mode, start_end_mode);
+    if (join.Seam && !Seam_Join_Placed(d, s, *join.Seam, Tool_Known_About(d, s, start_point, end_point))) {
+        trace.Exit("Exit Function");
+        return true;
+    }
 
     // A confirmation given on the way no longer stands for an edit once the
     // delete is given back.

@@ -330,6 +330,9 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
     replaced.Points = Points_Held_About(d, start_point, end_point);
     // A micro-joint whose coordinates the operator changes stays one.
     if (start_point == end_point) replaced.Dark_Feed = Dark_Feed_Block(d, s, start_point);
+    // The new steps are joined where the old ones were: the reader's
+    // knowledge of the tool there is taken while they still stand.
+    replaced.Seams = Tool_Known_About(d, s, start_point, end_point);
     Remove_Laser_Data_Block(d, s, start_point, end_point);
     if (!Insert_one_Laser_Data(d, s, d.EditEndPointAdjust_code[Edit_Modify],
                                d.EditStartPointAdjust_code[Edit_Modify], replaced)) {

@@ -37,7 +37,8 @@ std::optional<std::vector<Step_Move>> Plan_Block_Move(Definition& d, Services& s
     return moves;
 }
 
-// The joining after the shift must be able to close both seams: a joining
+// The joining after the shift must be able to close both seams: a join at
+// a point where the reader of the program does not know the tool, a joining
 // move the full list has no room for, or a joining move or moved neighbour
 // point off the work area, refuses the move before anything moves, with the
 // message the joining would show. The seams are judged as the joining will
@@ -53,12 +54,17 @@ bool Seams_Can_Be_Closed(Definition& d, Services& s, int16_t start_point, int16_
     auto released = [&](int16_t neighbour) {
         return dissolves && edited.Group != 0 && d.Laser_Data[static_cast<std::size_t>(neighbour)].Group == edited.Group;
     };
+    // Where the reader of the program knows the tool, taken once, and only
+    // for a seam that is open.
+    std::optional<Seam_Tool_Knowledge> known;
     // Storing a joining move looks for room in the list before it looks at
     // the move's ends; the seam closed first may already have taken the last
     // place.
     int joining_moves = 0;
     auto can_close = [&](const std::optional<Seam_Plan>& seam) {
         if (!seam) return true;
+        if (!known) known = Tool_Known_About(d, s, start_point, end_point);
+        if (!Seam_Join_Placed(d, s, *seam, *known)) return false;
         if (!Seam_Has_Room(d, *seam, joining_moves)) {
             Max_Data_Error_Message(d, s);
             return false;

@@ -14,7 +14,8 @@ namespace marvok {
 // where the step is drawn (see Plan_Step_Move). True on success and after a
 // declined confirmation (nothing changed); Dialog_Result_Flag becomes True
 // then. A move whose points the job file cannot carry, a typed step whose
-// block cannot be rewritten, or a move whose seams cannot be closed (off the
+// block cannot be rewritten, or a move whose seams cannot be closed (at a
+// point where the reader of the program does not know the tool, off the
 // work area, or a joining move the full list has no room for), is refused
 // with its message before anything changes: True, Dialog_Result_Flag left
 // as it was. False for the processing origin

@@ -190,12 +190,16 @@ bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
     const bool breaks_group = d.EditGroup_code[Edit_File_Insert] == 0 && Step_At(d, target).Selected &&
                               target != 0 && target != d.Laser_Data_Counter;
     // A joining move must also lie on the work area, or storing it would be
-    // refused half-way through the insert.
+    // refused half-way through the insert. Where the reader places the tool
+    // is judged with the file's steps read after the insertion point.
+    const std::span<const Laser_Data_Type> read_steps(d.Read_Laser_Data.data() + 1, static_cast<std::size_t>(n));
     switch (Check_Insert_Seams(d, s, first_start, last_end, d.EditEndPointAdjust_code[Edit_File_Insert],
                                d.EditStartPointAdjust_code[Edit_File_Insert], breaks_group,
-                               /*joining_on_work=*/true)) {
+                               /*joining_on_work=*/true,
+                               Tool_Known_About(d, s, static_cast<int16_t>(target + 1), target, read_steps))) {
     case Seam_Check::Bad_Code: return false;
     case Seam_Check::Off_Work:
+    case Seam_Check::Unplaced:
         Focus_Palette(s);
         return true;
     case Seam_Check::Closable: break;

@@ -21,8 +21,9 @@ inline constexpr const char* File_Insert_Dialog_Filter = "ﾚｰｻﾞｰ加工�
 // operator cancelled the dialog, when the file could not be read, held no
 // step or the operator declined the confirmation (these three set
 // Dialog_Result_Flag True), and when the insert was refused with its message
-// (the job would pass 3000 steps or the group numbers the 16-bit range, or a
-// joining move would leave the work area). False for a bad adjust code or
+// (the job would pass 3000 steps or the group numbers the 16-bit range, a
+// joining move would leave the work area, or a join would start or end
+// where the reader of the program does not know the tool). False for a bad adjust code or
 // step kind at a seam (a programming error; nothing changed) and when
 // joining failed part-way.
 bool FileInsert_one_Laser_Data(Definition& d, Services& s);

@@ -12,6 +12,7 @@
 
 #include "common/definition.h"
 #include "common/ports/services.h"
+#include "engine/inserts/neighbour_joining.h"
 #include "engine/inserts/step_insertion.h"
 #include "engine/nc/nc_modal_state.h"
 
@@ -91,9 +92,20 @@ public:
 
     // The pieces, for branches that open no seam before their step.
     // False after reporting a bad adjust code or neighbour kind for a seam
-    // that will need one; nothing changes. seam_before: the seam before the
-    // new steps is closed too (and the group broken first when it will be).
+    // that will need one, or a join at a point where the reader does not
+    // know the tool (see Seam_Join_Placed); nothing changes. seam_before:
+    // the seam before the new steps is closed too (and the group broken
+    // first when it will be).
     bool Check_Seams(bool seam_before, const Coordinates_Type& first_start, const Coordinates_Type& last_end);
+    // What the reader knows of where the tool stands at the seams, taken
+    // before the insert changes anything: as the caller saw it before it
+    // took the steps away that the new ones replace (a modify), or else at
+    // the insertion point. Check_Seams asks it; a branch that closes its
+    // seam before on its own asks Seam_Placed.
+    const Seam_Tool_Knowledge& Seam_Knowledge();
+    bool Seam_Placed(const Seam_Plan& seam) { return Seam_Join_Placed(D, S, seam, Seam_Knowledge()); }
+    void Use_Seam_Knowledge(const Seam_Tool_Knowledge& known) { Seam_Knowledge_ = known; }
+
     // The edit confirmation, when a selection is shown, the make-sure option
     // is checked and the palette's edit kind is insert. False when declined.
     bool Confirm(const Coordinates_Type& set_start, const Coordinates_Type& set_end);
@@ -140,6 +152,7 @@ public:
 private:
     bool Will_Break_Group() const;
 
+    std::optional<Seam_Tool_Knowledge> Seam_Knowledge_;
     // The NC modal state after the step last stored by Store, while that
     // step is still the target: the next step's block is written from it
     // without looking at every block before again.

@@ -155,7 +155,15 @@ bool Insert_Frame::Check_Seams(bool seam_before, const Coordinates_Type& first_s
                                const Coordinates_Type& last_end) {
     const std::optional<int16_t> before_mode = seam_before ? std::optional<int16_t>(Before_Mode) : std::nullopt;
     return Check_Insert_Seams(D, S, first_start, last_end, before_mode, After_Mode, seam_before && Will_Break_Group(),
-                              /*joining_on_work=*/false) == Seam_Check::Closable;
+                              /*joining_on_work=*/false, Seam_Knowledge()) == Seam_Check::Closable;
+}
+
+const Seam_Tool_Knowledge& Insert_Frame::Seam_Knowledge() {
+    if (!Seam_Knowledge_) {
+        const int16_t t = D.Laser_Data_Target_Point;
+        Seam_Knowledge_ = Tool_Known_About(D, S, static_cast<int16_t>(t + 1), t);
+    }
+    return *Seam_Knowledge_;
 }
 
 bool Insert_Frame::Confirm(const Coordinates_Type& set_start, const Coordinates_Type& set_end) {
@@ -233,6 +241,7 @@ bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEnd
     Insert_Frame frame(d, s, s.Numerical_Input->ComboOperation_ListIndex(), details_BeforeEndStart_mode,
                        details_AfterEndStart_mode, replaced.Points);
     frame.Replaced_Dark_Feed = replaced.Dark_Feed;
+    if (replaced.Seams) frame.Use_Seam_Knowledge(*replaced.Seams);
     // The insert kind's group mode, whoever the caller is.
     Search_Laser_Data_Group_StartEnd_Point(d, s, d.Laser_Data_Target_Point, frame.Group_Start_Point,
                                            frame.Group_End_Point, d.EditGroup_code[Edit_Insert]);

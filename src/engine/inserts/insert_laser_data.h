@@ -9,6 +9,7 @@
 
 #include "common/definition.h"
 #include "common/ports/services.h"
+#include "engine/inserts/neighbour_joining.h"
 #include "engine/inserts/step_insertion.h"
 
 namespace marvok {
@@ -36,6 +37,10 @@ struct Replaced_Block {
     // takes its place with only other coordinates is made with the beam off
     // too.
     std::optional<std::string> Dark_Feed;
+    // What the reader knew of where the tool stands at the seams of the
+    // steps replaced, before they were taken away: the new steps are joined
+    // to their neighbours at those seams.
+    std::optional<Seam_Tool_Knowledge> Seams;
 };
 bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEndStart_mode,
                            int16_t details_AfterEndStart_mode, const Replaced_Block& replaced = {});

@@ -301,10 +301,12 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
     const Coordinates_Type at = frame.Row_Point(NifStart_Index);
     if (!frame.Confirm(at, at)) return Insert_Branch_Outcome::Declined;
 
-    // A bad adjust code for either seam is found before the text is read or
+    // A bad adjust code for either seam, and a join before the text at a
+    // point the reader could not place, are found before the text is read or
     // anything is asked or changed.
     const std::optional<Seam_Plan> seam_before = Seam_Before_Text(d, frame.Before_Mode, at);
-    if (seam_before && Report_Seam_Fault(d, s, *seam_before)) return Insert_Branch_Outcome::Failed;
+    if (seam_before && (Report_Seam_Fault(d, s, *seam_before) || !frame.Seam_Placed(*seam_before)))
+        return Insert_Branch_Outcome::Failed;
 
     const std::string code = Upper_Case(Typed_Text(frame));
     // A micro-joint whose coordinates alone change is still made with the
@@ -354,7 +356,8 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
 Insert_Branch_Outcome Insert_Reference_Branch(Insert_Frame& frame) {
     const Coordinates_Type at = frame.Row_Point(NifStart_Index);
     const std::optional<Seam_Plan> seam_before = Seam_Before_Text(frame.D, frame.Before_Mode, at);
-    if (seam_before && Report_Seam_Fault(frame.D, frame.S, *seam_before)) return Insert_Branch_Outcome::Failed;
+    if (seam_before && (Report_Seam_Fault(frame.D, frame.S, *seam_before) || !frame.Seam_Placed(*seam_before)))
+        return Insert_Branch_Outcome::Failed;
     if (!frame.Check_Seams(false, at, at)) return Insert_Branch_Outcome::Failed;
     if (!frame.Confirm(at, at)) return Insert_Branch_Outcome::Declined;
     // Like a reference block read from an NC program: it stands where the

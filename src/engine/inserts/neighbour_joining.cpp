@@ -1,5 +1,6 @@
 #include "engine/inserts/neighbour_joining.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/logs/error_message.h"
@@ -139,12 +140,75 @@ bool Seam_Closing_On_Work(Definition& d, Services& s, const Seam_Plan& seam) {
     }
 }
 
+Seam_Tool_Knowledge Tool_Known_About(Definition& d, Services& s, int16_t first, int16_t last,
+                                     std::span<const Laser_Data_Type> brought) {
+    Seam_Tool_Knowledge known;
+    known.First = first;
+    known.Last = last;
+    // The calls of the steps brought name programs too.
+    Called_Programs calls = Called_Programs::Of_Job(d);
+    for (const Laser_Data_Type& step : brought)
+        if (step.CodeDirectInput) calls.Add_Line(step.CodeDirectStrings);
+    Tool_Course course(d, s, calls);
+    course.Follow_Job_To(static_cast<int16_t>(first - 1));
+    known.Before = course.Knowledge();
+    if (!brought.empty()) {
+        Tool_Course after_brought = course;
+        for (std::size_t i = 0; i < brought.size(); ++i)
+            after_brought.Follow_Brought(brought[i], static_cast<int16_t>(i + 1));
+        known.Brought_End = after_brought.Knowledge();
+    }
+    course.Follow_Job_To(last);
+    known.After = course.Knowledge();
+    return known;
+}
+
+namespace {
+
+// Why the reader does not know where the tool stands, in the words of the
+// edit refusals: "ﾃﾞｰﾀ番号5のﾜｰﾄﾞ(G68)の後は工具の位置が分からない".
+std::string Tool_Lost_Text(const Tool_Knowledge& known) {
+    std::string text = known.Among_Brought ? "挿入するﾃﾞｰﾀのﾃﾞｰﾀ番号" : "ﾃﾞｰﾀ番号";
+    text += std::to_string(known.Lost_At) + "の";
+    if (!known.Lost_By.empty()) text += "ﾜｰﾄﾞ(" + known.Lost_By + ")の";
+    return text + "後は工具の位置が分からない";
+}
+
+}  // namespace
+
+bool Seam_Join_Placed(Definition& d, Services& s, const Seam_Plan& seam, const Seam_Tool_Knowledge& known) {
+    if (seam.Closing != Seam_Closing::Move_Point && seam.Closing != Seam_Closing::Joining_Move) return true;
+    // Each point of the join, with the step that holds it: where step
+    // First - 1 ends (step First, where the block starts at the job's
+    // beginning), and where step Last + 1 starts.
+    struct Point {
+        const Tool_Knowledge* Known;
+        int16_t Step;
+    };
+    const Point before{&known.Before, static_cast<int16_t>(known.First > 1 ? known.First - 1 : known.First)};
+    const Point after{&known.After, static_cast<int16_t>(std::min<int>(known.Last + 1, Max_Laser_Data))};
+    const Point brought_end{&known.Brought_End, after.Step};
+    const bool in_job = seam.Block == Block_Point::In_Job;
+    const Point points[2] = {seam.Before ? before : after,
+                             in_job ? (seam.Before ? after : before) : seam.Before ? before : brought_end};
+    for (const Point& point : points) {
+        if (point.Known->Known) continue;
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(point.Step)];
+        Unplaced_Join_Error_Message(d, s, point.Step, step.CodeDirectInput ? step.CodeDirectStrings : std::string(),
+                                    Tool_Lost_Text(*point.Known));
+        return false;
+    }
+    return true;
+}
+
 Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type& first_start,
                               const Coordinates_Type& last_end, std::optional<int16_t> before_mode,
-                              int16_t after_mode, bool breaks_group, bool joining_on_work) {
+                              int16_t after_mode, bool breaks_group, bool joining_on_work,
+                              const Seam_Tool_Knowledge& known) {
     const auto check = [&](const std::optional<Seam_Plan>& seam) {
         if (!seam) return Seam_Check::Closable;
         if (Report_Seam_Fault(d, s, *seam)) return Seam_Check::Bad_Code;
+        if (!Seam_Join_Placed(d, s, *seam, known)) return Seam_Check::Unplaced;
         if (joining_on_work && seam->Closing == Seam_Closing::Joining_Move && !Seam_Closing_On_Work(d, s, *seam))
             return Seam_Check::Off_Work;
         return Seam_Check::Closable;

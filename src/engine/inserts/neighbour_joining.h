@@ -11,9 +11,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "common/definition.h"
 #include "common/ports/services.h"
+#include "engine/nc/nc_tool_course.h"
 
 namespace marvok {
 
@@ -85,8 +87,34 @@ bool Report_Seam_Fault(Definition& d, Services& s, const Seam_Plan& seam);
 // does not, and changes nothing. A bad closing passes: the joining reports it.
 bool Seam_Closing_On_Work(Definition& d, Services& s, const Seam_Plan& seam);
 
+// What the reader of the job's program knows of where the tool stands at
+// the seams of the steps first..last that an edit replaces, moves or
+// removes (the empty block t + 1..t for an insert after step t), taken
+// before anything changes: Before where step first - 1 ends and the block
+// starts, After where the block ends and step last + 1 starts, and
+// Brought_End where the steps the edit brings (a job file's), read after
+// step first - 1, end. A step the reader could not place stores a point the
+// machine is not at (see Tool_Course).
+struct Seam_Tool_Knowledge {
+    int16_t First = 1;
+    int16_t Last = 0;
+    Tool_Knowledge Before, After, Brought_End;
+};
+Seam_Tool_Knowledge Tool_Known_About(Definition& d, Services& s, int16_t first, int16_t last,
+                                     std::span<const Laser_Data_Type> brought = {});
+
+// Whether the seam's closing, a joining move or a moved neighbour point,
+// starts and ends where the reader places the tool: the neighbour's point,
+// and the block's where it is a point of the job (a delete's other
+// neighbour) or the end of steps brought. A join from or to a point the
+// reader could not place would have the machine run, or cut, what neither
+// the drawing nor the program shows: the edit is refused, the step whose
+// point it is named, and nothing changes. A bad closing passes: the joining
+// reports it.
+bool Seam_Join_Placed(Definition& d, Services& s, const Seam_Plan& seam, const Seam_Tool_Knowledge& known);
+
 // Whether both seams of an insert can be closed, or what stops them.
-enum class Seam_Check { Closable, Bad_Code, Off_Work };
+enum class Seam_Check { Closable, Bad_Code, Off_Work, Unplaced };
 
 // Both seams of steps about to be inserted after Laser_Data_Target_Point,
 // from `first_start` to `last_end`, judged before anything changes as they
@@ -94,13 +122,16 @@ enum class Seam_Check { Closable, Bad_Code, Off_Work };
 // is dissolved first, so the target and the step after it, when of that
 // group, are taken as their own operation. Without a `before_mode` the
 // insert closes no seam before its steps and only the seam after is
-// judged. A bad closing is reported (Bad_Code). With `joining_on_work` a
-// joining move must also lie on the work area (Off_Work, told with the
-// work-area message): for an insert that stores its joining moves where a
-// refusal would leave it half done.
+// judged. A bad closing is reported (Bad_Code). A join at a point the
+// reader could not place, as `known` tells (see Seam_Join_Placed), is
+// refused (Unplaced). With `joining_on_work` a joining move must also lie
+// on the work area (Off_Work, told with the work-area message): for an
+// insert that stores its joining moves where a refusal would leave it half
+// done.
 Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type& first_start,
                               const Coordinates_Type& last_end, std::optional<int16_t> before_mode,
-                              int16_t after_mode, bool breaks_group, bool joining_on_work);
+                              int16_t after_mode, bool breaks_group, bool joining_on_work,
+                              const Seam_Tool_Knowledge& known);
 
 // The seam before: makes step Laser_Data_Target_Point end at
 // Insert_draw_start, by moving its end point or by inserting a joining move

@@ -286,6 +286,17 @@ INSTANTIATE_TEST_SUITE_P(
                             "", "必要ならば加工領域のｻｲｽﾞを変更してください。", "",
                             "場所  終点 (  480.000 ,    5.000 ) [㎜]"}),
                      "<*><*><*> 加工領域の大きさを超えた設定ｴﾗｰ(警告)の発生 <*><*><*>"},
+        Message_Case{"UnplacedJoin",
+                     [](Definition& d, Services& s) {
+                         Unplaced_Join_Error_Message(d, s, 6, "G01X60.Y20.;",
+                                                     "ﾃﾞｰﾀ番号4のﾜｰﾄﾞ(G68)の後は工具の位置が分からない");
+                     },
+                     "ﾃﾞｰﾀ編集 ｴﾗｰ", Message_Icon::Warning, Message_Buttons::OK,
+                     Lines({"編集したﾃﾞｰﾀは、前後のﾃﾞｰﾀと始点と終点をつなぎます。",
+                            "工具の位置が分からない点にはつなげないので編集できません。", "",
+                            "内容  ﾃﾞｰﾀ番号4のﾜｰﾄﾞ(G68)の後は工具の位置が分からない",
+                            "場所  6個目のﾃﾞｰﾀ (ｺｰﾄﾞ G01X60.Y20.;)"}),
+                     "<*><*><*> 工具の位置が分からない点につなぐ編集ｴﾗｰ(警告)の発生 <*><*><*>"},
         Message_Case{"MaxData", [](Definition& d, Services& s) { Max_Data_Error_Message(d, s); },
                      "ﾃﾞｰﾀの設定数に関する警告", Message_Icon::Warning, Message_Buttons::OK,
                      Lines({"これ以上のﾃﾞｰﾀは設定できません。", "設定可能なﾃﾞｰﾀの最大数は3000個までです。"}),

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/edit_test_env.h"
+#include "engine/typed_edit_env.h"
 #include "engine/edits/typed_step_move.h"
 #include "engine/nc/nc_program_builder.h"
 #include "files/nc_program_reader.h"
@@ -26,64 +26,13 @@ using testing::Check_Dark_Motions_Kept;
 using testing::Edit_Env;
 using testing::P;
 using testing::Semicolon_Reading;
-
-std::string Program_Text(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
+using testing::Typed_Edit_Env;
 
 // A cut, a micro-joint from (30, 10) to (31, 10) and a cut after it, the
 // beam switched by the program's own codes.
 const std::vector<std::string> Joint_Program = {
     "G90;",     "G92X0.Y0.;", "G00X10.Y10.;", "G22L9100;", "G01X30.Y10.F1000;", "G22L9101;",
     "G01X31.Y10.;", "G22L9100;", "G01X50.Y10.;", "G22L9101;", "G00X0.Y0.;",        "M30;"};
-
-struct Typed_Edit_Env : Edit_Env {
-    std::string Read_Text;
-
-    // The program read as a new job: every step drawn, the target on the
-    // last, nothing selected; saved without the start and end texts.
-    void Read_As_New_Job(const std::vector<std::string>& lines) {
-        Read_Text = Program_Text(lines);
-        const NC_File_Read_Result read = Read_NC_Program_Bytes(*D, S, Read_Text);
-        ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
-        for (std::size_t i = 0; i < read.Records.size(); ++i) D->Laser_Data[i + 1] = read.Records[i];
-        D->Laser_Data_Counter = D->Laser_Data_Target_Point = D->Laser_Data_Trace_Point =
-            static_cast<int16_t>(read.Records.size());
-        D->Process_Start_Write_at_nc = false;
-        D->Process_End_Write_at_nc = false;
-        Picture.Redraw(*D);
-    }
-    // The step that runs from `start` to `end`.
-    int16_t Step_From(Coordinates_Type start, Coordinates_Type end) const {
-        for (int16_t i = 1; i <= D->Laser_Data_Counter; ++i) {
-            const Laser_Data_Type& step = D->Laser_Data[static_cast<std::size_t>(i)];
-            if (step.Start_mm == start && step.End_mm == end) return i;
-        }
-        ADD_FAILURE() << "no step from (" << start.X << ", " << start.Y << ") to (" << end.X << ", " << end.Y << ")";
-        return 1;
-    }
-    std::string Saved() {
-        const NC_Program program = Build_NC_Program(*D, S);
-        EXPECT_TRUE(program.Converted);
-        return program.Text;
-    }
-    // Where the saved program cuts is what the job draws, and what a program
-    // read that switches its own beam made dark it still makes dark.
-    void Expect_Cuts_As_Drawn() {
-        const std::string saved = Saved();
-        SCOPED_TRACE(saved);
-        const bool own_beam = Read_Text.find(D->BeamOFF_NC_Code) != std::string::npos;
-        for (const Semicolon_Reading reading : {Semicolon_Reading::Ends_Block, Semicolon_Reading::Begins_Comment}) {
-            EXPECT_EQ(Check_Cuts(*D, saved, reading, true), std::vector<std::string>{});
-            if (own_beam) {
-                EXPECT_EQ(Check_Dark_Motions_Kept(*D, Read_Text, saved, reading, true), std::vector<std::string>{});
-            }
-        }
-    }
-    bool Saved_Holds(const std::string& line) { return Saved().find("\r\n" + line + "\r\n") != std::string::npos; }
-};
 
 // ---- Move -------------------------------------------------------------------------------------
 

@@ -1,0 +1,258 @@
+// Edits beside steps the reader could not place. After a block that loses
+// the tool (a word of no class) or within a part the reader cannot place (a
+// rotated one), a typed step stores the last point the reader knew, where
+// the machine is not. Every edit that would close a seam with a join from
+// or to such a point (the palette's insert, typed code, a move, a modify, a
+// file insert, a delete's join) is refused, naming the step, and the job
+// stays as it was; the same edits beside points the reader placed go on,
+// and the program saved cuts what the job draws and what the program read
+// cut where the job does not draw.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/insert_test_env.h"
+#include "engine/typed_edit_env.h"
+#include "support/case_names.h"
+
+namespace marvok {
+namespace {
+
+using testing::P;
+using testing::Step;
+using testing::Typed_Edit_Env;
+
+// The rotated part: steps 4 (G68) to 7 (G69) leave the tool unknown; steps
+// 5 and 6 store (30, 10), the last point placed, as start and end.
+const std::vector<std::string> Rotated_Program = {
+    "G90;", "G92X0.Y0.;", "G00X30.Y10.;", "G68X0.Y0.R30.;", "G01X60.Y10.F1000;", "G01X60.Y20.;",
+    "G69;", "G00X0.Y0.;", "M30;"};
+
+// Step 4 holds a word of no class: the tool is unknown after it, and step
+// 5, which names both axes, places it again at (60, 40).
+const std::vector<std::string> Lost_Word_Program = {
+    "G90;", "G92X0.Y0.;", "G00X40.Y20.;", "G01X60.Y20.F2000E2;", "G01X60.Y40.;", "G01X80.Y40.;",
+    "G00X0.Y0.;", "M30;"};
+
+// A job file the fake reader hands over: two cuts from `start`, with their
+// blocks as the file holds them.
+void File_Of_Two_Cuts(Definition& d, testing::Fake_Data_Files& files, Coordinates_Type start) {
+    const Coordinates_Type corner{start.X + 10, start.Y}, end{start.X + 10, start.Y + 10};
+    d.Read_Laser_Data[1] = Step(Op_Straight_Cut, start, corner, Empty_Option, 500);
+    d.Read_Laser_Data[1].CodeDirectStrings = "G01X" + General_Number(corner.X) + ".Y" + General_Number(corner.Y) + ".F500;";
+    d.Read_Laser_Data[2] = Step(Op_Straight_Cut, corner, end, Empty_Option, 500);
+    d.Read_Laser_Data[2].CodeDirectStrings = "G01X" + General_Number(end.X) + ".Y" + General_Number(end.Y) + ".F500;";
+    files.Read_Count = 2;
+    files.Read_Group_Counter = 0;
+}
+
+struct Edit_Row {
+    const char* Name;
+    const std::vector<std::string>* Program;
+    // Chooses the target and fills in the palette as the operator would;
+    // `file` is an existing job file for a file insert.
+    std::function<void(Typed_Edit_Env&, const std::string& file)> Arrange;
+    // Refused: the step the refusal names, its code, and the step and word
+    // after which the reader lost the tool. Accepted when Named is 0.
+    int16_t Named = 0;
+    const char* Named_Code = "";
+    int16_t Lost_At = 0;
+    const char* Lost_By = "";
+    // The palette's insert tells that nothing was set, after the refusal.
+    bool Nothing_Set_Told = false;
+    // Questions asked on the way, before the refusal or the edit.
+    std::vector<std::pair<std::string, Message_Answer>> Asked = {};
+};
+
+std::ostream& operator<<(std::ostream& out, const Edit_Row& r) { return out << r.Name; }
+
+void Insert_Cut(Typed_Edit_Env& env, int16_t target, Coordinates_Type start, Coordinates_Type end) {
+    env.Select(target, target);
+    env.Edit_Kind(Edit_Insert);
+    env.Operation(Op_Straight_Cut);
+    env.Row(NifStart_Index, start);
+    env.Row(NifEnd_Index, end);
+}
+
+void Insert_Typed(Typed_Edit_Env& env, int16_t target, Coordinates_Type at, const std::string& code) {
+    env.Select(target, target);
+    env.Edit_Kind(Edit_Insert);
+    env.Operation(Op_Code_Direct);
+    env.Row(NifStart_Index, at);
+    env.X(NifCodeReferenceDirect_Index, code);
+}
+
+void Move_Step(Typed_Edit_Env& env, int16_t step, const char* dx, const char* dy) {
+    env.Select(step, step);
+    env.Edit_Kind(Edit_Move);
+    env.X(NifDisplacement_Index, dx);
+    env.Y(NifDisplacement_Index, dy);
+}
+
+void Modify_Into_Cut(Typed_Edit_Env& env, int16_t step, Coordinates_Type start, Coordinates_Type end) {
+    env.Select(step, step);
+    env.Edit_Kind(Edit_Modify);
+    env.Operation(Op_Straight_Cut);
+    env.Row(NifStart_Index, start);
+    env.Row(NifEnd_Index, end);
+}
+
+void Insert_File(Typed_Edit_Env& env, int16_t target, const std::string& file, Coordinates_Type start) {
+    env.Select(target, target);
+    env.Edit_Kind(Edit_File_Insert);
+    File_Of_Two_Cuts(env.d(), env.Data_Files, start);
+    env.File_Chooser.Expect(file);
+    // The reference lines through the insertion point, as the panel adds them.
+    env.Parent.On_BasicLine_Process = [](Reference_Axis, const std::string&) { return true; };
+}
+
+void Delete_Step(Typed_Edit_Env& env, int16_t step) {
+    env.Select(step, step);
+    env.Edit_Kind(Edit_Delete);
+}
+
+const std::vector<Edit_Row>& Edit_Rows() {
+    static const std::vector<Edit_Row> rows{
+        // ---- Refused: a join at a point the reader could not place ----
+        // The cut would be joined from where step 5 is stored to end.
+        {"InsertAfterARotatedStep", &Rotated_Program,
+         [](Typed_Edit_Env& env, const std::string&) { Insert_Cut(env, 5, P(40, 40), P(50, 40)); }, 5,
+         "G01X60.Y10.F1000;", 4, "G68", true},
+        // Read where the palette puts it, the typed rapid ends at (60, 15):
+        // the rotated cut after it would be joined to where it is stored.
+        {"TypedCodeInsertedInTheRotatedPart", &Rotated_Program,
+         [](Typed_Edit_Env& env, const std::string&) { Insert_Typed(env, 5, P(30, 10), "G00X60.Y15."); }, 6,
+         "G01X60.Y20.;", 4, "G68", true},
+        // The step placed again after the word of no class, moved: the
+        // join before it would start where the lost step is stored to end.
+        {"MoveOfTheStepAfterAWordOfNoClass", &Lost_Word_Program,
+         [](Typed_Edit_Env& env, const std::string&) { Move_Step(env, 5, "0", "-2"); }, 4, "G01X60.Y20.F2000E2;",
+         4, "E2"},
+        {"ModifyInTheRotatedPart", &Rotated_Program,
+         [](Typed_Edit_Env& env, const std::string&) { Modify_Into_Cut(env, 6, P(40, 40), P(50, 40)); }, 5,
+         "G01X60.Y10.F1000;", 4, "G68", true},
+        {"FileInsertedInTheRotatedPart", &Rotated_Program,
+         [](Typed_Edit_Env& env, const std::string& file) { Insert_File(env, 5, file, P(100, 100)); }, 5,
+         "G01X60.Y10.F1000;", 4, "G68"},
+        // The gap the word of no class leaves would be joined to where the
+        // step after it is stored to start.
+        {"DeleteOfAWordOfNoClass", &Lost_Word_Program,
+         [](Typed_Edit_Env& env, const std::string&) { Delete_Step(env, 4); }, 5, "G01X60.Y40.;", 4, "E2"},
+        // ---- Accepted: the joins touch only points the reader placed ----
+        {"InsertBeforeTheRotatedPart", &Rotated_Program,
+         [](Typed_Edit_Env& env, const std::string&) { Insert_Cut(env, 3, P(30, 10), P(40, 10)); }},
+        {"TypedCodeInsertedBeforeTheRotatedPart", &Rotated_Program,
+         [](Typed_Edit_Env& env, const std::string&) { Insert_Typed(env, 3, P(30, 10), "G01X40.Y10.F800"); },
+         0, "", 0, "", false, {{"ｺｰﾄﾞ直接入力", Message_Answer::No}}},
+        {"MoveOfACutAfterThePlacedStep", &Lost_Word_Program,
+         [](Typed_Edit_Env& env, const std::string&) { Move_Step(env, 6, "0", "2"); }},
+        {"ModifyOfACutAfterThePlacedStep", &Lost_Word_Program,
+         [](Typed_Edit_Env& env, const std::string&) { Modify_Into_Cut(env, 6, P(60, 40), P(85, 45)); }},
+        {"FileInsertedAfterTheRotatedPart", &Rotated_Program,
+         [](Typed_Edit_Env& env, const std::string& file) { Insert_File(env, 8, file, P(5, 5)); }},
+        {"DeleteOfACutAfterThePlacedStep", &Lost_Word_Program,
+         [](Typed_Edit_Env& env, const std::string&) { Delete_Step(env, 6); }},
+    };
+    return rows;
+}
+
+// The job as a whole: its steps, counters and reference lines.
+void Expect_Job_Unchanged(const Definition& d, const Definition& before) {
+    testing::Expect_Steps_Unchanged(d, before);
+    EXPECT_EQ(d.Laser_Data_Group_Counter, before.Laser_Data_Group_Counter);
+    EXPECT_EQ(d.BasicLineX_Counter, before.BasicLineX_Counter);
+    EXPECT_EQ(d.BasicLineY_Counter, before.BasicLineY_Counter);
+    EXPECT_TRUE(d.BasicLine_mm == before.BasicLine_mm);
+}
+
+struct Unplaced_Join : ::testing::TestWithParam<Edit_Row> {
+    QTemporaryDir dir;
+    std::string File;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        File = dir.filePath("part.mk3").toStdString();
+        QFile f(QString::fromStdString(File));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+};
+
+TEST_P(Unplaced_Join, IsRefusedNamingTheStepOrMadeCuttingWhatIsDrawn) {
+    const Edit_Row& row = GetParam();
+    Typed_Edit_Env env;
+    env.Read_As_New_Job(*row.Program);
+    if (::testing::Test::HasFatalFailure()) return;
+    Definition& d = env.d();
+    row.Arrange(env, File);
+    const auto before = std::make_unique<Definition>(d);
+    for (const auto& [title, answer] : row.Asked) env.Messages.Expect(title, answer);
+    const bool refused = row.Named != 0;
+    if (refused) env.Messages.Expect("ﾃﾞｰﾀ編集 ｴﾗｰ");
+    if (row.Nothing_Set_Told) env.Messages.Expect("ﾃﾞｰﾀｾｯﾄ ｴﾗｰ");
+
+    env.Palette_Model.cmdOK_Click();
+
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    ASSERT_EQ(env.Messages.Shown.size(), row.Asked.size() + (refused ? 1u : 0u) + (row.Nothing_Set_Told ? 1u : 0u))
+        << env.Messages.Shown.back().Text;
+    if (!refused) {
+        // The main window's resize after a file insert redraws every step.
+        const std::vector<std::string>& calls = env.Parent.Calls;
+        if (std::find(calls.begin(), calls.end(), "Form_Resize") != calls.end()) env.Picture.Redraw(d);
+        env.Expect_Both_Truths_Kept();
+        env.Expect_Consistent();
+        return;
+    }
+    const Message_Box_Request& told = env.Messages.Shown[row.Asked.size()];
+    EXPECT_EQ(told.Icon, Message_Icon::Warning);
+    EXPECT_EQ(told.Text, "編集したﾃﾞｰﾀは、前後のﾃﾞｰﾀと始点と終点をつなぎます。\r\n"
+                         "工具の位置が分からない点にはつなげないので編集できません。\r\n\r\n"
+                         "内容  ﾃﾞｰﾀ番号" + std::to_string(row.Lost_At) + "のﾜｰﾄﾞ(" + row.Lost_By +
+                             ")の後は工具の位置が分からない\r\n"
+                             "場所  " + std::to_string(row.Named) + "個目のﾃﾞｰﾀ (ｺｰﾄﾞ " + row.Named_Code + ")");
+    Expect_Job_Unchanged(d, *before);
+    EXPECT_FALSE(d.Dialog_Result_Flag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, Unplaced_Join, ::testing::ValuesIn(Edit_Rows()), testing::Case_Names());
+
+// The steps a file brings are read where they go in: a file that ends where
+// the reader lost the tool is not joined to the job's step after it.
+TEST(Unplaced_Join_Of_A_File, AFileEndingWhereTheToolIsLostIsNotJoined) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = dir.filePath("part.mk3").toStdString();
+    QFile f(QString::fromStdString(file));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    Typed_Edit_Env env;
+    env.Read_As_New_Job(Lost_Word_Program);
+    Definition& d = env.d();
+    Insert_File(env, 3, file, P(40, 20));
+    Laser_Data_Type lost = testing::Typed_Code("G28X0.Y0.;");
+    lost.Start_mm = lost.End_mm = {50, 30};
+    d.Read_Laser_Data[3] = lost;
+    env.Data_Files.Read_Count = 3;
+    const auto before = std::make_unique<Definition>(d);
+    env.Messages.Expect("ﾃﾞｰﾀ編集 ｴﾗｰ");
+
+    env.Palette_Model.cmdOK_Click();
+
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    ASSERT_EQ(env.Messages.Shown.size(), 1u);
+    EXPECT_NE(env.Messages.Shown[0].Text.find("内容  挿入するﾃﾞｰﾀのﾃﾞｰﾀ番号3のﾜｰﾄﾞ(G28)の後は工具の位置が分からない"),
+              std::string::npos)
+        << env.Messages.Shown[0].Text;
+    Expect_Job_Unchanged(d, *before);
+}
+
+}  // namespace
+}  // namespace marvok
