@@ -72,12 +72,12 @@ struct Typed_Edit_Env : Edit_Env {
         }
     }
     // The same where the job does not draw all the program read: there the
-    // program read is the truth (see Check_Two_Truths).
+    // program read is the truth (see Check_Edited_Beam).
     void Expect_Both_Truths_Kept() {
         const std::string saved = Saved();
         SCOPED_TRACE(saved);
         for (const Semicolon_Reading reading : {Semicolon_Reading::Ends_Block, Semicolon_Reading::Begins_Comment})
-            EXPECT_EQ(Check_Two_Truths(*D, Read_Text, saved, reading, true), std::vector<std::string>{});
+            EXPECT_EQ(Check_Edited_Beam(*D, Read_Text, saved, reading, true), std::vector<std::string>{});
     }
     bool Saved_Holds(const std::string& line) { return Saved().find("\r\n" + line + "\r\n") != std::string::npos; }
 };

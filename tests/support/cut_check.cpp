@@ -397,4 +397,45 @@ std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string
     return problems;
 }
 
+std::vector<std::string> Check_Edited_Beam(const Definition& d, const std::string& read_text,
+                                           const std::string& saved_text, Semicolon_Reading reading,
+                                           bool follow_jumps_once) {
+    const std::string reference_text = Holds_Beam_Codes(d, read_text) ? read_text : With_Editor_Beam(d, read_text);
+    const std::vector<std::string> saved_lines = Program_Lines(saved_text),
+                                   reference_lines = Program_Lines(reference_text);
+    const Replay saved = Replay_Program(d, saved_text, reading, follow_jumps_once);
+    const Replay reference = Replay_Program(d, reference_text, reading, follow_jumps_once);
+    auto where = [](const std::vector<std::string>& lines, const Replayed_Move& m) {
+        return "line " + std::to_string(m.Line + 1) + " `" + (m.Line < lines.size() ? lines[m.Line] : std::string()) +
+               "`";
+    };
+    auto lit_in = [](const std::vector<Replayed_Move>& moves, const Replayed_Move& m) {
+        return std::any_of(moves.begin(), moves.end(),
+                           [&m](const Replayed_Move& other) { return other.Lit && Same_Move(m, other); });
+    };
+    std::vector<std::string> problems;
+    const std::vector<Drawn_Cut> cuts = Drawn_Cuts(d);
+    for (const Drawn_Cut& cut : cuts) {
+        const bool made = std::any_of(saved.Moves.begin(), saved.Moves.end(),
+                                      [&cut](const Replayed_Move& m) { return m.Lit && Matches(m, cut); });
+        if (!made) problems.push_back("a drawn cut no lit move makes: " + Cut_Text(cut));
+    }
+    for (const Replayed_Move& m : saved.Moves) {
+        if (!m.Lit) continue;
+        const bool drawn = std::any_of(cuts.begin(), cuts.end(), [&m](const Drawn_Cut& cut) { return Matches(m, cut); });
+        if (!drawn && !lit_in(reference.Moves, m))
+            problems.push_back("a lit move neither drawn nor lit in the program read at " + where(saved_lines, m) +
+                               ": " + Shape_Text(m));
+    }
+    for (const Replayed_Move& was : reference.Moves) {
+        if (!was.Lit) continue;
+        const bool still_made = std::any_of(saved.Moves.begin(), saved.Moves.end(),
+                                            [&was](const Replayed_Move& m) { return Same_Move(m, was); });
+        if (still_made && !lit_in(saved.Moves, was))
+            problems.push_back("a motion the program read made lit, dark in the save: " +
+                               where(reference_lines, was) + ": " + Shape_Text(was));
+    }
+    return problems;
+}
+
 }  // namespace marvok::testing

@@ -84,4 +84,13 @@ std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string
                                           const std::string& saved_text, Semicolon_Reading reading,
                                           bool follow_jumps_once);
 
+// The same for a job edited after it was read, whose save no longer makes
+// the moves of the program read one for one: every drawn cut is made lit;
+// a lit move of the save is a drawn cut or a move the program read (or the
+// editor's own beam, as above) made lit; and a move the program read made
+// lit that the save still makes is made lit. Empty when all is well.
+std::vector<std::string> Check_Edited_Beam(const Definition& d, const std::string& read_text,
+                                           const std::string& saved_text, Semicolon_Reading reading,
+                                           bool follow_jumps_once);
+
 }  // namespace marvok::testing
