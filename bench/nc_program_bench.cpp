@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench_env.h"
 #include "engine/nc/nc_block_reader.h"
@@ -122,6 +123,98 @@ void BM_Read_NC_Program_File(benchmark::State& state) {
     env.Quiet(state);
 }
 BENCHMARK(BM_Read_NC_Program_File)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
+
+// A program of 3000 lines that calls its parts again and again, as a CAM
+// that repeats them writes it: after a rapid to each place, every other
+// line calls a part, in turns a sub-program of the file (M98 P) and a block
+// of the main program's own (M97 P); after the main program's end stand
+// the 40 sub-programs and the 40 blocks it calls, each lighting the beam
+// for its cut and putting it out again. Without calls, each call line is a
+// machine word (M08) instead, which the reader reads on: the same lines,
+// none of which calls. Numbered, each line of the main program leads with
+// its sequence number, as a control's editor numbers them: each could
+// begin a body a call names.
+std::string Program_Of_Many_Calls(bool calls, bool numbered) {
+    constexpr int parts = 40;
+    constexpr int lines = 3000;
+    std::vector<std::string> bodies;
+    for (int k = 0; k < parts; ++k) {
+        const std::string program = std::to_string(1000 + k), block = std::to_string(5000 + k);
+        for (const std::string& line : {"O" + program, std::string("G22L9100;"), std::string("G91G01X5.Y0.F1000;"),
+                                        std::string("G22L9101;"), std::string("G90;"), std::string("M99;")})
+            bodies.push_back(line);
+        for (const std::string& line : {"N" + block + "G22L9100;", std::string("G91G01X0.Y5.F1000;"),
+                                        std::string("G22L9101;"), std::string("G90;"), std::string("M99;")})
+            bodies.push_back(line);
+    }
+    std::string text = "%\r\nO0001\r\nG90G92X0.Y0.\r\n";
+    const int main_lines = lines - 3 - 2 - static_cast<int>(bodies.size());
+    for (int k = 0; k < main_lines; ++k) {
+        const int part = (k / 2) % parts;
+        if (numbered) text += "N" + std::to_string(k + 1);
+        if (k % 2 == 0) {
+            text += "G00X" + std::to_string(10 * (k % 37)) + ".Y" + std::to_string(10 * (k % 23)) + ".;";
+        } else if (!calls) {
+            text += "M08;";
+        } else {
+            text += (k / 2) % 2 == 0 ? "M98P" + std::to_string(1000 + part) + ";" : "M97P" + std::to_string(5000 + part) + ";";
+        }
+        text += "\r\n";
+    }
+    text += "M30;\r\n";
+    for (const std::string& line : bodies) text += line + "\r\n";
+    text += "%\r\n";
+    return text;
+}
+
+// That program through the NC program file reader: with its calls, reading
+// it should cost about what the same lines cost without them.
+void BM_Read_NC_Program_Of_Many_Calls(benchmark::State& state) {
+    Bench_Env env(1);
+    Definition& d = env.d();
+    const std::string bytes = Program_Of_Many_Calls(state.range(0) != 0, state.range(1) != 0);
+    std::size_t records = 0;
+    for (auto _ : state) {
+        const NC_File_Read_Result result = Read_NC_Program_Bytes(d, env.S, bytes);
+        if (!result.Ok()) {
+            state.SkipWithError("the program could not be read");
+            break;
+        }
+        records = result.Records.size();
+        benchmark::DoNotOptimize(result.Records.data());
+    }
+    state.counters["blocks"] = static_cast<double>(records);
+    env.Quiet(state);
+}
+BENCHMARK(BM_Read_NC_Program_Of_Many_Calls)->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"calls", "numbered"})
+    ->Unit(benchmark::kMillisecond);
+
+// The job read from that program, saved: its NC program built again.
+void BM_Build_NC_Program_Of_Many_Calls(benchmark::State& state) {
+    Bench_Env env(1);
+    Definition& d = env.d();
+    const NC_File_Read_Result read =
+        Read_NC_Program_Bytes(d, env.S, Program_Of_Many_Calls(state.range(0) != 0, state.range(1) != 0));
+    if (!read.Ok()) {
+        state.SkipWithError("the program could not be read");
+        return;
+    }
+    d.Process_Start_Write_at_nc = d.Process_End_Write_at_nc = false;
+    for (std::size_t k = 0; k < read.Records.size(); ++k) d.Laser_Data[k + 1] = read.Records[k];
+    d.Laser_Data_Counter = static_cast<int16_t>(read.Records.size());
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        NC_Program program = Build_NC_Program(d, env.S);
+        bytes = program.Text.size();
+        benchmark::DoNotOptimize(program.Text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    env.Quiet(state);
+}
+BENCHMARK(BM_Build_NC_Program_Of_Many_Calls)->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"calls", "numbered"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace marvok::bench

@@ -24,10 +24,11 @@ struct NC_Block_Reading::State {
     bool In_Called_Program = false;
 };
 
-NC_Block_Reading::NC_Block_Reading(Definition& d, Services& s, std::string_view program)
+NC_Block_Reading::NC_Block_Reading(Definition& d, Services& s, std::string_view program,
+                                   const Jump_Targets* landed_on)
     : d_(d), s_(s),
       state_(std::make_unique<State>(State{Start_NC_Modal_State(d), {}, Called_Programs::Of_Text(d, program),
-                                           Call_Body_Beams::Of_Text(d, program)})) {
+                                           Call_Body_Beams::Of_Text(d, program, landed_on)})) {
     // A program that switches its own beam starts with it off.
     State& state = *state_;
     state.Track.Bodies = &state.Bodies;

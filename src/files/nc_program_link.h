@@ -11,6 +11,7 @@
 #include "common/ports/services.h"
 #include "engine/nc/nc_beam_rule.h"
 #include "engine/nc/nc_called_programs.h"
+#include "engine/nc/nc_jump_targets.h"
 
 namespace marvok {
 
@@ -36,8 +37,11 @@ void Renew_Beam_Codes(Definition& d, Services& s);
 class NC_Block_Reading {
 public:
     // `program` is the whole program's text, whose calls tell which of its
-    // programs run only where called; it must outlive the reading.
-    NC_Block_Reading(Definition& d, Services& s, std::string_view program = {});
+    // programs run only where called, and `landed_on` the numbers its jumps
+    // and calls name (see Call_Body_Beams::Of_Text); both must outlive the
+    // reading.
+    NC_Block_Reading(Definition& d, Services& s, std::string_view program = {},
+                     const Jump_Targets* landed_on = nullptr);
     ~NC_Block_Reading();
     // The step the block describes, starting at start_work. convert_error_flag
     // is set when the block cannot be read at all (the operator has been told).

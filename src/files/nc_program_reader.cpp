@@ -47,8 +47,8 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
         result.What = NC_File_Read_Result::Failure::Empty;
         return result;
     }
-    NC_Block_Reading reading(d, s, bytes);
     const Jump_Targets jump_targets = Program_Jump_Targets(d, bytes);
+    NC_Block_Reading reading(d, s, bytes, &jump_targets);
     // The beam codes the builder writes are taken off again where it would
     // write them back; a step is settled once that is known.
     Beam_Code_Takeoff takeoff(d, jump_targets, &reading.Calls(), &reading.Bodies(),

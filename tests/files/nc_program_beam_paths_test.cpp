@@ -228,7 +228,7 @@ private:
 TEST(Program_Beam_Paths, RandomProgramsKeepTheirBeamOnEveryPath) {
     int failures = 0;
     for (const Codes codes : {Codes::Subprogram_Calls, Codes::M_Words, Codes::Torch_Words}) {
-        for (uint32_t seed = 1; seed <= 200 && failures < 5000; ++seed) {
+        for (uint32_t seed = 1; seed <= 200 && failures < 5; ++seed) {
             for (const bool own_beam : {true, false}) {
                 testing::NC_Env env;
                 Definition& d = env.d();

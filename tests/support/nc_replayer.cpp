@@ -530,12 +530,14 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
                      }) -
         all_words.begin());
 
-    const Word *p = nullptr, *l = nullptr, *h = nullptr;
+    const Word *p = nullptr, *l = nullptr, *h = nullptr, *q = nullptr;
     bool sub_call = false, macro_call = false, local_call = false, back = false, end = false, m98 = false;
+    bool branch = false;
     for (const Word& w : words) {
         if (w.Letter == 'P') p = &w;
         else if (w.Letter == 'L') l = &w;
         else if (w.Letter == 'H' && !h) h = &w;
+        else if (w.Letter == 'Q' && !q) q = &w;
         else if (w.Letter == 'G') macro_call |= G_Code(w) == 650;
         else if (w.Letter == 'M') {
             const std::optional<int> m = M_Code(w);
@@ -544,9 +546,11 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
             sub_call |= *m == 98 || *m == 198;
             local_call |= *m == 97;
             back |= *m == 99;
+            branch |= *m == 96;
             end |= *m == 2 || *m == 30;
         }
     }
+    if (!h) h = q;  // the block M98 calls
     for (const Beam_Switch& b : switches)
         if (b.At < first_axis) Switch_Beam(b.On);
     own_move_.reset();
@@ -557,8 +561,9 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
     for (const Beam_Switch& b : switches)
         if (b.At >= first_axis) Switch_Beam(b.On);
     // M98 and M99 without a P are this controller's own words (the tracing
-    // control on and off) outside a body; M98 with an H and no P calls the
-    // blocks of this program from the one the H numbers, as M97 P does.
+    // control on and off) outside a body; M98 with an H or a Q and no P
+    // calls the blocks of this program from the one it numbers, as M97 P
+    // does.
     if ((sub_call && p) || macro_call) Call(p, l, result);
     else if (local_call && p) Call_Block(p, result);
     else if (m98 && h) Call_Block(h, result);
@@ -571,11 +576,14 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
         returning_ = true;  // back to the caller
     } else if (!ended_ && depth_ == 0) {
         // A jump, taken only when the setting asks for it. Not taken, a
-        // GOTO lets the next line run, and an M99 to the block its P names
-        // runs no later line in the order it stands.
+        // GOTO and an M96 let the next line run, and an M99 to the block
+        // its P names runs no later line in the order it stands; nor does
+        // a restart.
         const std::vector<std::optional<long>> gotos = Gotos(text);
-        const bool jumped = !gotos.empty() && Take_Jump(gotos.front());
+        bool jumped = !gotos.empty() && Take_Jump(gotos.front());
+        if (branch && p && !jumped) jumped = Take_Jump(Sequence_Named(*p));
         if (back && p && !jumped && !Take_Jump(Sequence_Named(*p))) ended_ = true;
+        if (back && !p && bare_m99_ == Bare_M99_Reading::Restart) ended_ = true;
     }
     return result;
 }
@@ -1134,17 +1142,19 @@ std::vector<long> Jump_Numbers(const std::vector<std::string>& program) {
         const std::string text = Block_Text(line);
         for (const std::optional<long> n : Gotos(text))
             if (n) numbers.push_back(*n);
-        // M99 or M97 with a P; M98 with an H and no P.
+        // M99, M97 or M96 with a P; M98 with an H or a Q and no P.
         const std::vector<Word> words = Words(text);
-        bool back = false, m98 = false;
-        const Word *p = nullptr, *h = nullptr;
+        bool by_p = false, m98 = false;
+        const Word *p = nullptr, *h = nullptr, *q = nullptr;
         for (const Word& w : words) {
-            if (w.Letter == 'M' && (M_Code(w) == 99 || M_Code(w) == 97)) back = true;
+            if (w.Letter == 'M' && (M_Code(w) == 99 || M_Code(w) == 97 || M_Code(w) == 96)) by_p = true;
             if (w.Letter == 'M' && M_Code(w) == 98) m98 = true;
             if (w.Letter == 'P' && !p) p = &w;
             if (w.Letter == 'H' && !h) h = &w;
+            if (w.Letter == 'Q' && !q) q = &w;
         }
-        const Word* named = back && p ? p : m98 && !p ? h : nullptr;
+        if (!h) h = q;
+        const Word* named = by_p && p ? p : m98 && !p ? h : nullptr;
         if (named) {
             if (const std::optional<long> n = Sequence_Named(*named)) numbers.push_back(*n);
         }
@@ -1160,7 +1170,7 @@ bool Jumps(const std::string& line, Semicolon_Reading reading) {
         if (!Gotos(text).empty()) return true;
         bool back = false, p = false;
         for (const Word& w : Words(text)) {
-            back |= w.Letter == 'M' && M_Code(w) == 99;
+            back |= w.Letter == 'M' && (M_Code(w) == 99 || M_Code(w) == 96);
             p |= w.Letter == 'P';
         }
         if (back && p) return true;

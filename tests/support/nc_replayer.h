@@ -152,9 +152,10 @@
 //   M198 Pn           a call of sub-program n kept outside the control's
 //                     memory, followed as M98 P is;
 //   M97 Pn, M98 Hn    a call of the blocks of this program from the one
-//                     numbered n (N100 and N0100 alike) up to and with its
+//   M98 Qn            numbered n (N100 and N0100 alike) up to and with its
 //                     M99, followed as M98 is (once; a number no line
-//                     begins with is Unreadable); M98 with an H and no P;
+//                     begins with is Unreadable); M98 with an H or a Q and
+//                     no P (an H before a Q);
 //   G65 Pn Lk         a macro call, followed as M98 is; every other word
 //                     of its block is an argument to the macro, data;
 //   o<name> sub       a LinuxCNC subroutine: its lines up to its
@@ -167,10 +168,15 @@
 //                     not followed (but see Jumps below), so no later line
 //                     runs (as after M02).
 //                     M98 and M99 without a P outside a body are this
-//                     controller's tracing control on and off: data;
+//                     controller's tracing control on and off: data; a
+//                     machine told to read a bare M99 as a restart
+//                     (Read_Bare_M99_As) starts the main program again
+//                     there, which is not followed: no later line runs;
 //   GOTO n            a jump (IF [...] GOTO n too), followed only as told
 //                     under Jumps below; otherwise its words are data and
 //                     the next line runs;
+//   M96 Pn            a jump where an input is off, followed as GOTO n is;
+//                     without a P, data;
 //   "On" ":n"         a line that begins with a program's number once the
 //                     program's body has begun (a block has moved the tool,
 //                     named where it goes or left it unknown, a call has
@@ -272,7 +278,8 @@
 //
 // Jumps. With Follow_Jumps_Once set, Follow_Program takes each jump of the
 // main program the first time it is reached: GOTO n (alone or after
-// IF [...], whatever the condition), and M99 Pn, which then ends nothing.
+// IF [...], whatever the condition), M96 Pn (whatever the input), and M99
+// Pn, which then ends nothing.
 // It goes on at the first line that begins with sequence number n (N10 and
 // N0010 alike), with the beam and every mode as the jumping line left them;
 // the rest of the jumping line does not run. Each jumping line is taken at
@@ -361,6 +368,11 @@ enum class Semicolon_Reading { Ends_Block, Begins_Comment };
 // another takes every axis to the reference point.
 enum class Bare_Return_Reading { Moves_Nothing, Homes_Every_Axis };
 
+// How a machine reads M99 without a P in the main program: this
+// controller's tracing control off, or a restart of the program from its
+// top.
+enum class Bare_M99_Reading { Tracing_Control, Restart };
+
 class NC_Replayer {
 public:
     // A machine that is given each line as it comes: it knows no sub-program.
@@ -384,6 +396,7 @@ public:
     Replayed_Block Block(std::string_view line);
     void Read_Semicolons_As(Semicolon_Reading reading) { semicolons_ = reading; }
     void Read_Bare_Returns_As(Bare_Return_Reading reading) { bare_returns_ = reading; }
+    void Read_Bare_M99_As(Bare_M99_Reading reading) { bare_m99_ = reading; }
     // Takes the code texts given as the beam switching on and off, beside
     // any pair given before.
     void Follow_Beam(std::string_view on_code, std::string_view off_code);
@@ -408,8 +421,8 @@ public:
     const std::vector<std::size_t>& Second_Beam_Ons() const { return second_beam_ons_; }
     const Replayed_Point& Position() const { return position_; }
     bool Incremental() const { return incremental_; }
-    // M02, M30, M99 in the main program, a closing "%" or the number of
-    // another program has been followed.
+    // M02, M30, M99 with a P (or read as a restart) in the main program, a
+    // closing "%" or the number of another program has been followed.
     bool Ended() const { return ended_; }
 
 private:
@@ -446,8 +459,8 @@ private:
     std::vector<Beam_Switch> Beam_Switches(const std::vector<Word>& words) const;
     // Keeps the block's own move, if it made one, with the beam on it.
     void Keep_Move(Replayed_Block& result);
-    // A GOTO or an M99 Pn of the main program: taken when the setting asks
-    // and it can be, false otherwise.
+    // A GOTO, an M96 Pn or an M99 Pn of the main program: taken when the
+    // setting asks and it can be, false otherwise.
     bool Take_Jump(std::optional<long> number);
     // One block: its move, then the call or the end it names.
     Replayed_Block Run_Block(std::string_view block);
@@ -456,7 +469,7 @@ private:
     // What a block that does nothing reports.
     Replayed_Block Still() const;
     void Call(const Word* p, const Word* l, Replayed_Block& result);
-    // M97 Pn: the blocks from the one numbered n, up to its M99.
+    // M97 Pn (M98 Hn, M98 Qn): the blocks from the one numbered n, up to its M99.
     void Call_Block(const Word* p, Replayed_Block& result);
     // Runs a body from its line `first`, `times` times, and reports where it
     // left the tool.
@@ -484,6 +497,7 @@ private:
     int extended_frame_ = 0;  // n for G54.1 Pn; 0 when one of G54 to G59 is in force
     Semicolon_Reading semicolons_ = Semicolon_Reading::Ends_Block;
     Bare_Return_Reading bare_returns_ = Bare_Return_Reading::Moves_Nothing;
+    Bare_M99_Reading bare_m99_ = Bare_M99_Reading::Tracing_Control;
     bool incremental_ = false;
     bool inches_ = false;
     bool xy_plane_ = true;
@@ -543,15 +557,15 @@ private:
 std::vector<long> Sequence_Numbers(const std::vector<std::string>& program);
 
 // The sequence numbers the jumps of a program name, in their order: GOTO n
-// (alone or after an IF [...]), M99 P n, M97 P n and M98 H n, outside
-// comments. A jump to a
+// (alone or after an IF [...]), M99 P n, M96 P n, M97 P n, and M98 H n and
+// M98 Q n without a P, outside comments. A jump to a
 // variable or an expression names none the tests can tell. A control finds
 // the block by the number it begins with, and stops with an alarm when no
 // block holds it.
 std::vector<long> Jump_Numbers(const std::vector<std::string>& program);
 
 // Whether a block of the line that the reading of ';' runs jumps: a GOTO
-// (alone or after an IF [...]), or an M99 with a P.
+// (alone or after an IF [...]), or an M99 or an M96 with a P.
 bool Jumps(const std::string& line, Semicolon_Reading reading);
 
 }  // namespace marvok::testing

@@ -47,9 +47,11 @@ namespace marvok {
 // none) and an X or Y whose value cannot be read ("X#1", "X(OLD)140.", a
 // bare "Y"). A motion word it does not know leaves the motion unknown (see
 // NC_Modal_State).
-// After the program's end (M02, M30, a "%" after a block, a branch, the
-// number of another program once the program's body has begun, whose
-// blocks run only when called) no block is placed. Such blocks, and
+// After the program's end (M02, M30, a "%" after a block, a jump or a
+// branch (M99 P, M96 P, GOTO), M99 without a P where the code table holds
+// no such word of the machine's own (a restart of the program), the number
+// of another program once the program's body has begun, whose blocks run
+// only when called) no block is placed. Such blocks, and
 // every block after them until the reader can place a step again, stay
 // typed code with no path: Operation is Op_Code_Direct, and a step whose
 // start is unknown starts where it ends. The position is known again after

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/numbers/number_texts.h"
+#include "engine/nc/nc_call_beams.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 
@@ -246,6 +247,7 @@ void Changes_Reading(Block_Words& words, std::string_view w) {
 struct Block_Context {
     bool Names_Program = false;  // a P word: M98 calls, M99 jumps
     bool Names_Block_By_H = false;  // an H word: M98 calls the block it names
+    bool Names_Block_By_Q = false;  // a Q word: M98 calls the block it names
     // Another word of the block than G54 takes the P as its value: a dwell,
     // G10, a call or jump, a cycle, or a setting such as G64's tolerance.
     bool P_Owned = false;
@@ -261,7 +263,7 @@ struct Block_Context {
 bool Takes_P(const Block_Word& w, bool& setting) {
     switch (w.Kind) {
         case Word_Kind::Dwell: case Word_Kind::Offset_Data: case Word_Kind::Call: case Word_Kind::Call_With_P:
-        case Word_Kind::Jump_With_P: case Word_Kind::Flow:
+        case Word_Kind::Jump_With_P: case Word_Kind::Branch_With_P: case Word_Kind::Flow:
             return true;
         case Word_Kind::Foreign_On: return (w.Value & (Foreign_Canned_Cycle | Foreign_Modal_Call)) != 0;
         default: break;
@@ -310,7 +312,8 @@ void Read_Frame_Word(Block_Words& words, const Block_Word& w) {
 
 // Whether the block names where a call or jump word goes (see Names_By).
 bool Names_Where(const Block_Word& w, const Block_Context& context) {
-    return context.Names_Program || (w.Names == Names_By::Program_By_P_Or_Block_By_H && context.Names_Block_By_H);
+    return context.Names_Program || (w.Names == Names_By::Program_By_P_Or_Block_By_H_Or_Q &&
+                                     (context.Names_Block_By_H || context.Names_Block_By_Q));
 }
 
 // A word that calls, jumps or ends the program: which blocks run after it,
@@ -333,6 +336,16 @@ void Read_Flow_Word(Block_Words& words, const Block_Word& w, const Block_Context
             Changes_Reading(words, w.Text);
             break;
         case Word_Kind::Jump_With_P:
+            if (!context.Names_Program) {
+                // A return, or a restart of the main program: nothing after
+                // it runs in the order it stands, unless it is the
+                // machine's own word.
+                words.Typed_Only = true;
+                if (w.Value != Own_Word_Without_Target) words.Ends_Program = true;
+                break;
+            }
+            [[fallthrough]];
+        case Word_Kind::Branch_With_P:
             if (!context.Names_Program) {
                 words.Typed_Only = true;
                 break;
@@ -585,18 +598,21 @@ void Judge_Punch_Words(Block_Words& words) {
     }
 }
 
-// The program a call names, as the word table tells it (see Names_By), to
-// look its body up: a plain number, whose last four digits a longer P with
-// no L names (P00021000 calls 1000 twice). -1 where the call names a block
-// of this program, a program worked out by the control, or none.
-int32_t Called_Program_Of(const Block_Words& words) {
-    if (!words.Program_Target.Given || words.Block_Target.Given) return -1;
-    std::string_view p = words.Program_Target.Text;
+// The body a call names, as the word table tells it (see Names_By), to look
+// it up (see Called_Body): a program by a plain number, whose last four
+// digits a longer P with no L names (P00021000 calls 1000 twice), or a
+// block of this program by the plain number that leads it. -1 where the
+// call names a block of another program, a number worked out by the
+// control, or none.
+int32_t Called_Body_Of(const Block_Words& words) {
+    const bool block = words.Block_Target.Given && !words.Program_Target.Given;
+    if (!block && (!words.Program_Target.Given || words.Block_Target.Given)) return -1;
+    std::string_view p = block ? words.Block_Target.Text : words.Program_Target.Text;
     if (p.empty() || p.size() > 9 || p.find_first_not_of("0123456789") != std::string_view::npos) return -1;
-    if (p.size() > 4 && !words.Call_Count_Given) p = p.substr(p.size() - 4);
+    if (!block && p.size() > 4 && !words.Call_Count_Given) p = p.substr(p.size() - 4);
     int32_t number = 0;
     for (const char c : p) number = number * 10 + (c - '0');
-    return number;
+    return block ? Called_Body::Block(number) : Called_Body::Program(number);
 }
 
 constexpr uint64_t Kind_Bit(Word_Kind kind) { return uint64_t{1} << static_cast<unsigned>(kind); }
@@ -612,8 +628,12 @@ Block_Context Read_Context(const Block_Words& words, const Program_Progress& pro
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
         if (w.Kind == Word_Kind::End) break;
-        if (w.Kind == Word_Kind::Data_Letter && w.Text[0] == 'P') context.Names_Program = true;
-        if (w.Kind == Word_Kind::H) context.Names_Block_By_H = true;
+        if (w.Kind == Word_Kind::Data_Letter) {
+            if (w.Text[0] == 'P') context.Names_Program = true;
+            else if (w.Text[0] == 'Q') context.Names_Block_By_Q = true;
+        } else if (w.Kind == Word_Kind::H) {
+            context.Names_Block_By_H = true;
+        }
         bool setting = false;
         if (Takes_P(w, setting)) {
             context.P_Owned = true;
@@ -682,18 +702,20 @@ void Read_Each_Word(Block_Words& words, const Block_Context& context) {
 }
 
 // Where the block's calls and jumps go: the word that names where each
-// goes, the first P, and for M98 the first H (with a P, the block of the
-// program called that the call begins at); an L tells how often a program
-// is called.
+// goes, the first P, and for M98 the first H, or else the first Q (with a
+// P, the block of the program called that the call begins at); an L tells
+// how often a program is called.
 void Read_Targets(Block_Words& words) {
     if (!words.Calls_Or_Jumps) return;
-    const Block_Word *p = nullptr, *h = nullptr;
+    const Block_Word *p = nullptr, *h = nullptr, *q = nullptr;
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
         if (w.Kind == Word_Kind::Data_Letter && w.Text[0] == 'P' && !p) p = &w;
         else if (w.Kind == Word_Kind::Data_Letter && w.Text[0] == 'L') words.Call_Count_Given = true;
+        else if (w.Kind == Word_Kind::Data_Letter && w.Text[0] == 'Q' && !q) q = &w;
         else if (w.Kind == Word_Kind::H && !h) h = &w;
     }
+    if (!h) h = q;
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
         switch (w.Names) {
@@ -704,7 +726,7 @@ void Read_Targets(Block_Words& words) {
             case Names_By::Block_By_P:
                 if (p) words.Block_Target = {true, p->Text.substr(1)};
                 break;
-            case Names_By::Program_By_P_Or_Block_By_H:
+            case Names_By::Program_By_P_Or_Block_By_H_Or_Q:
                 if (p) words.Program_Target = {true, p->Text.substr(1)};
                 if (h) words.Block_Target = {true, h->Text.substr(1)};
                 break;
@@ -737,7 +759,7 @@ Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, c
     context.Statement = !words.Tape_Mark && Read_Macro_Statement(words, words.Numbered ? words.After_Number : normalized);
     Read_Each_Word(words, context);
     Read_Targets(words);
-    if (words.Calls) words.Called_Program = Called_Program_Of(words);
+    if (words.Calls) words.Called_Program = Called_Body_Of(words);
     if (words.Offset_Data) Judge_Offset_Data(words);
     if (words.Local_Shift) Judge_Local_Shift(words, state);
     if (words.Punch_Words) Judge_Punch_Words(words);

@@ -118,9 +118,10 @@ struct Block_Words {
     // pattern of holes or a move of its head (see Punch_Reading).
     bool Tool_Lost = false;
     // A word of the block calls a program or a macro, whose body may switch
-    // the beam. Called_Program: the number of the program it names by a
-    // plain P (M98, M198, G65), which the program's own text may hold; -1
-    // where the call names none that can be looked up.
+    // the beam. Called_Program: the body it calls, which the program's own
+    // text may hold (see Called_Body): the program it names by a plain P
+    // (M98, M198, G65), or the block of this program it names by a plain P,
+    // H or Q (M97, M98); -1 where the call names none that can be looked up.
     bool Calls = false;
     int32_t Called_Program = -1;
     // A word names an axis other than X and Y (Z, A, B, C, U, V, W), and a

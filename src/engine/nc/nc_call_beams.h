@@ -6,11 +6,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "common/definition.h"
+#include "engine/nc/nc_called_programs.h"
+#include "engine/nc/nc_jump_targets.h"
 
 namespace marvok {
 
@@ -18,33 +21,61 @@ enum class Body_Beam : uint8_t {
     Unchanged,  // the body switches nothing
     On,         // its last beam code turns the beam on
     Off,        // ... off
-    Unknown,    // no body found, or one whose beam cannot be told (it calls again, or switches after a ";")
+    // No body found, or one whose beam cannot be told: it calls again,
+    // branches, switches after a ";", or its block's number leads more than
+    // one line.
+    Unknown,
 };
 
+// The body a call names, as one number: a program's number, or a block's
+// sequence number marked as such. Each has at most nine digits, below the
+// mark.
+namespace Called_Body {
+inline constexpr int32_t Block_Mark = int32_t{1} << 30;
+constexpr int32_t Program(int32_t number) { return number; }
+constexpr int32_t Block(int32_t number) { return number + Block_Mark; }
+}  // namespace Called_Body
+
+// The bodies of a program, found in one walk through its lines: a program
+// of the text, from the line after its number ("O1000", ":1000") to its
+// M99, its end or the next program's number; and a block of it, from the
+// line its sequence number leads (N100) to the same.
 class Call_Body_Beams {
 public:
     // Knows no body: every call leaves the beam unknown.
     Call_Body_Beams() = default;
-    // The bodies of a program's text, its lines split at CR LF or LF. The
-    // text must outlive the bodies.
-    static Call_Body_Beams Of_Text(const Definition& d, std::string_view text);
-    // The bodies the job's own blocks hold: the start text and the end text
-    // where they are written, and every typed step.
-    static Call_Body_Beams Of_Job(const Definition& d);
+    // The bodies of a program's text, its lines split at CR LF or LF: a
+    // block's body begins only at a number `landed_on` names (the numbers
+    // the program's jumps and calls name), where it is given, else at any.
+    // The text and the numbers must outlive the bodies.
+    static Call_Body_Beams Of_Text(const Definition& d, std::string_view text,
+                                   const Jump_Targets* landed_on = nullptr);
+    // The bodies the job's own blocks hold, as the program builder writes
+    // them (see Builder_Codes in the source): the start text and the end
+    // text where they are written, and every typed step. `calls` are the
+    // programs the job's calls name, and `landed_on` the numbers its jumps
+    // and calls name, found there (see Job_Jump_Targets) where it is empty
+    // when they are needed; both must outlive the bodies.
+    static Call_Body_Beams Of_Job(const Definition& d, const Called_Programs& calls,
+                                  std::optional<Jump_Targets>& landed_on);
 
-    // What a call of program `number` leaves of the beam. Each body is
-    // looked up when first asked.
-    Body_Beam After_Call(int32_t number) const;
+    // What a call of the body `called` (see Called_Body) leaves of the
+    // beam. Every body is found when the first is asked for, each line read
+    // once however many calls there are.
+    Body_Beam After_Call(int32_t called) const;
 
 private:
-    template <typename Each_Line>
-    void For_Each_Line(Each_Line each) const;
-    Body_Beam Find(int32_t number) const;
+    void Collect() const;
 
     const Definition* d_ = nullptr;
     std::string_view text_;
     bool job_ = false;
-    mutable std::vector<std::pair<int32_t, Body_Beam>> found_;
+    const Jump_Targets* landed_on_ = nullptr;
+    const Called_Programs* job_calls_ = nullptr;
+    std::optional<Jump_Targets>* job_landed_on_ = nullptr;
+    mutable bool collected_ = false;
+    // By number, sorted.
+    mutable std::vector<std::pair<int32_t, Body_Beam>> programs_, blocks_;
 };
 
 }  // namespace marvok

@@ -82,13 +82,16 @@ void Called_Programs::Add_Numbers(std::string_view line) const {
     };
     for (std::string_view rest = line;;) {
         const Normalized_Block normalized(rest);
-        const Block_Words words = Read_Block_Words(*d_, normalized.View(), plain_state, Program_Under_Way, {}, Block_Values::Modal);
-        // A number written with a point, or worked out by the control,
-        // names no program this program can tell.
-        const std::string_view program = words.Program_Target.Text;
-        if (!program.empty() && Leading_Digits(program).size() == program.size()) {
-            add(program);
-            if (program.size() > 4 && !words.Call_Count_Given) add(program.substr(program.size() - 4));
+        if (May_Name_A_Program(normalized.View())) {
+            const Block_Words words =
+                Read_Block_Words(*d_, normalized.View(), plain_state, Program_Under_Way, {}, Block_Values::Modal);
+            // A number written with a point, or worked out by the control,
+            // names no program this program can tell.
+            const std::string_view program = words.Program_Target.Text;
+            if (!program.empty() && Leading_Digits(program).size() == program.size()) {
+                add(program);
+                if (program.size() > 4 && !words.Call_Count_Given) add(program.substr(program.size() - 4));
+            }
         }
         if (normalized.Block_End() >= rest.size()) break;
         rest.remove_prefix(normalized.Block_End() + 1);
@@ -120,9 +123,10 @@ bool Stands_In_Called_Program(const Definition& d, std::string_view normalized, 
     return inside;
 }
 
-int16_t Steps_Before_Start_Text(const Definition& d) {
+int16_t Steps_Before_Start_Text(const Definition& d) { return Steps_Before_Start_Text(d, Called_Programs::Of_Job(d)); }
+
+int16_t Steps_Before_Start_Text(const Definition& d, const Called_Programs& calls) {
     if (!d.Process_Start_Write_at_nc) return 0;
-    const Called_Programs calls = Called_Programs::Of_Job(d);
     const int steps = std::min<int>(d.Laser_Data_Counter, Max_Laser_Data);
     int16_t marks = 0;  // the tape marks the job begins with
     bool inside = false;
@@ -158,8 +162,11 @@ int16_t Steps_Before_Start_Text(const Definition& d) {
 }
 
 int16_t Last_Step_Of_Called_Programs(const Definition& d) {
-    const int16_t head = Steps_Before_Start_Text(d);
-    const Called_Programs calls = Called_Programs::Of_Job(d);
+    return Last_Step_Of_Called_Programs(d, Called_Programs::Of_Job(d));
+}
+
+int16_t Last_Step_Of_Called_Programs(const Definition& d, const Called_Programs& calls) {
+    const int16_t head = Steps_Before_Start_Text(d, calls);
     Program_Progress progress;
     bool inside = false;
     int16_t last = 0;

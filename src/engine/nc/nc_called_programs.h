@@ -71,8 +71,11 @@ bool Stands_In_Called_Program(const Definition& d, std::string_view normalized, 
 // where a line of the program's own number follows, the programs the job's
 // calls name written before it and that line too (a number line that holds
 // more than the number and a comment stays after the start text). 0 where
-// the start text is not written or the job begins otherwise.
+// the start text is not written or the job begins otherwise. `calls`, where
+// given, are the programs the job's calls name (Called_Programs::Of_Job),
+// found once for all who ask.
 int16_t Steps_Before_Start_Text(const Definition& d);
+int16_t Steps_Before_Start_Text(const Definition& d, const Called_Programs& calls);
 
 // The last step of the programs the job's own calls name that stand before
 // the program that runs, or 0 where none does (the start text, written
@@ -80,5 +83,6 @@ int16_t Steps_Before_Start_Text(const Definition& d);
 // job's modes after it are those before it: the blocks it closes set none
 // of the program that runs.
 int16_t Last_Step_Of_Called_Programs(const Definition& d);
+int16_t Last_Step_Of_Called_Programs(const Definition& d, const Called_Programs& calls);
 
 }  // namespace marvok

@@ -51,7 +51,7 @@ std::string_view Significant_Digits(std::string_view digits) {
 }
 
 void Collect_Jump_Targets(const Definition& d, std::string_view line, Jump_Targets& targets) {
-    // Every jump word holds an M (M99, M97, M98) or a T (GOTO): most lines
+    // Every jump word holds an M (M96 to M99) or a T (GOTO): most lines
     // are passed over unread.
     if (line.find_first_of("MmTt") == std::string_view::npos) return;
     // Where a jump goes does not hang on the modes in force.

@@ -1,6 +1,6 @@
 // The sequence numbers a program jumps to. A control finds the block a jump
 // or a call of this program's blocks names (GOTO n, IF [...] GOTO n, M99 P
-// n, M97 P n, M98 H n) by the number that leads it, and
+// n, M96 P n, M97 P n, M98 H n, M98 Q n) by the number that leads it, and
 // stops with an alarm when no block holds it: a block whose number some
 // jump names keeps that number through reading and saving, where every
 // other block's number is dropped (the program builder numbers the lines

@@ -27,7 +27,8 @@ int Number_After(std::string_view text, std::size_t at, std::size_t& digits) {
 std::string_view Ending_Word(const Block_Words& words) {
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
-        if (w.Kind == Word_Kind::Program_End || w.Kind == Word_Kind::Jump_With_P || w.Kind == Word_Kind::Flow)
+        if (w.Kind == Word_Kind::Program_End || w.Kind == Word_Kind::Jump_With_P ||
+            w.Kind == Word_Kind::Branch_With_P || w.Kind == Word_Kind::Flow)
             return w.Text;
         // A tape mark is named by its "%" alone, whatever text it holds.
         if (w.Kind == Word_Kind::Percent) return w.Text.substr(0, 1);
@@ -48,7 +49,8 @@ bool May_End_Program(std::string_view normalized) {
             case 'M': {
                 std::size_t digits = 0;
                 const Word_Kind m = Class_Of_M_Number(Number_After(normalized, k + 1, digits)).Kind;
-                if (m == Word_Kind::Program_End || m == Word_Kind::Jump_With_P) return true;
+                if (m == Word_Kind::Program_End || m == Word_Kind::Jump_With_P || m == Word_Kind::Branch_With_P)
+                    return true;
                 break;
             }
             case 'G': {

@@ -14,18 +14,19 @@
 namespace marvok {
 
 // Whether a block may end the program or jump away: every word that does
-// is an M word that ends the program or jumps (M02, M30, M99, as the word
-// table tells), a "%", holds an O or an E (GOTO, DO, END, an O statement, a
-// program number), a ":" (a program number), a "[" (IF [, WHILE [) or is a
-// G word numbered in the hundreds (this machine's branches). `normalized`
-// is a normalized block.
+// is an M word that ends the program or jumps (M02, M30, M96, M99, as the
+// word table tells), a "%", holds an O or an E (GOTO, DO, END, an O
+// statement, a program number), a ":" (a program number), a "[" (IF [,
+// WHILE [) or is a G word numbered in the hundreds (this machine's
+// branches). `normalized` is a normalized block.
 bool May_End_Program(std::string_view normalized);
 
 // How a line stands to the program's end.
 enum class Program_End_Kind : uint8_t {
     None,
     // Its block ends the program (M02, M30, a "%" once a block has run, M99
-    // with P, a branch, the number of another program once the program's
+    // with P, or without one where it is no word of the machine's own, a
+    // branch (M96 P too), the number of another program once the program's
     // body has begun): no block after it runs in the order it stands.
     Ends,
     // Only words after its ";" end it: a control that ends the block at the
@@ -52,11 +53,11 @@ Program_Progress Start_Text_Progress(const Definition& d, Program_Progress progr
 
 // Whether the block of the line `line_text` (`normalized`, its normalized
 // block) ends the program as the reader judges it: its words (M02, M30, a
-// "%" once a block has run, M99 with P, a branch, the number of another
-// program once the program's body has begun) or words after its ";" the
-// reader cannot follow. `progress` tells how far the program ran before
-// it, and becomes how far it has run after it. `word`, when given, names
-// what ends it.
+// "%" once a block has run, M99 (see Program_End_Kind), a branch, the
+// number of another program once the program's body has begun) or words
+// after its ";" the reader cannot follow. `progress` tells how far the
+// program ran before it, and becomes how far it has run after it. `word`,
+// when given, names what ends it.
 bool Ends_The_Program(const Definition& d, std::string_view line_text, std::string_view normalized,
                       Program_Progress& progress, std::string* word = nullptr);
 

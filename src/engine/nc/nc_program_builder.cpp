@@ -206,19 +206,21 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     std::string& text = program.Text;
     text.reserve(static_cast<std::size_t>(d.Laser_Data_Counter) * 40 + d.Process_Start.size() +
                  d.Process_End.size() + 64);
+    // The programs the job's calls name, found once when first asked.
+    const Called_Programs calls = Called_Programs::Of_Job(d);
     // The job's leading lines a control reads first (its tape mark, its own
     // number) are written before the start text: a start text before them
     // would stand where no control runs it.
-    const int16_t head = Steps_Before_Start_Text(d);
+    const int16_t head = Steps_Before_Start_Text(d, calls);
     Program_Writer out(d, text);
     out.Reserve_Own_Numbers(head);
     // A jump lands only on a typed block that holds a number of its own:
-    // the jumps are read at the first such block.
+    // the jumps are read at the first such block, or where a call's body is
+    // looked up.
     std::optional<Jump_Targets> jump_targets;
-    const Called_Programs calls = Called_Programs::Of_Job(d);
     NC_Program_Run run;
     run.Calls = &calls;
-    const Call_Body_Beams bodies = Call_Body_Beams::Of_Job(d);
+    const Call_Body_Beams bodies = Call_Body_Beams::Of_Job(d, calls, jump_targets);
     run.Bodies = &bodies;
     if (head == 0) run = Program_Run_After_Start_Text(d, run);
 
@@ -238,7 +240,7 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     // Programs that run only where they are called, written before the one
     // that runs, leave it the modes and the machine as they were before
     // them.
-    const int16_t called_end = run.Progress.Begun ? 0 : Last_Step_Of_Called_Programs(d);
+    const int16_t called_end = run.Progress.Begun ? 0 : Last_Step_Of_Called_Programs(d, calls);
     const NC_Modal_State before_called = called_end > 0 ? state : NC_Modal_State{};
     // The steps after which more is written or set than their lines: the
     // end of those programs, and the job's leading lines.

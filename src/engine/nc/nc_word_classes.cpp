@@ -165,13 +165,17 @@ Block_Word Class_Of_M_Word(const Definition& d, std::string_view text) {
     if (m == 97 && In_M_Code_Table(d, m)) return w;
     w.Kind = c.Kind;
     w.Names = c.Names;
+    // M99 without a P returns from a body, or starts the main program
+    // again, on a control whose code table has no such word; this machine's
+    // table holds it as its tracing control off, which ends nothing.
+    if (m == 99 && In_M_Code_Table(d, m)) w.Value = Own_Word_Without_Target;
     return w;
 }
 
 // The kind a word's first character tells alone: the value words, the tape
 // mark, the machine's own words (spindle, tool, the Z axis, the offset
 // register of G41 and G42: they move nothing in X and Y), and the values
-// of a word such as G10 or G54.1 (P, L). No_Class marks the letters whose
+// of a word such as G10, G54.1 or M98 (P, L, Q). No_Class marks the letters whose
 // word's number tells (G, M, the program's number O or ":"); any other
 // character begins a word the reader does not know.
 struct Letter_Kinds {
@@ -187,7 +191,7 @@ struct Letter_Kinds {
         Of['H'] = Word_Kind::H;
         Of['%'] = Word_Kind::Percent;
         Of['S'] = Of['T'] = Of['Z'] = Of['D'] = Word_Kind::Read_On;
-        Of['P'] = Of['L'] = Word_Kind::Data_Letter;
+        Of['P'] = Of['L'] = Of['Q'] = Word_Kind::Data_Letter;
         Of['G'] = Of['M'] = Of['O'] = Of[':'] = Word_Kind::No_Class;
     }
 };
@@ -210,9 +214,12 @@ int M_Number(std::string_view w) {
 M_Class Class_Of_M_Number(int number) {
     switch (number) {
         case 2: case 30: return {Word_Kind::Program_End};
+        // A jump to the block P numbers where a condition holds (an input
+        // is off): the control may take it or read on.
+        case 96: return {Word_Kind::Branch_With_P, Names_By::Block_By_P};
         case 97: return {Word_Kind::Call_With_P, Names_By::Block_By_P};
-        // Without a P or an H, this machine's tracing control.
-        case 98: return {Word_Kind::Call_With_P, Names_By::Program_By_P_Or_Block_By_H};
+        // Without a P, an H or a Q, this machine's tracing control.
+        case 98: return {Word_Kind::Call_With_P, Names_By::Program_By_P_Or_Block_By_H_Or_Q};
         case 99: return {Word_Kind::Jump_With_P, Names_By::Block_By_P};
         // A call of a program kept outside the control's memory.
         case 198: return {Word_Kind::Call, Names_By::Program_By_P};
@@ -255,11 +262,59 @@ bool May_Move_The_Tool(std::string_view normalized) {
     return false;
 }
 
+namespace {
+
+// The class of the G word at `at` of a normalized block by its number, as
+// the controller's standard set has it (the code table's words aside); a
+// word of no number reads as a word of no class.
+G_Class Class_Of_G_At(std::string_view normalized, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < normalized.size() && (Is_Digit(normalized[end]) || normalized[end] == '.')) ++end;
+    const std::optional<G_Number> g = Read_G_Number(normalized.substr(at, end - at));
+    if (!g) return {Word_Kind::No_Class};
+    return g->Decimal >= 0 ? Class_Of_Decimal_G(*g) : Class_Of_Whole_G(g->Whole);
+}
+
+}  // namespace
+
+bool May_Name_A_Program(std::string_view normalized) {
+    for (std::size_t k = 0; k < normalized.size(); ++k) {
+        Names_By names = Names_By::Nothing;
+        if (normalized[k] == 'M') names = Class_Of_M_At(normalized, k).Names;
+        else if (normalized[k] == 'G') names = Class_Of_G_At(normalized, k).Names;
+        if (names == Names_By::Program_By_P || names == Names_By::Program_By_P_Or_Block_By_H_Or_Q) return true;
+    }
+    return false;
+}
+
+bool May_Call(const Definition& d, std::string_view normalized) {
+    const std::string_view call_word = Code_Word(d.GCord_Table, d.G22_Index);
+    for (std::size_t k = 0; k < normalized.size(); ++k) {
+        switch (normalized[k]) {
+            case 'O': return true;
+            case 'M': {
+                const Word_Kind m = Class_Of_M_At(normalized, k).Kind;
+                if (m == Word_Kind::Call || m == Word_Kind::Call_With_P) return true;
+                break;
+            }
+            case 'G': {
+                std::size_t end = k + 1;
+                while (end < normalized.size() && (Is_Digit(normalized[end]) || normalized[end] == '.')) ++end;
+                if (Same_Code_Word(normalized.substr(k, end - k), call_word)) return true;
+                if (Class_Of_G_At(normalized, k).Kind == Word_Kind::Call) return true;
+                break;
+            }
+            default: break;
+        }
+    }
+    return false;
+}
+
 bool May_Name_A_Block(std::string_view normalized) {
     if (normalized.find("GOTO") != std::string_view::npos) return true;
     for (std::size_t k = normalized.find('M'); k != std::string_view::npos; k = normalized.find('M', k + 1)) {
         const Names_By names = Class_Of_M_At(normalized, k).Names;
-        if (names == Names_By::Block_By_P || names == Names_By::Program_By_P_Or_Block_By_H) return true;
+        if (names == Names_By::Block_By_P || names == Names_By::Program_By_P_Or_Block_By_H_Or_Q) return true;
     }
     return false;
 }

@@ -39,14 +39,20 @@ enum class Word_Kind : uint8_t {
     Values_Lose_Tool, // G10.9, G101 to G110: its X and Y are values (a mirror's point, a diameter
                       // switch, an offset's number, this machine's macro arguments), and what
                       // the X and Y of later blocks mean is unknown: the tool is lost
-    Data_Letter,      // P or L: the values of a word such as G10 or G54.1
+    Data_Letter,      // P, L or Q: the values of a word such as G10, G54.1, M96 or M98
     Other_Motion,     // a motion word the table does not write (G02.2 and the like)
     Unplaced_Move,    // G28, G30, G53 and the like: the axes named go where the drawing cannot tell;
                       // Value 1 (G28, G30) where a word naming no axis moves every axis or none
     Call,             // a sub-program or macro call: the tool ends where the drawing cannot tell
     Call_With_P,      // M97, M98: a call when the block names where to (see Names_By); else the
                       // machine's own word
-    Jump_With_P,      // M99: a jump when the block names where to (P); else the machine's own word
+    Jump_With_P,      // M99: a jump when the block names where to (P). Without a P, a return from a
+                      // called body, and in the main program a restart from its top: no block after
+                      // it runs in the order it stands. Value Own_Word_Without_Target where the code
+                      // table holds it as a word of the machine's own (this machine's tracing
+                      // control off), which then ends nothing
+    Branch_With_P,    // M96: a jump the control takes on a condition, when the block names where to
+                      // (P); else the machine's own word
     Program_End,      // M02, M30: no block after it runs
     Flow,             // a branch or loop: which blocks run after it is not known
     Percent,          // "%" and what follows it on its line (see Tape_Mark_At): the tape's start
@@ -80,14 +86,21 @@ enum class Punch_Reading : uint8_t {
 // Where a call or a jump goes, by the word of its block that names it: a
 // program of the file by its number (M98 P, M198 P, G65 P, G66 P), or a
 // block of this program by the sequence number that leads it (M97 P, M99
-// P, M98 H). A call of the machine's own programs (G22 L) names none of the
-// file.
+// P, M96 P, M98 H, M98 Q). A call of the machine's own programs (G22 L)
+// names none of the file.
 enum class Names_By : uint8_t {
     Nothing,
     Program_By_P,
     Block_By_P,
-    Program_By_P_Or_Block_By_H,  // M98: P a program, H a block (of this program, or of the one P names)
+    // M98: P a program, H or Q a block (of this program, or of the one P
+    // names).
+    Program_By_P_Or_Block_By_H_Or_Q,
 };
+
+// The Value of a word that calls or jumps where its block names (M99) and
+// that the code table holds as a word of the machine's own: without a
+// target it is that word.
+inline constexpr int16_t Own_Word_Without_Target = 1;
 
 // A place of a block's word list that holds no word reads as the block's
 // end; all zero, so that a list is cleared as plain memory.
@@ -113,11 +126,13 @@ struct Table_Words {
 };
 
 // What an M word of the number given does, as the controller's standard
-// set has it: M02 and M30 end the program, M99 with a P jumps, M97 and M98
-// call where the block names (without it they are the machine's own
-// words), M198 calls; any other reads on, and so does the number -1 of a
-// text that is no M word of a number (see M_Number). The code table may
-// still give M97 a meaning of its own (see Classify).
+// set has it: M02 and M30 end the program, M99 with a P jumps (without one
+// it returns or starts the program again), M96 with a P jumps on a
+// condition, M97 and M98 call where the block names (without it they, and
+// M96, are the machine's own words), M198 calls; any other reads on, and so
+// does the number -1 of a text that is no M word of a number (see
+// M_Number). The code table may still give M97 and a bare M99 a meaning of
+// their own (see Classify).
 struct M_Class {
     Word_Kind Kind = Word_Kind::Read_On;
     Names_By Names = Names_By::Nothing;
@@ -133,9 +148,23 @@ int M_Number(std::string_view word);
 // the same classes Classify gives.
 bool May_Move_The_Tool(std::string_view normalized);
 
+// Whether a normalized block may call a program or a macro: an M word of a
+// call (M97, M98, M198), a G word of the class of a call (G22, G65, G72.1,
+// G72.2) or the code table's call word, or an O word (a call of the O-word
+// form). A block for which this is false calls nothing, whatever else its
+// words do: a look that spares reading them.
+bool May_Call(const Definition& d, std::string_view normalized);
+
+// Whether a normalized block may name a program to call: an M word or a G
+// word of a class that names one by its P (M98, M198, G65, G66, G66.1). A
+// block for which this is false names none: a look that spares reading its
+// words.
+bool May_Name_A_Program(std::string_view normalized);
+
 // Whether a normalized block may name a block of its program to go to: a
-// GOTO, or an M word of a class that names one (M97, M98, M99). A block for
-// which this is false names none: a look that spares reading its words.
+// GOTO, or an M word of a class that names one (M96, M97, M98, M99). A
+// block for which this is false names none: a look that spares reading its
+// words.
 bool May_Name_A_Block(std::string_view normalized);
 
 // What one word of a normalized block does. The code table's words come

@@ -1,15 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/inserts/program_end.h"
+#include "engine/nc/code_table_catalogue.h"
 #include "engine/nc_test_env.h"
 
 namespace marvok {
 namespace {
+
+// A job of this machine's code tables, which hold M98 and M99 as its
+// tracing control.
+std::unique_ptr<Definition> Machine_Job() {
+    auto d = std::make_unique<Definition>();
+    Load_Default_Code_Tables(*d);
+    Set_Code_Role_Indexes(*d);
+    return d;
+}
 
 using testing::Reference_Text;
 using testing::Step;
@@ -17,7 +28,8 @@ using testing::Typed_Code;
 
 // A block ends the program as the reader reads it: the program's end, a
 // closing "%" once a block has run, a jump to a place or a branch; the
-// word that ends it is named.
+// word that ends it is named. M99 without a P is this machine's tracing
+// control, which ends nothing.
 TEST(Program_End_Word, NamesTheWordThatEndsTheProgramAsTheReaderReadsIt) {
     struct Row {
         const char* Block;
@@ -25,10 +37,11 @@ TEST(Program_End_Word, NamesTheWordThatEndsTheProgramAsTheReaderReadsIt) {
         const char* Word;  // empty: the program goes on
         bool Begun_After;
     };
-    auto d = std::make_unique<Definition>();
+    auto d = Machine_Job();
     for (const Row& row : {Row{"M30;", true, "M30", true}, Row{"n0010 m02", true, "M02", true},
                            Row{"%", true, "%", true}, Row{"%", false, "", false},
                            Row{"M99P10;", true, "M99", true}, Row{"M99;", true, "", true},
+                           Row{"M96P10Q1;", true, "M96", true}, Row{"M96;", true, "", true},
                            Row{"GOTO10", true, "GOTO", true}, Row{"(M30)", true, "", true},
                            Row{"/M30;", true, "", true}, Row{"G01X10.;", false, "", true},
                            // A tape mark is named by its "%", whatever text it holds.
@@ -40,6 +53,17 @@ TEST(Program_End_Word, NamesTheWordThatEndsTheProgramAsTheReaderReadsIt) {
         EXPECT_EQ(Program_End_Word(*d, row.Block, progress), row.Word);
         EXPECT_EQ(progress.Begun, row.Begun_After);
     }
+}
+
+// On a control whose code table holds no M99 of its own, M99 without a P
+// starts the main program again: no block after it runs in the order it
+// stands.
+TEST(Program_End_Word, M99WithoutAPEndsTheProgramWhereTheTableHoldsNoSuchWord) {
+    auto d = Machine_Job();
+    std::replace(d->MCord_Table.begin(), d->MCord_Table.end(), std::string("M99"), std::string());
+    Program_Progress progress = Program_Under_Way;
+    EXPECT_EQ(Program_End_Word(*d, "M99;", progress), "M99");
+    EXPECT_EQ(Program_End_Word(*d, "M98;", progress), "");
 }
 
 // The course of the program up to a step: the tape's first "%" opens it, a
@@ -118,7 +142,7 @@ TEST(Program_End_Word, AProgramNumberEndsTheProgramOnceItsBodyHasBegun) {
 // it. The calls of the new steps count as the job's, a call from outside
 // the control's memory (M198 P) among them.
 TEST(Program_End_Fault, AStepWithinAProgramACallNamesBeforeTheOneThatRunsIsRefused) {
-    auto d = std::make_unique<Definition>();
+    auto d = Machine_Job();
     d->Process_Start_Write_at_nc = false;
     const std::vector<Laser_Data_Type> steps{Typed_Code("O9001"), Typed_Code("G91G01X10.;"), Typed_Code("M99;"),
                                              Typed_Code("O0001"), Typed_Code("G90G00X0.Y0.;"),

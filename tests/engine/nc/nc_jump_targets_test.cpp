@@ -39,6 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // M98 with an H calls the blocks from the one it
                       // numbers, of this program or of the one its P names.
                       Jump_Case{"M98H200;", {"200"}}, Jump_Case{"M98P1000H0020;", {"20"}},
+                      // ... and so does M98 with a Q; M96 with a P jumps where
+                      // an input is off (its Q names the input).
+                      Jump_Case{"M98Q0200;", {"200"}}, Jump_Case{"M98P1000Q20;", {"20"}},
+                      Jump_Case{"M96P200Q1;", {"200"}}, Jump_Case{"M96Q1;", {}},
                       Jump_Case{"M198P9001;", {}}, Jump_Case{"G41H2G01X5.;", {}},
                       Jump_Case{"GOTO#1;", {}, true}, Jump_Case{"M99P#2;", {}, true},
                       Jump_Case{"GOTO[#1+10];", {}, true}, Jump_Case{"N0000GOTO0;", {"0"}},

@@ -200,6 +200,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {"G00X0.Y0.;", No},
                      {"G01X5.Y0.;", Yes}}},
         Program_Row{"call_from_outside_the_memory", {{"G00X20.Y20.;", Yes}, {"M198P9001;", No, false}}},
+        // M98 Q n calls the blocks of this program from the one numbered
+        // n, as M98 H n does.
+        Program_Row{"call_of_a_block_of_this_program_by_q",
+                    {{"G00X20.Y20.;", Yes},
+                     {"M98Q200;", No, false},
+                     {"G00Y60.;", No, false},
+                     {"G00X0.Y0.;", No},
+                     {"G01X5.Y0.;", Yes}}},
         // Words whose X and Y are values and after which what X and Y mean
         // is unknown: a mirror about a point, a diameter switch, this
         // machine's macro arithmetic. They move nothing and lose the tool.
@@ -236,6 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"%% GOTO10", Either, false},
                      {"G00X5.Y5.;", No, false}}},
         Program_Row{"jump", {{"G00X10.Y10.;", Yes}, {"M99P10;", No, false}, {"G00X5.Y5.;", No, false}}},
+        // M96 P n jumps where an input is off: the control may take it. Without
+        // a P it is a word of the machine's.
+        Program_Row{"conditional_jump", {{"G00X10.Y10.;", Yes}, {"M96P200Q1;", No, false}, {"G00X5.Y5.;", No, false}}},
+        Program_Row{"m96_without_a_target", {{"G00X10.Y10.;", Yes}, {"M96Q1;", Either}, {"G01X20.Y10.;", Yes}}},
         // A program's number after a block that runs begins another program:
         // its blocks run only when called.
         Program_Row{"program_number_after_the_main_program",
