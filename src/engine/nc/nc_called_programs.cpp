@@ -124,17 +124,21 @@ int16_t Steps_Before_Start_Text(const Definition& d) {
     if (!d.Process_Start_Write_at_nc) return 0;
     const Called_Programs calls = Called_Programs::Of_Job(d);
     const int steps = std::min<int>(d.Laser_Data_Counter, Max_Laser_Data);
-    int16_t marks = 0;  // the tape marks the job begins with
+    int16_t marks = 0;  // the tape marks the job begins with, and the comments before them
+    bool leading = true;  // only tape marks and comments so far
     bool inside = false;
     for (int i = 1; i <= steps; ++i) {
         const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
         const bool typed = step.CodeDirectInput && !step.ReferenceDirectInput;
-        if (typed && marks == i - 1 && Is_Tape_Mark_Block(step.CodeDirectStrings)) {
+        // A comment runs nothing: one before the program's number ("%",
+        // "(PART 1)", "O0001") leaves that number the program's own, and
+        // one before the tape mark ("(PART 1)", "%") goes with the mark,
+        // before the start text: a control that reads from the mark would
+        // pass over a start text written before it.
+        if (typed && leading && Is_Tape_Mark_Block(step.CodeDirectStrings)) {
             marks = static_cast<int16_t>(i);
             continue;
         }
-        // A comment before the program's number ("%", "(PART 1)", "O0001")
-        // runs nothing: the number after it is still the program's own.
         if (!typed) {
             if (inside || step.ReferenceDirectInput) continue;
             break;
@@ -146,6 +150,7 @@ int16_t Steps_Before_Start_Text(const Definition& d) {
             if (inside || block.empty() || (block[0] == '(' && Holds_Only_Comments(block))) continue;
             break;
         }
+        leading = false;
         inside = calls.Names(digits);
         if (inside) continue;
         // The number of the program that runs: the start text follows it,
