@@ -40,7 +40,11 @@ Delete_Join Plan_Delete_Join(const Definition& d, int16_t start_point, int16_t e
 // True on success and after a declined confirmation (nothing changed);
 // Dialog_Result_Flag becomes True then. True also after a join that failed
 // with its message shown: the job is given back as it was and
-// Dialog_Result_Flag is left as it was before the delete. False for the
+// Dialog_Result_Flag is left as it was before the delete. True too for a
+// delete that would break a parameter entry (see Find_Parameter_Entry_Break):
+// refused with its message, before anything is asked when the block itself
+// breaks it, given back whole when the join would; Dialog_Result_Flag is
+// left as it was. False for the
 // processing origin as target (nothing changed) and a bad join mode (the
 // block is already removed).
 bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16_t start_end_mode);

@@ -15,6 +15,7 @@
 #include "engine/inserts/group_search.h"
 #include "engine/edits/empty_step_removal.h"
 #include "engine/edits/make_sure_form.h"
+#include "engine/edits/parameter_entries.h"
 #include "engine/nc/nc_block_regeneration.h"
 #include "engine/inserts/neighbour_joining.h"
 #include "engine/inserts/program_end.h"
@@ -173,10 +174,22 @@ bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
     // unmachined and undrawn once the program is read back. The refusal
     // names the file's step.
     const int16_t target = d.Laser_Data_Target_Point;
-    if (Refuse_Steps_Past_Program_End(
-            d, s, *s.Numerical_Input, -1, target, target < d.Laser_Data_Counter,
-            std::span<const Laser_Data_Type>(d.Read_Laser_Data.data() + 1, static_cast<std::size_t>(n)),
-            *file_name)) {
+    const std::span<const Laser_Data_Type> read_steps(d.Read_Laser_Data.data() + 1, static_cast<std::size_t>(n));
+    if (Refuse_Steps_Past_Program_End(d, s, *s.Numerical_Input, -1, target, target < d.Laser_Data_Counter,
+                                      read_steps, *file_name)) {
+        trace.Exit("End Function");
+        return true;
+    }
+    // Nor may the file's steps break a parameter entry: a step of the
+    // editor's own inside one (a joining move at a seam too), or an entry
+    // that takes in the job's steps.
+    const bool steps_follow = target < d.Laser_Data_Counter;
+    Region_Seams seams{Step_At(d, target).End_mm, std::nullopt};
+    if (steps_follow) seams.After_Start = Step_At(d, static_cast<int16_t>(target + 1)).Start_mm;
+    if (const auto fault = Find_Parameter_Entry_Break(d, static_cast<int16_t>(target + 1), {}, read_steps,
+                                                      steps_follow, seams)) {
+        Report_Parameter_Entry_Break(d, s, *fault);
+        Focus_Palette(s);
         trace.Exit("End Function");
         return true;
     }

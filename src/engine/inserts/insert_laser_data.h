@@ -23,7 +23,9 @@ namespace marvok {
 // before its input is checked stays used), except that a slot whose defining
 // arc was stored stays, incomplete, with Dialog_Result_Flag True so that it
 // is marked and kept for undo like any edit. Dialog_Result_Flag becomes True
-// at the normal end and after a declined confirmation.
+// at the normal end and after a declined confirmation. Steps that would
+// break a parameter entry (see Find_Parameter_Entry_Break) are given back
+// once stored, with the message: True, Dialog_Result_Flag left as it was.
 //
 // A modify passes what its new steps replace: see Replaced_Block.
 struct Replaced_Block {
@@ -36,6 +38,9 @@ struct Replaced_Block {
     // takes its place with only other coordinates is made with the beam off
     // too.
     std::optional<std::string> Dark_Feed;
+    // The caller judges the parameter entries itself once its edit is
+    // complete (see Find_Parameter_Entry_Break); the insert leaves them to it.
+    bool Entries_Judged_By_Caller = false;
 };
 bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEndStart_mode,
                            int16_t details_AfterEndStart_mode, const Replaced_Block& replaced = {});
