@@ -125,7 +125,8 @@ int16_t Steps_Before_Start_Text(const Definition& d) {
     const Called_Programs calls = Called_Programs::Of_Job(d);
     const int steps = std::min<int>(d.Laser_Data_Counter, Max_Laser_Data);
     int16_t marks = 0;  // the tape marks the job begins with, and the comments before them
-    bool leading = true;  // only tape marks and comments so far
+    // Within a program the calls name; until one begins, every step so far
+    // was a tape mark or a comment.
     bool inside = false;
     for (int i = 1; i <= steps; ++i) {
         const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
@@ -135,7 +136,7 @@ int16_t Steps_Before_Start_Text(const Definition& d) {
         // one before the tape mark ("(PART 1)", "%") goes with the mark,
         // before the start text: a control that reads from the mark would
         // pass over a start text written before it.
-        if (typed && leading && Is_Tape_Mark_Block(step.CodeDirectStrings)) {
+        if (typed && !inside && Is_Tape_Mark_Block(step.CodeDirectStrings)) {
             marks = static_cast<int16_t>(i);
             continue;
         }
@@ -150,7 +151,6 @@ int16_t Steps_Before_Start_Text(const Definition& d) {
             if (inside || block.empty() || (block[0] == '(' && Holds_Only_Comments(block))) continue;
             break;
         }
-        leading = false;
         inside = calls.Names(digits);
         if (inside) continue;
         // The number of the program that runs: the start text follows it,
