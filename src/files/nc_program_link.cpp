@@ -50,13 +50,17 @@ Laser_Data_Type NC_Block_Reading::Read_Opening(const Coordinates_Type& start_wor
         return read;
     }
     // Read as a block past the program's end, and forgotten: what the
-    // reading knows stays as it was before the line.
+    // reading knows stays as it was before the line. Only a parameter
+    // entry the line begins or ends carries on: its lines are data in a
+    // called program too.
     const NC_Modal_State modal = state.Modal;
     const NC_Reading_Track track = state.Track;
     state.Modal.Program_Ended = true;
     Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block,
                                                                state.Modal, Block_Read_Errors::Told, &state.Track);
+    const bool entry = state.Modal.Parameter_Entry;
     state.Modal = modal;
+    state.Modal.Parameter_Entry = entry;
     state.Track = track;
     return read;
 }

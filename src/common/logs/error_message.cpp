@@ -347,6 +347,21 @@ void Unplaced_Join_Error_Message(Definition& d, Services& s, int16_t step_No, co
         Write_Head_Line(s, "工具の位置が分からない点につなぐ編集をしようとした (" + reason + " : " + place + ")");
 }
 
+void Parameter_Entry_Edit_Error_Message(Definition& d, Services& s, int16_t step_No, const std::string& code,
+                                        const std::string& reason) {
+    Message_Trace trace(d, s, "Error_Message:Parameter_Entry_Edit_Error_Message",
+                        "<*><*><*> ﾊﾟﾗﾒｰﾀ入力を壊す編集のｴﾗｰ(警告)の発生 <*><*><*>",
+                        "step_No = " + General_Number(step_No) + ", code = " + code + ", reason = " + reason);
+    const std::string place = General_Number(step_No) + "個目のﾃﾞｰﾀ (ｺｰﾄﾞ " + code + ") で始まるﾊﾟﾗﾒｰﾀ入力";
+    Show_Box(s, "ﾃﾞｰﾀ編集 ｴﾗｰ",
+             Join_Lines({"G10(L50/L52)からG11までのﾊﾟﾗﾒｰﾀ入力の行は、ﾊﾟﾗﾒｰﾀの番号と値です。",
+                         "この編集はﾊﾟﾗﾒｰﾀ入力を壊すので行えません。", "", "内容  " + reason, "場所  " + place}),
+             Message_Icon::Warning);
+    Button_Sound(d, s);
+    if (Operation_Log_On(d, s))
+        Write_Head_Line(s, "ﾊﾟﾗﾒｰﾀ入力を壊す編集をしようとした (" + reason + " : " + place + ")");
+}
+
 void Max_Data_Error_Message(Definition& d, Services& s) {
     Message_Trace trace(d, s, "Error_Message:Max_Data_Error_Message",
                         "<*><*><*> これ以上ﾃﾞｰﾀがｾｯﾄできないｴﾗｰ(警告)の発生 <*><*><*>", "");

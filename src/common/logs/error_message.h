@@ -50,6 +50,12 @@ void Typed_Code_Move_Error_Message(Definition& d, Services& s, int16_t step_No, 
 // does not know the tool ("ﾃﾞｰﾀ番号5のﾜｰﾄﾞ(G68)の後は工具の位置が分からない").
 void Unplaced_Join_Error_Message(Definition& d, Services& s, int16_t step_No, const std::string& code,
                                  const std::string& reason);
+
+// An edit is refused: it would break the parameter entry that the job's
+// step `step_No` (typed code, `code` as it stands) begins with its G10
+// ("ﾊﾟﾗﾒｰﾀ入力がG11で終わらなくなる").
+void Parameter_Entry_Edit_Error_Message(Definition& d, Services& s, int16_t step_No, const std::string& code,
+                                        const std::string& reason);
 // The line number is 32-bit: a job file of 3000 steps runs to about 100 000 lines.
 void Marvok_Data_File_Error_Message(Definition& d, Services& s, const std::string& error_file_name,
                                     const std::string& error_description_string, int32_t error_line_No);

@@ -1,10 +1,13 @@
 #include "engine/edits/delete_laser_data.h"
 
+#include <algorithm>
+
 #include "common/logs/error_message.h"
 #include "common/make_sure_hold.h"
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
 #include "engine/edits/block_edit_support.h"
+#include "engine/edits/parameter_entries.h"
 #include "engine/edits/step_region_backup.h"
 #include "engine/inserts/group_search.h"
 #include "engine/inserts/neighbour_joining.h"
@@ -100,6 +103,18 @@ bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
         return true;
     }
 
+    // A G11 or a G10 taken away would pull the steps after the block into a
+    // parameter entry, or leave an entry's lines to run as blocks: refused
+    // before anything is asked or changed.
+    const std::span<const Laser_Data_Type> block(d.Laser_Data.data() + start_point,
+                                                 static_cast<std::size_t>(std::max(0, end_point - start_point + 1)));
+    if (const auto fault =
+            Find_Parameter_Entry_Break(d, start_point, block, {}, end_point < d.Laser_Data_Counter)) {
+        Report_Parameter_Entry_Break(d, s, *fault);
+        trace.Exit("Exit Function");
+        return true;
+    }
+
     // A confirmation given on the way no longer stands for an edit once the
     // delete is given back.
     const bool result_before = d.Dialog_Result_Flag;
@@ -137,6 +152,12 @@ bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
         // machine cut where nothing is drawn: the job is given back as it
         // was, with no edit to mark.
         backup.Restore(d, s);
+        d.Dialog_Result_Flag = result_before;
+        trace.Exit("Exit Function");
+        return true;
+    }
+    // Nor may the join put a step of its own inside an entry.
+    if (Give_Back_Broken_Parameter_Entry(d, s, backup)) {
         d.Dialog_Result_Flag = result_before;
         trace.Exit("Exit Function");
         return true;

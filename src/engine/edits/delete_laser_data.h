@@ -42,7 +42,11 @@ Delete_Join Plan_Delete_Join(const Definition& d, int16_t start_point, int16_t e
 // with its message shown: the job is given back as it was and
 // Dialog_Result_Flag is left as it was before the delete; so too, before
 // anything is asked or changed, for a join that would start or end where
-// the reader of the program does not know the tool (see Seam_Join_Placed). False for the
+// the reader of the program does not know the tool (see Seam_Join_Placed).
+// True too for a delete that would break a parameter entry (see
+// Find_Parameter_Entry_Break): refused with its message, before anything is
+// asked when the block itself breaks it, given back whole when the join
+// would; Dialog_Result_Flag is left as it was. False for the
 // processing origin as target (nothing changed) and a bad join mode (the
 // block is already removed).
 bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16_t start_end_mode);

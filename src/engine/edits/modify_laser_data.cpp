@@ -14,6 +14,7 @@
 #include "common/geometry/work_area_units.h"
 #include "engine/edits/block_edit_support.h"
 #include "engine/edits/file_value_range.h"
+#include "engine/edits/parameter_entries.h"
 #include "engine/inserts/group_search.h"
 #include "engine/inserts/insert_laser_data.h"
 #include "engine/inserts/insert_typed_code.h"
@@ -328,6 +329,9 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
     // job holds it, which the work-area check leaves alone: a modify is held
     // only to what it changes.
     replaced.Points = Points_Held_About(d, start_point, end_point);
+    // The steps kept back go in after the insert: the entries are judged
+    // once the whole block stands.
+    replaced.Entries_Judged_By_Caller = true;
     // A micro-joint whose coordinates the operator changes stays one.
     if (start_point == end_point) replaced.Dark_Feed = Dark_Feed_Block(d, s, start_point);
     // The new steps are joined where the old ones were: the reader's
@@ -355,6 +359,11 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
             trace.Exit("Exit Function");
             return true;
         }
+    }
+    if (Give_Back_Broken_Parameter_Entry(d, s, backup)) {
+        d.Dialog_Result_Flag = result_before_insert;
+        trace.Exit("Exit Function");
+        return true;
     }
     Release_Steps_Outside_Their_Group(d);
     return Modify_Normal_End(d, s);

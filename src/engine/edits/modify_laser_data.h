@@ -41,8 +41,10 @@ Modify_Block_Ends Modify_New_Block_Ends(Definition& d, Services& s, int16_t oper
 // True on success, after a declined confirmation and after a straight step
 // with equal start and end (its message shown; nothing changed), with
 // Dialog_Result_Flag True. True with the flag unchanged after an input the
-// palette's numbers cannot describe (its message shown) and after a failed
-// insert (its message shown): in both cases the job is as it was. False for
+// palette's numbers cannot describe (its message shown), after a failed
+// insert (its message shown) and after new steps that would break a
+// parameter entry (see Find_Parameter_Entry_Break; its message shown): in
+// each case the job is as it was. False for
 // the processing origin as target and for option settings outside their
 // lists (programming errors; nothing changed).
 bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16_t start_end_mode);

@@ -8,6 +8,7 @@
 #include "common/logs/management_log.h"
 #include "engine/edits/block_edit_support.h"
 #include "engine/edits/file_value_range.h"
+#include "engine/edits/parameter_entries.h"
 #include "engine/edits/typed_step_move.h"
 #include "engine/inserts/group_search.h"
 #include "engine/inserts/neighbour_joining.h"
@@ -127,6 +128,8 @@ bool Move_one_Laser_Data(Definition& d, Services& s) {
     if (Block_Edit_Make_Sure_Wanted(s, Edit_Move) && !Make_Sure_Block_Edit(d, s, start_point, end_point, {}, {}))
         return Move_Normal_End(d, s);
 
+    const Step_Region_Backup backup = Block_Edit_Backup(d, start_point, end_point);
+    const bool result_before = d.Dialog_Result_Flag;
     Dissolve_Partly_Edited_Group(d, s, group_mode, true);
 
     for (int i = start_point; i <= end_point; ++i) {
@@ -157,6 +160,14 @@ bool Move_one_Laser_Data(Definition& d, Services& s) {
     }
     d.Laser_Data_Target_Point =
         static_cast<int16_t>(remembered_target + (d.Laser_Data_Counter - counter_before_join));
+    // A step that moves nothing stands where the tool does: moved within a
+    // parameter entry, it would take joining moves in among the entry's
+    // lines.
+    if (Give_Back_Broken_Parameter_Entry(d, s, backup)) {
+        d.Dialog_Result_Flag = result_before;
+        trace.Exit("Exit Function");
+        return true;
+    }
     // A joining move put inside a group parts its steps from the defining step.
     Release_Steps_Outside_Their_Group(d);
     return Move_Normal_End(d, s);

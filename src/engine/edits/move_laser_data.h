@@ -18,7 +18,9 @@ namespace marvok {
 // point where the reader of the program does not know the tool, off the
 // work area, or a joining move the full list has no room for), is refused
 // with its message before anything changes: True, Dialog_Result_Flag left
-// as it was. False for the processing origin
+// as it was. So is a move whose joining moves would stand inside a parameter
+// entry (see Find_Parameter_Entry_Break): it is given back whole once made,
+// with its message. False for the processing origin
 // as target (nothing changed) or a join that fails all the same (a
 // programming error; the block stays moved).
 bool Move_one_Laser_Data(Definition& d, Services& s);

@@ -21,6 +21,11 @@ public:
     Step_Region_Backup(const Definition& d, int16_t first, int16_t last);
     void Restore(Definition& d, Services& s) const;
 
+    // The region's first step, the records it held and the step count then.
+    int16_t First() const { return first_; }
+    const std::vector<Laser_Data_Type>& Records() const { return records_; }
+    int16_t Counter() const { return counter_; }
+
 private:
     int16_t first_;
     int16_t last_;

@@ -15,6 +15,7 @@
 #include "engine/inserts/group_search.h"
 #include "engine/edits/empty_step_removal.h"
 #include "engine/edits/make_sure_form.h"
+#include "engine/edits/parameter_entries.h"
 #include "engine/nc/nc_block_regeneration.h"
 #include "engine/inserts/neighbour_joining.h"
 #include "engine/inserts/program_end.h"
@@ -132,6 +133,30 @@ bool Room_For_Steps(Definition& d, Services& s, int16_t n, int16_t g) {
     return true;
 }
 
+// Steps the program could not carry where they would go, told before
+// anything changes, naming the file's step or the job's: a program end
+// among the file's steps with steps after it (later steps of the file, or
+// the job's after the insertion point) would leave them unmachined and
+// undrawn once the program is read back; and a parameter entry they would
+// break, by a step of the editor's own inside one (a joining move at a seam
+// too) or an entry of the file's that takes in the job's steps. True when
+// refused.
+bool Refuse_Read_Steps(Definition& d, Services& s, int16_t n, const std::string& file_name) {
+    const int16_t target = d.Laser_Data_Target_Point;
+    const bool steps_follow = target < d.Laser_Data_Counter;
+    const std::span<const Laser_Data_Type> read_steps(d.Read_Laser_Data.data() + 1, static_cast<std::size_t>(n));
+    if (Refuse_Steps_Past_Program_End(d, s, *s.Numerical_Input, -1, target, steps_follow, read_steps, file_name))
+        return true;
+    Region_Seams seams{Step_At(d, target).End_mm, std::nullopt};
+    if (steps_follow) seams.After_Start = Step_At(d, static_cast<int16_t>(target + 1)).Start_mm;
+    const auto fault =
+        Find_Parameter_Entry_Break(d, static_cast<int16_t>(target + 1), {}, read_steps, steps_follow, seams);
+    if (!fault) return false;
+    Report_Parameter_Entry_Break(d, s, *fault);
+    Focus_Palette(s);
+    return true;
+}
+
 }  // namespace
 
 bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
@@ -168,15 +193,8 @@ bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
         d.Dialog_Result_Flag = true;
         return true;
     }
-    // A program end among the file's steps with steps after it (later steps
-    // of the file, or the job's after the insertion point) would leave them
-    // unmachined and undrawn once the program is read back. The refusal
-    // names the file's step.
     const int16_t target = d.Laser_Data_Target_Point;
-    if (Refuse_Steps_Past_Program_End(
-            d, s, *s.Numerical_Input, -1, target, target < d.Laser_Data_Counter,
-            std::span<const Laser_Data_Type>(d.Read_Laser_Data.data() + 1, static_cast<std::size_t>(n)),
-            *file_name)) {
+    if (Refuse_Read_Steps(d, s, n, *file_name)) {
         trace.Exit("End Function");
         return true;
     }

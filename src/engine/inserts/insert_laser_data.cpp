@@ -14,6 +14,7 @@
 #include "engine/inserts/group_search.h"
 #include "engine/inserts/insert_frame.h"
 #include "engine/edits/make_sure_form.h"
+#include "engine/edits/parameter_entries.h"
 #include "engine/edits/step_region_backup.h"
 #include "engine/inserts/neighbour_joining.h"
 #include "engine/inserts/program_end.h"
@@ -290,6 +291,13 @@ bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEnd
             // the group the new step lies in.
             if (frame.Pointer_Shift && d.Laser_Data_Counter > counter)
                 frame.Shift_Group_Pointers(static_cast<int16_t>(d.Laser_Data_Target_Point + 1));
+        }
+        // A step of the editor's own put inside a parameter entry, or typed
+        // code that opens or closes one before the job's steps.
+        if (!replaced.Entries_Judged_By_Caller && Give_Back_Broken_Parameter_Entry(d, s, backup)) {
+            d.Dialog_Result_Flag = result_flag_before;
+            trace.Exit("Exit Function");
+            return true;
         }
         break;
     case Insert_Branch_Outcome::Declined:

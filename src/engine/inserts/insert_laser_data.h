@@ -24,7 +24,9 @@ namespace marvok {
 // before its input is checked stays used), except that a slot whose defining
 // arc was stored stays, incomplete, with Dialog_Result_Flag True so that it
 // is marked and kept for undo like any edit. Dialog_Result_Flag becomes True
-// at the normal end and after a declined confirmation.
+// at the normal end and after a declined confirmation. Steps that would
+// break a parameter entry (see Find_Parameter_Entry_Break) are given back
+// once stored, with the message: True, Dialog_Result_Flag left as it was.
 //
 // A modify passes what its new steps replace: see Replaced_Block.
 struct Replaced_Block {
@@ -41,6 +43,9 @@ struct Replaced_Block {
     // steps replaced, before they were taken away: the new steps are joined
     // to their neighbours at those seams.
     std::optional<Seam_Tool_Knowledge> Seams;
+    // The caller judges the parameter entries itself once its edit is
+    // complete (see Find_Parameter_Entry_Break); the insert leaves them to it.
+    bool Entries_Judged_By_Caller = false;
 };
 bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEndStart_mode,
                            int16_t details_AfterEndStart_mode, const Replaced_Block& replaced = {});

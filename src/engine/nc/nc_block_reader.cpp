@@ -589,8 +589,10 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     // Then the block as a whole, against the state before it.
     const Block_Judgement judged = Judge_Block(words, state, !track || track->Drawn, *modal_operation);
     Put_Mode_Words_In_Force(d, words, judged, state);
-    // A G10 with L50 or L52 makes the lines after it data.
-    if (words.Begins_Parameter_Entry && !judged.Past_End) state.Parameter_Entry = In_Parameter_Entry_After(words, false);
+    // A G10 with L50 or L52 makes the lines after it data, past the
+    // program's end too: a called program written there sets its
+    // parameters when it runs, and its lines are data all the same.
+    if (words.Begins_Parameter_Entry) state.Parameter_Entry = In_Parameter_Entry_After(words, false);
 
     // Then where it takes the tool.
     Laser_Data_Type record;

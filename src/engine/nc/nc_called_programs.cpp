@@ -128,17 +128,22 @@ int16_t Steps_Before_Start_Text(const Definition& d) { return Steps_Before_Start
 int16_t Steps_Before_Start_Text(const Definition& d, const Called_Programs& calls) {
     if (!d.Process_Start_Write_at_nc) return 0;
     const int steps = std::min<int>(d.Laser_Data_Counter, Max_Laser_Data);
-    int16_t marks = 0;  // the tape marks the job begins with
+    int16_t marks = 0;  // the tape marks the job begins with, and the comments before them
+    // Within a program the calls name; until one begins, every step so far
+    // was a tape mark or a comment.
     bool inside = false;
     for (int i = 1; i <= steps; ++i) {
         const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
         const bool typed = step.CodeDirectInput && !step.ReferenceDirectInput;
-        if (typed && marks == i - 1 && Is_Tape_Mark_Block(step.CodeDirectStrings)) {
+        // A comment runs nothing: one before the program's number ("%",
+        // "(PART 1)", "O0001") leaves that number the program's own, and
+        // one before the tape mark ("(PART 1)", "%") goes with the mark,
+        // before the start text: a control that reads from the mark would
+        // pass over a start text written before it.
+        if (typed && !inside && Is_Tape_Mark_Block(step.CodeDirectStrings)) {
             marks = static_cast<int16_t>(i);
             continue;
         }
-        // A comment before the program's number ("%", "(PART 1)", "O0001")
-        // runs nothing: the number after it is still the program's own.
         if (!typed) {
             if (inside || step.ReferenceDirectInput) continue;
             break;

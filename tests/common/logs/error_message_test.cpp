@@ -51,6 +51,14 @@ TEST_F(Running, NumericalErrorNamesTheFaultAndThePlace) {
               (std::vector<std::string>{"  ***   数値の設定が正しくない (小数点が(複数)書かれています : 変位(X)) < 9:05:07 >"}));
 }
 
+TEST_F(Running, ParameterEntryEditLogsTheFaultAndTheEntry) {
+    env.Messages.Expect("ﾃﾞｰﾀ編集 ｴﾗｰ");
+    Parameter_Entry_Edit_Error_Message(env.d(), env.S, 4, "G10L52;", "後のﾃﾞｰﾀがﾊﾟﾗﾒｰﾀ入力の中になる");
+    EXPECT_EQ(env.Operation_Log.Lines,
+              (std::vector<std::string>{"  ***   ﾊﾟﾗﾒｰﾀ入力を壊す編集をしようとした (後のﾃﾞｰﾀがﾊﾟﾗﾒｰﾀ入力の中になる : "
+                                        "4個目のﾃﾞｰﾀ (ｺｰﾄﾞ G10L52;) で始まるﾊﾟﾗﾒｰﾀ入力) < 9:05:07 >"}));
+}
+
 TEST_F(Running, UnknownNumericalCodesHaveNoDescription) {
     for (int16_t code : {int16_t{0}, int16_t{5}}) {
         env.Messages.Expect("数値設定");
@@ -297,6 +305,15 @@ INSTANTIATE_TEST_SUITE_P(
                             "内容  ﾃﾞｰﾀ番号4のﾜｰﾄﾞ(G68)の後は工具の位置が分からない",
                             "場所  6個目のﾃﾞｰﾀ (ｺｰﾄﾞ G01X60.Y20.;)"}),
                      "<*><*><*> 工具の位置が分からない点につなぐ編集ｴﾗｰ(警告)の発生 <*><*><*>"},
+        Message_Case{"ParameterEntryEdit",
+                     [](Definition& d, Services& s) {
+                         Parameter_Entry_Edit_Error_Message(d, s, 4, "G10L52;", "ﾊﾟﾗﾒｰﾀ入力がG11で終わらなくなる");
+                     },
+                     "ﾃﾞｰﾀ編集 ｴﾗｰ", Message_Icon::Warning, Message_Buttons::OK,
+                     Lines({"G10(L50/L52)からG11までのﾊﾟﾗﾒｰﾀ入力の行は、ﾊﾟﾗﾒｰﾀの番号と値です。",
+                            "この編集はﾊﾟﾗﾒｰﾀ入力を壊すので行えません。", "", "内容  ﾊﾟﾗﾒｰﾀ入力がG11で終わらなくなる",
+                            "場所  4個目のﾃﾞｰﾀ (ｺｰﾄﾞ G10L52;) で始まるﾊﾟﾗﾒｰﾀ入力"}),
+                     "<*><*><*> ﾊﾟﾗﾒｰﾀ入力を壊す編集のｴﾗｰ(警告)の発生 <*><*><*>"},
         Message_Case{"MaxData", [](Definition& d, Services& s) { Max_Data_Error_Message(d, s); },
                      "ﾃﾞｰﾀの設定数に関する警告", Message_Icon::Warning, Message_Buttons::OK,
                      Lines({"これ以上のﾃﾞｰﾀは設定できません。", "設定可能なﾃﾞｰﾀの最大数は3000個までです。"}),
