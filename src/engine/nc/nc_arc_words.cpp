@@ -132,8 +132,7 @@ std::optional<Centre_Words> Words_Asked_For(Definition& d, Services& s, const Wr
         return words;
     const int64_t i = Centre_Offset(d, s, arc.X, centre.X);
     const int64_t j = Centre_Offset(d, s, arc.Y, centre.Y);
-    if (i == 0 && j == 0) return words;
-    const Centre_Words by_r = words;
+    Centre_Words by_r = words;
     words.By_R = false;
     words.R = 0;
     words.I = i;
@@ -143,6 +142,12 @@ std::optional<Centre_Words> Words_Asked_For(Definition& d, Services& s, const Wr
     if (arc.Centre_Absolute && Has_NC_Thousandths(x_named) && Has_NC_Thousandths(y_named)) {
         words.I = NC_Thousandths(x_named);
         words.J = NC_Thousandths(y_named);
+    }
+    if (i == 0 && j == 0) {
+        by_r.Centre_On_Start = true;
+        by_r.I = words.I;
+        by_r.J = words.J;
+        return by_r;
     }
     // Ends that meet on thousandths make a whole circle of any arc named by
     // I and J, and no move of one named by R. A long arc is then written as
@@ -379,9 +384,11 @@ std::optional<Centre_Words> Centre_Words_For(Definition& d, Services& s, const L
     const std::optional<Centre_Words> asked =
         Words_Asked_For(d, s, arc, step.Center_mm, step.Radius_mm, step.Option.Option_Code[0]);
     // An R block reads back as the arc it names, which asks for it again;
-    // a whole circle as itself.
-    if (!asked || asked->By_R) return std::nullopt;
-    if (asked->Whole || Settled(d, s, arc, *asked)) return asked;
+    // a whole circle as itself. An R block asked for only because the centre
+    // lies on the start may name another arc, or none the reader finds.
+    if (!asked || (asked->By_R && !asked->Centre_On_Start)) return std::nullopt;
+    if (asked->Whole) return asked;
+    if (Settled(d, s, arc, *asked)) return asked->By_R ? std::nullopt : asked;
     const Plane_Point centre{static_cast<double>(step.Center_mm.X) - arc.X.Frame,
                              static_cast<double>(step.Center_mm.Y) - arc.Y.Frame};
     const float signed_radius = step.Option.Option_Code[0] == Arc_Short ? step.Radius_mm : -step.Radius_mm;
@@ -401,6 +408,9 @@ std::optional<Centre_Words> Centre_Words_For(Definition& d, Services& s, const L
         consider(by_r);
         for (const int64_t more_j : {-1, 0, 1}) {
             Centre_Words by_i_j = *asked;
+            by_i_j.By_R = false;
+            by_i_j.R = 0;
+            by_i_j.Centre_On_Start = false;
             by_i_j.Asked = false;
             by_i_j.I += more;
             by_i_j.J += more_j;

@@ -125,8 +125,14 @@ struct Centre_Words {
     // The arc is written as the whole circle about the centre I and J name,
     // from where the machine stands, with no end.
     bool Whole = false;
+    // R is asked for only because I and J would name the start itself: the
+    // R block may turn elsewhere than the drawn arc, or about no centre at
+    // all. I and J hold the words that would name the centre.
+    bool Centre_On_Start = false;
+    // Words alike: the same R, or the same I and J.
     bool operator==(const Centre_Words& other) const {
-        return By_R == other.By_R && R == other.R && I == other.I && J == other.J && Whole == other.Whole;
+        return By_R == other.By_R && Whole == other.Whole &&
+               (By_R ? R == other.R : I == other.I && J == other.J && R == other.R);
     }
 };
 
