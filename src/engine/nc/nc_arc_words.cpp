@@ -290,19 +290,43 @@ double Distance_From_Centre(const Written_Arc& arc, const Centre_Words& words, c
 // the way it turns: with ends that meet the block would be a whole circle
 // (by I and J) or no move (by R), where the machine is to cut a short arc of
 // less than a thousandth.
-void Step_Off_The_Start(const Laser_Data_Type& step, Written_Arc& arc) {
+// The way an arc step leaves its start, the way it turns: along the axis
+// it mostly leaves by, a thousandth up or down; and along the other axis.
+struct Way_Off {
+    bool Along_X = true;
+    int64_t By = 1, By_Other = 1;
+};
+
+Way_Off Way_Off_The_Start(const Laser_Data_Type& step) {
     const double out_x = static_cast<double>(step.Start_mm.X) - step.Center_mm.X;
     const double out_y = static_cast<double>(step.Start_mm.Y) - step.Center_mm.Y;
-    const double way_x = arc.Counter_Clockwise() ? -out_y : out_y;
-    const double way_y = arc.Counter_Clockwise() ? out_x : -out_x;
-    const bool along_x = std::fabs(way_x) >= std::fabs(way_y);
-    Written_Axis& axis = along_x ? arc.X : arc.Y;
-    const int64_t by = (along_x ? way_x : way_y) < 0.0 ? -1 : 1;
+    const bool counter_clockwise = step.Operation == Op_Arc_CCW;
+    const double way_x = counter_clockwise ? -out_y : out_y;
+    const double way_y = counter_clockwise ? out_x : -out_x;
+    Way_Off way;
+    way.Along_X = std::fabs(way_x) >= std::fabs(way_y);
+    way.By = (way.Along_X ? way_x : way_y) < 0.0 ? -1 : 1;
+    way.By_Other = (way.Along_X ? way_y : way_x) < 0.0 ? -1 : 1;
+    return way;
+}
+
+void Step_Off_The_Start(const Laser_Data_Type& step, Written_Arc& arc) {
+    const Way_Off way = Way_Off_The_Start(step);
+    Written_Axis& axis = way.Along_X ? arc.X : arc.Y;
+    const int64_t by = way.By;
     axis.Move += by;
     axis.End += static_cast<double>(by);
     // As Move_On_Axis finds it, and a reader adding the written value.
     axis.Reached = axis.Absolute ? static_cast<double>(axis.Move) / 1000.0 + axis.Frame
                                  : axis.From + static_cast<double>(axis.Move) / 1000.0;
+}
+
+// A length in millimetres as whole thousandths, where it lies on one.
+std::optional<int64_t> On_Thousandths_Exactly(double mm) {
+    const double thousandths = mm * 1000.0;
+    const double whole = std::round(thousandths);
+    if (!(std::fabs(thousandths - whole) < 1.0e-6) || !(std::fabs(whole) < 1.0e12)) return std::nullopt;
+    return static_cast<int64_t>(whole);
 }
 
 // The characters of an axis word's number as written: digits, a point, a
@@ -474,15 +498,32 @@ void Append_Whole_Circle_Centre(Definition& d, Services& s, const Written_Arc& a
 // written as one). Its X and Y are made to name where the machine stands,
 // where that lies on thousandths. True when a word was changed.
 bool Circle_From_The_Machine(std::string& block, double x, double y, const Coordinates_Type& origin) {
-    auto on_thousandths = [](double mm) -> std::optional<int64_t> {
-        const double thousandths = mm * 1000.0;
-        const double whole = std::round(thousandths);
-        if (!(std::fabs(thousandths - whole) < 1.0e-6) || !(std::fabs(whole) < 1.0e12)) return std::nullopt;
-        return static_cast<int64_t>(whole);
-    };
-    const std::optional<int64_t> named_x = on_thousandths(x - static_cast<double>(origin.X));
-    const std::optional<int64_t> named_y = on_thousandths(y - static_cast<double>(origin.Y));
+    const std::optional<int64_t> named_x = On_Thousandths_Exactly(x - static_cast<double>(origin.X));
+    const std::optional<int64_t> named_y = On_Thousandths_Exactly(y - static_cast<double>(origin.Y));
     return (named_x || named_y) && Name_Axis_Values(block, named_x, named_y);
+}
+
+// A typed arc whose absolute X and Y name the very point the machine stands
+// on cuts a whole circle (by I and J) or makes no move (by R), where the
+// step was read as an arc of less than a whole turn, its ends apart. The end
+// is made to name a point a thousandth off the machine's: on the way the arc
+// leaves its start for a short arc, back against it for a long one, along
+// the axis it mostly leaves by, or along the other where the block names no
+// word for that one.
+bool Arc_End_Off_The_Machine(std::string& block, const Laser_Data_Type& step, double x, double y,
+                             const Coordinates_Type& origin) {
+    const std::optional<int64_t> named_x = On_Thousandths_Exactly(x - static_cast<double>(origin.X));
+    const std::optional<int64_t> named_y = On_Thousandths_Exactly(y - static_cast<double>(origin.Y));
+    if (!named_x || !named_y) return false;
+    const Way_Off way = Way_Off_The_Start(step);
+    const int64_t back = step.Option.Option_Code[0] == Arc_Long ? -1 : 1;
+    const int64_t by = way.By * back, by_other = way.By_Other * back;
+    if (way.Along_X) {
+        return Name_Axis_Values(block, *named_x + by, std::nullopt) ||
+               Name_Axis_Values(block, std::nullopt, *named_y + by_other);
+    }
+    return Name_Axis_Values(block, std::nullopt, *named_y + by) ||
+           Name_Axis_Values(block, *named_x + by_other, std::nullopt);
 }
 
 }  // namespace marvok::arc_words

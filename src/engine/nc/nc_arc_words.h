@@ -180,4 +180,13 @@ void Append_Circle_Centre_Itself(const Coordinates_Type& start, float r, int16_t
 // set. True when a word was changed.
 bool Circle_From_The_Machine(std::string& block, double x, double y, const Coordinates_Type& origin);
 
+// Makes the absolute X and Y of a typed arc step, read as an arc of less
+// than a whole turn, which name where the machine stands (`x`, `y`, in the
+// editor's frame, on thousandths), name a point a thousandth off it the way
+// the step's arc leaves its start (back against that way for a long arc):
+// with ends that meet the machine would cut a whole circle or make no move.
+// True when a word was changed.
+bool Arc_End_Off_The_Machine(std::string& block, const Laser_Data_Type& step, double x, double y,
+                             const Coordinates_Type& origin);
+
 }  // namespace marvok::arc_words

@@ -67,6 +67,8 @@ struct Figure {
     // An arc naming neither a centre off its start nor a radius: every
     // control stops at it, whatever stands beside it in the block.
     bool No_Centre = false;
+    // An R arc back where it started: no control moves the tool for it.
+    bool Moves_Nothing = false;
 };
 
 // The centre of an arc written with R, as the machine finds it (see
@@ -151,7 +153,10 @@ I_J_Arc Arc_Centre_From_I_J(Definition& d, Services& s, int16_t operation, const
 // radius. `geometry` tells whether the block names anything a figure is made
 // of; without it only the operation and the named centre are taken. False
 // when the block is an arc whose centre cannot be found, or an R arc back
-// where it started, which has none (and is then not convertible).
+// where it started, which has none (and is then not convertible, and moves
+// nothing: Figure::Moves_Nothing). An R arc is back where it started where
+// its ends are stored on one point, and where its words take the tool back
+// to the very point it stands on, stored where it may.
 bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
                  const NC_Modal_State& state, const Coordinates_Type& start_work, bool& not_convertible,
                  bool geometry, Figure& f);

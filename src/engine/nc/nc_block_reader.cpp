@@ -622,7 +622,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         // written and not drawn: the tool ends where the block names. An R
         // arc back where it started moves nothing.
         Without_Path(record, start_work, points.End);
-        if (track && words.R_Given && points.End == start_work) track->Motion->Moves = false;
+        if (track && figure.Moves_Nothing) track->Motion->Moves = false;
         Finish_Block(d, words, judged, points, codes, motion, track ? track->Bodies : nullptr, state);
         if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
         return record;

@@ -263,15 +263,18 @@ bool Names_An_Axis(std::string_view text) {
 // A typed block read silently, as a program read in reads it, from a tool
 // stored at `at` that stands at `x`, `y` to every digit; `state` is left as
 // the block leaves it.
+// `track`, where given, tells where the block leaves the tool.
 Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, std::string_view block, NC_Modal_State& state,
-                                 const Coordinates_Type& at, double x, double y) {
-    NC_Reading_Track track;
-    track.Exact_Known = true;
-    track.Exact_X = x;
-    track.Exact_Y = y;
-    track.Exact_Stored = at;
+                                 const Coordinates_Type& at, double x, double y,
+                                 NC_Reading_Track* track = nullptr) {
+    NC_Reading_Track own;
+    NC_Reading_Track& followed = track ? *track : own;
+    followed.Exact_Known = true;
+    followed.Exact_X = x;
+    followed.Exact_Y = y;
+    followed.Exact_Stored = at;
     bool error = false;
-    return Convert_for_GCode_into_A_Laser_Data(d, s, error, at, block, state, Block_Read_Errors::Silent, &track);
+    return Convert_for_GCode_into_A_Laser_Data(d, s, error, at, block, state, Block_Read_Errors::Silent, &followed);
 }
 
 // Where a typed block takes the machine: the block reader, reading it as
@@ -347,6 +350,47 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     block += ';';
 }
 
+// Whether a typed step may be an arc the machine, standing a rounding off
+// the point the step was read from, would turn otherwise: an arc of less
+// than a whole turn, or a block read as no move (an R arc back where it
+// started).
+bool May_Turn_Otherwise(const Laser_Data_Type& step, const NC_Writing_Track& machine) {
+    const bool arc = step.Operation == Op_Arc_CCW || step.Operation == Op_Arc_CW;
+    if (!arc && !(step.Operation == Op_Code_Direct && step.Start_mm == step.End_mm)) return false;
+    return static_cast<float>(machine.X) != step.Start_mm.X || static_cast<float>(machine.Y) != step.Start_mm.Y;
+}
+
+// A typed arc written from where the machine stands (`machine`), a rounding
+// off the point the step was read from, before the block is followed. Read
+// from there, absolute X and Y that named the start may name another point,
+// and others the very point the machine stands on: an R arc read as no move
+// would cut a circle, and an arc read as less than a whole turn would cut a
+// whole circle or make no move. Where the step moves nothing its X and Y
+// are made to name where the machine stands (see Circle_From_The_Machine);
+// where it is an arc whose ends the machine would find on one point, they
+// are made to name a point a thousandth off (see Arc_End_Off_The_Machine).
+// So the machine moves as the program read did, and the block, read again,
+// is written the same at every save after. Kept out of line: few blocks are
+// such arcs.
+[[gnu::noinline]] void Write_Typed_Arc_From_The_Machine(Definition& d, Services& s, const Laser_Data_Type& step,
+                                                        const NC_Modal_State& state,
+                                                        const NC_Writing_Track& machine, std::string& block) {
+    if (!Names_An_Axis(block)) return;
+    NC_Modal_State after = state;
+    NC_Reading_Track followed;
+    const Laser_Data_Type read = Read_Typed_Block(d, s, block, after, step.Start_mm, machine.X, machine.Y, &followed);
+    if (!after.Absolute_Value_Mode || !followed.Exact_Known || !followed.Motion) return;
+    const Coordinates_Type& origin = state.Coordinate_Starting_Point;
+    if (step.Operation == Op_Code_Direct) {
+        const bool turns = read.Operation == Op_Arc_CCW || read.Operation == Op_Arc_CW || read.Operation == Op_Circle;
+        if (turns && followed.Motion->Moves) arc_words::Circle_From_The_Machine(block, machine.X, machine.Y, origin);
+        return;
+    }
+    constexpr double Same_Point_mm = 1.0e-9;
+    if (std::fabs(followed.Exact_X - machine.X) < Same_Point_mm && std::fabs(followed.Exact_Y - machine.Y) < Same_Point_mm)
+        arc_words::Arc_End_Off_The_Machine(block, step, machine.X, machine.Y, origin);
+}
+
 // The block of a typed or reference step. A typed block is followed from
 // where the machine stands (or from the step's start) when a track goes
 // with it: true when its modal words were applied so.
@@ -357,6 +401,8 @@ bool Write_Text_Step(Definition& d, Services& s, const Laser_Data_Type& step, co
     if (!machine.Known) track->Known = false;
     if (step.Operation == Op_Circle && track->Known && (state.Arc_Centre_Absolute || Names_An_Axis(block)))
         Write_Typed_Circle_From_The_Machine(d, s, step, state, *track, block);
+    else if (track->Known && May_Turn_Otherwise(step, *track))
+        Write_Typed_Arc_From_The_Machine(d, s, step, state, *track, block);
     return Follow_Typed_Block(d, s, step, block, state, *track);
 }
 
