@@ -365,13 +365,15 @@ bool May_Turn_Otherwise(const Laser_Data_Type& step, const NC_Writing_Track& mac
 // from there, absolute X and Y that named the start may name another point,
 // and others the very point the machine stands on: an R arc read as no move
 // would cut a circle, and an arc read as less than a whole turn would cut a
-// whole circle or make no move. Where the step moves nothing its X and Y
-// are made to name where the machine stands (see Circle_From_The_Machine);
-// where it is an arc whose ends the machine would find on one point, they
-// are made to name a point a thousandth off (see Arc_End_Off_The_Machine).
-// So the machine moves as the program read did, and the block, read again,
-// is written the same at every save after. Kept out of line: few blocks are
-// such arcs.
+// whole circle, or turn the other way round its centre (a hair short of a
+// whole turn for a sliver, or back). Where the step moves nothing its X and
+// Y are made to name where the machine stands (see Circle_From_The_Machine);
+// where it is an arc the machine would find otherwise, they are made to name
+// a point a thousandth off (see Arc_End_Off_The_Machine). So the machine
+// moves as the program read did, and the block, read again, is written the
+// same at every save after. An R arc the machine finds back where it started
+// is left as it is: R names no centre for a sliver shorter than a rounding.
+// Kept out of line: few blocks are such arcs.
 [[gnu::noinline]] void Write_Typed_Arc_From_The_Machine(Definition& d, Services& s, const Laser_Data_Type& step,
                                                         const NC_Modal_State& state,
                                                         const NC_Writing_Track& machine, std::string& block) {
@@ -381,14 +383,18 @@ bool May_Turn_Otherwise(const Laser_Data_Type& step, const NC_Writing_Track& mac
     const Laser_Data_Type read = Read_Typed_Block(d, s, block, after, step.Start_mm, machine.X, machine.Y, &followed);
     if (!after.Absolute_Value_Mode || !followed.Exact_Known || !followed.Motion) return;
     const Coordinates_Type& origin = state.Coordinate_Starting_Point;
+    const bool turns = read.Operation == Op_Arc_CCW || read.Operation == Op_Arc_CW || read.Operation == Op_Circle;
+    if (!turns) return;
     if (step.Operation == Op_Code_Direct) {
-        const bool turns = read.Operation == Op_Arc_CCW || read.Operation == Op_Arc_CW || read.Operation == Op_Circle;
-        if (turns && followed.Motion->Moves) arc_words::Circle_From_The_Machine(block, machine.X, machine.Y, origin);
+        if (followed.Motion->Moves) arc_words::Circle_From_The_Machine(block, machine.X, machine.Y, origin);
         return;
     }
     constexpr double Same_Point_mm = 1.0e-9;
-    if (std::fabs(followed.Exact_X - machine.X) < Same_Point_mm && std::fabs(followed.Exact_Y - machine.Y) < Same_Point_mm)
-        arc_words::Arc_End_Off_The_Machine(block, step, machine.X, machine.Y, origin);
+    const bool ends_meet = std::fabs(followed.Exact_X - machine.X) < Same_Point_mm &&
+                           std::fabs(followed.Exact_Y - machine.Y) < Same_Point_mm;
+    const bool turns_otherwise =
+        read.Operation != step.Operation || read.Option.Option_Code[0] != step.Option.Option_Code[0];
+    if (ends_meet || turns_otherwise) arc_words::Arc_End_Off_The_Machine(block, step, machine.X, machine.Y, origin);
 }
 
 // The block of a typed or reference step. A typed block is followed from
