@@ -22,9 +22,6 @@ namespace {
 
 constexpr const char* Arc_Center_Label = "Basic_Functions:Comput_Arc_Center";
 constexpr const char* Arc_Center_Description = "円弧の中心の計算";
-// How far apart two lengths placed by sums of thousandths may lie and still
-// be one: far below any thousandth, far above the last digits of a double.
-constexpr double Same_Length_mm = 1.0e-9;
 constexpr const char* Size_Code_Description = "加工ｵﾌﾟｼｮﾝ(Operation_Option_code(targer_operation_code, 0))の設定";
 
 // A coordinate or length as the engine stores it: a float on thousandths.
@@ -132,11 +129,9 @@ std::optional<Plane_Point> R_Block_Centre(const Plane_Point& start, const Plane_
     const double half = chord / 2.0;
     const double size = std::fabs(r);
     // (r - h)(r + h) keeps the digits of a chord close to the diameter.
-    // Ends a whole diameter apart, to the last digits of the sums that place
-    // them, are a half turn about the chord's middle, whichever way those
-    // digits fall.
-    if (!(half - size <= Same_Length_mm)) return std::nullopt;
-    const double distance = half < size ? std::sqrt((size - half) * (size + half)) : 0.0;
+    const double distance2 = (size - half) * (size + half);
+    if (!(distance2 >= 0.0)) return std::nullopt;
+    const double distance = std::sqrt(distance2);
     const double side = counter_clockwise == (r > 0.0) ? 1.0 : -1.0;
     return Plane_Point{(start.X + end.X) / 2.0 - side * distance * dy / chord,
                        (start.Y + end.Y) / 2.0 + side * distance * dx / chord};

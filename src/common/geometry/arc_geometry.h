@@ -51,10 +51,8 @@ struct Plane_Point {
 // end for a counter-clockwise arc with R above 0 (at most half a turn),
 // right of it for a clockwise one, on the other side for R below 0. Computed
 // in double from the ends and R as written: near half a turn the least
-// difference of an end moves the centre a long way. A chord as long as the
-// diameter to the last digits of the sums that place its ends is the half
-// turn about its middle. Empty where the ends coincide or the chord is
-// longer than the diameter (no such centre).
+// difference of an end moves the centre a long way. Empty where the ends
+// coincide or the chord is longer than the diameter (no such centre).
 std::optional<Plane_Point> R_Block_Centre(const Plane_Point& start, const Plane_Point& end, double r,
                                           bool counter_clockwise);
 

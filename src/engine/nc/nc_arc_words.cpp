@@ -21,18 +21,38 @@ constexpr double Tie_mm = 1.0e-9;
 // the centre is held in.
 constexpr double Settled_Centre_Limit_mm = 2.0 * Arc_Tolerance_mm + 1.0e-6;
 
+// Ends a whole diameter apart, to the last digits of the sums that place
+// them, are a half turn about the chord's middle, whichever way those digits
+// fall, as the block reader takes them; ends further apart name no centre.
+// Kept out of line: few R blocks come here.
+[[gnu::noinline]] std::optional<Plane_Point> Half_Turn_To_The_Last_Digits(const Plane_Point& start,
+                                                                          const Plane_Point& end, double r) {
+    constexpr double Same_Length_mm = 1.0e-9;
+    if (!(std::hypot(end.X - start.X, end.Y - start.Y) - 2.0 * std::fabs(r) <= 2.0 * Same_Length_mm)) return {};
+    return Plane_Point{(start.X + end.X) / 2.0, (start.Y + end.Y) / 2.0};
+}
+
+// The centre a machine takes for an R block (R_Block_Centre), a half turn
+// to the last digits too.
+inline std::optional<Plane_Point> R_Block_Turning_Centre(const Plane_Point& start, const Plane_Point& end, double r,
+                                                         bool counter_clockwise) {
+    std::optional<Plane_Point> turned = R_Block_Centre(start, end, r, counter_clockwise);
+    if (!turned) [[unlikely]] turned = Half_Turn_To_The_Last_Digits(start, end, r);
+    return turned;
+}
+
 // Whether a machine following an R block would leave the drawn arc by more
-// than the tolerance: the distance of the centre it takes (R_Block_Centre)
-// from the drawn centre and the difference of the radii, added. `start`,
-// `end` and `r` are what the machine receives (r negative for more than half
-// a turn); `centre` and `radius` are the drawn arc's, in the same frame.
-// Where the diameter is shorter than the chord the block names no centre at
-// all. Ends that coincide name no centre either way: such a block stays as
-// it was.
+// than the tolerance: the distance of the centre it takes
+// (R_Block_Turning_Centre) from the drawn centre and the difference of the
+// radii, added. `start`, `end` and `r` are what the machine receives (r
+// negative for more than half a turn); `centre` and `radius` are the drawn
+// arc's, in the same frame. Where the diameter is shorter than the chord the
+// block names no centre at all. Ends that coincide name no centre either
+// way: such a block stays as it was.
 bool R_Block_Leaves_The_Arc(const Plane_Point& start, const Plane_Point& end, double r, bool counter_clockwise,
                             const Plane_Point& centre, double radius) {
     if (start.X == end.X && start.Y == end.Y) return false;
-    const std::optional<Plane_Point> turned = R_Block_Centre(start, end, r, counter_clockwise);
+    const std::optional<Plane_Point> turned = R_Block_Turning_Centre(start, end, r, counter_clockwise);
     if (!turned) return true;
     const double off = std::hypot(turned->X - centre.X, turned->Y - centre.Y) + std::fabs(std::fabs(r) - radius);
     return off > Arc_Tolerance_mm + Tie_mm;
@@ -84,7 +104,7 @@ std::optional<double> Centre_As_Written(const Written_Axis& axis, float centre) 
 int64_t Centre_Offset(Definition& d, Services& s, const Written_Axis& axis, float centre) {
     if (!axis.Machine_Known) return NC_Thousandths(centre - axis.Frame) - static_cast<int64_t>(axis.Start);
     const double written = (static_cast<double>(centre) - static_cast<double>(axis.Frame)) * 1000.0;
-    const int64_t nearest = std::llround(written - axis.Start);
+    const int64_t nearest = Nearest_Whole(written - axis.Start);
     const double tool = axis.Start / 1000.0 + static_cast<double>(axis.Frame);
     for (const int64_t offset : {nearest, nearest - 1, nearest + 1}) {
         const float named = Offset_As_Read(offset);
@@ -114,6 +134,27 @@ bool Turns_Other_Way(const Written_Arc& arc, const Centre_Words& words, float ra
     return long_way != (size == Arc_Long);
 }
 
+// Under G90.1 I and J name the centre itself, where thousandths can name it.
+void Name_Centre_Itself(const Written_Arc& arc, const Coordinates_Type& centre, Centre_Words& words) {
+    const float x_named = centre.X - arc.Origin.X, y_named = centre.Y - arc.Origin.Y;
+    if (arc.Centre_Absolute && Has_NC_Thousandths(x_named) && Has_NC_Thousandths(y_named)) {
+        words.I = NC_Thousandths(x_named);
+        words.J = NC_Thousandths(y_named);
+    }
+}
+
+// The words of an arc whose I and J would name its start itself, from the R
+// words `by_r` it asks for (see Centre_Words::Centre_On_Start). Kept out of
+// line: only arcs of a few thousandths come here.
+[[gnu::noinline]] Centre_Words Centre_On_Start(Centre_Words by_r, const Written_Arc& arc,
+                                               const Coordinates_Type& centre) {
+    by_r.By_R = false;
+    by_r.Centre_On_Start = true;
+    by_r.I = by_r.J = 0;
+    Name_Centre_Itself(arc, centre, by_r);
+    return by_r;
+}
+
 // The words an arc of this centre, radius and size asks for: R where the R
 // block keeps the machine on the arc, I and J where it would not, and R
 // where the centre lies on the start. Empty where the values cannot be
@@ -132,23 +173,13 @@ std::optional<Centre_Words> Words_Asked_For(Definition& d, Services& s, const Wr
         return words;
     const int64_t i = Centre_Offset(d, s, arc.X, centre.X);
     const int64_t j = Centre_Offset(d, s, arc.Y, centre.Y);
-    Centre_Words by_r = words;
+    if (i == 0 && j == 0) return Centre_On_Start(words, arc, centre);
+    const Centre_Words by_r = words;
     words.By_R = false;
     words.R = 0;
     words.I = i;
     words.J = j;
-    // Under G90.1 the centre itself, where thousandths can name it.
-    const float x_named = centre.X - arc.Origin.X, y_named = centre.Y - arc.Origin.Y;
-    if (arc.Centre_Absolute && Has_NC_Thousandths(x_named) && Has_NC_Thousandths(y_named)) {
-        words.I = NC_Thousandths(x_named);
-        words.J = NC_Thousandths(y_named);
-    }
-    if (i == 0 && j == 0) {
-        by_r.Centre_On_Start = true;
-        by_r.I = words.I;
-        by_r.J = words.J;
-        return by_r;
-    }
+    Name_Centre_Itself(arc, centre, words);
     // Ends that meet on thousandths make a whole circle of any arc named by
     // I and J, and no move of one named by R. A long arc is then written as
     // the whole circle it is on thousandths; so is one whose rounded ends
@@ -277,8 +308,8 @@ bool Settled(Definition& d, Services& s, const Written_Arc& arc, const Centre_Wo
 double Distance_From_Centre(const Written_Arc& arc, const Centre_Words& words, const Plane_Point& centre) {
     Plane_Point turned = Centre_Named(arc, words);
     if (words.By_R) {
-        const std::optional<Plane_Point> r_centre =
-            R_Block_Centre(arc.Start(), arc.End(), static_cast<double>(words.R) / 1000.0, arc.Counter_Clockwise());
+        const std::optional<Plane_Point> r_centre = R_Block_Turning_Centre(
+            arc.Start(), arc.End(), static_cast<double>(words.R) / 1000.0, arc.Counter_Clockwise());
         if (!r_centre) return HUGE_VAL;
         turned = *r_centre;
     }
@@ -408,11 +439,9 @@ std::optional<Centre_Words> Centre_Words_For(Definition& d, Services& s, const L
     const std::optional<Centre_Words> asked =
         Words_Asked_For(d, s, arc, step.Center_mm, step.Radius_mm, step.Option.Option_Code[0]);
     // An R block reads back as the arc it names, which asks for it again;
-    // a whole circle as itself. An R block asked for only because the centre
-    // lies on the start may name another arc, or none the reader finds.
-    if (!asked || (asked->By_R && !asked->Centre_On_Start)) return std::nullopt;
-    if (asked->Whole) return asked;
-    if (Settled(d, s, arc, *asked)) return asked->By_R ? std::nullopt : asked;
+    // a whole circle as itself. I and J on the start read back as no arc.
+    if (!asked || asked->By_R) return std::nullopt;
+    if (asked->Whole || Settled(d, s, arc, *asked)) return asked;
     const Plane_Point centre{static_cast<double>(step.Center_mm.X) - arc.X.Frame,
                              static_cast<double>(step.Center_mm.Y) - arc.Y.Frame};
     const float signed_radius = step.Option.Option_Code[0] == Arc_Short ? step.Radius_mm : -step.Radius_mm;
@@ -432,7 +461,6 @@ std::optional<Centre_Words> Centre_Words_For(Definition& d, Services& s, const L
         consider(by_r);
         for (const int64_t more_j : {-1, 0, 1}) {
             Centre_Words by_i_j = *asked;
-            by_i_j.By_R = false;
             by_i_j.R = 0;
             by_i_j.Centre_On_Start = false;
             by_i_j.Asked = false;
@@ -441,8 +469,13 @@ std::optional<Centre_Words> Centre_Words_For(Definition& d, Services& s, const L
             if (by_i_j.I != 0 || by_i_j.J != 0 || arc.Centre_Absolute) consider(by_i_j);
         }
     }
-    if (!best) return asked;
-    return best;
+    if (best) return best;
+    // Nothing near reads back to itself: the words asked for, and R where
+    // I and J would name the start.
+    if (!asked->Centre_On_Start) return asked;
+    Centre_Words by_r;
+    by_r.R = asked->R;
+    return by_r;
 }
 
 void Append_Circle_Centre_Itself(const Coordinates_Type& start, float r, int16_t side, const Coordinates_Type& origin,

@@ -68,7 +68,7 @@ inline std::optional<Axis_Move> Move_On_Axis(float end, float start, float offse
         return move;
     }
     const double from = (machine - static_cast<double>(offset)) * 1000.0;
-    const int64_t nearest = std::llround(static_cast<double>(target) - from);
+    const int64_t nearest = Nearest_Whole(static_cast<double>(target) - from);
     move.Written = nearest;
     for (const int64_t increment : {nearest, nearest - 1, nearest + 1}) {
         if (On_Thousandths(machine + static_cast<double>(increment) / 1000.0) != end) continue;
@@ -125,14 +125,13 @@ struct Centre_Words {
     // The arc is written as the whole circle about the centre I and J name,
     // from where the machine stands, with no end.
     bool Whole = false;
-    // R is asked for only because I and J would name the start itself: the
-    // R block may turn elsewhere than the drawn arc, or about no centre at
-    // all. I and J hold the words that would name the centre.
+    // I and J would name the start itself, which names no centre; R holds
+    // the R the arc asks for there. Those words are written only where none
+    // near them reads back to itself: the R block may turn elsewhere than
+    // the drawn arc, or about no centre at all.
     bool Centre_On_Start = false;
-    // Words alike: the same R, or the same I and J.
     bool operator==(const Centre_Words& other) const {
-        return By_R == other.By_R && Whole == other.Whole &&
-               (By_R ? R == other.R : I == other.I && J == other.J && R == other.R);
+        return By_R == other.By_R && R == other.R && I == other.I && J == other.J && Whole == other.Whole;
     }
 };
 

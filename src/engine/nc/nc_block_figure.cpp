@@ -294,7 +294,6 @@ bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_J
             i_given || j_given || (j.Arc_Centre_Absolute && w.I_Word.Given && w.J_Word.Given);
         if (w.R_Given || !centre_named) {
             not_convertible = true;
-            f.Moves_Nothing = w.R_Given;
             return false;
         }
         Make_Full_Circle(start_work, i_given, j_given, not_convertible, f);
@@ -321,15 +320,7 @@ bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_J
         return arc == I_J_Arc::Found;
     }
     if (!w.R_Given) return false;
-    if (Centre_Of_R_Arc(d, s, w, j, p, state, start_work, f)) return true;
-    // Words that take the tool back to the very point it stands on, which
-    // the step before stored elsewhere (a chain of increments, or the
-    // machine a rounding off a typed block's start): no centre, no move.
-    if (p.Exact_Start && p.Exact_X == p.Base_X && p.Exact_Y == p.Base_Y) {
-        not_convertible = true;
-        f.Moves_Nothing = true;
-    }
-    return false;
+    return Centre_Of_R_Arc(d, s, w, j, p, state, start_work, f);
 }
 
 void Fill_Step(Laser_Data_Type& record, const Block_Words& words, const Figure& figure,

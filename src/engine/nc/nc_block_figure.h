@@ -67,8 +67,6 @@ struct Figure {
     // An arc naming neither a centre off its start nor a radius: every
     // control stops at it, whatever stands beside it in the block.
     bool No_Centre = false;
-    // An R arc back where it started: no control moves the tool for it.
-    bool Moves_Nothing = false;
 };
 
 // The centre of an arc written with R, as the machine finds it (see
@@ -153,13 +151,21 @@ I_J_Arc Arc_Centre_From_I_J(Definition& d, Services& s, int16_t operation, const
 // radius. `geometry` tells whether the block names anything a figure is made
 // of; without it only the operation and the named centre are taken. False
 // when the block is an arc whose centre cannot be found, or an R arc back
-// where it started, which has none (and is then not convertible, and moves
-// nothing: Figure::Moves_Nothing). An R arc is back where it started where
-// its ends are stored on one point, and where its words take the tool back
-// to the very point it stands on, stored where it may.
+// where it started, which has none (and is then not convertible).
 bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
                  const NC_Modal_State& state, const Coordinates_Type& start_work, bool& not_convertible,
                  bool geometry, Figure& f);
+
+// Whether an R arc the figure's search found no centre for is back where
+// it started: its ends stored on one point, or its words taking the tool
+// back to the very point it stands on, to every digit, where the step
+// before stored that point elsewhere (a chain of increments, or the machine
+// a rounding off the point a typed block was read from). No control moves
+// the tool for it: it is kept as written, and moves nothing.
+inline bool R_Arc_Back_Where_It_Started(const Block_Words& w, const Block_Points& p,
+                                        const Coordinates_Type& start_work) {
+    return w.R_Given && (p.End == start_work || (p.Exact_Start && p.Exact_X == p.Base_X && p.Exact_Y == p.Base_Y));
+}
 
 // The step a block describes: its figure, the options its numbered words
 // set, its feed, and the indexes of a step read from NC code.

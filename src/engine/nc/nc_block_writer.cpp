@@ -397,6 +397,21 @@ bool May_Turn_Otherwise(const Laser_Data_Type& step, const NC_Writing_Track& mac
     if (ends_meet || turns_otherwise) arc_words::Arc_End_Off_The_Machine(block, step, machine.X, machine.Y, origin);
 }
 
+// A typed circle, or a typed arc or typed code read as no move that may turn
+// otherwise (see May_Turn_Otherwise), written from where the machine stands
+// (see Write_Typed_Circle_From_The_Machine and
+// Write_Typed_Arc_From_The_Machine). Kept out of line: few typed steps come
+// here.
+[[gnu::noinline]] void Write_Typed_Figure_From_The_Machine(Definition& d, Services& s, const Laser_Data_Type& step,
+                                                           const NC_Modal_State& state,
+                                                           const NC_Writing_Track& machine, std::string& block) {
+    if (step.Operation != Op_Circle) {
+        Write_Typed_Arc_From_The_Machine(d, s, step, state, machine, block);
+    } else if (state.Arc_Centre_Absolute || Names_An_Axis(block)) {
+        Write_Typed_Circle_From_The_Machine(d, s, step, state, machine, block);
+    }
+}
+
 // The block of a typed or reference step. A typed block is followed from
 // where the machine stands (or from the step's start) when a track goes
 // with it: true when its modal words were applied so.
@@ -405,10 +420,11 @@ bool Write_Text_Step(Definition& d, Services& s, const Laser_Data_Type& step, co
     Text_Step_Block(d, step, block);
     if (!step.CodeDirectInput || !track) return false;
     if (!machine.Known) track->Known = false;
-    if (step.Operation == Op_Circle && track->Known && (state.Arc_Centre_Absolute || Names_An_Axis(block)))
-        Write_Typed_Circle_From_The_Machine(d, s, step, state, *track, block);
-    else if (track->Known && May_Turn_Otherwise(step, *track))
-        Write_Typed_Arc_From_The_Machine(d, s, step, state, *track, block);
+    // A straight move or cut, by far the most typed steps, is written as it
+    // is: its end is where it goes from any start.
+    if (track->Known && step.Operation >= Op_Circle &&
+        (step.Operation == Op_Circle || May_Turn_Otherwise(step, *track)))
+        Write_Typed_Figure_From_The_Machine(d, s, step, state, *track, block);
     return Follow_Typed_Block(d, s, step, block, state, *track);
 }
 
