@@ -408,6 +408,71 @@ INSTANTIATE_TEST_SUITE_P(Parts, Undrawn_Part_Beam,
                                     Codes_Name(std::get<1>(info.param));
                          });
 
+// Arcs a save must not change. A block before an arc, written on
+// thousandths, leaves the machine a rounding off where the program took the
+// tool: an arc whose X and Y named that point, or a point a rounding off it,
+// would turn otherwise from there. An R arc back where it started moves
+// nothing, with no beam code put before it; an arc of less than a thousandth
+// stays a short arc, a hair short of a whole turn stays all but whole, each
+// with the beam the program gave it. Arcs of a few micrometres in a chain of
+// increments read back. Read, saved, read back and saved again, each arc
+// keeps its text and beam.
+struct Kept_Arc {
+    const char* name;
+    std::vector<std::string> lines;  // "{ON}" and "{OFF}" stand for the codes in force
+    std::vector<std::string> saved;
+};
+
+void PrintTo(const Kept_Arc& c, std::ostream* out) { *out << c.name; }
+
+class Arc_A_Save_Keeps : public ::testing::TestWithParam<Kept_Arc> {};
+
+TEST_P(Arc_A_Save_Keeps, ItsTextAndBeam) {
+    const Kept_Arc& c = GetParam();
+    testing::NC_Env env;
+    const std::string saved = Read_Save_And_Check(env, With_Codes(env.d(), c.lines));
+    std::string expected = With_Codes(env.d(), c.saved);
+    expected.resize(expected.size() - 2);  // a saved program ends with no line end
+    EXPECT_EQ(testing::Program_Lines(saved), testing::Program_Lines(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arcs, Arc_A_Save_Keeps,
+    ::testing::Values(
+        Kept_Arc{"r_arc_back_where_a_fourth_decimal_started",
+                 {"G90;", "G92X0.Y0.;", "G00X20.0004Y40.;", "G02X20.0004Y40.R-10.F1000;", "G00X0.Y0.;", "M30;"},
+                 {"G90;", "G92X0.Y0.;", "G00X20.Y40.;", "G02X20.Y40.R-10.F1000;", "G00X0.Y0.;", "M30;"}},
+        Kept_Arc{"r_arc_back_where_it_started_between_the_programs_codes",
+                 {"G90;", "G92X0.Y0.;", "G00X20.0004Y40.;", "{ON};", "G02X20.0004Y40.R-10.F1000;", "G01X30.Y40.;",
+                  "{OFF};", "G00X0.Y0.;", "M30;"},
+                 {"G90;", "G92X0.Y0.;", "G00X20.Y40.;", "{ON};", "G02X20.Y40.R-10.F1000;", "G01X30.Y40.;", "{OFF}",
+                  "G00X0.Y0.;", "M30;"}},
+        Kept_Arc{"r_arc_back_where_a_chain_of_increments_left_the_tool",
+                 {"G91;", "G92X0.Y0.;", "G00X20.0004Y40.;", "G90G02X20.0004Y40.R-10.F1000;", "G00X0.Y0.;", "M30;"},
+                 {"G91;", "G92X0.Y0.;", "G00X20.Y40.;", "G90G02X20.Y40.R-10.F1000;", "G00X0.Y0.;", "M30;"}},
+        Kept_Arc{"typed_sliver_under_a_thousandth",
+                 {"G90;", "G92X0.Y0.;", "G00X20.0004Y40.;", "G03X20.Y40.I.0001J-10.0005M08F1000;", "G00X0.Y0.;", "M30;"},
+                 {"G90;", "G92X0.Y0.;", "G00X20.Y40.;", "{ON}", "G03X19.999Y40.I.0001J-10.0005M08F1000;", "{OFF}",
+                  "G00X0.Y0.;", "M30;"}},
+        Kept_Arc{"sliver_made_with_the_beam_off",
+                 {"G90;", "G92X0.Y0.;", "G00X20.0004Y40.;", "{OFF};", "G03X20.Y40.I.0001J-10.0005F1000;", "G00X0.Y0.;",
+                  "M30;"},
+                 {"G90;", "G92X0.Y0.;", "G00X20.Y40.;", "{OFF};", "G03X19.999Y40.I.0001J-10.0005F1000;", "G00X0.Y0.;",
+                  "M30;"}},
+        Kept_Arc{"typed_arc_a_hair_short_of_a_whole_turn",
+                 {"G90;", "G92X0.Y0.;", "G00X20.0004Y40.;", "G02X20.0001Y40.I0.J-10.M08F1000;", "G00X0.Y0.;", "M30;"},
+                 {"G90;", "G92X0.Y0.;", "G00X20.Y40.;", "{ON}", "G02X19.999Y40.I0.J-10.M08F1000;", "{OFF}", "G00X0.Y0.;",
+                  "M30;"}},
+        Kept_Arc{"micrometre_arc_whose_centre_the_machine_stands_on",
+                 {"G91;", "G00X61.5416Y25.8229;", "G02X.0001Y0.I.0008J-.0017F800;", "G03X.0023Y.0018I.0016J.0004F800;"},
+                 {"G91;", "G00X61.542Y25.823;", "{ON}", "G02X.001Y0.R.002F800;", "G03X.001Y.002I-.001J0.F800;",
+                  "{OFF}"}},
+        Kept_Arc{"micrometre_half_turn_a_diameter_long",
+                 {"G91;", "G00X19.3941Y89.4577;", "G03X.0001Y.0002I-.0027J.0013F800;", "G03X.0014Y.001I0.J.0015F800;"},
+                 {"G91;", "G00X19.394Y89.458;", "{ON}", "G03X0.Y.001R.003F800;", "G03X.002Y0.I0.J-.001F800;",
+                  "{OFF}"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // What the save writes around the blocks the job does not draw: a beam code
 // only where a motion would otherwise run with another beam than its own.
 // A Z lift the program makes lit stays lit; in a program that switches no

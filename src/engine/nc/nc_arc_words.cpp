@@ -21,18 +21,38 @@ constexpr double Tie_mm = 1.0e-9;
 // the centre is held in.
 constexpr double Settled_Centre_Limit_mm = 2.0 * Arc_Tolerance_mm + 1.0e-6;
 
+// Ends a whole diameter apart, to the last digits of the sums that place
+// them, are a half turn about the chord's middle, whichever way those digits
+// fall, as the block reader takes them; ends further apart name no centre.
+// Kept out of line: few R blocks come here.
+[[gnu::noinline]] std::optional<Plane_Point> Half_Turn_To_The_Last_Digits(const Plane_Point& start,
+                                                                          const Plane_Point& end, double r) {
+    constexpr double Same_Length_mm = 1.0e-9;
+    if (!(std::hypot(end.X - start.X, end.Y - start.Y) - 2.0 * std::fabs(r) <= 2.0 * Same_Length_mm)) return {};
+    return Plane_Point{(start.X + end.X) / 2.0, (start.Y + end.Y) / 2.0};
+}
+
+// The centre a machine takes for an R block (R_Block_Centre), a half turn
+// to the last digits too.
+inline std::optional<Plane_Point> R_Block_Turning_Centre(const Plane_Point& start, const Plane_Point& end, double r,
+                                                         bool counter_clockwise) {
+    std::optional<Plane_Point> turned = R_Block_Centre(start, end, r, counter_clockwise);
+    if (!turned) [[unlikely]] turned = Half_Turn_To_The_Last_Digits(start, end, r);
+    return turned;
+}
+
 // Whether a machine following an R block would leave the drawn arc by more
-// than the tolerance: the distance of the centre it takes (R_Block_Centre)
-// from the drawn centre and the difference of the radii, added. `start`,
-// `end` and `r` are what the machine receives (r negative for more than half
-// a turn); `centre` and `radius` are the drawn arc's, in the same frame.
-// Where the diameter is shorter than the chord the block names no centre at
-// all. Ends that coincide name no centre either way: such a block stays as
-// it was.
+// than the tolerance: the distance of the centre it takes
+// (R_Block_Turning_Centre) from the drawn centre and the difference of the
+// radii, added. `start`, `end` and `r` are what the machine receives (r
+// negative for more than half a turn); `centre` and `radius` are the drawn
+// arc's, in the same frame. Where the diameter is shorter than the chord the
+// block names no centre at all. Ends that coincide name no centre either
+// way: such a block stays as it was.
 bool R_Block_Leaves_The_Arc(const Plane_Point& start, const Plane_Point& end, double r, bool counter_clockwise,
                             const Plane_Point& centre, double radius) {
     if (start.X == end.X && start.Y == end.Y) return false;
-    const std::optional<Plane_Point> turned = R_Block_Centre(start, end, r, counter_clockwise);
+    const std::optional<Plane_Point> turned = R_Block_Turning_Centre(start, end, r, counter_clockwise);
     if (!turned) return true;
     const double off = std::hypot(turned->X - centre.X, turned->Y - centre.Y) + std::fabs(std::fabs(r) - radius);
     return off > Arc_Tolerance_mm + Tie_mm;
@@ -84,7 +104,7 @@ std::optional<double> Centre_As_Written(const Written_Axis& axis, float centre) 
 int64_t Centre_Offset(Definition& d, Services& s, const Written_Axis& axis, float centre) {
     if (!axis.Machine_Known) return NC_Thousandths(centre - axis.Frame) - static_cast<int64_t>(axis.Start);
     const double written = (static_cast<double>(centre) - static_cast<double>(axis.Frame)) * 1000.0;
-    const int64_t nearest = std::llround(written - axis.Start);
+    const int64_t nearest = Nearest_Whole(written - axis.Start);
     const double tool = axis.Start / 1000.0 + static_cast<double>(axis.Frame);
     for (const int64_t offset : {nearest, nearest - 1, nearest + 1}) {
         const float named = Offset_As_Read(offset);
@@ -114,6 +134,27 @@ bool Turns_Other_Way(const Written_Arc& arc, const Centre_Words& words, float ra
     return long_way != (size == Arc_Long);
 }
 
+// Under G90.1 I and J name the centre itself, where thousandths can name it.
+void Name_Centre_Itself(const Written_Arc& arc, const Coordinates_Type& centre, Centre_Words& words) {
+    const float x_named = centre.X - arc.Origin.X, y_named = centre.Y - arc.Origin.Y;
+    if (arc.Centre_Absolute && Has_NC_Thousandths(x_named) && Has_NC_Thousandths(y_named)) {
+        words.I = NC_Thousandths(x_named);
+        words.J = NC_Thousandths(y_named);
+    }
+}
+
+// The words of an arc whose I and J would name its start itself, from the R
+// words `by_r` it asks for (see Centre_Words::Centre_On_Start). Kept out of
+// line: only arcs of a few thousandths come here.
+[[gnu::noinline]] Centre_Words Centre_On_Start(Centre_Words by_r, const Written_Arc& arc,
+                                               const Coordinates_Type& centre) {
+    by_r.By_R = false;
+    by_r.Centre_On_Start = true;
+    by_r.I = by_r.J = 0;
+    Name_Centre_Itself(arc, centre, by_r);
+    return by_r;
+}
+
 // The words an arc of this centre, radius and size asks for: R where the R
 // block keeps the machine on the arc, I and J where it would not, and R
 // where the centre lies on the start. Empty where the values cannot be
@@ -132,18 +173,13 @@ std::optional<Centre_Words> Words_Asked_For(Definition& d, Services& s, const Wr
         return words;
     const int64_t i = Centre_Offset(d, s, arc.X, centre.X);
     const int64_t j = Centre_Offset(d, s, arc.Y, centre.Y);
-    if (i == 0 && j == 0) return words;
+    if (i == 0 && j == 0) return Centre_On_Start(words, arc, centre);
     const Centre_Words by_r = words;
     words.By_R = false;
     words.R = 0;
     words.I = i;
     words.J = j;
-    // Under G90.1 the centre itself, where thousandths can name it.
-    const float x_named = centre.X - arc.Origin.X, y_named = centre.Y - arc.Origin.Y;
-    if (arc.Centre_Absolute && Has_NC_Thousandths(x_named) && Has_NC_Thousandths(y_named)) {
-        words.I = NC_Thousandths(x_named);
-        words.J = NC_Thousandths(y_named);
-    }
+    Name_Centre_Itself(arc, centre, words);
     // Ends that meet on thousandths make a whole circle of any arc named by
     // I and J, and no move of one named by R. A long arc is then written as
     // the whole circle it is on thousandths; so is one whose rounded ends
@@ -272,8 +308,8 @@ bool Settled(Definition& d, Services& s, const Written_Arc& arc, const Centre_Wo
 double Distance_From_Centre(const Written_Arc& arc, const Centre_Words& words, const Plane_Point& centre) {
     Plane_Point turned = Centre_Named(arc, words);
     if (words.By_R) {
-        const std::optional<Plane_Point> r_centre =
-            R_Block_Centre(arc.Start(), arc.End(), static_cast<double>(words.R) / 1000.0, arc.Counter_Clockwise());
+        const std::optional<Plane_Point> r_centre = R_Block_Turning_Centre(
+            arc.Start(), arc.End(), static_cast<double>(words.R) / 1000.0, arc.Counter_Clockwise());
         if (!r_centre) return HUGE_VAL;
         turned = *r_centre;
     }
@@ -285,19 +321,43 @@ double Distance_From_Centre(const Written_Arc& arc, const Centre_Words& words, c
 // the way it turns: with ends that meet the block would be a whole circle
 // (by I and J) or no move (by R), where the machine is to cut a short arc of
 // less than a thousandth.
-void Step_Off_The_Start(const Laser_Data_Type& step, Written_Arc& arc) {
+// The way an arc step leaves its start, the way it turns: along the axis
+// it mostly leaves by, a thousandth up or down; and along the other axis.
+struct Way_Off {
+    bool Along_X = true;
+    int64_t By = 1, By_Other = 1;
+};
+
+Way_Off Way_Off_The_Start(const Laser_Data_Type& step) {
     const double out_x = static_cast<double>(step.Start_mm.X) - step.Center_mm.X;
     const double out_y = static_cast<double>(step.Start_mm.Y) - step.Center_mm.Y;
-    const double way_x = arc.Counter_Clockwise() ? -out_y : out_y;
-    const double way_y = arc.Counter_Clockwise() ? out_x : -out_x;
-    const bool along_x = std::fabs(way_x) >= std::fabs(way_y);
-    Written_Axis& axis = along_x ? arc.X : arc.Y;
-    const int64_t by = (along_x ? way_x : way_y) < 0.0 ? -1 : 1;
+    const bool counter_clockwise = step.Operation == Op_Arc_CCW;
+    const double way_x = counter_clockwise ? -out_y : out_y;
+    const double way_y = counter_clockwise ? out_x : -out_x;
+    Way_Off way;
+    way.Along_X = std::fabs(way_x) >= std::fabs(way_y);
+    way.By = (way.Along_X ? way_x : way_y) < 0.0 ? -1 : 1;
+    way.By_Other = (way.Along_X ? way_y : way_x) < 0.0 ? -1 : 1;
+    return way;
+}
+
+void Step_Off_The_Start(const Laser_Data_Type& step, Written_Arc& arc) {
+    const Way_Off way = Way_Off_The_Start(step);
+    Written_Axis& axis = way.Along_X ? arc.X : arc.Y;
+    const int64_t by = way.By;
     axis.Move += by;
     axis.End += static_cast<double>(by);
     // As Move_On_Axis finds it, and a reader adding the written value.
     axis.Reached = axis.Absolute ? static_cast<double>(axis.Move) / 1000.0 + axis.Frame
                                  : axis.From + static_cast<double>(axis.Move) / 1000.0;
+}
+
+// A length in millimetres as whole thousandths, where it lies on one.
+std::optional<int64_t> On_Thousandths_Exactly(double mm) {
+    const double thousandths = mm * 1000.0;
+    const double whole = std::round(thousandths);
+    if (!(std::fabs(thousandths - whole) < 1.0e-6) || !(std::fabs(whole) < 1.0e12)) return std::nullopt;
+    return static_cast<int64_t>(whole);
 }
 
 // The characters of an axis word's number as written: digits, a point, a
@@ -379,7 +439,7 @@ std::optional<Centre_Words> Centre_Words_For(Definition& d, Services& s, const L
     const std::optional<Centre_Words> asked =
         Words_Asked_For(d, s, arc, step.Center_mm, step.Radius_mm, step.Option.Option_Code[0]);
     // An R block reads back as the arc it names, which asks for it again;
-    // a whole circle as itself.
+    // a whole circle as itself. I and J on the start read back as no arc.
     if (!asked || asked->By_R) return std::nullopt;
     if (asked->Whole || Settled(d, s, arc, *asked)) return asked;
     const Plane_Point centre{static_cast<double>(step.Center_mm.X) - arc.X.Frame,
@@ -401,14 +461,21 @@ std::optional<Centre_Words> Centre_Words_For(Definition& d, Services& s, const L
         consider(by_r);
         for (const int64_t more_j : {-1, 0, 1}) {
             Centre_Words by_i_j = *asked;
+            by_i_j.R = 0;
+            by_i_j.Centre_On_Start = false;
             by_i_j.Asked = false;
             by_i_j.I += more;
             by_i_j.J += more_j;
             if (by_i_j.I != 0 || by_i_j.J != 0 || arc.Centre_Absolute) consider(by_i_j);
         }
     }
-    if (!best) return asked;
-    return best;
+    if (best) return best;
+    // Nothing near reads back to itself: the words asked for, and R where
+    // I and J would name the start.
+    if (!asked->Centre_On_Start) return asked;
+    Centre_Words by_r;
+    by_r.R = asked->R;
+    return by_r;
 }
 
 void Append_Circle_Centre_Itself(const Coordinates_Type& start, float r, int16_t side, const Coordinates_Type& origin,
@@ -464,15 +531,32 @@ void Append_Whole_Circle_Centre(Definition& d, Services& s, const Written_Arc& a
 // written as one). Its X and Y are made to name where the machine stands,
 // where that lies on thousandths. True when a word was changed.
 bool Circle_From_The_Machine(std::string& block, double x, double y, const Coordinates_Type& origin) {
-    auto on_thousandths = [](double mm) -> std::optional<int64_t> {
-        const double thousandths = mm * 1000.0;
-        const double whole = std::round(thousandths);
-        if (!(std::fabs(thousandths - whole) < 1.0e-6) || !(std::fabs(whole) < 1.0e12)) return std::nullopt;
-        return static_cast<int64_t>(whole);
-    };
-    const std::optional<int64_t> named_x = on_thousandths(x - static_cast<double>(origin.X));
-    const std::optional<int64_t> named_y = on_thousandths(y - static_cast<double>(origin.Y));
+    const std::optional<int64_t> named_x = On_Thousandths_Exactly(x - static_cast<double>(origin.X));
+    const std::optional<int64_t> named_y = On_Thousandths_Exactly(y - static_cast<double>(origin.Y));
     return (named_x || named_y) && Name_Axis_Values(block, named_x, named_y);
+}
+
+// A typed arc whose absolute X and Y name the very point the machine stands
+// on cuts a whole circle (by I and J) or makes no move (by R), where the
+// step was read as an arc of less than a whole turn, its ends apart. The end
+// is made to name a point a thousandth off the machine's: on the way the arc
+// leaves its start for a short arc, back against it for a long one, along
+// the axis it mostly leaves by, or along the other where the block names no
+// word for that one.
+bool Arc_End_Off_The_Machine(std::string& block, const Laser_Data_Type& step, double x, double y,
+                             const Coordinates_Type& origin) {
+    const std::optional<int64_t> named_x = On_Thousandths_Exactly(x - static_cast<double>(origin.X));
+    const std::optional<int64_t> named_y = On_Thousandths_Exactly(y - static_cast<double>(origin.Y));
+    if (!named_x || !named_y) return false;
+    const Way_Off way = Way_Off_The_Start(step);
+    const int64_t back = step.Option.Option_Code[0] == Arc_Long ? -1 : 1;
+    const int64_t by = way.By * back, by_other = way.By_Other * back;
+    if (way.Along_X) {
+        return Name_Axis_Values(block, *named_x + by, std::nullopt) ||
+               Name_Axis_Values(block, std::nullopt, *named_y + by_other);
+    }
+    return Name_Axis_Values(block, std::nullopt, *named_y + by) ||
+           Name_Axis_Values(block, *named_x + by_other, std::nullopt);
 }
 
 }  // namespace marvok::arc_words

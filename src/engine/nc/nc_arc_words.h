@@ -68,7 +68,7 @@ inline std::optional<Axis_Move> Move_On_Axis(float end, float start, float offse
         return move;
     }
     const double from = (machine - static_cast<double>(offset)) * 1000.0;
-    const int64_t nearest = std::llround(static_cast<double>(target) - from);
+    const int64_t nearest = Nearest_Whole(static_cast<double>(target) - from);
     move.Written = nearest;
     for (const int64_t increment : {nearest, nearest - 1, nearest + 1}) {
         if (On_Thousandths(machine + static_cast<double>(increment) / 1000.0) != end) continue;
@@ -125,6 +125,11 @@ struct Centre_Words {
     // The arc is written as the whole circle about the centre I and J name,
     // from where the machine stands, with no end.
     bool Whole = false;
+    // I and J would name the start itself, which names no centre; R holds
+    // the R the arc asks for there. Those words are written only where none
+    // near them reads back to itself: the R block may turn elsewhere than
+    // the drawn arc, or about no centre at all.
+    bool Centre_On_Start = false;
     bool operator==(const Centre_Words& other) const {
         return By_R == other.By_R && R == other.R && I == other.I && J == other.J && Whole == other.Whole;
     }
@@ -173,5 +178,14 @@ void Append_Circle_Centre_Itself(const Coordinates_Type& start, float r, int16_t
 // very point they name. `origin` is the program's origin the G92 blocks
 // set. True when a word was changed.
 bool Circle_From_The_Machine(std::string& block, double x, double y, const Coordinates_Type& origin);
+
+// Makes the absolute X and Y of a typed arc step, read as an arc of less
+// than a whole turn, which name where the machine stands (`x`, `y`, in the
+// editor's frame, on thousandths), name a point a thousandth off it the way
+// the step's arc leaves its start (back against that way for a long arc):
+// with ends that meet the machine would cut a whole circle or make no move.
+// True when a word was changed.
+bool Arc_End_Off_The_Machine(std::string& block, const Laser_Data_Type& step, double x, double y,
+                             const Coordinates_Type& origin);
 
 }  // namespace marvok::arc_words

@@ -156,6 +156,17 @@ bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_J
                  const NC_Modal_State& state, const Coordinates_Type& start_work, bool& not_convertible,
                  bool geometry, Figure& f);
 
+// Whether an R arc is back where it started: its words take the tool back
+// to the very point it stands on, to every digit, stored on one point, or
+// where the step before stored that point elsewhere (a chain of increments,
+// or the machine a rounding off the point a typed block was read from). It
+// has no centre, and no control moves the tool for it: it is kept as
+// written, and moves nothing.
+inline bool R_Arc_Back_Where_It_Started(const Block_Words& w, const Block_Points& p,
+                                        const Coordinates_Type& start_work) {
+    return w.R_Given && p.Exact_X == p.Base_X && p.Exact_Y == p.Base_Y && (p.Exact_Start || p.End == start_work);
+}
+
 // The step a block describes: its figure, the options its numbered words
 // set, its feed, and the indexes of a step read from NC code.
 void Fill_Step(Laser_Data_Type& record, const Block_Words& words, const Figure& figure,

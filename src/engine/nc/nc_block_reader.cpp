@@ -619,7 +619,8 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     const bool geometry = Names_Geometry(words, judged);
     Figure figure;
     const bool found = Find_Figure(d, s, words, judged, points, state, start_work, not_convertible, geometry, figure);
-    if (figure.No_Centre || (!found && !not_convertible && !words.Typed_Only)) {
+    if (figure.No_Centre || (!found && !not_convertible && !words.Typed_Only &&
+                             !R_Arc_Back_Where_It_Started(words, points, start_work))) {
         if (tell) Numerical_Error_Message(d, s, "NCｺｰﾄﾞ : " + std::string(block), Numeric_Arc_Center);
         convert_error_flag = true;
         if (track) track->Exact_Known = false;
@@ -632,7 +633,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         // written and not drawn: the tool ends where the block names. An R
         // arc back where it started moves nothing.
         Without_Path(record, start_work, points.End);
-        if (track && words.R_Given && points.End == start_work) track->Motion->Moves = false;
+        if (track && R_Arc_Back_Where_It_Started(words, points, start_work)) track->Motion->Moves = false;
         Finish_Block(d, words, judged, points, codes, motion, track ? track->Bodies : nullptr, state);
         if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
         return record;

@@ -263,15 +263,18 @@ bool Names_An_Axis(std::string_view text) {
 // A typed block read silently, as a program read in reads it, from a tool
 // stored at `at` that stands at `x`, `y` to every digit; `state` is left as
 // the block leaves it.
+// `track`, where given, tells where the block leaves the tool.
 Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, std::string_view block, NC_Modal_State& state,
-                                 const Coordinates_Type& at, double x, double y) {
-    NC_Reading_Track track;
-    track.Exact_Known = true;
-    track.Exact_X = x;
-    track.Exact_Y = y;
-    track.Exact_Stored = at;
+                                 const Coordinates_Type& at, double x, double y,
+                                 NC_Reading_Track* track = nullptr) {
+    NC_Reading_Track own;
+    NC_Reading_Track& followed = track ? *track : own;
+    followed.Exact_Known = true;
+    followed.Exact_X = x;
+    followed.Exact_Y = y;
+    followed.Exact_Stored = at;
     bool error = false;
-    return Convert_for_GCode_into_A_Laser_Data(d, s, error, at, block, state, Block_Read_Errors::Silent, &track);
+    return Convert_for_GCode_into_A_Laser_Data(d, s, error, at, block, state, Block_Read_Errors::Silent, &followed);
 }
 
 // Where a typed block takes the machine: the block reader, reading it as
@@ -347,6 +350,99 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     block += ';';
 }
 
+// Whether a typed step may be an arc the machine, standing a rounding off
+// the point the step was read from, would turn otherwise: an arc of less
+// than a whole turn, or a block read with no path (an R arc back where it
+// started). The machine may stand off the step's stored start, or on it
+// where the step's start was stored a rounding off where the program took
+// the tool (a chain of increments): the stored ends then meet for an arc,
+// or lie apart for a block read with no path.
+bool May_Turn_Otherwise(const Laser_Data_Type& step, const NC_Writing_Track& machine) {
+    const bool arc = step.Operation == Op_Arc_CCW || step.Operation == Op_Arc_CW;
+    if (!arc && step.Operation != Op_Code_Direct) return false;
+    if ((step.Start_mm == step.End_mm) == arc) return true;
+    return static_cast<float>(machine.X) != step.Start_mm.X || static_cast<float>(machine.Y) != step.Start_mm.Y;
+}
+
+// Whether the block, read from where the machine stands, moves the tool.
+bool Moves_From_The_Machine(Definition& d, Services& s, const std::string& block, const Laser_Data_Type& step,
+                            const NC_Modal_State& state, const NC_Writing_Track& machine) {
+    NC_Modal_State after = state;
+    NC_Reading_Track followed;
+    Read_Typed_Block(d, s, block, after, step.Start_mm, machine.X, machine.Y, &followed);
+    return !followed.Motion || followed.Motion->Moves;
+}
+
+// A typed arc written from where the machine stands (`machine`), a rounding
+// off the point the program took the tool to, before the block is followed.
+// Read from there, absolute X and Y that named the start may name another
+// point, and others the very point the machine stands on: an R arc read as
+// no move would cut a circle, and an arc read as less than a whole turn
+// would cut a whole circle, or turn the other way round its centre (a hair
+// short of a whole turn for a sliver, or back). A block read with no path
+// whose X and Y, from the machine, name a point a rounding off where it
+// stands is made to name that very point where it then moves nothing (see
+// Circle_From_The_Machine): an R arc back where it started. An arc, or one
+// kept with its figure and no path (made with the beam off), that the
+// machine would find otherwise is made to name a point a thousandth off
+// where it stands (see Arc_End_Off_The_Machine). So the machine moves as the
+// program read did, and the block, read again, is written the same at every
+// save after. An R arc the machine finds back where it started is left as
+// it is: R names no centre for a sliver shorter than a rounding. Kept out of
+// line: few blocks are such arcs.
+[[gnu::noinline]] void Write_Typed_Arc_From_The_Machine(Definition& d, Services& s, const Laser_Data_Type& step,
+                                                        const NC_Modal_State& state,
+                                                        const NC_Writing_Track& machine, std::string& block) {
+    if (!Names_An_Axis(block)) return;
+    NC_Modal_State after = state;
+    NC_Reading_Track followed;
+    const Laser_Data_Type read = Read_Typed_Block(d, s, block, after, step.Start_mm, machine.X, machine.Y, &followed);
+    if (!after.Absolute_Value_Mode || !followed.Exact_Known || !followed.Motion || !followed.Motion->Moves) return;
+    const Coordinates_Type& origin = state.Coordinate_Starting_Point;
+    const bool turns = read.Operation == Op_Arc_CCW || read.Operation == Op_Arc_CW || read.Operation == Op_Circle;
+    if (!turns) return;
+    const double off_x = std::fabs(followed.Exact_X - machine.X), off_y = std::fabs(followed.Exact_Y - machine.Y);
+    constexpr double Same_Point_mm = 1.0e-9;
+    const bool ends_meet = off_x < Same_Point_mm && off_y < Same_Point_mm;
+    Laser_Data_Type arc = step;
+    if (step.Operation == Op_Code_Direct) {
+        if (!(step.Radius_mm > 0.0f)) {
+            std::string named = block;
+            if (!ends_meet && off_x <= Machine_Near_Start_mm && off_y <= Machine_Near_Start_mm &&
+                arc_words::Circle_From_The_Machine(named, machine.X, machine.Y, origin) &&
+                !Moves_From_The_Machine(d, s, named, step, state, machine))
+                block = std::move(named);
+            return;
+        }
+        // Kept with its figure: a whole circle stays whole, from where the
+        // machine stands; an arc turns the way the machine finds it.
+        if (step.Option.Option_Code[2] == 1) {
+            arc_words::Circle_From_The_Machine(block, machine.X, machine.Y, origin);
+            return;
+        }
+        const bool clockwise = read.Operation == Op_Circle ? read.Option.Option_Code[0] == 1 : read.Operation == Op_Arc_CW;
+        arc.Operation = clockwise ? Op_Arc_CW : Op_Arc_CCW;
+    }
+    const bool turns_otherwise =
+        read.Operation != arc.Operation || read.Option.Option_Code[0] != arc.Option.Option_Code[0];
+    if (ends_meet || turns_otherwise) arc_words::Arc_End_Off_The_Machine(block, arc, machine.X, machine.Y, origin);
+}
+
+// A typed circle, or a typed arc or typed code read as no move that may turn
+// otherwise (see May_Turn_Otherwise), written from where the machine stands
+// (see Write_Typed_Circle_From_The_Machine and
+// Write_Typed_Arc_From_The_Machine). Kept out of line: few typed steps come
+// here.
+[[gnu::noinline]] void Write_Typed_Figure_From_The_Machine(Definition& d, Services& s, const Laser_Data_Type& step,
+                                                           const NC_Modal_State& state,
+                                                           const NC_Writing_Track& machine, std::string& block) {
+    if (step.Operation != Op_Circle) {
+        Write_Typed_Arc_From_The_Machine(d, s, step, state, machine, block);
+    } else if (state.Arc_Centre_Absolute || Names_An_Axis(block)) {
+        Write_Typed_Circle_From_The_Machine(d, s, step, state, machine, block);
+    }
+}
+
 // The block of a typed or reference step. A typed block is followed from
 // where the machine stands (or from the step's start) when a track goes
 // with it: true when its modal words were applied so.
@@ -355,8 +451,11 @@ bool Write_Text_Step(Definition& d, Services& s, const Laser_Data_Type& step, co
     Text_Step_Block(d, step, block);
     if (!step.CodeDirectInput || !track) return false;
     if (!machine.Known) track->Known = false;
-    if (step.Operation == Op_Circle && track->Known && (state.Arc_Centre_Absolute || Names_An_Axis(block)))
-        Write_Typed_Circle_From_The_Machine(d, s, step, state, *track, block);
+    // A straight move or cut, by far the most typed steps, is written as it
+    // is: its end is where it goes from any start.
+    if (track->Known && step.Operation >= Op_Circle &&
+        (step.Operation == Op_Circle || May_Turn_Otherwise(step, *track)))
+        Write_Typed_Figure_From_The_Machine(d, s, step, state, *track, block);
     return Follow_Typed_Block(d, s, step, block, state, *track);
 }
 

@@ -362,7 +362,7 @@ double Thousandths_Point(double value) {
 int64_t NC_Thousandths(float value) {
     // A float times 1000 is exact in double, so rounding it finds the true
     // half-way values, as the fixed-width text does.
-    const int64_t magnitude = std::llround(std::fabs(static_cast<double>(value) * 1000.0));
+    const int64_t magnitude = Nearest_Whole(std::fabs(static_cast<double>(value) * 1000.0));
     return value < 0.0f ? -magnitude : magnitude;
 }
 

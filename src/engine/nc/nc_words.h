@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -232,6 +233,19 @@ void Append_NC_Number(std::string& out, float value);
 // Whether a value is written through whole thousandths (a finite value below
 // a billion in size); others are written as the fixed-width text gives them.
 inline bool Has_NC_Thousandths(float value) { return value - value == 0.0f && value < 1.0e9f && value > -1.0e9f; }
+// A value rounded to the nearest whole number, half-way values away from
+// zero, as std::llround rounds, worked out in line: the writer rounds every
+// number it writes so, several a block. Values of 2^52 and beyond, where
+// every double is whole, and values that are not finite go to std::llround.
+inline int64_t Nearest_Whole(double value) {
+    constexpr double Every_Double_Whole = 4503599627370496.0;  // 2^52
+    if (!(std::fabs(value) < Every_Double_Whole)) return std::llround(value);
+    // Both exact below 2^52: the cast drops the fraction, and the fraction
+    // is the difference.
+    const int64_t toward_zero = static_cast<int64_t>(value);
+    const double fraction = value - static_cast<double>(toward_zero);
+    return fraction >= 0.5 ? toward_zero + 1 : fraction <= -0.5 ? toward_zero - 1 : toward_zero;
+}
 // The value in whole thousandths as Append_NC_Number writes it: rounded half
 // away from zero. Only for values with Has_NC_Thousandths.
 int64_t NC_Thousandths(float value);
