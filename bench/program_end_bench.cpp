@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_env.h"
+#include "engine/inserts/neighbour_joining.h"
 #include "engine/inserts/program_end.h"
 #include "engine/nc/nc_block_regeneration.h"
 
@@ -30,6 +31,29 @@ void BM_Program_Course_All_Typed(benchmark::State& state) {
     env.Quiet(state);
 }
 BENCHMARK(BM_Program_Course_All_Typed)->Apply(Job_Sizes)->Unit(benchmark::kMicrosecond);
+
+// Every insert, move, modify and delete asks where the reader knows the tool
+// at its seams: at the job's last step, the whole job is followed.
+void BM_Tool_Course_All_Typed(benchmark::State& state) {
+    Bench_Env env(static_cast<int16_t>(state.range(0)));
+    Definition& d = env.d();
+    Regenerate_NC_Blocks(d, env.S);
+    for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
+        Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        if (!step.ReferenceDirectInput) step.CodeDirectInput = true;
+    }
+    const int16_t last = d.Laser_Data_Counter;
+    for (auto _ : state) {
+        const Seam_Tool_Knowledge known = Tool_Known_About(d, env.S, last, last, {});
+        benchmark::DoNotOptimize(known.After.Known);
+        if (!known.After.Known) {
+            state.SkipWithError("the generated job loses the tool");
+            break;
+        }
+    }
+    env.Quiet(state);
+}
+BENCHMARK(BM_Tool_Course_All_Typed)->Apply(Job_Sizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace marvok::bench
