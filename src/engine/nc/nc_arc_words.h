@@ -17,9 +17,9 @@
 #include "common/definition.h"
 #include "common/geometry/arc_geometry.h"
 #include "common/ports/services.h"
-#include "engine/nc/nc_block_writer.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
+#include "engine/nc/nc_writing_track.h"
 
 namespace marvok::arc_words {
 

@@ -112,23 +112,6 @@ struct NC_Program_Run {
 // Whether a motion word of the table is a feed: G01, G02 or G03.
 bool Is_Feed_Word(const Definition& d, std::string_view motion);
 
-// The beam codes in force that the block of a line holds (up to its ";"),
-// read by their words' values: the last one found decides.
-struct Block_Beam_Codes {
-    bool Found = false;
-    bool On = false;
-};
-inline Block_Beam_Codes Beam_Codes_Of_Block(const Definition& d, std::string_view line_block) {
-    Block_Beam_Codes codes;
-    Set_Now_BeamON_from_A_Block(d, line_block, codes.On, codes.Found);
-    return codes;
-}
-// The same for the block once normalized.
-inline Block_Beam_Codes Beam_Codes_Of_Block(const Definition& d, const Normalized_Block& block) {
-    Block_Beam_Codes codes;
-    Set_Now_BeamON_from_A_Normalized_Block(d, block.View(), codes.On, codes.Found);
-    return codes;
-}
 
 // What a typed block does, as far as the beam goes.
 struct Block_Motion {

@@ -55,6 +55,15 @@ struct Target_Named {
     std::string_view Text;
 };
 
+// The body a call names, as one number: a program's number, or a block's
+// sequence number marked as such. Each has at most nine digits, below the
+// mark.
+namespace Called_Body {
+inline constexpr int32_t Block_Mark = int32_t{1} << 30;
+constexpr int32_t Program(int32_t number) { return number; }
+constexpr int32_t Block(int32_t number) { return number + Block_Mark; }
+}  // namespace Called_Body
+
 struct Block_Words {
     std::array<Block_Word, Max_Words_Per_Block> List{};
     int Count = 0;
@@ -211,6 +220,12 @@ enum class Block_Values { All, Modal };
 Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
                              const Program_Progress& progress, const NC_Line& line = {},
                              Block_Values values = Block_Values::All);
+
+// Judges the words after the line's ";" that run, each block of them read as
+// the block before them leaves the modes, into `words` (see
+// Block_Words::Tail). A line's tail is read block by block, so this and
+// Read_Block_Words call each other.
+void Read_Line_Tail(const Definition& d, const NC_Line& line, const NC_Modal_State& state, Block_Words& words);
 
 // Whether the block read begins the program's body (see Program_Progress):
 // it names an end or a centre of a move (not values of a word of their

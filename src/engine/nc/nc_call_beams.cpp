@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/nc/nc_beam_rule.h"
 #include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_called_programs.h"
 #include "engine/nc/nc_jump_targets.h"
 #include "engine/nc/nc_line_tail.h"
+#include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_program_lines.h"
 #include "engine/nc/nc_word_classes.h"
 #include "engine/nc/nc_words.h"

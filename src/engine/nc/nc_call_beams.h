@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/definition.h"
+#include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_called_programs.h"
 #include "engine/nc/nc_jump_targets.h"
 
@@ -26,15 +27,6 @@ enum class Body_Beam : uint8_t {
     // one line.
     Unknown,
 };
-
-// The body a call names, as one number: a program's number, or a block's
-// sequence number marked as such. Each has at most nine digits, below the
-// mark.
-namespace Called_Body {
-inline constexpr int32_t Block_Mark = int32_t{1} << 30;
-constexpr int32_t Program(int32_t number) { return number; }
-constexpr int32_t Block(int32_t number) { return number + Block_Mark; }
-}  // namespace Called_Body
 
 // The bodies of a program, found in one walk through its lines: a program
 // of the text, from the line after its number ("O1000", ":1000") to its

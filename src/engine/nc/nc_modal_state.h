@@ -215,6 +215,24 @@ void Set_Now_BeamON_from_A_Block(const Definition& d, std::string_view block, bo
 void Set_Now_BeamON_from_A_Normalized_Block(const Definition& d, std::string_view normalized, bool& Now_BeamON,
                                             bool& check_of_BeamON_line_is_needless);
 
+// The beam codes in force that the block of a line holds (up to its ";"),
+// read by their words' values: the last one found decides.
+struct Block_Beam_Codes {
+    bool Found = false;
+    bool On = false;
+};
+inline Block_Beam_Codes Beam_Codes_Of_Block(const Definition& d, std::string_view line_block) {
+    Block_Beam_Codes codes;
+    Set_Now_BeamON_from_A_Block(d, line_block, codes.On, codes.Found);
+    return codes;
+}
+// The same for the block once normalized.
+inline Block_Beam_Codes Beam_Codes_Of_Block(const Definition& d, const Normalized_Block& block) {
+    Block_Beam_Codes codes;
+    Set_Now_BeamON_from_A_Normalized_Block(d, block.View(), codes.On, codes.Found);
+    return codes;
+}
+
 // Resolves BeamON_NC_Code and BeamOFF_NC_Code for the material chosen in the
 // main window's menu, and warns when the two come out equal.
 void Set_NCCode_of_BeamONOFF(Definition& d, Services& s);

@@ -1,0 +1,24 @@
+// Where the machine stands as a program is written block after block.
+#pragma once
+
+#include <optional>
+
+#include "engine/nc/nc_beam_rule.h"
+
+namespace marvok {
+
+// A program written block after block carries a track of where the
+// machine stands after each block it writes, typed blocks included, to every
+// digit they name. An increment is then written from there rather than from
+// the step's start, so that a typed block moving the machine by more
+// decimals than a step holds does not leave every later step off by its
+// rounding. Without a track every increment is written from the step's
+// start.
+struct NC_Writing_Track {
+    bool Known = false;
+    double X = 0.0, Y = 0.0;  // in the editor's frame, in millimetres
+    // What the typed block just written does, where following it read it.
+    std::optional<Block_Motion> Typed_Motion;
+};
+
+}  // namespace marvok
