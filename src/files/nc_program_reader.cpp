@@ -39,6 +39,15 @@ Jump_Targets Program_Jump_Targets(const Definition& d, std::string_view bytes) {
     return targets;
 }
 
+// What keeps a step read from being saved with the job, in the words of
+// the refusal; none where it can be.
+std::optional<std::string> Unsavable_Step_Fault(const Laser_Data_Type& read) {
+    if (const auto value = Find_Unsavable_Step_Value(read)) return "の" + value->Description();
+    if (const auto character = Find_Unsavable_Step_Character(read))
+        return "に保存できない文字(" + std::string(1, *character) + ")がある";
+    return std::nullopt;
+}
+
 }  // namespace
 
 NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::string_view bytes) {
@@ -96,11 +105,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
         // the file and the line can still be named: once read in, it would
         // make every save of the job and every backup read fail. The step
         // holds its whole line, so a character anywhere in it is found.
-        std::optional<std::string> fault;
-        if (const auto value = Find_Unsavable_Step_Value(read)) fault = "の" + value->Description();
-        else if (const auto character = Find_Unsavable_Step_Character(read))
-            fault = "に保存できない文字(" + std::string(1, *character) + ")がある";
-        if (fault) {
+        if (std::optional<std::string> fault = Unsavable_Step_Fault(read)) {
             result.What = NC_File_Read_Result::Failure::Unsavable;
             result.Line = input.Field_Number();
             result.Block = *block;

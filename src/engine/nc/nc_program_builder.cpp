@@ -201,6 +201,29 @@ std::string Make_SequenceNo(const Definition& d, int& sequence_counter, std::str
     return number;
 }
 
+namespace {
+
+// What the beam rule asks of a typed step's block beyond its words: the
+// modes in force, whether a jump lands on it (the jumps are read at the
+// first block that holds a number of its own), and what its words do, where
+// following the machine read them.
+Block_Setting Typed_Block_Setting(const Definition& d, const std::string& block, const Laser_Data_Type& step,
+                                  const NC_Modal_State& state, const NC_Writing_Track& machine,
+                                  std::optional<Jump_Targets>& jump_targets) {
+    Block_Setting setting;
+    // Only a feed drawn as a move asks whether it is one.
+    setting.Feed_In_Force = step.Operation == Op_Straight_Move && Is_Feed_Word(d, state.Agroup_Gcode);
+    setting.Motion_In_Force = &state.Agroup_Gcode;
+    if (!Leading_Sequence_Digits(d, block).empty()) {
+        if (!jump_targets) jump_targets = Job_Jump_Targets(d);
+        setting.Jump_Target = Is_Jump_Target(d, *jump_targets, block);
+    }
+    if (machine.Typed_Motion) setting.Motion = &*machine.Typed_Motion;
+    return setting;
+}
+
+}  // namespace
+
 NC_Program Build_NC_Program(Definition& d, Services& s) {
     NC_Program program;
     std::string& text = program.Text;
@@ -262,17 +285,8 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
             break;
         }
         const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
-        Block_Setting setting;
-        if (step.CodeDirectInput) {
-            // Only a feed drawn as a move asks whether it is one.
-            setting.Feed_In_Force = step.Operation == Op_Straight_Move && Is_Feed_Word(d, state.Agroup_Gcode);
-            setting.Motion_In_Force = &state.Agroup_Gcode;
-            if (!Leading_Sequence_Digits(d, block).empty()) {
-                if (!jump_targets) jump_targets = Job_Jump_Targets(d);
-                setting.Jump_Target = Is_Jump_Target(d, *jump_targets, block);
-            }
-            if (machine.Typed_Motion) setting.Motion = &*machine.Typed_Motion;
-        }
+        const Block_Setting setting =
+            step.CodeDirectInput ? Typed_Block_Setting(d, block, step, state, machine, jump_targets) : Block_Setting{};
         if (const std::string* beam_line = Switch_Beam_For_Block(d, step, block, setting, run, rebuilt))
             out.Beam_Line(*beam_line, in_parameter_entry);
         out.Line(First_Non_Blank(block), block, in_parameter_entry || out.Holds_Own_Number(block));
