@@ -122,23 +122,27 @@ void Beam_Code_Takeoff::Settle(Settled settled) {
 void Beam_Code_Takeoff::Settle_Held(const Laser_Data_Type& step, const Block_Setting& read) {
     // The held line is the builder's own when it writes it before this
     // step, from the beam as it stands without it.
-    const std::string* held_code = Beam_Line_Of(d_, held_->Step);
+    const std::string* held_code = Beam_Line_Of(d_, Held()->Step);
     NC_Program_Run run = run_;
-    Laser_Data_Type next = step;
-    const Block_Setting next_read = Take_Codes_Out_Of_Block(next, read);
-    const std::string* line_before = Follow(next, next_read, run);
+    // Only a typed step may hold codes to take out: a copy of it is tried.
+    std::optional<Laser_Data_Type> typed;
+    Block_Setting next_read = read;
+    if (step.CodeDirectInput) next_read = Take_Codes_Out_Of_Block(typed.emplace(step), read);
+    const std::string* line_before = Follow(typed ? *typed : step, next_read, run);
     if (line_before && held_code && *line_before == *held_code) {
         // Taken off. Where the builder's run after the step does not hold
         // the code as the program's own, a block the job does not draw may
         // yet need it back.
         const Program_Beam code = held_code == &d_.BeamON_NC_Code ? Program_Beam::On : Program_Beam::Off;
-        if (run.Program != code || !run.Program_By_Code)
-            taken_off_ = Taken_Off{std::move(*held_), steps_.size(), run.Program, run.Program_By_Code};
+        if (run.Program != code || !run.Program_By_Code) {
+            held_at_ = 1 - held_at_;
+            taken_off_ = Taken_Off{steps_.size(), run.Program, run.Program_By_Code};
+        }
     } else {
-        Follow(held_->Step, {}, run_);
-        Settle(std::move(*held_));
+        Follow(Held()->Step, {}, run_);
+        Settle(std::move(*Held()));
     }
-    held_.reset();
+    Held().reset();
 }
 
 void Beam_Code_Takeoff::Keep_Program_Beam(const Laser_Data_Type& step, int32_t line, const Block_Setting& setting,
@@ -151,13 +155,13 @@ void Beam_Code_Takeoff::Keep_Program_Beam(const Laser_Data_Type& step, int32_t l
     const Beam_State given = trial.Beam_At_Block;
     if (on ? given == Beam_State::On : given == Beam_State::Off || given == Beam_State::Off_Unwritten) return;
     const std::string& code = on ? d_.BeamON_NC_Code : d_.BeamOFF_NC_Code;
-    if (taken_off_ && Beam_Line_Of(d_, taken_off_->Line.Step) == &code) {
+    if (taken_off_ && Beam_Line_Of(d_, Taken_Line()->Step) == &code) {
         // The line taken off was the program's own: it goes back where it
         // stood, where the builder writes it as the program did, and from
         // there on the program's beam is its code.
         const auto at = static_cast<std::ptrdiff_t>(taken_off_->At);
-        steps_.insert(steps_.begin() + at, std::move(taken_off_->Line.Step));
-        lines_.insert(lines_.begin() + at, taken_off_->Line.Line);
+        steps_.insert(steps_.begin() + at, std::move(Taken_Line()->Step));
+        lines_.insert(lines_.begin() + at, Taken_Line()->Line);
         taken_off_.reset();
         run_.Program = program;
         run_.Program_By_Code = true;
@@ -170,9 +174,9 @@ void Beam_Code_Takeoff::Keep_Program_Beam(const Laser_Data_Type& step, int32_t l
 }
 
 void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, const Block_Setting& read) {
-    if (held_) Settle_Held(step, read);
+    if (Held()) Settle_Held(step, read);
     if (Beam_Line_Of(d_, step)) {
-        held_ = Settled{std::move(step), line};
+        Held() = Settled{std::move(step), line};
         return;
     }
     const Block_Setting setting = Take_Codes_Out_Of_Block(step, read);
@@ -195,17 +199,17 @@ void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, const Block_Set
 }
 
 void Beam_Code_Takeoff::Finish() {
-    if (!held_) return;
+    if (!Held()) return;
     // ... unless the job ended the program: the block that did saw to the
     // beam.
     NC_Program_Run run = run_;
     const bool builders_last_line =
-        Beam_Line_Of(d_, held_->Step) == &d_.BeamOFF_NC_Code && Beam_Line_After_Job(d_, run) != nullptr;
+        Beam_Line_Of(d_, Held()->Step) == &d_.BeamOFF_NC_Code && Beam_Line_After_Job(d_, run) != nullptr;
     if (!builders_last_line) {
-        Follow(held_->Step, {}, run_);
-        Settle(std::move(*held_));
+        Follow(Held()->Step, {}, run_);
+        Settle(std::move(*Held()));
     }
-    held_.reset();
+    Held().reset();
 }
 
 }  // namespace marvok

@@ -6,6 +6,7 @@
 // same. A beam code the builder would not write there stays as it was read.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -76,17 +77,22 @@ private:
     // A beam line taken off whose code the program's beam may yet need: the
     // builder writes it again, but after the step it stood before the
     // builder does not hold the program's beam for its code.
+    // The line itself stands in Taken_Line().
     struct Taken_Off {
-        Settled Line;
         std::size_t At = 0;      // where it stood among the settled steps
         Program_Beam After;      // the program's beam after the step it stood before
-        bool After_By_Code = false;  // ... and whether a code of the program's set it
+        bool After_By_Code;      // ... and whether a code of the program's set it
     };
+    // The beam line held, and the one taken off: two places that change
+    // roles, so that most beam lines of a program, taken off, move nowhere.
+    std::optional<Settled>& Held() { return beam_lines_[held_at_]; }
+    std::optional<Settled>& Taken_Line() { return beam_lines_[1 - held_at_]; }
 
     const Definition& d_;
     const Jump_Targets& jump_targets_;
     NC_Program_Run run_;
-    std::optional<Settled> held_;
+    std::array<std::optional<Settled>, 2> beam_lines_;
+    std::size_t held_at_ = 0;
     std::optional<Taken_Off> taken_off_;
     std::vector<Laser_Data_Type> steps_;
     std::vector<int32_t> lines_;

@@ -84,14 +84,6 @@ bool In_Parameter_Entry_After_Line(const Definition& d, std::string_view line, b
     return In_Parameter_Entry_After(d, Normalized_Block(line).View(), before);
 }
 
-const std::string& Motion_Code_Word(const Definition& d, int16_t operation) {
-    const int16_t index = operation == Op_Straight_Move  ? d.G00_Index
-                          : operation == Op_Straight_Cut ? d.G01_Index
-                          : operation == Op_Arc_CW       ? d.G02_Index
-                                                         : d.G03_Index;
-    return Code_Word(d.GCord_Table, index);
-}
-
 void Apply_Modal_Words(const Definition& d, const Block_Words& w, NC_Modal_State& state, NC_Modal_Found& found,
                        const Coordinates_Type& tool_at) {
     if (w.Too_Many) return;

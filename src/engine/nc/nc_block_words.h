@@ -283,7 +283,13 @@ std::optional<double> Axis_Word_Value(std::string_view written);
 
 // The code table's word for a motion operation (G00 to G03), as the modal
 // state holds it.
-const std::string& Motion_Code_Word(const Definition& d, int16_t operation);
+inline const std::string& Motion_Code_Word(const Definition& d, int16_t operation) {
+    const int16_t index = operation == Op_Straight_Move  ? d.G00_Index
+                          : operation == Op_Straight_Cut ? d.G01_Index
+                          : operation == Op_Arc_CW       ? d.G02_Index
+                                                         : d.G03_Index;
+    return Code_Word(d.GCord_Table, index);
+}
 
 // Applies the modal words of a block read: the motion word (as the code
 // table writes it, see Motion_Code_Word), G90 or G91, G90.1 or G91.1, G92.1 on the axes it names
