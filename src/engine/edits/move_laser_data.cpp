@@ -64,8 +64,10 @@ bool Seams_Can_Be_Closed(Definition& d, Services& s, int16_t start_point, int16_
     int joining_moves = 0;
     auto can_close = [&](const std::optional<Seam_Plan>& seam) {
         if (!seam) return true;
-        if (!known) known = Tool_Known_About(d, s, start_point, end_point);
-        if (!Seam_Join_Placed(d, s, *seam, *known)) return false;
+        if (Seam_Asks_Where_The_Tool_Is(*seam)) {
+            if (!known) known = Tool_Known_About(d, s, start_point, end_point);
+            if (!Seam_Join_Placed(d, s, *seam, *known)) return false;
+        }
         if (!Seam_Has_Room(d, *seam, joining_moves)) {
             Max_Data_Error_Message(d, s);
             return false;

@@ -103,7 +103,9 @@ public:
     // the insertion point. Check_Seams asks it; a branch that closes its
     // seam before on its own asks Seam_Placed.
     const Seam_Tool_Knowledge& Seam_Knowledge();
-    bool Seam_Placed(const Seam_Plan& seam) { return Seam_Join_Placed(D, S, seam, Seam_Knowledge()); }
+    bool Seam_Placed(const Seam_Plan& seam) {
+        return !Seam_Asks_Where_The_Tool_Is(seam) || Seam_Join_Placed(D, S, seam, Seam_Knowledge());
+    }
     void Use_Seam_Knowledge(const Seam_Tool_Knowledge& known) { Seam_Knowledge_ = known; }
 
     // The edit confirmation, when a selection is shown, the make-sure option

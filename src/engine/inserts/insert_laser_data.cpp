@@ -156,7 +156,9 @@ bool Insert_Frame::Check_Seams(bool seam_before, const Coordinates_Type& first_s
                                const Coordinates_Type& last_end) {
     const std::optional<int16_t> before_mode = seam_before ? std::optional<int16_t>(Before_Mode) : std::nullopt;
     return Check_Insert_Seams(D, S, first_start, last_end, before_mode, After_Mode, seam_before && Will_Break_Group(),
-                              /*joining_on_work=*/false, Seam_Knowledge()) == Seam_Check::Closable;
+                              /*joining_on_work=*/false,
+                              [this]() -> const Seam_Tool_Knowledge& { return Seam_Knowledge(); }) ==
+           Seam_Check::Closable;
 }
 
 const Seam_Tool_Knowledge& Insert_Frame::Seam_Knowledge() {

@@ -204,11 +204,12 @@ bool Seam_Join_Placed(Definition& d, Services& s, const Seam_Plan& seam, const S
 Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type& first_start,
                               const Coordinates_Type& last_end, std::optional<int16_t> before_mode,
                               int16_t after_mode, bool breaks_group, bool joining_on_work,
-                              const Seam_Tool_Knowledge& known) {
+                              const std::function<const Seam_Tool_Knowledge&()>& known) {
     const auto check = [&](const std::optional<Seam_Plan>& seam) {
         if (!seam) return Seam_Check::Closable;
         if (Report_Seam_Fault(d, s, *seam)) return Seam_Check::Bad_Code;
-        if (!Seam_Join_Placed(d, s, *seam, known)) return Seam_Check::Unplaced;
+        if (Seam_Asks_Where_The_Tool_Is(*seam) && !Seam_Join_Placed(d, s, *seam, known()))
+            return Seam_Check::Unplaced;
         if (joining_on_work && seam->Closing == Seam_Closing::Joining_Move && !Seam_Closing_On_Work(d, s, *seam))
             return Seam_Check::Off_Work;
         return Seam_Check::Closable;

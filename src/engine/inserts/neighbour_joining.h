@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -113,6 +114,14 @@ Seam_Tool_Knowledge Tool_Known_About(Definition& d, Services& s, int16_t first, 
 // reports it.
 bool Seam_Join_Placed(Definition& d, Services& s, const Seam_Plan& seam, const Seam_Tool_Knowledge& known);
 
+// Whether the seam's closing starts or ends at a point whose placing
+// Seam_Join_Placed judges: a joining move or a moved neighbour point. Only
+// then is the course of the reader through the job followed, which in a
+// job of typed code costs a reading of its program.
+inline bool Seam_Asks_Where_The_Tool_Is(const Seam_Plan& seam) {
+    return seam.Closing == Seam_Closing::Move_Point || seam.Closing == Seam_Closing::Joining_Move;
+}
+
 // Whether both seams of an insert can be closed, or what stops them.
 enum class Seam_Check { Closable, Bad_Code, Off_Work, Unplaced };
 
@@ -123,15 +132,15 @@ enum class Seam_Check { Closable, Bad_Code, Off_Work, Unplaced };
 // group, are taken as their own operation. Without a `before_mode` the
 // insert closes no seam before its steps and only the seam after is
 // judged. A bad closing is reported (Bad_Code). A join at a point the
-// reader could not place, as `known` tells (see Seam_Join_Placed), is
-// refused (Unplaced). With `joining_on_work` a joining move must also lie
+// reader could not place, as `known` tells when a seam asks it (see
+// Seam_Join_Placed), is refused (Unplaced). With `joining_on_work` a joining move must also lie
 // on the work area (Off_Work, told with the work-area message): for an
 // insert that stores its joining moves where a refusal would leave it half
 // done.
 Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type& first_start,
                               const Coordinates_Type& last_end, std::optional<int16_t> before_mode,
                               int16_t after_mode, bool breaks_group, bool joining_on_work,
-                              const Seam_Tool_Knowledge& known);
+                              const std::function<const Seam_Tool_Knowledge&()>& known);
 
 // The seam before: makes step Laser_Data_Target_Point end at
 // Insert_draw_start, by moving its end point or by inserting a joining move
