@@ -158,6 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
                           {"G90G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;", "M99;", "G01X30.Y10.;",
                            "G00X0.Y0.;"},
                           {Either, Yes, Yes, Either, Yes, Yes}},
+        // A body the file holds leaves its motion in force: once a block
+        // names both axes again, a block that names no motion word moves
+        // by the body's, here a cut with the beam the body lit.
+        Flow_Word_Program{"call_leaves_its_body_s_motion",
+                          {"G90G92X0.Y0.;", "G00X18.Y20.;", "M98P2001;", "X60.Y20.;", "Y40.;", "G22L9101;",
+                           "G00X0.Y0.;", "M30;", "O2001;", "G22L9100;", "G04P200;", "G91G01X2.Y0.F2000;", "G90;",
+                           "M99;"},
+                          {Either, Yes, No, No, Yes, Either, Yes, Either, No, No, No, No, No, No}},
         // A block of the program called by M97 P leaves the beam on: the
         // feed after the call is a cut of the program's own beam.
         Flow_Word_Program{"block_called_leaves_the_beam_on",

@@ -30,6 +30,9 @@ struct Block_Judgement {
     bool Placed_Before = false;            // the reader knows where the tool stands
     bool Motion_Known = false;             // ... which way this block moves it
     bool Motion_Known_After = false;
+    // ... and what it would be but for the block's call, which leaves the
+    // motion its body puts in force.
+    bool Motion_Known_But_For_Call = false;
     // A move to the point its X and Y name, which the reader can place.
     bool Names_Point = false;
     bool Can_Place = false;

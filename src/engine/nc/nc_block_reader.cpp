@@ -124,7 +124,10 @@ Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, b
     // call may leave another motion in force, which the blocks after it
     // that name none move by.
     if (w.Tool_Lost) position = false;
-    if (w.Calls) j.Motion_Known_After = false;
+    if (w.Calls) {
+        j.Motion_Known_But_For_Call = j.Motion_Known_After;
+        j.Motion_Known_After = false;
+    }
     // Words after a ";" that one control runs and another does not may move
     // the frame and the motion, and the tool once the block has run (see
     // Finish_Block).
@@ -215,6 +218,22 @@ inline void Follow_Program_Beam(const Block_Beam_Codes& codes, const Block_Motio
     if (motion.Beam_Unknown_After || motion.Called_Program >= 0) Follow_Call_Beam(motion, bodies, state);
 }
 
+// The motion after a call: the one its body leaves in force, where the
+// program holds the body; the one before, where the body names none.
+// Kept out of line: most blocks call nothing.
+[[gnu::noinline]] void Follow_Call_Motion(const Definition& d, const Block_Words& w, const Block_Judgement& j,
+                                          const Block_Motion& motion, const Call_Body_Beams* bodies,
+                                          NC_Modal_State& state) {
+    if (!bodies || motion.Called_Program < 0 || w.Tail_Names_Motion) return;
+    const int16_t after = bodies->Motion_After_Call(motion.Called_Program);
+    if (after == Body_Motion_Unchanged) {
+        state.Motion_Known = j.Motion_Known_But_For_Call;
+    } else if (after >= 0) {
+        state.Agroup_Gcode = Motion_Code_Word(d, after);
+        state.Motion_Known = true;
+    }
+}
+
 // Leaves the modal state as the block sets it: its words, applied as the
 // scan back through a job applies them, and what the reader knows after it.
 [[gnu::always_inline]] inline void Finish_Block(const Definition& d, const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
@@ -228,6 +247,7 @@ inline void Follow_Program_Beam(const Block_Beam_Codes& codes, const Block_Motio
     Apply_Modal_Words(d, w, state, unconditional, p.End);
     state.Position_Known = p.Position_Known && !w.Tail_Moves_Tool;
     state.Motion_Known = j.Motion_Known_After;
+    if (w.Calls) Follow_Call_Motion(d, w, j, motion, bodies, state);
     state.Foreign_Modes = w.Foreign_Modes | w.Tail_Foreign_Modes;
     state.Frame_Known = j.Frame_Known_After && (p.Position_Known || !j.Anchor);
     state.Base_Frame_Known = j.Base_Frame_Known_After;

@@ -16,7 +16,7 @@ namespace marvok {
 
 namespace {
 
-using Found_Body = std::pair<int32_t, Body_Beam>;
+using Found_Body = std::pair<int32_t, Body_Leaves>;
 
 // A number as its digits name it, leading zeros aside; -1 for no digits or
 // more than nine.
@@ -37,9 +37,12 @@ bool Ends_Body(const Block_Words& words) {
     return false;
 }
 
-// What one line of a body does to the beam the body leaves.
+// What one line of a body does to the beam and the motion the body leaves.
 struct Body_Line {
     Block_Beam_Codes Codes;  // its beam codes, the last of which holds
+    // The motion word it puts in force (Body_Motion_Unknown for one the
+    // table does not write, or one after its ";").
+    int16_t Motion = Body_Motion_Unchanged;
     bool Ends = false;       // the body ends with it
     // The beam after it cannot be told: it calls, a beam code or a call
     // stands after its ";", or it branches (which line runs next is not
@@ -51,8 +54,9 @@ Body_Line Follow_Body_Line(const Definition& d, std::string_view text, const Nor
     Body_Line body;
     const NC_Line line = Read_NC_Line(text, normalized.Block_End());
     // Most lines of a body neither call, nor end or branch, nor run words
-    // after a ";": only their beam codes count.
-    if (line.Kind != NC_Line_Tail::Runs && !May_End_Program(normalized.View()) && !May_Call(d, normalized.View())) {
+    // after a ";", and many name no G word: only their beam codes count.
+    if (line.Kind != NC_Line_Tail::Runs && !May_End_Program(normalized.View()) && !May_Call(d, normalized.View()) &&
+        normalized.View().find('G') == std::string_view::npos) {
         body.Codes = Beam_Codes_Of_Block(d, line.Block);
         return body;
     }
@@ -65,6 +69,8 @@ Body_Line Follow_Body_Line(const Definition& d, std::string_view text, const Nor
         return body;
     }
     body.Codes = Beam_Codes_Of_Block(d, line.Block);
+    if (!words.Other_Motion.empty() || words.Tail_Names_Motion || words.Too_Many) body.Motion = Body_Motion_Unknown;
+    else if (words.Motion >= 0) body.Motion = words.Motion;
     body.Ends = Ends_Body(words);
     body.Unknown = words.Ends_Program && !body.Ends;
     return body;
@@ -111,13 +117,17 @@ public:
                 End_All(true);
             } else {
                 if (body.Codes.Found) Switch(body.Codes.On ? Body_Beam::On : Body_Beam::Off);
+                if (body.Motion != Body_Motion_Unchanged) Put_In_Force(body.Motion);
                 if (body.Ends) End_All(false);
             }
         }
         if (program >= 0) Begin(program, false);
     }
     // A line the builder writes itself, with the beam codes it chooses.
-    void Builder_Line() { Switch(Body_Beam::Unknown); }
+    void Builder_Line() {
+        Switch(Body_Beam::Unknown);
+        Put_In_Force(Body_Motion_Unknown);
+    }
 
     // The bodies found, each by its number, sorted. A program's number
     // written twice names the first; a block's number that leads two lines
@@ -131,10 +141,10 @@ public:
         for (const Ended& e : ended_) {
             std::vector<Found_Body>& found = e.Block ? blocks : programs;
             if (!found.empty() && found.back().first == e.Number) {
-                if (e.Block) found.back().second = Body_Beam::Unknown;
+                if (e.Block) found.back().second = Body_Leaves{};
                 continue;
             }
-            found.emplace_back(e.Number, e.Beam);
+            found.emplace_back(e.Number, e.Leaves);
         }
     }
 
@@ -144,12 +154,13 @@ private:
         bool Block;
         uint32_t Begun;            // the bodies begun before it
         uint32_t Switches_Before;  // the beam switches seen before it
+        uint32_t Motions_Before;   // ... and the motion words
     };
     struct Ended {
         int32_t Number;
         bool Block;
         uint32_t Begun;
-        Body_Beam Beam;
+        Body_Leaves Leaves;
     };
 
     int32_t Block_Begun_At(std::string_view line) const {
@@ -157,16 +168,23 @@ private:
         if (digits.empty() || (landed_on_ && !landed_on_->Names(digits))) return -1;
         return Number_Of(digits);
     }
-    void Begin(int32_t number, bool block) { open_.push_back({number, block, begun_++, switches_}); }
+    void Begin(int32_t number, bool block) { open_.push_back({number, block, begun_++, switches_, motions_}); }
     void Switch(Body_Beam beam) {
         ++switches_;
         last_ = beam;
     }
+    void Put_In_Force(int16_t motion) {
+        ++motions_;
+        last_motion_ = motion;
+    }
     void End_All(bool unknown) {
         for (const Open& o : open_) {
-            Body_Beam beam = switches_ > o.Switches_Before ? last_ : Body_Beam::Unchanged;
-            if (unknown) beam = Body_Beam::Unknown;
-            ended_.push_back({o.Number, o.Block, o.Begun, beam});
+            Body_Leaves leaves;  // unknown
+            if (!unknown) {
+                leaves.Beam = switches_ > o.Switches_Before ? last_ : Body_Beam::Unchanged;
+                leaves.Motion = motions_ > o.Motions_Before ? last_motion_ : Body_Motion_Unchanged;
+            }
+            ended_.push_back({o.Number, o.Block, o.Begun, leaves});
         }
         open_.clear();
     }
@@ -175,8 +193,9 @@ private:
     const Jump_Targets* landed_on_;
     std::vector<Open> open_;
     std::vector<Ended> ended_;
-    uint32_t begun_ = 0, switches_ = 0;
+    uint32_t begun_ = 0, switches_ = 0, motions_ = 0;
     Body_Beam last_ = Body_Beam::Unchanged;
+    int16_t last_motion_ = Body_Motion_Unchanged;
 };
 
 // Where the program builder may put beam codes of its own among the job's
@@ -239,10 +258,10 @@ private:
     bool runs_on_ = false;
 };
 
-Body_Beam Found(const std::vector<Found_Body>& found, int32_t number) {
+Body_Leaves Found(const std::vector<Found_Body>& found, int32_t number) {
     const auto at = std::lower_bound(found.begin(), found.end(), number,
                                      [](const Found_Body& f, int32_t n) { return f.first < n; });
-    return at != found.end() && at->first == number ? at->second : Body_Beam::Unknown;
+    return at != found.end() && at->first == number ? at->second : Body_Leaves{};
 }
 
 }  // namespace
@@ -294,8 +313,8 @@ void Call_Body_Beams::Collect() const {
     walk.Finish(programs_, blocks_);
 }
 
-Body_Beam Call_Body_Beams::After_Call(int32_t called) const {
-    if (called < 0) return Body_Beam::Unknown;
+Body_Leaves Call_Body_Beams::Leaves(int32_t called) const {
+    if (called < 0) return {};
     if (!collected_) Collect();
     if (called >= Called_Body::Block_Mark) return Found(blocks_, called - Called_Body::Block_Mark);
     return Found(programs_, called);

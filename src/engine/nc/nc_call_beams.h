@@ -32,6 +32,17 @@ enum class Body_Beam : uint8_t {
 // of the text, from the line after its number ("O1000", ":1000") to its
 // M99, its end or the next program's number; and a block of it, from the
 // line its sequence number leads (N100) to the same.
+// The motion a body leaves in force (G00 to G03, as the operation of its
+// last motion word), or one of these.
+inline constexpr int16_t Body_Motion_Unchanged = -1;  // it names no motion word
+inline constexpr int16_t Body_Motion_Unknown = -2;    // no body found, or its motion cannot be told
+
+// What a body leaves.
+struct Body_Leaves {
+    Body_Beam Beam = Body_Beam::Unknown;
+    int16_t Motion = Body_Motion_Unknown;
+};
+
 class Call_Body_Beams {
 public:
     // Knows no body: every call leaves the beam unknown.
@@ -54,10 +65,15 @@ public:
     // What a call of the body `called` (see Called_Body) leaves of the
     // beam. Every body is found when the first is asked for, each line read
     // once however many calls there are.
-    Body_Beam After_Call(int32_t called) const;
+    Body_Beam After_Call(int32_t called) const { return Leaves(called).Beam; }
+    // ... and of the motion in force. A body of the job's as the builder
+    // writes it leaves its motion unknown where the builder writes a step
+    // into it.
+    int16_t Motion_After_Call(int32_t called) const { return Leaves(called).Motion; }
 
 private:
     void Collect() const;
+    Body_Leaves Leaves(int32_t called) const;
 
     const Definition* d_ = nullptr;
     std::string_view text_;
@@ -67,7 +83,7 @@ private:
     std::optional<Jump_Targets>* job_landed_on_ = nullptr;
     mutable bool collected_ = false;
     // By number, sorted.
-    mutable std::vector<std::pair<int32_t, Body_Beam>> programs_, blocks_;
+    mutable std::vector<std::pair<int32_t, Body_Leaves>> programs_, blocks_;
 };
 
 }  // namespace marvok

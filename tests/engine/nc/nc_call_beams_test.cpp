@@ -234,6 +234,22 @@ INSTANTIATE_TEST_SUITE_P(
 // beam codes it needs there, makes what a body holding it leaves unknown
 // until the builder has written it, unless the body switches the beam
 // after it.
+// A body leaves the motion of its last motion word in force; one that names
+// none leaves the motion as it was; one that calls again, or names a motion
+// after a ";", leaves it unknown.
+TEST(Call_Body_Beams_Motion, IsTheLastMotionWordOfTheBody) {
+    NC_Env env;
+    const std::string text = Text_Of({"M98P1;", "M97P5;", "M98P2;", "M98P3;", "M30;", "O1;", "G01X5.F100;",
+                                      "G00X0.;", "G91G02X1.Y1.R1.;", "G90;", "M99;", "N5G04P100;", "M99;", "O2;",
+                                      "G01X1.;G00", "M99;", "O3;", "G01X1.;", "M98P1;", "M99;"});
+    const Call_Body_Beams bodies = Call_Body_Beams::Of_Text(env.d(), text);
+    EXPECT_EQ(bodies.Motion_After_Call(Called_Body::Program(1)), Op_Arc_CW);
+    EXPECT_EQ(bodies.Motion_After_Call(Called_Body::Block(5)), Body_Motion_Unchanged);
+    EXPECT_EQ(bodies.Motion_After_Call(Called_Body::Program(2)), Body_Motion_Unknown);
+    EXPECT_EQ(bodies.Motion_After_Call(Called_Body::Program(3)), Body_Motion_Unknown);
+    EXPECT_EQ(bodies.Motion_After_Call(Called_Body::Program(4)), Body_Motion_Unknown);
+}
+
 TEST(Call_Body_Beams_Of_Job, ABodyHoldingADrawnStepLeavesTheBeamUnknown) {
     NC_Env env;
     Definition& d = env.d();
