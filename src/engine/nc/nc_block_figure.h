@@ -29,10 +29,9 @@ struct Block_Judgement {
     bool Arc_Centre_Absolute = false;      // how its I and J are read
     bool Placed_Before = false;            // the reader knows where the tool stands
     bool Motion_Known = false;             // ... which way this block moves it
+    // ... but for the block's call, which leaves the motion its body puts in
+    // force (see Finish_Block).
     bool Motion_Known_After = false;
-    // ... and what it would be but for the block's call, which leaves the
-    // motion its body puts in force.
-    bool Motion_Known_But_For_Call = false;
     // A move to the point its X and Y name, which the reader can place.
     bool Names_Point = false;
     bool Can_Place = false;

@@ -120,14 +120,8 @@ Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, b
         j.Can_Place = j.Follows && (j.Absolute ? frame && (j.Placed_Before || names_both) : j.Placed_Before);
         position = j.Can_Place;
     }
-    // A call or a word of no known class may leave the tool anywhere; a
-    // call may leave another motion in force, which the blocks after it
-    // that name none move by.
+    // A call or a word of no known class may leave the tool anywhere.
     if (w.Tool_Lost) position = false;
-    if (w.Calls) {
-        j.Motion_Known_But_For_Call = j.Motion_Known_After;
-        j.Motion_Known_After = false;
-    }
     // Words after a ";" that one control runs and another does not may move
     // the frame and the motion, and the tool once the block has run (see
     // Finish_Block).
@@ -198,40 +192,36 @@ Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, b
 
 // The program's beam after the block: its own codes, then what its call
 // leaves. A return or a word the reader cannot follow moves the tool, not
-// the beam.
+// the beam. A call may also leave another motion in force, which the blocks
+// after it that name none move by: the one its body leaves, where the
+// program holds the body; the one before, where the body names none; else
+// none known. Past the program's end only the beam is followed.
 // Kept out of line: most blocks call nothing.
-[[gnu::noinline]] void Follow_Call_Beam(const Block_Motion& motion, const Call_Body_Beams* bodies,
-                                        NC_Modal_State& state) {
+[[gnu::noinline]] void Follow_Call(const Definition& d, const Block_Words& w, const Block_Motion& motion,
+                                   const Call_Body_Beams* bodies, bool past_end, NC_Modal_State& state) {
     const Program_Beam after = Program_Beam_After_Call(motion, bodies, Program_Beam_Of(state));
     state.Beam_Known = after == Program_Beam::On || after == Program_Beam::Off;
     state.Beam_Lost = after == Program_Beam::Lost;
     if (state.Beam_Known) state.Now_BeamON = after == Program_Beam::On;
+    if (past_end || !w.Calls) return;
+    const int16_t motion_after = bodies && motion.Called_Program >= 0 && !w.Tail_Names_Motion
+                                     ? bodies->Motion_After_Call(motion.Called_Program)
+                                     : Body_Motion_Unknown;
+    if (motion_after == Body_Motion_Unchanged) return;
+    state.Motion_Known = motion_after >= 0;
+    if (motion_after >= 0) state.Agroup_Gcode = Motion_Code_Word(d, motion_after);
 }
 
-inline void Follow_Program_Beam(const Block_Beam_Codes& codes, const Block_Motion& motion,
-                                const Call_Body_Beams* bodies, NC_Modal_State& state) {
+inline void Follow_Program_Beam(const Definition& d, const Block_Words& w, const Block_Beam_Codes& codes,
+                                const Block_Motion& motion, const Call_Body_Beams* bodies, bool past_end,
+                                NC_Modal_State& state) {
     if (codes.Found) {
         state.Now_BeamON = codes.On;
         state.Beam_Known = true;
         state.Beam_Lost = false;
     }
-    if (motion.Beam_Unknown_After || motion.Called_Program >= 0) Follow_Call_Beam(motion, bodies, state);
-}
-
-// The motion after a call: the one its body leaves in force, where the
-// program holds the body; the one before, where the body names none.
-// Kept out of line: most blocks call nothing.
-[[gnu::noinline]] void Follow_Call_Motion(const Definition& d, const Block_Words& w, const Block_Judgement& j,
-                                          const Block_Motion& motion, const Call_Body_Beams* bodies,
-                                          NC_Modal_State& state) {
-    if (!bodies || motion.Called_Program < 0 || w.Tail_Names_Motion) return;
-    const int16_t after = bodies->Motion_After_Call(motion.Called_Program);
-    if (after == Body_Motion_Unchanged) {
-        state.Motion_Known = j.Motion_Known_But_For_Call;
-    } else if (after >= 0) {
-        state.Agroup_Gcode = Motion_Code_Word(d, after);
-        state.Motion_Known = true;
-    }
+    if (motion.Beam_Unknown_After || motion.Called_Program >= 0) [[unlikely]]
+        Follow_Call(d, w, motion, bodies, past_end, state);
 }
 
 // Leaves the modal state as the block sets it: its words, applied as the
@@ -241,18 +231,20 @@ inline void Follow_Program_Beam(const Block_Beam_Codes& codes, const Block_Motio
                   NC_Modal_State& state) {
     // Past the point the reader follows the program to, its beam codes
     // still give the beam of the blocks the job does not draw.
-    Follow_Program_Beam(codes, motion, bodies, state);
-    if (j.Past_End) return;
+    if (j.Past_End) {
+        Follow_Program_Beam(d, w, codes, motion, bodies, true, state);
+        return;
+    }
     NC_Modal_Found unconditional;
     Apply_Modal_Words(d, w, state, unconditional, p.End);
     state.Position_Known = p.Position_Known && !w.Tail_Moves_Tool;
     state.Motion_Known = j.Motion_Known_After;
-    if (w.Calls) Follow_Call_Motion(d, w, j, motion, bodies, state);
     state.Foreign_Modes = w.Foreign_Modes | w.Tail_Foreign_Modes;
     state.Frame_Known = j.Frame_Known_After && (p.Position_Known || !j.Anchor);
     state.Base_Frame_Known = j.Base_Frame_Known_After;
     if (w.Local_Shift) state.Local_Shift_Zero = w.Local_Shift_Zero_After;
     state.Program_Ended = state.Program_Ended || w.Ends_Program || w.Tail_Unfollowable;
+    Follow_Program_Beam(d, w, codes, motion, bodies, false, state);
 }
 
 // Words the step could not carry: its block, written again from the step,
@@ -552,10 +544,10 @@ inline void Note_Before_Block(NC_Reading_Track& track, const Block_Motion& motio
 // where it has lost its beam is drawn: each is kept as read, the tool
 // followed. (Typed code the operator enters after a drawn cut is a move the
 // editor makes dark.)
-void Give_The_Program_Beam(Laser_Data_Type& record, const Block_Beam_Codes& codes, const NC_Modal_State& state,
-                           const NC_Reading_Track* track, const Coordinates_Type& start,
+// `cut`: the record is drawn as a cut (Draws_A_Cut).
+void Give_The_Program_Beam(Laser_Data_Type& record, bool cut, const Block_Beam_Codes& codes,
+                           const NC_Modal_State& state, const NC_Reading_Track* track, const Coordinates_Type& start,
                            const Coordinates_Type& end) {
-    const bool cut = Draws_A_Cut(record);
     if (cut && Beam_Off_By_Program(state, codes)) {
         Made_With_Beam_Off(record);
     } else if (track && track->Own_Beam &&
@@ -660,8 +652,11 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     }
     Fill_Step(record, words, figure, start_work, points.End);
     record.CodeDirectInput = not_convertible || words.Typed_Only || !geometry;
-    if (geometry && (Draws_A_Cut(record) || record.Operation == Op_Straight_Move))
-        Give_The_Program_Beam(record, codes, state, track, start_work, points.End);
+    if (geometry) {
+        const bool cut = Draws_A_Cut(record);
+        if (cut || record.Operation == Op_Straight_Move)
+            Give_The_Program_Beam(record, cut, codes, state, track, start_work, points.End);
+    }
     Finish_Block(d, words, judged, points, codes, motion, track ? track->Bodies : nullptr, state);
     if (track && geometry) track->Drawn = true;
     if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
