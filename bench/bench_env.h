@@ -17,6 +17,7 @@
 #include "engine/nc_test_env.h"
 #include "engine/view/step_drawing.h"
 #include "engine/edits/undo_ring.h"
+#include "engine/nc/nc_block_regeneration.h"
 #include "support/job_generator.h"
 
 namespace marvok::bench {
@@ -50,6 +51,17 @@ struct Bench_Env : marvok::testing::NC_Env {
         if (Messages.Shown.empty()) return true;
         state.SkipWithError(("a message box was shown: " + Messages.Shown.front().Title).c_str());
         return false;
+    }
+
+    // Keeps every step but reference text as typed code, its block as the
+    // builder writes it: a job read from a program all as typed code.
+    void Keep_All_As_Typed_Code() {
+        Definition& job = *D;
+        Regenerate_NC_Blocks(job, S);
+        for (int16_t i = 1; i <= job.Laser_Data_Counter; ++i) {
+            Laser_Data_Type& step = job.Laser_Data[static_cast<std::size_t>(i)];
+            if (!step.ReferenceDirectInput) step.CodeDirectInput = true;
+        }
     }
 
     // Remembers the job as it stands now, for Put_Back.

@@ -18,9 +18,8 @@
 namespace marvok::bench {
 namespace {
 
-void Build(benchmark::State& state, bool numbered) {
-    Bench_Env env(static_cast<int16_t>(state.range(0)));
-    env.d().WriteSequenceNo = numbered;
+// Builds the job's program at every iteration; "bytes" counts its text.
+void Build_Again_And_Again(benchmark::State& state, Bench_Env& env) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         NC_Program program = Build_NC_Program(env.d(), env.S);
@@ -35,24 +34,18 @@ void Build(benchmark::State& state, bool numbered) {
     env.Quiet(state);
 }
 
+void Build(benchmark::State& state, bool numbered) {
+    Bench_Env env(static_cast<int16_t>(state.range(0)));
+    env.d().WriteSequenceNo = numbered;
+    Build_Again_And_Again(state, env);
+}
+
 // Every step kept as typed code: the builder follows the machine through
 // each typed block by reading it, the most a build can cost.
 void BM_Build_NC_Program_All_Typed(benchmark::State& state) {
     Bench_Env env(static_cast<int16_t>(state.range(0)));
-    Definition& d = env.d();
-    Regenerate_NC_Blocks(d, env.S);
-    for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
-        Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
-        if (!step.ReferenceDirectInput) step.CodeDirectInput = true;
-    }
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        NC_Program program = Build_NC_Program(d, env.S);
-        bytes = program.Text.size();
-        benchmark::DoNotOptimize(program.Text.data());
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
-    env.Quiet(state);
+    env.Keep_All_As_Typed_Code();
+    Build_Again_And_Again(state, env);
 }
 BENCHMARK(BM_Build_NC_Program_All_Typed)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
 
@@ -95,6 +88,23 @@ void BM_Read_NC_Program(benchmark::State& state) {
 }
 BENCHMARK(BM_Read_NC_Program)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
 
+// Reads the program through the NC program file reader at every iteration;
+// "blocks" counts the steps read.
+void Read_Again_And_Again(benchmark::State& state, Bench_Env& env, const std::string& bytes) {
+    std::size_t records = 0;
+    for (auto _ : state) {
+        const NC_File_Read_Result result = Read_NC_Program_Bytes(env.d(), env.S, bytes);
+        if (!result.Ok()) {
+            state.SkipWithError("the program could not be read");
+            break;
+        }
+        records = result.Records.size();
+        benchmark::DoNotOptimize(result.Records.data());
+    }
+    state.counters["blocks"] = static_cast<double>(records);
+    env.Quiet(state);
+}
+
 // The same through the NC program file reader, from the file's bytes: the
 // lines split, each checked as Shift-JIS, then read. A file gives at most
 // as many steps as a job holds, and the program of a full job has more lines
@@ -109,18 +119,7 @@ void BM_Read_NC_Program_File(benchmark::State& state) {
     std::size_t end = 0;
     for (int line = 0; line < Max_Laser_Data && end != std::string::npos; ++line) end = bytes.find("\r\n", end + 1);
     if (end != std::string::npos) bytes.resize(end);
-    std::size_t records = 0;
-    for (auto _ : state) {
-        const NC_File_Read_Result result = Read_NC_Program_Bytes(d, env.S, bytes);
-        if (!result.Ok()) {
-            state.SkipWithError("the program could not be read");
-            break;
-        }
-        records = result.Records.size();
-        benchmark::DoNotOptimize(result.Records.data());
-    }
-    state.counters["blocks"] = static_cast<double>(records);
-    env.Quiet(state);
+    Read_Again_And_Again(state, env, bytes);
 }
 BENCHMARK(BM_Read_NC_Program_File)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
 
@@ -171,20 +170,8 @@ std::string Program_Of_Many_Calls(bool calls, bool numbered) {
 // it should cost about what the same lines cost without them.
 void BM_Read_NC_Program_Of_Many_Calls(benchmark::State& state) {
     Bench_Env env(1);
-    Definition& d = env.d();
     const std::string bytes = Program_Of_Many_Calls(state.range(0) != 0, state.range(1) != 0);
-    std::size_t records = 0;
-    for (auto _ : state) {
-        const NC_File_Read_Result result = Read_NC_Program_Bytes(d, env.S, bytes);
-        if (!result.Ok()) {
-            state.SkipWithError("the program could not be read");
-            break;
-        }
-        records = result.Records.size();
-        benchmark::DoNotOptimize(result.Records.data());
-    }
-    state.counters["blocks"] = static_cast<double>(records);
-    env.Quiet(state);
+    Read_Again_And_Again(state, env, bytes);
 }
 BENCHMARK(BM_Read_NC_Program_Of_Many_Calls)->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"calls", "numbered"})
@@ -203,14 +190,7 @@ void BM_Build_NC_Program_Of_Many_Calls(benchmark::State& state) {
     d.Process_Start_Write_at_nc = d.Process_End_Write_at_nc = false;
     for (std::size_t k = 0; k < read.Records.size(); ++k) d.Laser_Data[k + 1] = read.Records[k];
     d.Laser_Data_Counter = static_cast<int16_t>(read.Records.size());
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        NC_Program program = Build_NC_Program(d, env.S);
-        bytes = program.Text.size();
-        benchmark::DoNotOptimize(program.Text.data());
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
-    env.Quiet(state);
+    Build_Again_And_Again(state, env);
 }
 BENCHMARK(BM_Build_NC_Program_Of_Many_Calls)->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"calls", "numbered"})

@@ -15,11 +15,7 @@ namespace {
 void BM_Program_Course_All_Typed(benchmark::State& state) {
     Bench_Env env(static_cast<int16_t>(state.range(0)));
     Definition& d = env.d();
-    Regenerate_NC_Blocks(d, env.S);
-    for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
-        Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
-        if (!step.ReferenceDirectInput) step.CodeDirectInput = true;
-    }
+    env.Keep_All_As_Typed_Code();
     for (auto _ : state) {
         const Program_Course course = Program_Course_Up_To(d, d.Laser_Data_Counter);
         benchmark::DoNotOptimize(course.Ended_At);
@@ -37,11 +33,7 @@ BENCHMARK(BM_Program_Course_All_Typed)->Apply(Job_Sizes)->Unit(benchmark::kMicro
 void BM_Tool_Course_All_Typed(benchmark::State& state) {
     Bench_Env env(static_cast<int16_t>(state.range(0)));
     Definition& d = env.d();
-    Regenerate_NC_Blocks(d, env.S);
-    for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
-        Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
-        if (!step.ReferenceDirectInput) step.CodeDirectInput = true;
-    }
+    env.Keep_All_As_Typed_Code();
     const int16_t last = d.Laser_Data_Counter;
     for (auto _ : state) {
         const Seam_Tool_Knowledge known = Tool_Known_About(d, env.S, last, last, {});

@@ -12,14 +12,9 @@
 #include "engine/nc/nc_program_builder.h"
 #include "files/nc_program_reader.h"
 #include "support/cut_check.h"
+#include "support/program_lines.h"
 
 namespace marvok::testing {
-
-inline std::string Program_Text(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
 
 struct Typed_Edit_Env : Edit_Env {
     std::string Read_Text;

@@ -26,17 +26,13 @@
 namespace marvok {
 namespace {
 
+using testing::Program_Text;
+
 using testing::Check_Cuts;
 using testing::Check_Two_Truths;
 using testing::Semicolon_Reading;
 
 constexpr Semicolon_Reading Both_Readings[] = {Semicolon_Reading::Ends_Block, Semicolon_Reading::Begins_Comment};
-
-std::string Program_Text(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
 
 // The beam codes a program is written with.
 enum class Codes { Subprogram_Calls, M_Words, Torch_Words };

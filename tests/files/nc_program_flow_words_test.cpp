@@ -22,6 +22,8 @@
 namespace marvok {
 namespace {
 
+using testing::Program_Text;
+
 using testing::NC_Replayer;
 using testing::Semicolon_Reading;
 
@@ -40,12 +42,6 @@ struct Flow_Word_Program {
 
 void PrintTo(const Flow_Word_Program& c, std::ostream* os) { *os << c.name; }
 
-std::string Text_Of(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
-
 class Flow_Word : public ::testing::TestWithParam<Flow_Word_Program> {
 protected:
     testing::NC_Env env_;
@@ -56,7 +52,7 @@ TEST_P(Flow_Word, IsReadDrawnAndSavedAsTheMachineRunsIt) {
     const Flow_Word_Program& c = GetParam();
     ASSERT_EQ(c.lines.size(), c.drawn.size());
     if (c.m99_restarts) std::replace(d().MCord_Table.begin(), d().MCord_Table.end(), std::string("M99"), std::string());
-    const std::string text = Text_Of(c.lines);
+    const std::string text = Program_Text(c.lines);
     const NC_File_Read_Result read = Read_NC_Program_Bytes(d(), env_.S, text);
     ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
     ASSERT_EQ(read.Record_Lines.size(), read.Records.size());

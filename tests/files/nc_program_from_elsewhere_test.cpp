@@ -31,6 +31,8 @@
 namespace marvok {
 namespace {
 
+using testing::Program_Text;
+
 using testing::NC_Env;
 using testing::NC_Replayer;
 
@@ -75,12 +77,6 @@ const std::vector<Program_Case>& Programs() {
          {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {10, 10}, {20, 10}, {30, 20}, {30, 20}, {0, 0}, {0, 0}}},
     };
     return programs;
-}
-
-std::string Program_Text(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
 }
 
 class Program_File_Env {

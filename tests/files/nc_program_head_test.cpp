@@ -19,11 +19,7 @@
 namespace marvok {
 namespace {
 
-std::string Program_Text(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
+using testing::Program_Text;
 
 struct Head_Case {
     const char* name;

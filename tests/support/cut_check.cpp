@@ -346,36 +346,55 @@ Replay Replay_Program(const Definition& d, const std::string& text, Semicolon_Re
     return {machine.Moves(), machine.Second_Beam_Ons().size()};
 }
 
-}  // namespace
+// The program read, with the editor's beam where it switches none of its
+// own, and the save, each replayed on every path the machine takes.
+struct Both_Replays {
+    Both_Replays(const Definition& d, const std::string& read_text, const std::string& saved_text,
+                 Semicolon_Reading reading, bool follow_jumps_once)
+        : Reference_Text(Holds_Beam_Codes(d, read_text) ? read_text : With_Editor_Beam(d, read_text)),
+          Saved_Lines(Program_Lines(saved_text)), Reference_Lines(Program_Lines(Reference_Text)),
+          Saved(Replay_Program(d, saved_text, reading, follow_jumps_once)),
+          Reference(Replay_Program(d, Reference_Text, reading, follow_jumps_once)) {}
+    std::string Reference_Text;
+    std::vector<std::string> Saved_Lines, Reference_Lines;
+    Replay Saved, Reference;
+};
 
-std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string& read_text,
-                                          const std::string& saved_text, Semicolon_Reading reading,
-                                          bool follow_jumps_once) {
-    const std::string reference_text = Holds_Beam_Codes(d, read_text) ? read_text : With_Editor_Beam(d, read_text);
-    const std::vector<std::string> saved_lines = Program_Lines(saved_text),
-                                   reference_lines = Program_Lines(reference_text);
-    const Replay saved = Replay_Program(d, saved_text, reading, follow_jumps_once);
-    const Replay reference = Replay_Program(d, reference_text, reading, follow_jumps_once);
-    auto where = [](const std::vector<std::string>& lines, const Replayed_Move& m) {
-        return "line " + std::to_string(m.Line + 1) + " `" + (m.Line < lines.size() ? lines[m.Line] : std::string()) +
-               "`";
-    };
+std::string Where(const std::vector<std::string>& lines, const Replayed_Move& m) {
+    return "line " + std::to_string(m.Line + 1) + " `" + (m.Line < lines.size() ? lines[m.Line] : std::string()) +
+           "`";
+}
+
+// Each drawn cut that no lit move of the save makes.
+std::vector<std::string> Drawn_Cuts_Unlit(const std::vector<Drawn_Cut>& cuts, const Replay& saved) {
     std::vector<std::string> problems;
-    // Where the job draws: every drawn cut is made lit.
-    const std::vector<Drawn_Cut> cuts = Drawn_Cuts(d);
     for (const Drawn_Cut& cut : cuts) {
         const bool made = std::any_of(saved.Moves.begin(), saved.Moves.end(),
                                       [&cut](const Replayed_Move& m) { return m.Lit && Matches(m, cut); });
         if (!made) problems.push_back("a drawn cut no lit move makes: " + Cut_Text(cut));
     }
+    return problems;
+}
+
+}  // namespace
+
+std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string& read_text,
+                                          const std::string& saved_text, Semicolon_Reading reading,
+                                          bool follow_jumps_once) {
+    const Both_Replays both(d, read_text, saved_text, reading, follow_jumps_once);
+    const Replay &saved = both.Saved, &reference = both.Reference;
+    const std::vector<std::string> &saved_lines = both.Saved_Lines, &reference_lines = both.Reference_Lines;
+    // Where the job draws: every drawn cut is made lit.
+    const std::vector<Drawn_Cut> cuts = Drawn_Cuts(d);
+    std::vector<std::string> problems = Drawn_Cuts_Unlit(cuts, saved);
     // On every path, each move as the program read makes it, with its beam.
     const std::size_t n = std::min(saved.Moves.size(), reference.Moves.size());
     for (std::size_t k = 0; k < n; ++k) {
         const Replayed_Move &m = saved.Moves[k], &was = reference.Moves[k];
         if (!Same_Move(m, was)) {
             problems.push_back("the save moves otherwise from move " + std::to_string(k + 1) + ": " +
-                               where(saved_lines, m) + ": " + Shape_Text(m) + ", the program read " +
-                               where(reference_lines, was) + ": " + Shape_Text(was));
+                               Where(saved_lines, m) + ": " + Shape_Text(m) + ", the program read " +
+                               Where(reference_lines, was) + ": " + Shape_Text(was));
             return problems;
         }
         // Where a call of a body elsewhere may have switched the beam, the
@@ -385,7 +404,7 @@ std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string
         };
         if (m.Beam_Known != was.Beam_Known || (was.Beam_Known && m.Lit != was.Lit))
             problems.push_back(std::string(beam(m)) + " in the save, " + beam(was) +
-                               " in the program read: " + where(saved_lines, m) + ": " + Shape_Text(m));
+                               " in the program read: " + Where(saved_lines, m) + ": " + Shape_Text(m));
     }
     if (saved.Moves.size() != reference.Moves.size())
         problems.push_back("the save makes " + std::to_string(saved.Moves.size()) + " moves, the program read " +
@@ -400,31 +419,20 @@ std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string
 std::vector<std::string> Check_Edited_Beam(const Definition& d, const std::string& read_text,
                                            const std::string& saved_text, Semicolon_Reading reading,
                                            bool follow_jumps_once) {
-    const std::string reference_text = Holds_Beam_Codes(d, read_text) ? read_text : With_Editor_Beam(d, read_text);
-    const std::vector<std::string> saved_lines = Program_Lines(saved_text),
-                                   reference_lines = Program_Lines(reference_text);
-    const Replay saved = Replay_Program(d, saved_text, reading, follow_jumps_once);
-    const Replay reference = Replay_Program(d, reference_text, reading, follow_jumps_once);
-    auto where = [](const std::vector<std::string>& lines, const Replayed_Move& m) {
-        return "line " + std::to_string(m.Line + 1) + " `" + (m.Line < lines.size() ? lines[m.Line] : std::string()) +
-               "`";
-    };
+    const Both_Replays both(d, read_text, saved_text, reading, follow_jumps_once);
+    const Replay &saved = both.Saved, &reference = both.Reference;
+    const std::vector<std::string> &saved_lines = both.Saved_Lines, &reference_lines = both.Reference_Lines;
     auto lit_in = [](const std::vector<Replayed_Move>& moves, const Replayed_Move& m) {
         return std::any_of(moves.begin(), moves.end(),
                            [&m](const Replayed_Move& other) { return other.Lit && Same_Move(m, other); });
     };
-    std::vector<std::string> problems;
     const std::vector<Drawn_Cut> cuts = Drawn_Cuts(d);
-    for (const Drawn_Cut& cut : cuts) {
-        const bool made = std::any_of(saved.Moves.begin(), saved.Moves.end(),
-                                      [&cut](const Replayed_Move& m) { return m.Lit && Matches(m, cut); });
-        if (!made) problems.push_back("a drawn cut no lit move makes: " + Cut_Text(cut));
-    }
+    std::vector<std::string> problems = Drawn_Cuts_Unlit(cuts, saved);
     for (const Replayed_Move& m : saved.Moves) {
         if (!m.Lit) continue;
         const bool drawn = std::any_of(cuts.begin(), cuts.end(), [&m](const Drawn_Cut& cut) { return Matches(m, cut); });
         if (!drawn && !lit_in(reference.Moves, m))
-            problems.push_back("a lit move neither drawn nor lit in the program read at " + where(saved_lines, m) +
+            problems.push_back("a lit move neither drawn nor lit in the program read at " + Where(saved_lines, m) +
                                ": " + Shape_Text(m));
     }
     for (const Replayed_Move& was : reference.Moves) {
@@ -433,7 +441,7 @@ std::vector<std::string> Check_Edited_Beam(const Definition& d, const std::strin
                                             [&was](const Replayed_Move& m) { return Same_Move(m, was); });
         if (still_made && !lit_in(saved.Moves, was))
             problems.push_back("a motion the program read made lit, dark in the save: " +
-                               where(reference_lines, was) + ": " + Shape_Text(was));
+                               Where(reference_lines, was) + ": " + Shape_Text(was));
     }
     return problems;
 }

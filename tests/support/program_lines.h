@@ -1,6 +1,6 @@
 // The lines of a program text as the editor writes it, split at CR LF; the
 // text after the last CR LF is the last line (empty for a text that ends
-// with one).
+// with one). And a program's text from its lines, each ended by CR LF.
 #pragma once
 
 #include <string>
@@ -17,6 +17,12 @@ inline std::vector<std::string> Program_Lines(const std::string& text) {
         if (end == std::string::npos) return lines;
         start = end + 2;
     }
+}
+
+inline std::string Program_Text(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
 }
 
 }  // namespace marvok::testing

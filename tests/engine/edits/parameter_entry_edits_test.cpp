@@ -25,6 +25,8 @@
 namespace marvok {
 namespace {
 
+using testing::Program_Text;
+
 using testing::Edit_Env;
 using testing::P;
 
@@ -36,12 +38,6 @@ const std::vector<std::string> Entry_Program = {"G90;",        "G92X0.Y0.;", "G0
 // The entry last: 6 the G10, 7 the parameter, 8 the G11.
 const std::vector<std::string> Entry_Last_Program = {"G90;",       "G92X0.Y0.;", "G00X10.Y10.;", "G01X30.Y10.F1000;",
                                                      "G00X0.Y0.;", "G10L52;",    "N5010R2.5;",   "G11;"};
-
-std::string Program_Text(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
 
 struct Entry_Edit_Env : Edit_Env {
     // The program read as a new job: every step drawn, the target on the

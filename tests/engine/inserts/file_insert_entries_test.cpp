@@ -11,82 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/inserts/file_insert.h"
-#include "engine/insert_test_env.h"
-#include "engine/nc/nc_block_writer.h"
-#include "engine/reference_lines/basic_line_addition.h"
+#include "engine/inserts/file_insert_fixture.h"
 
 namespace marvok {
 namespace {
 
+using testing::File_Insert;
 using testing::Step;
 using testing::Typed_Code;
-
-// The palette set to the file insert, the reference lines and the panel's
-// add command as a job has them, and a file to choose that the fake reader
-// does not open: the steps it reads are put in the read buffer.
-struct Entry_File_Insert : ::testing::Test {
-    testing::Insert_Env env;
-    Definition& d = env.d();
-    QTemporaryDir dir;
-    std::string File;
-
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        File = dir.filePath("part.mk3").toStdString();
-        QFile f(QString::fromStdString(File));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        env.Edit_Kind(Edit_File_Insert);
-        d.BasicLineX_Counter = d.BasicLineY_Counter = 1;
-        d.BasicLine_mm[1] = {250.0f, 250.0f};
-        for (Reference_Axis axis : {Reference_Axis::X, Reference_Axis::Y}) {
-            env.Parent.Combo_Items[axis] = {"加工原点", "中心線"};
-            for (int16_t row = NifStart_Index; row <= NifCenter2_Index; ++row) {
-                env.Numerical_Input.Reference_List_Clear(axis, row);
-                env.Numerical_Input.Reference_List_AddItem(axis, row, "加工原点", 0);
-                env.Numerical_Input.Reference_List_AddItem(axis, row, "中心線", 1);
-            }
-        }
-        env.Parent.On_BasicLine_Process = [this](Reference_Axis axis, const std::string&) {
-            Addition_BasicLine(d, env.S, axis, std::stof(env.Parent.TextBasicLine_Text(axis)));
-            return true;
-        };
-    }
-    void Generate_Blocks() {
-        NC_Modal_State state = env.Start();
-        for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
-            std::string block;
-            if (Convert_for_Laser_Data_into_A_GCode(d, env.S, i, block, state))
-                d.Laser_Data[static_cast<std::size_t>(i)].CodeDirectStrings = block;
-        }
-    }
-    void File_Holds(const std::vector<Laser_Data_Type>& steps, int16_t groups) {
-        for (std::size_t i = 0; i < steps.size(); ++i) d.Read_Laser_Data[i + 1] = steps[i];
-        env.Data_Files.Read_Count = static_cast<int16_t>(steps.size());
-        env.Data_Files.Read_Group_Counter = groups;
-    }
-    bool Run() {
-        env.Numerical_Input.Calls.clear();
-        return FileInsert_one_Laser_Data(d, env.S);
-    }
-    bool Focus_Given_Back() const {
-        const std::vector<std::string>& calls = env.Numerical_Input.Calls;
-        return std::find(calls.begin(), calls.end(), "Focus_Box(X, 7)") != calls.end();
-    }
-    std::unique_ptr<Definition> Snapshot() const { return std::make_unique<Definition>(d); }
-    // The whole job as it was, the reference lines too, nothing drawn.
-    void Expect_Unchanged(const Definition& before) const {
-        testing::Expect_Steps_Unchanged(d, before);
-        EXPECT_EQ(d.Laser_Data_Group_Counter, before.Laser_Data_Group_Counter);
-        EXPECT_EQ(d.Selected_Flag, before.Selected_Flag);
-        EXPECT_EQ(d.BasicLineX_Counter, before.BasicLineX_Counter);
-        EXPECT_EQ(d.BasicLineY_Counter, before.BasicLineY_Counter);
-        EXPECT_TRUE(d.BasicLine_mm == before.BasicLine_mm);
-        EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, before.Undo_Data_Alocation_Table_Counter);
-        EXPECT_TRUE(env.Step_Drawing.Drawn.empty());
-    }
-};
 
 // A job whose steps 4 to 6 are a parameter entry (G10 L52, a parameter, the
 // G11) where step 3 ends, at (30, 0). The file's steps may not break it: a
@@ -111,7 +43,7 @@ Laser_Data_Type Typed_At(const char* code, Coordinates_Type at) {
     return typed;
 }
 
-class File_Insert_Parameter_Entry : public Entry_File_Insert, public ::testing::WithParamInterface<Entry_Case> {};
+class File_Insert_Parameter_Entry : public File_Insert, public ::testing::WithParamInterface<Entry_Case> {};
 
 TEST_P(File_Insert_Parameter_Entry, IsRefusedWhereItWouldBreakTheEntry) {
     const Entry_Case& c = GetParam();

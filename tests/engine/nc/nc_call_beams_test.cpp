@@ -20,17 +20,14 @@
 #include "engine/nc/nc_called_programs.h"
 #include "engine/nc/nc_jump_targets.h"
 #include "engine/nc_test_env.h"
+#include "support/program_lines.h"
 
 namespace marvok {
 namespace {
 
-using testing::NC_Env;
+using testing::Program_Text;
 
-std::string Text_Of(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
+using testing::NC_Env;
 
 int32_t Number_Of(std::string_view digits) {
     if (digits.empty() || digits.size() > 9) return -1;
@@ -113,7 +110,7 @@ TEST(Call_Body_Beams_Lookup, OverProgramsOfManyCallsAnswersAsAWalkThroughEachBod
     std::mt19937 random(20240613);
     for (int program = 0; program < 60; ++program) {
         const std::vector<std::string> lines = Random_Program(random, 40 + program * 5);
-        const std::string text = Text_Of(lines);
+        const std::string text = Program_Text(lines);
         // Told the numbers the program's jumps and calls name, a block's
         // body is looked for only there: those answer alike.
         Jump_Targets landed_on;
@@ -154,7 +151,7 @@ class Call_Body_Beam_Table : public ::testing::TestWithParam<Call_Case> {};
 TEST_P(Call_Body_Beam_Table, TellsWhatTheBodyLeavesOfTheBeam) {
     NC_Env env;
     const Call_Case& c = GetParam();
-    const std::string text = Text_Of(c.lines);
+    const std::string text = Program_Text(c.lines);
     const int32_t called = c.block ? Called_Body::Block(c.number) : Called_Body::Program(c.number);
     EXPECT_EQ(Call_Body_Beams::Of_Text(env.d(), text).After_Call(called), c.beam);
     // The job holding the same lines as typed code answers alike, but
@@ -239,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
 // after a ";", leaves it unknown.
 TEST(Call_Body_Beams_Motion, IsTheLastMotionWordOfTheBody) {
     NC_Env env;
-    const std::string text = Text_Of({"M98P1;", "M97P5;", "M98P2;", "M98P3;", "M30;", "O1;", "G01X5.F100;",
+    const std::string text = Program_Text({"M98P1;", "M97P5;", "M98P2;", "M98P3;", "M30;", "O1;", "G01X5.F100;",
                                       "G00X0.;", "G91G02X1.Y1.R1.;", "G90;", "M99;", "N5G04P100;", "M99;", "O2;",
                                       "G01X1.;G00", "M99;", "O3;", "G01X1.;", "M98P1;", "M99;"});
     const Call_Body_Beams bodies = Call_Body_Beams::Of_Text(env.d(), text);

@@ -18,17 +18,14 @@
 #include "files/shift_jis_text.h"
 #include "support/case_names.h"
 #include "support/typed_code_job.h"
+#include "support/program_lines.h"
 
 namespace marvok {
 namespace {
 
-using testing::NC_Env;
+using testing::Program_Text;
 
-std::string Program_Text(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
+using testing::NC_Env;
 
 // The program read as a new job (each line a step: no beam codes), saved
 // without the start and end texts.
