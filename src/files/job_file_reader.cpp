@@ -107,6 +107,11 @@ private:
     void Origin_Item(std::string_view item);
     void BasicLine_Item(std::string_view item);
     void Laser_Data_Item(std::string_view item);
+    // The record count, and the number that begins each record.
+    void Counter_Item();
+    void Record_Number_Item();
+    // A record's group: the file's numbers are given out anew, in order.
+    void Group_Item(Laser_Data_Type& r);
     void Check_Assist_Count();
 
     // ---- Records ------------------------------------------------------------------
@@ -510,15 +515,50 @@ void Job_File_Reader::Option_Item(bool sub) {
     seen_.set(static_cast<std::size_t>((sub ? Sub_Option_Bit : Option_Bit) + k));
 }
 
+void Job_File_Reader::Counter_Item() {
+    int16_t counter = 0;
+    if (!Read_one_Integer_Data_with_SubItem(line_, counter)) Fault("ﾃﾞｰﾀ数が整数値として保存されていない");
+    if (counter < 0 || counter > Max_Laser_Data) Fault("ﾃﾞｰﾀ数が正しく保存されていない");
+    staged_.Laser_Data_Counter = counter;
+    counter_read_ = true;
+    if (staged_.Records.size() < static_cast<std::size_t>(counter) + 1)
+        staged_.Records.resize(static_cast<std::size_t>(counter) + 1);
+}
+
+void Job_File_Reader::Record_Number_Item() {
+    Finish_Record();
+    if (!counter_read_) Fault("ﾃﾞｰﾀ数が保存されていない");
+    int16_t number = 0;
+    if (!Read_one_Integer_Data_with_SubItem(line_, number)) Fault("ﾃﾞｰﾀ番号が整数値として保存されていない");
+    if (number > staged_.Laser_Data_Counter || number != next_expected_) Fault("ﾃﾞｰﾀ番号が正しく保存されていない");
+    record_ = number;
+    ++records_read_;
+    ++next_expected_;
+    // The bar moves only when its rate does: thousands of records give a
+    // hundred steps.
+    if (progress_ && staged_.Laser_Data_Counter > 0) {
+        const auto rate = static_cast<int16_t>(number * 100 / staged_.Laser_Data_Counter);
+        if (rate != last_bar_) progress_->Bar(rate);
+        last_bar_ = rate;
+    }
+    Start_Record();
+}
+
+void Job_File_Reader::Group_Item(Laser_Data_Type& r) {
+    int16_t g = 0;
+    if (!Read_one_Integer_Data_with_SubItem(line_, g)) Fault("Groupが正しく保存されていない");
+    record_took_group_number_ = g != 0 && g != previous_group_;
+    if (record_took_group_number_) {
+        if (staged_.Group_Counter == INT16_MAX) Fault("Groupが正しく保存されていない");
+        ++staged_.Group_Counter;
+    }
+    r.Group = g != 0 ? staged_.Group_Counter : int16_t{0};
+    previous_group_ = g;
+}
+
 void Job_File_Reader::Laser_Data_Item(std::string_view item) {
     if (item == jf::Item_Laser_Data_Counter) {
-        int16_t counter = 0;
-        if (!Read_one_Integer_Data_with_SubItem(line_, counter)) Fault("ﾃﾞｰﾀ数が整数値として保存されていない");
-        if (counter < 0 || counter > Max_Laser_Data) Fault("ﾃﾞｰﾀ数が正しく保存されていない");
-        staged_.Laser_Data_Counter = counter;
-        counter_read_ = true;
-        if (staged_.Records.size() < static_cast<std::size_t>(counter) + 1)
-            staged_.Records.resize(static_cast<std::size_t>(counter) + 1);
+        Counter_Item();
         return;
     }
 
@@ -528,23 +568,7 @@ void Job_File_Reader::Laser_Data_Item(std::string_view item) {
     previous_item_ = which;
 
     if (which == RI::Laser_Data) {
-        Finish_Record();
-        if (!counter_read_) Fault("ﾃﾞｰﾀ数が保存されていない");
-        int16_t number = 0;
-        if (!Read_one_Integer_Data_with_SubItem(line_, number)) Fault("ﾃﾞｰﾀ番号が整数値として保存されていない");
-        if (number > staged_.Laser_Data_Counter || number != next_expected_)
-            Fault("ﾃﾞｰﾀ番号が正しく保存されていない");
-        record_ = number;
-        ++records_read_;
-        ++next_expected_;
-        // The bar moves only when its rate does: thousands of records give a
-        // hundred steps.
-        if (progress_ && staged_.Laser_Data_Counter > 0) {
-            const auto rate = static_cast<int16_t>(number * 100 / staged_.Laser_Data_Counter);
-            if (rate != last_bar_) progress_->Bar(rate);
-            last_bar_ = rate;
-        }
-        Start_Record();
+        Record_Number_Item();
         return;
     }
 
@@ -612,18 +636,7 @@ void Job_File_Reader::Laser_Data_Item(std::string_view item) {
         case RI::Sub_Base_Center2:
             base("Sub_Operation.Sub_Base_Index.Center2", sub.Sub_Base_Index.Center2, false);
             break;
-        case RI::Group: {
-            int16_t g = 0;
-            if (!Read_one_Integer_Data_with_SubItem(line_, g)) Fault("Groupが正しく保存されていない");
-            record_took_group_number_ = g != 0 && g != previous_group_;
-            if (record_took_group_number_) {
-                if (staged_.Group_Counter == INT16_MAX) Fault("Groupが正しく保存されていない");
-                ++staged_.Group_Counter;
-            }
-            r.Group = g != 0 ? staged_.Group_Counter : int16_t{0};
-            previous_group_ = g;
-            break;
-        }
+        case RI::Group: Group_Item(r); break;
         case RI::Hide_DraftMode: boolean("Hide_DraftModeが正しく保存されていない", r.Hide_DraftMode); break;
         case RI::Selected:
             boolean("Selectedが正しく保存されていない", r.Selected);

@@ -220,6 +220,43 @@ bool Numerical_Input_Form::Passes_Program_End(int16_t op, int16_t kind) {
                                           static_cast<int16_t>(first - 1), last < d_.Laser_Data_Counter);
 }
 
+void Numerical_Input_Form::Report_Edit(int16_t kind, bool done) {
+    const auto checkpoint = [](int number) { return Checkpoint_Label(OK_Label, number); };
+    switch (kind) {
+    case Edit_Delete:
+        if (done)
+            Play(d_, s_, d_.Delete_Wave_SoundOn, d_.Delete_Wave_FileName);
+        else
+            Programming_Error_Message(d_, s_, checkpoint(1), "", "ﾃﾞｰﾀが削除できない(Delete_one_Laser_Data=False)");
+        break;
+    case Edit_Move:
+        if (done)
+            Play(d_, s_, d_.Move_Wave_SoundOn, d_.Move_Wave_FileName);
+        else
+            Programming_Error_Message(d_, s_, checkpoint(2), "", "ﾃﾞｰﾀが移動できない(Move_one_Laser_Data=False)");
+        break;
+    case Edit_Modify:
+        if (done)
+            Play(d_, s_, d_.Edit_Wave_SoundOn, d_.Edit_Wave_FileName);
+        else
+            Programming_Error_Message(d_, s_, checkpoint(3), "", "ﾃﾞｰﾀが変形できない(Modify_one_Laser_Data=False)");
+        break;
+    case Edit_Insert:
+        if (done)
+            Play(d_, s_, d_.Insert_Wave_SoundOn, d_.Insert_Wave_FileName);
+        else
+            Donot_Set_data_Error_Message(d_, s_);
+        break;
+    default:  // file insert
+        if (done)
+            Play(d_, s_, d_.Insert_Wave_SoundOn, d_.Insert_Wave_FileName);
+        else
+            Programming_Error_Message(d_, s_, checkpoint(4), "",
+                                      "ﾌｧｲﾙが挿入できない(FileInsert_one_Laser_Data=False)");
+        break;
+    }
+}
+
 void Numerical_Input_Form::cmdOK_Click() {
     Trace_Scope trace(d_, s_, OK_Label);
     Parent_Object_Type& parent = *s_.Parent_Object;
@@ -258,39 +295,7 @@ void Numerical_Input_Form::cmdOK_Click() {
     // but the edit stands and must still be marked and kept for undo.
     const bool edited = d_.Dialog_Result_Flag;
 
-    switch (kind) {
-    case Edit_Delete:
-        if (done)
-            Play(d_, s_, d_.Delete_Wave_SoundOn, d_.Delete_Wave_FileName);
-        else
-            Programming_Error_Message(d_, s_, checkpoint(1), "", "ﾃﾞｰﾀが削除できない(Delete_one_Laser_Data=False)");
-        break;
-    case Edit_Move:
-        if (done)
-            Play(d_, s_, d_.Move_Wave_SoundOn, d_.Move_Wave_FileName);
-        else
-            Programming_Error_Message(d_, s_, checkpoint(2), "", "ﾃﾞｰﾀが移動できない(Move_one_Laser_Data=False)");
-        break;
-    case Edit_Modify:
-        if (done)
-            Play(d_, s_, d_.Edit_Wave_SoundOn, d_.Edit_Wave_FileName);
-        else
-            Programming_Error_Message(d_, s_, checkpoint(3), "", "ﾃﾞｰﾀが変形できない(Modify_one_Laser_Data=False)");
-        break;
-    case Edit_Insert:
-        if (done)
-            Play(d_, s_, d_.Insert_Wave_SoundOn, d_.Insert_Wave_FileName);
-        else
-            Donot_Set_data_Error_Message(d_, s_);
-        break;
-    default:  // file insert
-        if (done)
-            Play(d_, s_, d_.Insert_Wave_SoundOn, d_.Insert_Wave_FileName);
-        else
-            Programming_Error_Message(d_, s_, checkpoint(4), "",
-                                      "ﾌｧｲﾙが挿入できない(FileInsert_one_Laser_Data=False)");
-        break;
-    }
+    Report_Edit(kind, done);
 
     // Steps around the target whose start and end now coincide. The target
     // is taken once; the counter is read again before each test.

@@ -5,6 +5,7 @@
 // own operation code; each is marked as a part of it in its sub-operation,
 // and points to the defining step, the slot's first arc in machining order.
 #include <cmath>
+#include <optional>
 
 #include "common/logs/error_message.h"
 #include "common/ports/palette_services.h"
@@ -90,6 +91,41 @@ bool Store_Contour(Insert_Frame& frame, const Slot_Input& slot, const Contour_St
 
 }  // namespace
 
+namespace {
+
+// The pierce point: L from t1 along the line from a through t1, inwards or
+// outwards; none after a programming error, reported.
+std::optional<Coordinates_Type> Slot_Pierce_Point(Insert_Frame& frame, const Coordinates_Type& a,
+                                                  const Coordinates_Type& t1, float radius) {
+    Definition& d = frame.D;
+    Services& s = frame.S;
+    const float length = frame.Option_ListIndex(Piercing_Slot) == Pierce_Inside && radius < Pierce_Length_mm
+                             ? radius
+                             : Pierce_Length_mm;
+    const float dy = a.Y - t1.Y;
+    const float dx = a.X - t1.X;
+    const float distance = static_cast<float>(std::sqrt(static_cast<double>(dy) * dy + static_cast<double>(dx) * dx));
+    if (distance == 0.0f) {
+        frame.Report_Programming_Error(7, "long_circle_pierce_length = 0");
+        return std::nullopt;
+    }
+    const double scale = static_cast<double>(length) / distance;
+    const float off_x = static_cast<float>(static_cast<double>(t1.X - a.X) * scale);
+    const float off_y = static_cast<float>(static_cast<double>(t1.Y - a.Y) * scale);
+    switch (frame.Option_ListIndex(Piercing_Slot)) {
+    case Pierce_Inside:
+        return Coordinates_Type{Change_Single_To_Single(d, s, t1.X - off_x),
+                                Change_Single_To_Single(d, s, t1.Y - off_y)};
+    case Pierce_On: return t1;
+    case Pierce_Outside:
+        return Coordinates_Type{Change_Single_To_Single(d, s, t1.X + off_x),
+                                Change_Single_To_Single(d, s, t1.Y + off_y)};
+    default: frame.Report_Programming_Error(8, Piercing_Description); return std::nullopt;
+    }
+}
+
+}  // namespace
+
 Insert_Branch_Outcome Insert_Long_Hole_Branch(Insert_Frame& frame) {
     Definition& d = frame.D;
     Services& s = frame.S;
@@ -113,35 +149,11 @@ Insert_Branch_Outcome Insert_Long_Hole_Branch(Insert_Frame& frame) {
         return Insert_Branch_Outcome::Failed;
     }
 
-    // The pierce point: L from t1 along the line from a through t1,
-    // inwards or outwards.
-    const float length = frame.Option_ListIndex(Piercing_Slot) == Pierce_Inside && slot.Radius < Pierce_Length_mm
-                             ? slot.Radius
-                             : Pierce_Length_mm;
-    const float dy = a.Y - t1.Y;
-    const float dx = a.X - t1.X;
-    const float distance = static_cast<float>(std::sqrt(static_cast<double>(dy) * dy + static_cast<double>(dx) * dx));
-    if (distance == 0.0f) {
-        frame.Report_Programming_Error(7, "long_circle_pierce_length = 0");
-        return Insert_Branch_Outcome::Failed;
-    }
-    const double scale = static_cast<double>(length) / distance;
-    const float off_x = static_cast<float>(static_cast<double>(t1.X - a.X) * scale);
-    const float off_y = static_cast<float>(static_cast<double>(t1.Y - a.Y) * scale);
-    Coordinates_Type pierce;
-    switch (frame.Option_ListIndex(Piercing_Slot)) {
-    case Pierce_Inside:
-        pierce = {Change_Single_To_Single(d, s, t1.X - off_x), Change_Single_To_Single(d, s, t1.Y - off_y)};
-        break;
-    case Pierce_On: pierce = t1; break;
-    case Pierce_Outside:
-        pierce = {Change_Single_To_Single(d, s, t1.X + off_x), Change_Single_To_Single(d, s, t1.Y + off_y)};
-        break;
-    default: frame.Report_Programming_Error(8, Piercing_Description); return Insert_Branch_Outcome::Failed;
-    }
+    const std::optional<Coordinates_Type> pierce = Slot_Pierce_Point(frame, a, t1, slot.Radius);
+    if (!pierce) return Insert_Branch_Outcome::Failed;
 
     // The new data run from the pierce point round the contour back to t1.
-    if (const auto stop = frame.Open_Seams(pierce, t1)) return *stop;
+    if (const auto stop = frame.Open_Seams(*pierce, t1)) return *stop;
     slot.Sub_Option = frame.Options();
 
     switch (frame.Option_ListIndex(Piercing_Slot)) {
@@ -155,7 +167,7 @@ Insert_Branch_Outcome Insert_Long_Hole_Branch(Insert_Frame& frame) {
         case 3: to_defining = 2; break;
         default: frame.Report_Programming_Error(9, Start_Description); return Insert_Branch_Outcome::Failed;
         }
-        Laser_Data_Type approach = Slot_Part(frame, slot, Op_Straight_Cut, pierce, t1, a, to_defining);
+        Laser_Data_Type approach = Slot_Part(frame, slot, Op_Straight_Cut, *pierce, t1, a, to_defining);
         approach.Hide_DraftMode = true;
         if (!frame.Store(approach)) return Insert_Branch_Outcome::Failed;
         break;
