@@ -150,6 +150,51 @@ Coordinates_Type Scroll_Target(Definition& d, Services& s, Coordinates_Type poin
     return point;
 }
 
+// Whether the main window, once started, is in a state a resize redraws:
+// not minimized, and, shown normal, at least its smallest size. A window
+// made larger raises a new resize, which does the work.
+bool Window_Takes_The_Resize(Parent_Object_Type& p, Work_Area_Window& w) {
+    switch (p.Main_Window_State()) {
+        case Window_State::Minimized: return false;
+        case Window_State::Normal:
+            if (w.Form_Height_twip() < Main_Window_Min_Height_twip) {
+                w.Set_Form_Height_twip(Main_Window_Min_Height_twip);
+                return false;
+            }
+            if (w.Form_Width_twip() < Main_Window_Min_Width_twip) {
+                w.Set_Form_Width_twip(Main_Window_Min_Width_twip);
+                return false;
+            }
+            return true;
+        case Window_State::Maximized: return true;
+    }
+    return true;
+}
+
+// The reference lines the main window's setting shows, every one marked
+// undrawn first. False for a setting of no meaning.
+bool Draw_Reference_Lines(Definition& d, Services& s, Parent_Object_Type& p) {
+    for (int16_t i = 0; i <= std::min<int16_t>(d.BasicLineX_Counter, Max_BasicLine); ++i)
+        d.BasicLine_Attribute[static_cast<std::size_t>(i)].X = false;
+    for (int16_t i = 0; i <= std::min<int16_t>(d.BasicLineY_Counter, Max_BasicLine); ++i)
+        d.BasicLine_Attribute[static_cast<std::size_t>(i)].Y = false;
+    switch (p.DisplayBasicLine) {
+        case 0: return true;
+        case 1:
+            // A list with no line chosen draws no line.
+            DrawBasicLine(d, s, Reference_Axis::X, p.ComboBasicLine_ListIndex(Reference_Axis::X), "Draw");
+            DrawBasicLine(d, s, Reference_Axis::Y, p.ComboBasicLine_ListIndex(Reference_Axis::Y), "Draw");
+            return true;
+        case 2:
+            for (int16_t i = 0; i <= std::min<int16_t>(d.BasicLineX_Counter, Max_BasicLine); ++i)
+                DrawBasicLine(d, s, Reference_Axis::X, i, "Draw");
+            for (int16_t i = 0; i <= std::min<int16_t>(d.BasicLineY_Counter, Max_BasicLine); ++i)
+                DrawBasicLine(d, s, Reference_Axis::Y, i, "Draw");
+            return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void Form_Resize(Definition& d, Services& s, Work_Area_Window& w, Work_Area_Layout_State& state) {
@@ -169,27 +214,9 @@ void Form_Resize(Definition& d, Services& s, Work_Area_Window& w, Work_Area_Layo
         trace.Exit();
         return;
     }
-    if (d.Marvok_Initialized_Flag) {
-        switch (p->Main_Window_State()) {
-            case Window_State::Minimized:
-                trace.Exit();
-                return;
-            case Window_State::Normal:
-                // Each change raises a new resize, which does the work.
-                if (w.Form_Height_twip() < Main_Window_Min_Height_twip) {
-                    w.Set_Form_Height_twip(Main_Window_Min_Height_twip);
-                    trace.Exit();
-                    return;
-                }
-                if (w.Form_Width_twip() < Main_Window_Min_Width_twip) {
-                    w.Set_Form_Width_twip(Main_Window_Min_Width_twip);
-                    trace.Exit();
-                    return;
-                }
-                break;
-            case Window_State::Maximized:
-                break;
-        }
+    if (d.Marvok_Initialized_Flag && !Window_Takes_The_Resize(*p, w)) {
+        trace.Exit();
+        return;
     }
 
     // The drawing view keeps its own work size, scale and origin, and the
@@ -237,29 +264,11 @@ void Form_Resize(Definition& d, Services& s, Work_Area_Window& w, Work_Area_Layo
 
     if (!d.Marvok_Initialized_Flag) w.Form_Initialize2();
 
-    for (int16_t i = 0; i <= std::min<int16_t>(d.BasicLineX_Counter, Max_BasicLine); ++i)
-        d.BasicLine_Attribute[static_cast<std::size_t>(i)].X = false;
-    for (int16_t i = 0; i <= std::min<int16_t>(d.BasicLineY_Counter, Max_BasicLine); ++i)
-        d.BasicLine_Attribute[static_cast<std::size_t>(i)].Y = false;
-    switch (p->DisplayBasicLine) {
-        case 0:
-            break;
-        case 1:
-            // A list with no line chosen draws no line.
-            DrawBasicLine(d, s, Reference_Axis::X, p->ComboBasicLine_ListIndex(Reference_Axis::X), "Draw");
-            DrawBasicLine(d, s, Reference_Axis::Y, p->ComboBasicLine_ListIndex(Reference_Axis::Y), "Draw");
-            break;
-        case 2:
-            for (int16_t i = 0; i <= std::min<int16_t>(d.BasicLineX_Counter, Max_BasicLine); ++i)
-                DrawBasicLine(d, s, Reference_Axis::X, i, "Draw");
-            for (int16_t i = 0; i <= std::min<int16_t>(d.BasicLineY_Counter, Max_BasicLine); ++i)
-                DrawBasicLine(d, s, Reference_Axis::Y, i, "Draw");
-            break;
-        default:
-            // The status panel keeps "描画中"; the pointer comes back.
-            Programming_Error_Message(d, s, Checkpoint_Label(Label, 1), "", "ﾌﾟﾛﾊﾟﾃｨDisplayBasicLineの値");
-            trace.Exit();
-            return;
+    if (!Draw_Reference_Lines(d, s, *p)) {
+        // The status panel keeps "描画中"; the pointer comes back.
+        Programming_Error_Message(d, s, Checkpoint_Label(Label, 1), "", "ﾌﾟﾛﾊﾟﾃｨDisplayBasicLineの値");
+        trace.Exit();
+        return;
     }
     stage("補助線を描画 - 完了");
 
