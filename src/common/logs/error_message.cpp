@@ -314,52 +314,65 @@ void Unsavable_Value_Error_Message(Definition& d, Services& s, const std::string
         Write_Head_Line(s, "保存できない値を設定した (" + value_description + " : " + position_string + ")");
 }
 
-void Typed_Code_Move_Error_Message(Definition& d, Services& s, int16_t step_No, const std::string& code,
-                                   const std::string& reason) {
-    Message_Trace trace(d, s, "Error_Message:Typed_Code_Move_Error_Message",
-                        "<*><*><*> 移動できないｺｰﾄﾞ直接入力の設定ｴﾗｰ(警告)の発生 <*><*><*>",
+namespace {
+
+// A palette edit refused for what a step of the job is: the box, under its
+// title, says why such an edit cannot be made, what the fault is and which
+// step it is at; the operation log says what the operator tried.
+struct Step_Edit_Refusal {
+    const char* Label;   // the trace's
+    const char* Banner;  // ... and its heading
+    const char* Title;
+    const char* Rule;     // how such an edit works
+    const char* Refused;  // why this one cannot be made
+    const char* Tried;    // the log's words for what was tried
+};
+
+void Refuse_Step_Edit(Definition& d, Services& s, const Step_Edit_Refusal& refusal, int16_t step_No,
+                      const std::string& code, const std::string& reason, const std::string& place) {
+    Message_Trace trace(d, s, refusal.Label, refusal.Banner,
                         "step_No = " + General_Number(step_No) + ", code = " + code + ", reason = " + reason);
-    const std::string place = General_Number(step_No) + "個目のﾃﾞｰﾀ (ｺｰﾄﾞ " + code + ")";
-    Show_Box(s, "数値設定 ｴﾗｰ",
-             Join_Lines({"ｺｰﾄﾞ直接入力の加工は、ｺｰﾄﾞの座標を移動先に書き換えて移動します。",
-                         "このｺｰﾄﾞは書き換えられないので移動できません。", "", "内容  " + reason,
-                         "場所  " + place}),
+    Show_Box(s, refusal.Title,
+             Join_Lines({refusal.Rule, refusal.Refused, "", "内容  " + reason, "場所  " + place}),
              Message_Icon::Warning);
     Button_Sound(d, s);
-    if (Operation_Log_On(d, s))
-        Write_Head_Line(s, "移動できないｺｰﾄﾞ直接入力を移動しようとした (" + reason + " : " + place + ")");
+    if (Operation_Log_On(d, s)) Write_Head_Line(s, std::string(refusal.Tried) + " (" + reason + " : " + place + ")");
+}
+
+}  // namespace
+
+void Typed_Code_Move_Error_Message(Definition& d, Services& s, int16_t step_No, const std::string& code,
+                                   const std::string& reason) {
+    static constexpr Step_Edit_Refusal refusal{
+        "Error_Message:Typed_Code_Move_Error_Message",
+        "<*><*><*> 移動できないｺｰﾄﾞ直接入力の設定ｴﾗｰ(警告)の発生 <*><*><*>", "数値設定 ｴﾗｰ",
+        "ｺｰﾄﾞ直接入力の加工は、ｺｰﾄﾞの座標を移動先に書き換えて移動します。",
+        "このｺｰﾄﾞは書き換えられないので移動できません。", "移動できないｺｰﾄﾞ直接入力を移動しようとした"};
+    Refuse_Step_Edit(d, s, refusal, step_No, code, reason, General_Number(step_No) + "個目のﾃﾞｰﾀ (ｺｰﾄﾞ " + code + ")");
 }
 
 void Unplaced_Join_Error_Message(Definition& d, Services& s, int16_t step_No, const std::string& code,
                                  const std::string& reason) {
-    Message_Trace trace(d, s, "Error_Message:Unplaced_Join_Error_Message",
-                        "<*><*><*> 工具の位置が分からない点につなぐ編集ｴﾗｰ(警告)の発生 <*><*><*>",
-                        "step_No = " + General_Number(step_No) + ", code = " + code + ", reason = " + reason);
+    static constexpr Step_Edit_Refusal refusal{
+        "Error_Message:Unplaced_Join_Error_Message",
+        "<*><*><*> 工具の位置が分からない点につなぐ編集ｴﾗｰ(警告)の発生 <*><*><*>", "ﾃﾞｰﾀ編集 ｴﾗｰ",
+        "編集したﾃﾞｰﾀは、前後のﾃﾞｰﾀと始点と終点をつなぎます。",
+        "工具の位置が分からない点にはつなげないので編集できません。",
+        "工具の位置が分からない点につなぐ編集をしようとした"};
     std::string place = General_Number(step_No) + "個目のﾃﾞｰﾀ";
     if (!code.empty()) place += " (ｺｰﾄﾞ " + code + ")";
-    Show_Box(s, "ﾃﾞｰﾀ編集 ｴﾗｰ",
-             Join_Lines({"編集したﾃﾞｰﾀは、前後のﾃﾞｰﾀと始点と終点をつなぎます。",
-                         "工具の位置が分からない点にはつなげないので編集できません。", "", "内容  " + reason,
-                         "場所  " + place}),
-             Message_Icon::Warning);
-    Button_Sound(d, s);
-    if (Operation_Log_On(d, s))
-        Write_Head_Line(s, "工具の位置が分からない点につなぐ編集をしようとした (" + reason + " : " + place + ")");
+    Refuse_Step_Edit(d, s, refusal, step_No, code, reason, place);
 }
 
 void Parameter_Entry_Edit_Error_Message(Definition& d, Services& s, int16_t step_No, const std::string& code,
                                         const std::string& reason) {
-    Message_Trace trace(d, s, "Error_Message:Parameter_Entry_Edit_Error_Message",
-                        "<*><*><*> ﾊﾟﾗﾒｰﾀ入力を壊す編集のｴﾗｰ(警告)の発生 <*><*><*>",
-                        "step_No = " + General_Number(step_No) + ", code = " + code + ", reason = " + reason);
-    const std::string place = General_Number(step_No) + "個目のﾃﾞｰﾀ (ｺｰﾄﾞ " + code + ") で始まるﾊﾟﾗﾒｰﾀ入力";
-    Show_Box(s, "ﾃﾞｰﾀ編集 ｴﾗｰ",
-             Join_Lines({"G10(L50/L52)からG11までのﾊﾟﾗﾒｰﾀ入力の行は、ﾊﾟﾗﾒｰﾀの番号と値です。",
-                         "この編集はﾊﾟﾗﾒｰﾀ入力を壊すので行えません。", "", "内容  " + reason, "場所  " + place}),
-             Message_Icon::Warning);
-    Button_Sound(d, s);
-    if (Operation_Log_On(d, s))
-        Write_Head_Line(s, "ﾊﾟﾗﾒｰﾀ入力を壊す編集をしようとした (" + reason + " : " + place + ")");
+    static constexpr Step_Edit_Refusal refusal{
+        "Error_Message:Parameter_Entry_Edit_Error_Message",
+        "<*><*><*> ﾊﾟﾗﾒｰﾀ入力を壊す編集のｴﾗｰ(警告)の発生 <*><*><*>", "ﾃﾞｰﾀ編集 ｴﾗｰ",
+        "G10(L50/L52)からG11までのﾊﾟﾗﾒｰﾀ入力の行は、ﾊﾟﾗﾒｰﾀの番号と値です。",
+        "この編集はﾊﾟﾗﾒｰﾀ入力を壊すので行えません。", "ﾊﾟﾗﾒｰﾀ入力を壊す編集をしようとした"};
+    Refuse_Step_Edit(d, s, refusal, step_No, code, reason,
+                     General_Number(step_No) + "個目のﾃﾞｰﾀ (ｺｰﾄﾞ " + code + ") で始まるﾊﾟﾗﾒｰﾀ入力");
 }
 
 void Max_Data_Error_Message(Definition& d, Services& s) {

@@ -15,19 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/edit_test_env.h"
+#include "engine/typed_edit_env.h"
 #include "engine/edits/parameter_entries.h"
-#include "engine/nc/nc_program_builder.h"
-#include "files/nc_program_reader.h"
 #include "support/case_names.h"
 #include "support/program_lines.h"
 
 namespace marvok {
 namespace {
 
-using testing::Program_Text;
-
-using testing::Edit_Env;
 using testing::P;
 
 // Steps: 1 G90, 2 G92, 3 a rapid to (10, 10), 4 the G10, 5 and 6 the
@@ -39,24 +34,7 @@ const std::vector<std::string> Entry_Program = {"G90;",        "G92X0.Y0.;", "G0
 const std::vector<std::string> Entry_Last_Program = {"G90;",       "G92X0.Y0.;", "G00X10.Y10.;", "G01X30.Y10.F1000;",
                                                      "G00X0.Y0.;", "G10L52;",    "N5010R2.5;",   "G11;"};
 
-struct Entry_Edit_Env : Edit_Env {
-    // The program read as a new job: every step drawn, the target on the
-    // last, nothing selected; saved without the start and end texts.
-    void Read_As_New_Job(const std::vector<std::string>& lines) {
-        const NC_File_Read_Result read = Read_NC_Program_Bytes(*D, S, Program_Text(lines));
-        ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
-        for (std::size_t i = 0; i < read.Records.size(); ++i) D->Laser_Data[i + 1] = read.Records[i];
-        D->Laser_Data_Counter = D->Laser_Data_Target_Point = D->Laser_Data_Trace_Point =
-            static_cast<int16_t>(read.Records.size());
-        D->Process_Start_Write_at_nc = false;
-        D->Process_End_Write_at_nc = false;
-        Picture.Redraw(*D);
-    }
-    std::string Saved() {
-        const NC_Program program = Build_NC_Program(*D, S);
-        EXPECT_TRUE(program.Converted);
-        return program.Text;
-    }
+struct Entry_Edit_Env : testing::Typed_Edit_Env {
     // The steps first..last as one group, the edits acting on whole groups.
     void Group(int16_t first, int16_t last) {
         for (int i = first; i <= last; ++i) At(i).Group = 1;
