@@ -226,7 +226,8 @@ public:
         ended_ = end == Program_End_Kind::Ends;
         runs_on_ = end == Program_End_Kind::Ends_After_Its_Block;
         if (own) return Builder_Code::None;
-        const bool chosen = landed_on || end != Program_End_Kind::None || May_Move_The_Tool(normalized.View());
+        const bool chosen = landed_on || end != Program_End_Kind::None || May_Move_The_Tool(normalized.View()) ||
+                            Moves_Another_Axis(normalized.View());
         return chosen ? Builder_Code::Unknown : Builder_Code::None;
     }
     // A step written from its figure.
@@ -241,6 +242,13 @@ public:
     bool Writes_Codes_After_Job() const { return !ended_; }
 
 private:
+    // A Z move or one of another axis alone, which the builder may switch
+    // the beam for as for any motion.
+    bool Moves_Another_Axis(std::string_view normalized) const {
+        static const NC_Modal_State plain_state;
+        return Read_Block_Words(d_, normalized, plain_state, Program_Under_Way, {}, Block_Values::Modal)
+            .Names_Other_Axis;
+    }
     // The block after a run-on end: the builder's last chance to write.
     bool Runs_On() {
         if (!runs_on_) return false;

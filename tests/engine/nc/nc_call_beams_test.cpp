@@ -221,6 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
         // end, the builder chooses the beam of the moves and the end.
         Call_Case{"body_up_to_the_end", {"M97P5;", "N5G22L9100;", "G01X5.;", "M30;", "G22L9101;"}, 5, true,
                   Body_Beam::On, Body_Beam::Unknown},
+        Call_Case{"body_moving_another_axis_before_the_end",
+                  {"M97P5;", "N5G22L9100;", "Z-1.;", "M99;", "M30;"}, 5, true, Body_Beam::On, Body_Beam::Unknown},
         Call_Case{"body_before_the_end_that_switches_last",
                   {"M97P5;", "N5G01X5.;", "G22L9101;", "M99;", "M30;"}, 5, true, Body_Beam::Off},
         Call_Case{"body_up_to_the_tape_end", {"M98P1;", "M30;", "O1;", "G22L9100;", "%", "G22L9101;"}, 1, false,
