@@ -432,6 +432,19 @@ void File_Insert_Refusal(Program& p, Message_Box_Catcher& boxes) {
     });
 }
 
+// The refusals of an edit for what a step of the job is: a join where the
+// reader does not know the tool, and an edit that breaks a parameter entry.
+void Edit_Refusals(Program& p, Message_Box_Catcher& boxes) {
+    Definition& d = p.App->D();
+    Services& s = p.App->S();
+    boxes.Expect(QStringLiteral("refusal_unplaced_join"), QMessageBox::Ok, [&] {
+        Unplaced_Join_Error_Message(d, s, 6, "G01X60.Y20.;", "ﾃﾞｰﾀ番号4のﾜｰﾄﾞ(G68)の後は工具の位置が分からない");
+    });
+    boxes.Expect(QStringLiteral("refusal_parameter_entry"), QMessageBox::Ok, [&] {
+        Parameter_Entry_Edit_Error_Message(d, s, 4, "G10L52;", "ﾊﾟﾗﾒｰﾀ入力がG11で終わらなくなる");
+    });
+}
+
 // The two viewers of the Tools menu, opened and closed again.
 void Viewers(Program& p) {
     p.Click("mnu_Tools_DisplayNCData_Item");
@@ -594,6 +607,7 @@ int main(int argc, char** argv) {
         File_Questions(p, boxes);
         Typed_Code_Refusal(p, boxes);
         File_Insert_Refusal(p, boxes);
+        Edit_Refusals(p, boxes);
         File_Dialogs(p);
     } catch (const marvok::testing::Program_Ended& e) {
         std::fprintf(stderr, "screenshots: the program ended (%d)\n", e.Exit_Code);
