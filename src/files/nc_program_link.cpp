@@ -19,36 +19,30 @@ void Renew_Beam_Codes(Definition& d, Services& s) { Set_NCCode_of_BeamONOFF(d, s
 struct NC_Block_Reading::State {
     NC_Modal_State Modal;
     NC_Reading_Track Track;
-    Called_Programs Calls;
-    Call_Body_Beams Bodies;
-    bool In_Called_Program = false;
 };
 
-NC_Block_Reading::NC_Block_Reading(Definition& d, Services& s, std::string_view program,
-                                   const Jump_Targets* landed_on)
-    : d_(d), s_(s),
-      state_(std::make_unique<State>(State{Start_NC_Modal_State(d), {}, Called_Programs::Of_Text(d, program),
-                                           Call_Body_Beams::Of_Text(d, program, landed_on)})) {
+NC_Block_Reading::NC_Block_Reading(Definition& d, Services& s, const NC_Course* course)
+    : d_(d), s_(s), course_(course), state_(std::make_unique<State>(State{Start_NC_Modal_State(d), {}})) {
     // A program that switches its own beam starts with it off.
     State& state = *state_;
-    state.Track.Bodies = &state.Bodies;
-    state.Track.Own_Beam = Program_Switches_Its_Beam(d, program);
+    state.Track.Own_Beam = course && course->Lines().Own_Beam();
+    state.Track.From_Course = course != nullptr;
     state.Modal.Beam_Known = state.Track.Own_Beam;
 }
 
 NC_Block_Reading::~NC_Block_Reading() = default;
 
-const Called_Programs& NC_Block_Reading::Calls() const { return state_->Calls; }
-
-Laser_Data_Type NC_Block_Reading::Read_Opening(const Coordinates_Type& start_work, std::string_view block,
-                                               bool& convert_error_flag) {
+Laser_Data_Type NC_Block_Reading::Read(std::size_t k, const Coordinates_Type& start_work, std::string_view block,
+                                       bool& convert_error_flag) {
     State& state = *state_;
-    const Normalized_Block normalized(block);
-    if (!Stands_In_Called_Program(d_, normalized.View(), state.Calls, state.In_Called_Program)) {
-        Laser_Data_Type read = Read_Block(start_work, block, convert_error_flag);
-        opening_ = !state.Track.Progress.Begun;
-        return read;
+    if (course_) {
+        state.Track.Truth = course_->Truth_At(k);
+        state.Track.Call_Truth = course_->Truth_After_Call(k);
+        state.Track.Call_Motion = course_->Motion_After_Call(k);
     }
+    if (!course_ || !course_->Lines()[k].Stands_Apart)
+        return Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, state.Modal,
+                                                   Block_Read_Errors::Told, &state.Track);
     // Read as a block past the program's end, and forgotten: what the
     // reading knows stays as it was before the line. Only a parameter
     // entry the line begins or ends carries on: its lines are data in a
@@ -56,6 +50,7 @@ Laser_Data_Type NC_Block_Reading::Read_Opening(const Coordinates_Type& start_wor
     const NC_Modal_State modal = state.Modal;
     const NC_Reading_Track track = state.Track;
     state.Modal.Program_Ended = true;
+    state.Track.Truth = 0;
     Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block,
                                                                state.Modal, Block_Read_Errors::Told, &state.Track);
     const bool entry = state.Modal.Parameter_Entry;
@@ -65,36 +60,30 @@ Laser_Data_Type NC_Block_Reading::Read_Opening(const Coordinates_Type& start_wor
     return read;
 }
 
-Laser_Data_Type NC_Block_Reading::Read_Block(const Coordinates_Type& start_work, std::string_view block,
-                                             bool& convert_error_flag) {
-    return Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, state_->Modal,
-                                               Block_Read_Errors::Told, &state_->Track);
-}
-
 bool NC_Block_Reading::Feed_In_Force() const { return Is_Feed_Word(d_, state_->Modal.Agroup_Gcode); }
-
-const Call_Body_Beams& NC_Block_Reading::Bodies() const { return state_->Bodies; }
 
 Program_Beam NC_Block_Reading::Program() const { return state_->Track.Program; }
 
 const std::string& NC_Block_Reading::Motion_In_Force() const { return state_->Modal.Agroup_Gcode; }
 
-Laser_Data_Type NC_Block_Reading::Read_Aside_Before_Last(const std::string& code, const Coordinates_Type& at) const {
-    NC_Modal_State modal = state_->Modal;
-    const NC_Reading_Track::Knowledge& before = state_->Track.Before;
-    modal.Agroup_Gcode = Motion_Code_Word(d_, before.Operation);
-    modal.Foreign_Modes = before.Foreign_Modes;
-    modal.Position_Known = before.Position_Known;
-    modal.Motion_Known = before.Motion_Known;
-    modal.Program_Ended = before.Program_Ended;
-    bool error = false;
-    return Convert_for_GCode_into_A_Laser_Data(d_, s_, error, at, code, modal, Block_Read_Errors::Silent);
-}
+const NC_Reading_Track::Knowledge& NC_Block_Reading::Before() const { return state_->Track.Before; }
 
 bool NC_Block_Reading::In_Parameter_Entry() const { return state_->Modal.Parameter_Entry; }
 
 const Block_Motion* NC_Block_Reading::Motion() const {
     return state_->Track.Motion ? &*state_->Track.Motion : nullptr;
+}
+
+Laser_Data_Type Read_Beam_Code_Step(Definition& d, Services& s, const std::string& code, const Coordinates_Type& at,
+                                    const NC_Reading_Track::Knowledge& before) {
+    NC_Modal_State modal = Start_NC_Modal_State(d);
+    modal.Agroup_Gcode = Motion_Code_Word(d, before.Operation);
+    modal.Foreign_Modes = before.Foreign_Modes;
+    modal.Position_Known = before.Position_Known;
+    modal.Motion_Known = before.Motion_Known;
+    modal.Program_Ended = before.Program_Ended;
+    bool error = false;
+    return Convert_for_GCode_into_A_Laser_Data(d, s, error, at, code, modal, Block_Read_Errors::Silent);
 }
 
 }  // namespace marvok

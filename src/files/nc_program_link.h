@@ -10,8 +10,8 @@
 #include "common/definition.h"
 #include "common/ports/services.h"
 #include "engine/nc/nc_beam_rule.h"
-#include "engine/nc/nc_called_programs.h"
-#include "engine/nc/nc_jump_targets.h"
+#include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_course.h"
 
 namespace marvok {
 
@@ -30,25 +30,23 @@ void Renew_Beam_Codes(Definition& d, Services& s);
 
 // Reads the blocks of one NC program in order, carrying the modal state from
 // block to block; the first block starts at (0, 0) with the default motion
-// code and mode. The lines of a program that the program's own calls name,
+// code and mode. The course of the program (see NC_Course) tells before each
+// line the program's beam every path brings it, and what a call's body
+// leaves; the lines of a program that the program's own calls name,
 // written before the program that runs, are read as lines no run reaches
-// in the order they stand (see Called_Programs): typed code with no path,
-// kept as written, changing nothing the reading knows.
+// in the order they stand (see Course_Line::Stands_Apart): typed code with
+// no path, kept as written, changing nothing the reading knows.
 class NC_Block_Reading {
 public:
-    // `program` is the whole program's text, whose calls tell which of its
-    // programs run only where called, and `landed_on` the numbers its jumps
-    // and calls name (see Call_Body_Beams::Of_Text); both must outlive the
-    // reading.
-    NC_Block_Reading(Definition& d, Services& s, std::string_view program = {},
-                     const Jump_Targets* landed_on = nullptr);
+    // `course` must outlive the reading; without one the lines are read as
+    // if no path left their order and no call's body were held.
+    NC_Block_Reading(Definition& d, Services& s, const NC_Course* course = nullptr);
     ~NC_Block_Reading();
-    // The step the block describes, starting at start_work. convert_error_flag
-    // is set when the block cannot be read at all (the operator has been told).
-    Laser_Data_Type Read(const Coordinates_Type& start_work, std::string_view block, bool& convert_error_flag) {
-        return opening_ ? Read_Opening(start_work, block, convert_error_flag)
-                        : Read_Block(start_work, block, convert_error_flag);
-    }
+    // The step line `k` of the course (its block `block`) describes,
+    // starting at start_work. convert_error_flag is set when the block
+    // cannot be read at all (the operator has been told).
+    Laser_Data_Type Read(std::size_t k, const Coordinates_Type& start_work, std::string_view block,
+                         bool& convert_error_flag);
     // The motion in force after the block read last is a feed (G01, G02, G03).
     bool Feed_In_Force() const;
     // The block read last leaves the program in a parameter entry (see
@@ -57,31 +55,24 @@ public:
     // What the block read last does, as far as the beam goes; null where its
     // words were not read.
     const Block_Motion* Motion() const;
-    // The programs the program's own calls name, and what their bodies
-    // leave of the beam.
-    const Called_Programs& Calls() const;
-    const Call_Body_Beams& Bodies() const;
-    // The program's beam before the block read last, and the motion word in
-    // force after it.
+    // The program's beam before the block read last, the motion word in
+    // force after it, and what the reading knew before it.
     Program_Beam Program() const;
     const std::string& Motion_In_Force() const;
-    // The step a line holding `code` alone gives where the block read last
-    // started, under the motion in force before it; nothing the reading
-    // knows changes.
-    Laser_Data_Type Read_Aside_Before_Last(const std::string& code, const Coordinates_Type& at) const;
+    const NC_Reading_Track::Knowledge& Before() const;
 
 private:
     struct State;
-    Laser_Data_Type Read_Block(const Coordinates_Type& start_work, std::string_view block, bool& convert_error_flag);
-    // A line read before any block has run, or within a program a call
-    // names: a line of such a program is read as no run reaches it.
-    Laser_Data_Type Read_Opening(const Coordinates_Type& start_work, std::string_view block,
-                                 bool& convert_error_flag);
     Definition& d_;
     Services& s_;
+    const NC_Course* course_;
     std::unique_ptr<State> state_;
-    // No block has run yet, or the lines stand in a program a call names.
-    bool opening_ = true;
 };
+
+// The step a line holding `code` alone gives where a block read with what
+// the reading knew before it (`before`) started (`at`), as the reading of
+// a program reads it there.
+Laser_Data_Type Read_Beam_Code_Step(Definition& d, Services& s, const std::string& code, const Coordinates_Type& at,
+                                    const NC_Reading_Track::Knowledge& before);
 
 }  // namespace marvok

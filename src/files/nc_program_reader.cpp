@@ -10,6 +10,8 @@
 #include "common/logs/management_log.h"
 #include "engine/edits/file_value_range.h"
 #include "engine/nc/nc_beam_takeoff.h"
+#include "engine/nc/nc_course.h"
+#include "engine/nc/nc_course_lines.h"
 #include "engine/nc/nc_jump_targets.h"
 #include "files/data_file_opening.h"
 #include "files/delimited_input.h"
@@ -19,25 +21,6 @@
 namespace marvok {
 
 namespace {
-
-// The numbers the program's jumps name, from every line: a jump may name a
-// block before it or after it. Every jump word holds an M or a T, so only
-// the lines that hold one are read, each found by a search for the letter.
-Jump_Targets Program_Jump_Targets(const Definition& d, std::string_view bytes) {
-    Jump_Targets targets;
-    auto line_end = [](char c) { return c == '\r' || c == '\n'; };
-    for (const char letter : {'M', 'm', 'T', 't'}) {
-        for (std::size_t at = bytes.find(letter); at != std::string_view::npos; at = bytes.find(letter, at)) {
-            std::size_t from = at, to = at;
-            while (from > 0 && !line_end(bytes[from - 1])) --from;
-            while (to < bytes.size() && !line_end(bytes[to])) ++to;
-            // A line that cannot be read is told of by the reading itself.
-            if (const auto line = Decode_Shift_JIS(bytes.substr(from, to - from))) Collect_Jump_Targets(d, *line, targets);
-            at = to;
-        }
-    }
-    return targets;
-}
 
 // What keeps a step read from being saved with the job, in the words of
 // the refusal; none where it can be.
@@ -50,83 +33,130 @@ std::optional<std::string> Unsavable_Step_Fault(const Laser_Data_Type& read) {
 
 }  // namespace
 
-NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::string_view bytes) {
-    NC_File_Read_Result result;
-    if (bytes.empty()) {
-        result.What = NC_File_Read_Result::Failure::Empty;
-        return result;
-    }
-    const Jump_Targets jump_targets = Program_Jump_Targets(d, bytes);
-    NC_Block_Reading reading(d, s, bytes, &jump_targets);
-    // The beam codes the builder writes are taken off again where it would
-    // write them back; a step is settled once that is known.
-    Beam_Code_Takeoff takeoff(d, jump_targets, &reading.Calls(), &reading.Bodies(),
-                              [&reading](const std::string& code, const Laser_Data_Type& before) {
-                                  return reading.Read_Aside_Before_Last(code, before.Start_mm);
-                              });
-    auto too_many = [&]() {
-        if (takeoff.Count() <= static_cast<std::size_t>(Max_Laser_Data)) return false;
-        result.What = NC_File_Read_Result::Failure::Too_Many;
-        result.Line = takeoff.Lines()[static_cast<std::size_t>(Max_Laser_Data)];
-        return true;
-    };
-    // A program's lines are seldom shorter than eight characters: room
-    // for its steps at once spares moving them as the list grows.
-    takeoff.Reserve(std::min<std::size_t>(bytes.size() / 8 + 1, static_cast<std::size_t>(Max_Laser_Data) + 2));
+namespace {
+
+// The program's lines that hold anything, each decoded once, and the number
+// of each in the file; up to the first that is no Shift-JIS text, whose
+// number `bad_line` tells (0 where every line is).
+struct Program_Lines {
+    std::vector<std::string> Texts;
+    std::vector<int32_t> Numbers;
+    int32_t Bad_Line = 0;
+};
+
+Program_Lines Decode_Lines(std::string_view bytes) {
+    Program_Lines lines;
+    // A program's lines are seldom shorter than eight characters.
+    lines.Texts.reserve(bytes.size() / 8 + 1);
+    lines.Numbers.reserve(bytes.size() / 8 + 1);
     Delimited_Input input(bytes);
-    Coordinates_Type start_work;
-    // The G10 that begins the parameter entry the program stands in, and
-    // its line: an entry no G11 closes would take in every line the editor
-    // writes after the program's own.
-    int32_t entry_line = 0;
-    std::string entry_block;
     while (!input.At_End()) {
         // A comma is no block end in an NC program: it belongs to its line
         // (a comment such as "(SS400, t=3.2)"), which the job file could
         // not carry.
         const std::string_view raw = input.Next_Line_View();
         if (raw.empty()) continue;
-        const auto block = Decode_Shift_JIS(raw);
-        if (!block) {
-            result.What = NC_File_Read_Result::Failure::Not_Shift_JIS;
-            result.Line = input.Field_Number();
-            return result;
+        auto text = Decode_Shift_JIS(raw);
+        if (!text) {
+            lines.Bad_Line = input.Field_Number();
+            break;
         }
+        lines.Texts.push_back(std::move(*text));
+        lines.Numbers.push_back(input.Field_Number());
+    }
+    return lines;
+}
+
+}  // namespace
+
+NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::string_view bytes) {
+    NC_File_Read_Result result;
+    if (bytes.empty()) {
+        result.What = NC_File_Read_Result::Failure::Empty;
+        return result;
+    }
+    const Program_Lines program = Decode_Lines(bytes);
+    // The course of the program: each line read once for where the run goes
+    // after it, then what every path brings each line of the program's own
+    // beam.
+    Course_Lines lines(d);
+    for (const std::string& text : program.Texts) lines.Add_Text(text);
+    lines.Finish();
+    const NC_Course course(d, lines);
+    NC_Block_Reading reading(d, s, &course);
+    // The beam codes the builder writes are taken off again where it would
+    // write them back, once every step is read.
+    Beam_Code_Takeoff takeoff(d, [&d, &s](const std::string& code, const Laser_Data_Type& before,
+                                          const NC_Reading_Track::Knowledge& knowledge) {
+        return Read_Beam_Code_Step(d, s, code, before.Start_mm, knowledge);
+    });
+    auto too_many = [&]() {
+        if (takeoff.Count() <= static_cast<std::size_t>(Max_Laser_Data)) return false;
+        result.What = NC_File_Read_Result::Failure::Too_Many;
+        result.Line = takeoff.Lines()[static_cast<std::size_t>(Max_Laser_Data)];
+        return true;
+    };
+    takeoff.Reserve(std::min<std::size_t>(program.Texts.size() + 1, static_cast<std::size_t>(Max_Laser_Data) * 2 + 4));
+    Coordinates_Type start_work;
+    // The G10 that begins the parameter entry the program stands in, and
+    // its line: an entry no G11 closes would take in every line the editor
+    // writes after the program's own.
+    int32_t entry_line = 0;
+    std::string entry_block;
+    for (std::size_t k = 0; k < program.Texts.size(); ++k) {
+        const std::string& block = program.Texts[k];
+        const int32_t line = program.Numbers[k];
         bool convert_error_flag = false;
-        Laser_Data_Type read = reading.Read(start_work, *block, convert_error_flag);
+        Laser_Data_Type read = reading.Read(k, start_work, block, convert_error_flag);
         if (convert_error_flag) {
             result.What = NC_File_Read_Result::Failure::Block;
-            result.Line = input.Field_Number();
-            result.Block = *block;
+            result.Line = line;
+            result.Block = block;
             return result;
         }
-        Keep_Jump_Target_Number(d, jump_targets, *block, read);
+        Keep_Jump_Target_Number(d, lines.Targets(), block, read);
         // A step the job could never be saved with is refused here, where
         // the file and the line can still be named: once read in, it would
         // make every save of the job and every backup read fail. The step
         // holds its whole line, so a character anywhere in it is found.
         if (std::optional<std::string> fault = Unsavable_Step_Fault(read)) {
             result.What = NC_File_Read_Result::Failure::Unsavable;
-            result.Line = input.Field_Number();
-            result.Block = *block;
+            result.Line = line;
+            result.Block = block;
             result.Fault = *fault;
             return result;
         }
         if (!reading.In_Parameter_Entry()) entry_line = 0;
         else if (entry_line == 0) {
-            entry_line = input.Field_Number();
-            entry_block = *block;
+            entry_line = line;
+            entry_block = block;
         }
         // The next block starts where this one ends.
         start_work = read.End_mm;
-        Block_Setting setting;
+        Beam_Code_Takeoff::Reading told;
         // Only a feed drawn as a move asks whether it is one.
-        setting.Feed_In_Force = read.CodeDirectInput && read.Operation == Op_Straight_Move && reading.Feed_In_Force();
-        setting.Motion = reading.Motion();
-        setting.Motion_In_Force = &reading.Motion_In_Force();
-        setting.Program = reading.Program();
-        takeoff.Take(std::move(read), input.Field_Number(), setting);
-        if (too_many()) return result;
+        told.Feed_In_Force = read.CodeDirectInput && read.Operation == Op_Straight_Move && reading.Feed_In_Force();
+        if (const Block_Motion* motion = reading.Motion()) told.Motion = *motion;
+        told.Motion_In_Force = reading.Motion_In_Force();
+        told.Program = reading.Program();
+        told.Before = reading.Before();
+        takeoff.Take(std::move(read), line, std::move(told));
+        // At most every other step read is a beam line taken off: past
+        // twice the steps a job holds, no taking off brings the job within
+        // them.
+        if (takeoff.Count() > static_cast<std::size_t>(Max_Laser_Data) * 2 + 2) {
+            takeoff.Finish();
+            if (!too_many()) {
+                result.What = NC_File_Read_Result::Failure::Too_Many;
+                result.Line = line;
+            }
+            return result;
+        }
+    }
+    if (program.Bad_Line > 0) {
+        result.What = NC_File_Read_Result::Failure::Not_Shift_JIS;
+        result.Line = program.Bad_Line;
+        return result;
     }
     takeoff.Finish();
     if (too_many()) return result;

@@ -11,8 +11,6 @@ namespace marvok {
 
 namespace {
 
-enum class Beam_Need : uint8_t { Any, Lit, Dark };
-
 bool Is_Beam_On_Word(const Definition& d, std::string_view w) {
     const auto& g = d.GCord_Table;
     return Same_Code_Word(w, Code_Word(g, d.G01_Index)) || Same_Code_Word(w, Code_Word(g, d.G02_Index)) ||
@@ -89,51 +87,47 @@ void Put_Code_Before_Word(std::string_view normalized, std::string_view tail, co
 enum class Placing : uint8_t {
     Where_Called_For,  // a line, or before the block's first word that calls for it
     Own_Line,          // a line of its own before the block
+    In_The_Block,      // in the block, before its first word that calls for it, else after its number
 };
 
 // Switches the beam for the block: a line before it, or the code put into
 // it. A line goes before a block a jump may land on, a block whose first
 // word (after an exact stop) is the switching word, or one that holds no
 // such word; the code goes before the first such word of any other block.
+// Where paths land on the block that would pass no line before it, the code
+// goes into the block: before the first word that calls for it, else right
+// after the number that leads the block (or first, where none does).
 const std::string* Switch(const Definition& d, std::string& block, const Normalized_Block& normalized, bool lit,
-                          Placing placing, NC_Program_Run& run, std::string& scratch) {
+                          Placing placing, std::string& scratch) {
     const std::string& code = lit ? d.BeamON_NC_Code : d.BeamOFF_NC_Code;
-    run.Beam = lit ? Beam_State::On : Beam_State::Off;
     if (placing == Placing::Own_Line) return &code;
     std::string_view rest = normalized.View();
     std::string_view w = Next_Word(rest);
     int k = 0;
-    if (Same_Code_Word(w, Code_Word(d.GCord_Table, d.G09_Index))) {
+    const bool numbered = !w.empty() && First_Char_Is(w, d.SequenceNoWord) && w.size() > 1 &&
+                          w.find_first_not_of("0123456789", 1) == std::string_view::npos;
+    if (placing == Placing::In_The_Block && numbered) {
         w = Next_Word(rest);
         k = 1;
     }
-    if (Calls_For(d, w, lit)) return &code;
-    int at = -1;
+    if (Same_Code_Word(w, Code_Word(d.GCord_Table, d.G09_Index))) {
+        w = Next_Word(rest);
+        ++k;
+    }
+    int at = Calls_For(d, w, lit) ? k : -1;
+    if (at == 0 && placing == Placing::Where_Called_For) return &code;
     while (!rest.empty() && at < 0) {
         ++k;
         if (Calls_For(d, Next_Word(rest), lit)) at = k;
     }
-    if (at < 0) return &code;
+    if (at < 0) {
+        if (placing != Placing::In_The_Block) return &code;
+        at = numbered ? 1 : 0;
+    }
     Put_Code_Before_Word(normalized.View(), std::string_view(block).substr(normalized.Block_End()), code, at,
                          scratch);
     block.swap(scratch);
     return nullptr;
-}
-
-// Before any block has run: whether the block stands in a program the
-// program's own calls name, which runs only where it is called. Where the
-// program that runs begins after such lines, the beam is as it was before
-// them. Kept out of line: it is asked only at the program's first lines.
-[[gnu::noinline]] bool Stands_Apart(const Definition& d, const Laser_Data_Type& step, std::string_view block,
-                                    NC_Program_Run& run) {
-    const bool was_inside = run.In_Called_Program;
-    if (step.CodeDirectInput) {
-        const Normalized_Block normalized(block);
-        Stands_In_Called_Program(d, normalized.View(), *run.Calls, run.In_Called_Program);
-    }
-    if (run.In_Called_Program && !was_inside) run.Beam_Before_Called = run.Beam;
-    if (!run.In_Called_Program && was_inside) run.Beam = run.Beam_Before_Called;
-    return run.In_Called_Program;
 }
 
 }  // namespace
@@ -158,28 +152,23 @@ NC_Program_Run Program_Run_After_Start_Text(const Definition& d, NC_Program_Run 
         bool on = false, found = false;
         Set_Now_BeamON_from_A_GCode_String(d, line, on, found);
         if (!found) continue;
-        run.Beam = on ? Beam_State::On : Beam_State::Off;
-        run.Program = on ? Program_Beam::On : Program_Beam::Off;
-        run.Program_By_Code = true;
+        if (run.Beam) run.Beam = on ? Beam_Bit::On : Beam_Bit::Off;
+        if (run.Program) run.Program = on ? Truth_Bit::On : Truth_Bit::Off;
     }
     return run;
 }
 
 namespace {
 
-// The beam a typed block the job does not draw, that moves, is given. The
-// program's, where a beam code of its own (or a body it called) tells it;
-// none, where a call or a code after a ";" has left it unknown. Where no
-// code tells it (a program that switches no beam of its own, typed code the
-// operator entered), the block keeps what the editor gives its own steps: a
-// return and a rapid (whatever axes it moves) dark, a feed lit; a block
-// that names no point of a feed and ends the program (a jump lands where it
-// leaves the beam), or moves only by words after its ";" (with the beam the
-// block leaves), dark; anything else (a call alone) keeps the beam.
-Beam_Need Program_Need(const Definition& d, const Block_Motion& motion, Program_End_Kind end,
-                       const Block_Setting& setting, const NC_Program_Run& run) {
-    if (run.Program == Program_Beam::Lost) return Beam_Need::Any;
-    if (run.Program_By_Code) return run.Program == Program_Beam::On ? Beam_Need::Lit : Beam_Need::Dark;
+// What the editor gives a typed block the job does not draw, that moves,
+// where no code of the program tells its beam (a program that switches no
+// beam of its own, typed code the operator entered): a return and a rapid
+// (whatever axes it moves) dark, a feed lit; a block that names no point of
+// a feed and ends the program (a jump lands where it leaves the beam), or
+// moves only by words after its ";" (with the beam the block leaves),
+// dark; anything else (a call alone) keeps the beam.
+Beam_Need Editor_Need(const Definition& d, const Block_Motion& motion, Program_End_Kind end,
+                      const Block_Setting& setting) {
     if (motion.Returns) return Beam_Need::Dark;
     if ((motion.Names_Point || motion.Moves_Other_Axis) && Rapid_In_Force(d, setting)) return Beam_Need::Dark;
     if (motion.Names_Point && setting.Motion_In_Force && Is_Feed_Word(d, *setting.Motion_In_Force))
@@ -188,204 +177,206 @@ Beam_Need Program_Need(const Definition& d, const Block_Motion& motion, Program_
     return end == Program_End_Kind::Ends || tail_alone ? Beam_Need::Dark : Beam_Need::Any;
 }
 
-// Whether the program's own codes (or a call) tell its beam, known or lost.
-bool Program_Tells_Beam(const NC_Program_Run& run) {
-    return run.Program_By_Code || run.Program == Program_Beam::Lost;
+// Whether the program's own codes (or a call) tell its beam on a path, known
+// or lost.
+bool Program_Tells_Beam(Truth_Set truth) {
+    return (truth & (Truth_Bit::On | Truth_Bit::Off | Truth_Bit::Lost)) != 0;
 }
 
-// What a typed block needs, from what it does. `follows_program`: the block
-// is one the job does not draw whose motion keeps the program's beam.
-Beam_Need Need_Of_Typed_Block(const Definition& d, const Laser_Data_Type& step, const Block_Motion& motion,
-                              Program_End_Kind end, const Block_Setting& setting, const NC_Program_Run& run,
-                              bool& follows_program) {
-    follows_program = false;
-    // A block that switches the beam itself is left as the program or the
-    // operator wrote it.
-    if (motion.Codes.Found) return Beam_Need::Any;
-    // Where the job draws, the drawing: a cut lit, a move dark.
-    if (Draws_A_Cut(step)) return Beam_Need::Lit;
-    if (Draws_A_Move(step)) return Beam_Need::Dark;
-    // Where it does not, the program. A block that moves nothing (a
-    // straight one the reader placed on the point it starts from too) needs
-    // no switching; one that ends a program whose beam no code tells leaves
-    // it off, as the editor ends its own.
+// A cut the job draws lights the program's beam: it stays the program's own
+// only where a code had lit it.
+constexpr Set_Map Light_Program_Beam =
+    Set_Map::Each({Truth_Bit::Unset, Truth_Bit::On, Truth_Bit::Unset, Truth_Bit::Unset});
+
+}  // namespace
+
+Block_Beam_Facts Beam_Facts_Of_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
+                                     const Block_Setting& setting, Program_Progress& progress) {
+    Block_Beam_Facts facts;
+    // A block of a program that runs only where it is called, written
+    // before the one that runs, is written as it stands.
+    if (setting.Line && setting.Line->Stands_Apart) return facts;
+    // A comment or skippable block runs with the beam as it is, or not at
+    // all: a code put into it would switch the beam for a move the program
+    // makes without it, and grow at every read and save.
+    if (!step.CodeDirectInput) {
+        if (step.ReferenceDirectInput) return facts;
+        progress = Program_Under_Way;
+        facts.Of = Block_Beam_Facts::Kind::Drawn;
+        facts.Lit = step.Operation != Op_Straight_Move;
+        return facts;
+    }
+    if (Reference_Text_Start(d, block)) return facts;
+    facts.Of = Block_Beam_Facts::Kind::Typed;
+    const Normalized_Block normalized(block);
+    facts.End = setting.Line ? setting.Line->End : Program_End_Of_Line(d, block, normalized.View(), progress);
+    facts.Lit = Draws_A_Cut(step);
+    facts.Drawn_Move = Draws_A_Move(step);
+    const Block_Motion motion =
+        setting.Motion ? *setting.Motion : Read_Block_Motion(d, block, normalized, facts.Lit, setting);
+    facts.Codes = motion.Codes;
+    facts.Beam_Unknown_After = motion.Beam_Unknown_After;
+    facts.Calls = motion.Calls;
+    facts.Feed_As_Move = setting.Feed_In_Force && step.Operation == Op_Straight_Move;
+    // Where the job does not draw, the program: a block that moves nothing
+    // (a straight one the reader placed on the point it starts from too)
+    // needs no switching.
     const bool straight = step.Operation == Op_Straight_Cut || step.Operation == Op_Straight_Move;
     const bool no_length = straight && step.Start_mm == step.End_mm;
-    if ((!motion.Moves || no_length) && !motion.Moves_Other_Axis)
-        return end == Program_End_Kind::Ends && !Program_Tells_Beam(run) ? Beam_Need::Dark : Beam_Need::Any;
-    follows_program = true;
-    return Program_Need(d, motion, end, setting, run);
+    facts.Follows_Program = !facts.Codes.Found && !facts.Lit && !facts.Drawn_Move &&
+                            ((motion.Moves && !no_length) || motion.Moves_Other_Axis);
+    if (facts.Follows_Program) facts.Editor = Editor_Need(d, motion, facts.End, setting);
+    return facts;
 }
 
-// What the block leaves of the beam and of the program's beam after its
-// own motion: a call's body, or a call or beam code the builder cannot
-// follow.
-void After_Block(const Block_Motion& motion, NC_Program_Run& run) {
-    if (motion.Beam_Unknown_After) {
-        run.Beam = Beam_State::Unknown;
-        run.Program = Program_Beam::Lost;
-        return;
-    }
-    if (motion.Called_Program < 0) return;
-    const Body_Beam body = run.Bodies ? run.Bodies->After_Call(motion.Called_Program) : Body_Beam::Unknown;
-    if (body == Body_Beam::Unchanged) return;
-    run.Beam = body == Body_Beam::On ? Beam_State::On : body == Body_Beam::Off ? Beam_State::Off : Beam_State::Unknown;
-    run.Program = body == Body_Beam::On    ? Program_Beam::On
-                  : body == Body_Beam::Off ? Program_Beam::Off
-                                           : Program_Beam::Lost;
-    run.Program_By_Code = true;
+Beam_Need Need_Of_Block(const Block_Beam_Facts& facts, Truth_Set truth, bool runs_on) {
+    using Kind = Block_Beam_Facts::Kind;
+    if (facts.Of == Kind::Runs_Nothing) return Beam_Need::Any;
+    // After the end of a program that a control may read on past (an end
+    // only after the line's ";"): the editor's own steps and typed code
+    // whose beam no program tells run on dark; where the program tells it,
+    // it stands.
+    if (runs_on) return Program_Tells_Beam(truth) ? Beam_Need::Any : Beam_Need::Dark;
+    if (facts.Of == Kind::Drawn) return facts.Lit ? Beam_Need::Lit : Beam_Need::Dark;
+    // A block that switches the beam itself is left as the program or the
+    // operator wrote it.
+    if (facts.Codes.Found) return Beam_Need::Any;
+    // Where the job draws, the drawing: a cut lit, a move dark.
+    if (facts.Lit) return Beam_Need::Lit;
+    if (facts.Drawn_Move) return Beam_Need::Dark;
+    // One that moves nothing and ends a program whose beam no code tells
+    // leaves it off, as the editor ends its own.
+    if (!facts.Follows_Program)
+        return facts.End == Program_End_Kind::Ends && !Program_Tells_Beam(truth) ? Beam_Need::Dark : Beam_Need::Any;
+    // Where it does not draw, the program's own beam where its codes tell
+    // it alike on every path; the editor's where none does; where the paths
+    // bring the program's beam otherwise, or lost, nothing is written.
+    if (Only(truth, Truth_Bit::Unset)) return facts.Editor;
+    if (truth == Truth_Bit::On) return Beam_Need::Lit;
+    if (truth == Truth_Bit::Off) return Beam_Need::Dark;
+    return Beam_Need::Any;
 }
 
-// What a step's block needs of the beam and what it tells of it: for a
-// typed block, read from its words (where no reading told), its end and its
-// own codes, which set the beam and the program's beam.
-struct Block_Need {
-    Beam_Need Need = Beam_Need::Lit;
-    Program_End_Kind End = Program_End_Kind::None;
-    bool Follows_Program = false;
-    const Block_Motion* Motion = nullptr;  // a typed block's
-    std::optional<Block_Motion> Read;      // ... where it was read here
-};
-
-// A typed block's need, from what it does and where it ends the program.
-void Need_Of_Typed_Step(const Definition& d, const Laser_Data_Type& step, std::string_view block,
-                        const Normalized_Block& normalized, const Block_Setting& setting, NC_Program_Run& run,
-                        Block_Need& need) {
-    need.End = Program_End_Of_Line(d, block, normalized.View(), run.Progress);
-    const bool cut = Draws_A_Cut(step);
-    if (setting.Motion) {
-        need.Motion = setting.Motion;
-    } else {
-        need.Read = Read_Block_Motion(d, block, normalized, cut, setting);
-        need.Motion = &*need.Read;
-    }
-    need.Need = Need_Of_Typed_Block(d, step, *need.Motion, need.End, setting, run, need.Follows_Program);
-    if (need.Motion->Codes.Found) {
-        run.Beam = need.Motion->Codes.On ? Beam_State::On : Beam_State::Off;
-        run.Program = need.Motion->Codes.On ? Program_Beam::On : Program_Beam::Off;
-        run.Program_By_Code = true;
-    }
-}
-
-// Whether the beam must be switched for the block's need.
-bool Must_Switch(const Laser_Data_Type& step, Beam_Need need, const Block_Setting& setting,
-                 const NC_Program_Run& run) {
-    if (need == Beam_Need::Lit) return run.Beam != Beam_State::On;
+bool Must_Switch(const Block_Beam_Facts& facts, Beam_Need need, Beam_Set arriving) {
+    if (need == Beam_Need::Lit) return (arriving & ~Beam_Bit::On) != 0;
     if (need != Beam_Need::Dark) return false;
     // A feed drawn as a move: the program made it with its beam off, and a
     // reader reads it back so only where a code written before it says so.
-    return run.Beam_May_Be_On() || (run.Beam == Beam_State::Off_Unwritten && setting.Feed_In_Force &&
-                                    step.CodeDirectInput && step.Operation == Op_Straight_Move);
+    return (arriving & (Beam_Bit::On | Beam_Bit::Unknown)) != 0 ||
+           ((arriving & Beam_Bit::Off_Unwritten) != 0 && facts.Feed_As_Move);
 }
 
-// A cut the job draws lights the program's beam: set by a code of the
-// program's own only where one had set it on already.
-void Light_Program_Beam(NC_Program_Run& run) {
-    run.Program_By_Code = run.Program_By_Code && run.Program == Program_Beam::On;
-    run.Program = Program_Beam::On;
+Beam_Set Beam_After_Block(const Block_Beam_Facts& facts, Beam_Need need, bool switched, Beam_Set arriving,
+                          const Set_Map* call) {
+    if (arriving == 0 || facts.Of == Block_Beam_Facts::Kind::Runs_Nothing) return arriving;
+    Beam_Set beam = arriving;
+    if (facts.Codes.Found) beam = facts.Codes.On ? Beam_Bit::On : Beam_Bit::Off;
+    else if (switched) beam = need == Beam_Need::Lit ? Beam_Bit::On : Beam_Bit::Off;
+    // What the block leaves of the beam after its own motion: a call's
+    // body, or a call or beam code the builder cannot follow.
+    if (facts.Beam_Unknown_After) return Beam_Bit::Unknown;
+    if (facts.Calls) return call ? (*call)(beam) : Beam_Bit::Unknown;
+    return beam;
 }
 
-// A step drawn from its figure: lit where it cuts, dark where it moves. Its
-// block begins with its motion word (after an exact stop), which calls for
-// the beam it needs: a code it needs goes on a line of its own before it.
-const std::string* Switch_For_Drawn_Step(const Definition& d, const Laser_Data_Type& step, NC_Program_Run& run) {
-    run.Progress = Program_Under_Way;
-    const bool lit = step.Operation != Op_Straight_Move;
+Truth_Set Truth_After_Block(const Block_Beam_Facts& facts, Beam_Need need, Truth_Set truth, const Set_Map* call,
+                            bool own_beam) {
+    if (truth == 0 || facts.Of == Block_Beam_Facts::Kind::Runs_Nothing) return truth;
+    if (facts.Of == Block_Beam_Facts::Kind::Drawn) return facts.Lit ? Light_Program_Beam(truth) : truth;
+    Truth_Set after = truth;
+    if (facts.Codes.Found) after = facts.Codes.On ? Truth_Bit::On : Truth_Bit::Off;
+    else if (need == Beam_Need::Lit && !facts.Follows_Program) after = Light_Program_Beam(after);
+    // A call, or a code after a ";", leaves the beam of a program that
+    // switches its own lost, unless the program holds the body called; in
+    // one that switches none, the editor's beam stays its truth.
+    if (facts.Beam_Unknown_After) return own_beam ? Truth_Bit::Lost : after;
+    if (facts.Calls) return call ? (*call)(after) : own_beam ? Truth_Bit::Lost : after;
+    return after;
+}
+
+namespace {
+
+// A block no path reaches is written as it stands, but for the code its
+// truth may need before it (see NC_Program_Run::Written).
+const std::string* Keep_Truth_Of_Unreached_Block(const Definition& d, const Block_Beam_Facts& facts,
+                                                 const Block_Setting& setting, NC_Program_Run& run) {
     const std::string* line = nullptr;
-    if (lit) {
-        Light_Program_Beam(run);
-        if (run.Beam != Beam_State::On) line = &d.BeamON_NC_Code;
-        run.Beam = Beam_State::On;
-    } else if (run.Beam_May_Be_On()) {
-        run.Beam = Beam_State::Off;
-        line = &d.BeamOFF_NC_Code;
+    const Beam_Need need = Need_Of_Block(facts, run.Program, false);
+    Beam_Need written = Need_Of_Block(facts, run.Written, false);
+    if (facts.Follows_Program && need != Beam_Need::Any && written != need) {
+        line = need == Beam_Need::Lit ? &d.BeamON_NC_Code : &d.BeamOFF_NC_Code;
+        run.Written = need == Beam_Need::Lit ? Truth_Bit::On : Truth_Bit::Off;
+        written = need;
     }
-    run.Beam_At_Block = run.Beam;
+    run.Program = Truth_After_Block(facts, need, run.Program, setting.Call_Truth, run.Own_Beam);
+    run.Written = Truth_After_Block(facts, written, run.Written, setting.Call_Truth, run.Own_Beam);
+    run.Beam = 0;
     return line;
-}
-
-// After the end of a program that a control may read on past (an end only
-// after the line's ";"): the editor's own steps and typed code whose beam
-// no program tells run on dark; where the program tells it, it stands.
-const std::string* Run_On_After_The_End(const Definition& d, NC_Program_Run& run) {
-    run.Ended = true;
-    if (Program_Tells_Beam(run) || !run.Beam_May_Be_On()) return nullptr;
-    run.Beam = run.Beam_At_Block = Beam_State::Off;
-    return &d.BeamOFF_NC_Code;
 }
 
 }  // namespace
 
 const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
                                          const Block_Setting& setting, NC_Program_Run& run, std::string& scratch) {
-    run.Beam_At_Block = run.Beam;
-    // After the program's end a block runs only where a jump or a call
-    // lands on it, with the beam the program gave it there: it is written
-    // as it stands.
-    if (run.Ended) return nullptr;
-    if (run.Ends_After_Line) return Run_On_After_The_End(d, run);
-    // A comment or skippable block runs with the beam as it is, or not at
-    // all: a code put into it would switch the beam for a move the program
-    // makes without it, and grow at every read and save.
-    if (Reference_Text_Start(d, block)) return nullptr;
-    // A program that runs only where it is called is written as it stands.
-    if (!run.Progress.Begun && run.Calls && Stands_Apart(d, step, block, run)) return nullptr;
-    if (!step.CodeDirectInput) return Switch_For_Drawn_Step(d, step, run);
-    const Normalized_Block normalized(block);
-    Block_Need need;
-    Need_Of_Typed_Step(d, step, block, normalized, setting, run, need);
-    const bool lit = need.Need == Beam_Need::Lit;
+    const Block_Beam_Facts facts = Beam_Facts_Of_Block(d, step, block, setting, run.Progress);
+    const Beam_Set straight = setting.From_Course ? setting.Straight : run.Beam;
+    const Beam_Set arriving = straight | setting.Landing | setting.Through_Body;
+    const Truth_Set truth = setting.From_Course ? setting.Truth : run.Program;
+    const bool runs_on = run.Ends_After_Line;
+    run.Beam_At_Block = arriving;
+    // A block no path reaches (past the program's end, where no jump or
+    // call lands) is written as it stands.
+    if (arriving == 0) return Keep_Truth_Of_Unreached_Block(d, facts, setting, run);
+    if (facts.Of != Block_Beam_Facts::Kind::Runs_Nothing) run.Ends_After_Line = false;
+    const Beam_Need need = Need_Of_Block(facts, truth, runs_on);
+    const bool switched = Must_Switch(facts, need, arriving);
     const std::string* line = nullptr;
-    // A jump lands on the number that leads a block, with the beam the
-    // program gives it on that path: a code the block needs where the run
-    // comes to it stands on a line of its own before it.
-    if (Must_Switch(step, need.Need, setting, run))
-        line = Switch(d, block, normalized, lit, setting.Jump_Target ? Placing::Own_Line : Placing::Where_Called_For,
-                      run, scratch);
-    run.Beam_At_Block = run.Beam;
-    if (lit && !need.Follows_Program) {
-        Light_Program_Beam(run);
-    } else if (need.Follows_Program && need.Need != Beam_Need::Any) {
-        run.Program = lit ? Program_Beam::On : Program_Beam::Off;
+    if (switched) {
+        const bool lit = need == Beam_Need::Lit;
+        // Paths that land on the block pass no line before it: where one of
+        // them needs the code it goes into the block, and a path that
+        // arrives lit through a line before it goes dark there first, so
+        // that no beam-on runs while the beam is on.
+        const bool into = Must_Switch(facts, need, setting.Landing);
+        if (into && lit && ((straight | setting.Through_Body) & (Beam_Bit::On | Beam_Bit::Unknown)) != 0)
+            line = &d.BeamOFF_NC_Code;
+        const Placing placing = into                  ? Placing::In_The_Block
+                                : facts.Of == Block_Beam_Facts::Kind::Drawn || setting.Landed_On ? Placing::Own_Line
+                                                                                                  : Placing::Where_Called_For;
+        const std::string* own = runs_on && !lit ? &d.BeamOFF_NC_Code
+                                                 : Switch(d, block, Normalized_Block(block), lit, placing, scratch);
+        if (own) line = own;
+        run.Beam_At_Block = lit ? Beam_Bit::On : Beam_Bit::Off;
+        run.Written = lit ? Truth_Bit::On : Truth_Bit::Off;
+    } else if (facts.Codes.Found) {
+        // A block that switches the beam itself runs with its own codes.
+        run.Beam_At_Block = facts.Codes.On ? Beam_Bit::On : Beam_Bit::Off;
     }
-    if (need.Motion) After_Block(*need.Motion, run);
-    run.Ended = need.End == Program_End_Kind::Ends;
-    run.Ends_After_Line = need.End == Program_End_Kind::Ends_After_Its_Block;
+    run.Beam = Beam_After_Block(facts, need, switched, straight | (setting.From_Course ? setting.Landing : 0),
+                                setting.Call_Beam);
+    const Beam_Need text_need = setting.From_Course ? Need_Of_Block(facts, run.Program, runs_on) : need;
+    run.Program = Truth_After_Block(facts, text_need, run.Program, setting.Call_Truth, run.Own_Beam);
+    run.Written = Truth_After_Block(facts, need, run.Written, setting.Call_Truth, run.Own_Beam);
+    // After a block that ends the program no path goes on to the next line
+    // but where the end is a jump taken on a condition; after one that
+    // ends it only by words after its ";", a control that reads on does.
+    if (facts.End == Program_End_Kind::Ends && !(setting.Line && setting.Line->Run_Goes_On)) run.Beam = 0;
+    run.Ends_After_Line = facts.End == Program_End_Kind::Ends_After_Its_Block;
     return line;
 }
 
-const std::string* Beam_Line_After_Job(const Definition& d, NC_Program_Run& run) {
-    if (run.Ended || !run.Beam_May_Be_On()) return nullptr;
-    run.Beam = Beam_State::Off;
+const std::string* Beam_Line_After_Job(const Definition& d, NC_Program_Run& run, Beam_Set landing) {
+    const Beam_Set arriving = run.Beam | landing;
+    if ((arriving & (Beam_Bit::On | Beam_Bit::Unknown)) == 0) return nullptr;
+    run.Beam = Beam_Bit::Off;
+    run.Written = Truth_Bit::Off;
     return &d.BeamOFF_NC_Code;
 }
 
-bool Program_Switches_Its_Beam(const Definition& d, std::string_view text) {
-    return !For_Each_Text_Line(text, [&d](std::string_view line) {
-        if (Reference_Text_Start(d, line)) return true;
-        const NC_Line read = Read_NC_Line(line);
-        return !Beam_Codes_Of_Block(d, read.Block).Found &&
-               !(read.Kind == NC_Line_Tail::Runs && Beam_Codes_Of_Block(d, read.Tail).Found);
-    });
-}
-
 bool Leaves_Beam_Unknown(const Definition& d, const NC_Line& line, const Block_Words& words) {
-    if (words.Calls && words.Called_Program < 0) return true;
     // Under a modal call every move calls the macro.
     if ((words.Foreign_Modes & Foreign_Modal_Call) != 0 && (words.X.Given || words.Y.Given)) return true;
     return line.Kind == NC_Line_Tail::Runs && (words.Tail_Calls || Beam_Codes_Of_Block(d, line.Tail).Found);
-}
-
-Program_Beam Program_Beam_After_Call(const Block_Motion& motion, const Call_Body_Beams* bodies, Program_Beam before) {
-    if (motion.Beam_Unknown_After) return Program_Beam::Lost;
-    if (motion.Called_Program < 0) return before;
-    switch (bodies ? bodies->After_Call(motion.Called_Program) : Body_Beam::Unknown) {
-        case Body_Beam::Unchanged: return before;
-        case Body_Beam::On: return Program_Beam::On;
-        case Body_Beam::Off: return Program_Beam::Off;
-        case Body_Beam::Unknown: break;
-    }
-    return Program_Beam::Lost;
 }
 
 }  // namespace marvok

@@ -5,19 +5,20 @@
 // a Z move, a called body, a jump's target, the blocks after a call or a
 // tail code), the program is the truth, on every path a control takes: the
 // run from top to bottom, each jump, each call and its return, both
-// readings of ';'. The builder writes a beam code only where the next motion
-// would otherwise run with another beam than its truth, never a second
-// beam-on while the beam is on, and nothing before a block whose beam the
-// program leaves unknown (after a call whose body the job does not hold, a
-// beam code after a ";"). The rules that force a state (a rapid or a return
-// dark, a block that ends the program dark, a feed lit) serve only the
-// editor's own steps and typed code whose beam no code of the program
-// tells. A code a drawn step needs where a jump may land stands on a line
-// of its own before the block, so that the jump lands with the beam the
-// program gives it; after the program's end every block is written as it
-// stands. A block that moves nothing needs no switching. The builder, the
-// beam takeoff of a program read back, the reader's judgement of a feed and
-// the scan back through a job for typed code all ask this file.
+// readings of ';'. In a program that switches no beam of its own, the
+// editor's beam (a feed lit, a rapid dark) is the truth of every motion on
+// every path, after calls, tails and branches too. The builder writes a
+// beam code only where a beam some path brings to the next motion differs
+// from its truth, never a second beam-on while the beam is on, and nothing
+// before a block whose beam the program leaves unknown; where the paths
+// arriving at a block bring different beams, the code stands in the block
+// itself, after its number, so that every path passes it. The rules that
+// force a state (a rapid or a return dark, a block that ends the program
+// dark, a feed lit) serve only the editor's own steps and typed code whose
+// beam no code of the program tells. A block that moves nothing needs no
+// switching. The builder, the beam takeoff of a program read back, the
+// course of a program and the reader's judgement of a feed all ask this
+// file; what every path brings comes to it as values (see NC_Course).
 #pragma once
 
 #include <cstdint>
@@ -25,9 +26,10 @@
 #include <string_view>
 
 #include "common/definition.h"
+#include "engine/nc/nc_beam_sets.h"
 #include "engine/nc/nc_block_words.h"
-#include "engine/nc/nc_call_beams.h"
-#include "engine/nc/nc_called_programs.h"
+#include "engine/nc/nc_course_lines.h"
+#include "engine/nc/nc_line_tail.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 
@@ -55,63 +57,61 @@ inline bool Draws_A_Move(const Laser_Data_Type& step) {
            (!step.CodeDirectInput || !(step.Start_mm == step.End_mm));
 }
 
-// What the builder knows of the beam where the program stands.
-enum class Beam_State : uint8_t {
-    Off_Unwritten,  // off, as at the program's start: no beam code stands in force
-    Off,            // off by a code written
-    On,
-    Unknown,        // a jump may land here, or a line may have switched it
+// What a block needs of the beam.
+enum class Beam_Need : uint8_t {
+    Any,  // as the paths arriving bring it
+    Lit,
+    Dark,
 };
 
-// The beam the program gives a block the job does not draw, as far as the
-// program's own beam codes, the cuts drawn before it and its calls tell.
+// The beam the program gives a block the job does not draw, as the reader
+// of a program tells it from the program's own beam codes.
 enum class Program_Beam : uint8_t {
     Unset,  // nothing has switched it yet: typed code keeps what its words call for
     On,
     Off,
-    Lost,   // a call or a beam code after a ";" may have switched it: the block keeps what the program gives it
+    Lost,   // a call or a beam code after a ";" may have switched it
 };
 
-// Where the program's run stands as the builder writes it block by block.
-// After a block that ends the program (M02, M30, a jump, a "%" after a
-// block) no block runs in the order it stands: each is written as it stands,
-// with no beam code put in or around it. The ending block itself gets its
-// beam as any block does. So are the blocks of a program the program's own
-// calls name, written before the program that runs (see Called_Programs):
-// that program finds the beam as it was before them.
+// Where the program's run stands as the builder writes it block by block,
+// on the run from top to bottom: what that path brings of the beam and of
+// the program's truth. The course of the program (see NC_Course) adds what
+// the other paths bring where the program has any: jumps, calls of bodies
+// it holds and their returns. After a block that ends the program (M02,
+// M30, M99 P, a "%" after a block) the run brings nothing: a block no path
+// reaches is written as it stands, with no beam code put in or around it.
 struct NC_Program_Run {
     // How far the program has run: once a block has, a "%" ends it; once
     // its body has begun, a program number line does.
     Program_Progress Progress;
-    bool Ended = false;
-    // The block before ended the program only by words after its ";": the
-    // beam goes off before the next, for a control that reads on.
+    // The block before ended the program only by words after its ";": a
+    // control that reads on runs the next with its beam off.
     bool Ends_After_Line = false;
-    Beam_State Beam = Beam_State::Off_Unwritten;
-    // The beam the program itself gives the blocks the job does not draw,
-    // and whether a beam code of the program's (or a called body's) set it,
-    // rather than a cut drawn before.
-    Program_Beam Program = Program_Beam::Unset;
-    bool Program_By_Code = false;
-    // What the calls of the job leave of the beam (where the job holds their
-    // bodies); every call leaves it unknown where it is null.
-    const Call_Body_Beams* Bodies = nullptr;
-    // The beam the block just followed was given, or found where the
-    // builder switches nothing for it: the takeoff holds this against the
-    // program read.
-    Beam_State Beam_At_Block = Beam_State::Off_Unwritten;
-    // The programs the program's own calls name; none where it is null.
-    const Called_Programs* Calls = nullptr;
-    // The block stands in a program a call names, before the program that
-    // runs; the beam where that program's lines began.
-    bool In_Called_Program = false;
-    Beam_State Beam_Before_Called = Beam_State::Off_Unwritten;
-    bool Beam_May_Be_On() const { return Beam == Beam_State::On || Beam == Beam_State::Unknown; }
+    Beam_Set Beam = Beam_Bit::Off_Unwritten;
+    // The program's truth, the job's blocks taken in the order they stand
+    // (past the program's end too): where no other path reaches a block,
+    // what it needs; and the truth the program the builder writes gives
+    // its blocks, read in that order. A block no path reaches runs only
+    // once an edit brings it into the run, with the truth its program
+    // gives it then: where what the builder has written would give it
+    // another beam than the job's truth, the builder writes the code that
+    // gives it its own before it, so that the program read back keeps the
+    // truth of every block.
+    Truth_Set Program = Truth_Bit::Unset;
+    Truth_Set Written = Truth_Bit::Unset;
+    // The program switches its own beam (see Course_Lines::Own_Beam): a call
+    // or a code after a ";" then leaves its truth lost. In a program that
+    // switches none the editor's beam is the only truth.
+    bool Own_Beam = false;
+    // The beam the block just followed ran with, over every path that
+    // reaches it: the takeoff holds this against the program read.
+    Beam_Set Beam_At_Block = Beam_Bit::Off_Unwritten;
+    bool Ended() const { return Beam == 0; }
+    bool Beam_May_Be_On() const { return (Beam & (Beam_Bit::On | Beam_Bit::Unknown)) != 0; }
 };
 
 // Whether a motion word of the table is a feed: G01, G02 or G03.
 bool Is_Feed_Word(const Definition& d, std::string_view motion);
-
 
 // What a typed block does, as far as the beam goes.
 struct Block_Motion {
@@ -136,10 +136,10 @@ struct Block_Motion {
     bool Returns = false;
     // Words after its ";" move the tool, with the beam the block leaves.
     bool Tail_Moves = false;
-    // Its own words call a program whose body the program may hold (see
-    // Block_Words::Called_Program): after it the beam is what that body
-    // leaves. -1 where the block makes no such call.
-    int32_t Called_Program = -1;
+    // Its own words call a program or a macro: after it the beam is what
+    // the body leaves, where the program holds it (see
+    // Block_Setting::Call_Beam), else unknown.
+    bool Calls = false;
 };
 // Read from the block's words, the line for what follows its ";", and the
 // block's own beam codes.
@@ -150,8 +150,6 @@ inline Block_Motion Motion_Of_Block(const Definition& d, const NC_Line& line, co
 struct Block_Setting {
     // The motion in force at the block is G01, G02 or G03.
     bool Feed_In_Force = false;
-    // A jump of the job names the number that leads the block.
-    bool Jump_Target = false;
     // What a typed block does, where a reading of it has told already;
     // otherwise the block is read for it.
     const Block_Motion* Motion = nullptr;
@@ -160,7 +158,88 @@ struct Block_Setting {
     const std::string* Motion_In_Force = nullptr;
     // The beam the program read gives the block, where a reader tells it.
     Program_Beam Program = Program_Beam::Unset;
+
+    // The line of the program the block is (see Course_Lines), where the
+    // builder or the takeoff holds the lines: where the block ends the
+    // program, and whether the run goes on after a jump it may not take.
+    const Course_Line* Line = nullptr;
+    // What the course of the program (see NC_Course) tells of the paths
+    // that reach the block, where the program leaves the order its lines
+    // stand in: then the run from top to bottom is the course's too. The
+    // beams of the paths that come on from the line before; of those that
+    // land on the block by a jump or by entering a body there, which pass
+    // no line written before it; of those that run through a body the block
+    // stands in, which do; and the program's truth all of them bring.
+    bool From_Course = false;
+    Beam_Set Straight = 0;
+    Beam_Set Landing = 0;
+    Beam_Set Through_Body = 0;
+    Truth_Set Truth = 0;
+    // A jump may land on the block: a code only the run from top to bottom
+    // needs stands on a line of its own before it.
+    bool Landed_On = false;
+    // What the body the block calls does to the beam and to the program's
+    // truth, where the program holds it; a call of one it does not hold
+    // leaves both unknown.
+    const Set_Map* Call_Beam = nullptr;
+    const Set_Map* Call_Truth = nullptr;
 };
+
+// What the beam rule reads of a step's block, once: what it needs of the
+// beam hangs then only on the program's truth that the paths reaching it
+// bring, and what it leaves of the beam on the beam they bring.
+struct Block_Beam_Facts {
+    enum class Kind : uint8_t {
+        Runs_Nothing,  // a comment or skippable block, a block of a program standing apart
+        Drawn,         // a step drawn from its figure
+        Typed,
+    };
+    Kind Of = Kind::Runs_Nothing;
+    // A drawn step, or a typed block the job draws, that cuts; a typed
+    // block the job draws as a move.
+    bool Lit = false;
+    bool Drawn_Move = false;
+    // A typed block that switches the beam itself: left as written.
+    Block_Beam_Codes Codes;
+    // A typed block the job does not draw whose motion keeps the program's
+    // beam; one that moves nothing needs no switching.
+    bool Follows_Program = false;
+    // What the editor gives a typed block the job does not draw where no
+    // code of the program tells its beam.
+    Beam_Need Editor = Beam_Need::Any;
+    Program_End_Kind End = Program_End_Kind::None;
+    // A feed drawn as a move: a reader reads it back so only where a code
+    // written before it says the beam is off.
+    bool Feed_As_Move = false;
+    // After it the beam is unknown: a call of a body the program does not
+    // hold, a modal call's move, a call or a code after its ";".
+    bool Beam_Unknown_After = false;
+    bool Calls = false;
+};
+
+// The facts of a step's block, written as `block`; `progress` is how far
+// the program has run before it, and becomes how far it has run after it.
+Block_Beam_Facts Beam_Facts_Of_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
+                                     const Block_Setting& setting, Program_Progress& progress);
+
+// What the block needs of the beam where the paths reaching it bring the
+// program's truth `truth`; `runs_on`: it follows a block that ends the
+// program only by words after its ";", which a control that reads on runs
+// with the beam off.
+Beam_Need Need_Of_Block(const Block_Beam_Facts& facts, Truth_Set truth, bool runs_on);
+
+// Whether the builder switches the beam for a block of that need, where
+// the paths reaching it bring `arriving`.
+bool Must_Switch(const Block_Beam_Facts& facts, Beam_Need need, Beam_Set arriving);
+
+// The beam after the block on a path that brings `arriving`, where the
+// builder switched it for the block (`switched`) or not; `call` is what the
+// body the block calls does (see Block_Setting::Call_Beam).
+Beam_Set Beam_After_Block(const Block_Beam_Facts& facts, Beam_Need need, bool switched, Beam_Set arriving,
+                          const Set_Map* call);
+// ... and the program's truth after it.
+Truth_Set Truth_After_Block(const Block_Beam_Facts& facts, Beam_Need need, Truth_Set truth, const Set_Map* call,
+                            bool own_beam);
 
 // The run and the beam after the start text, when it is written, from the
 // run before it: by default the program's start; the job's leading lines a
@@ -173,42 +252,35 @@ NC_Program_Run Program_Run_After_Start_Text(const Definition& d, NC_Program_Run 
 // What the builder does about the beam at one step's block, written as
 // `block`: the beam line it writes before the block (the beam-on or beam-off
 // code in force), or none, when it puts the code into the block instead
-// (rewriting it: after the number that leads a block a jump lands on, else
+// (rewriting it: after the number that leads a block a path lands on, else
 // before the first word that calls for it) or the block needs none. Comment
 // and skippable blocks are left as they are, and so is a block that switches
-// the beam itself and every block after the program's end. `run` follows
-// the block. A reader that takes the builder's beam codes off again asks
-// this where the builder would put them back.
+// the beam itself and every block no path reaches. `run` follows the block
+// on the run from top to bottom; `setting` holds what the other paths bring.
+// A reader that takes the builder's beam codes off again asks this where
+// the builder would put them back.
 const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
                                          const Block_Setting& setting, NC_Program_Run& run, std::string& scratch);
 
-// The beam line after the last step: off, unless the job ended the program
-// (a line after its end never runs, and the block that ended it saw to the
-// beam) or the beam is off already.
-const std::string* Beam_Line_After_Job(const Definition& d, NC_Program_Run& run);
+// The beam line after the last step: off, unless no path reaches the end of
+// the job (a line after the program's end never runs, and the block that
+// ended it saw to the beam) or the beam is off already. `landing`: what the
+// other paths bring there (see Block_Setting).
+const std::string* Beam_Line_After_Job(const Definition& d, NC_Program_Run& run, Beam_Set landing = 0);
 
-// Whether, after the line, the beam is what neither reading of it can tell:
-// a call may switch it (unless its body is looked up: see
-// Block_Motion::Called_Program), so may every move under a modal call, and
-// beam codes (or a call) after the block's ";" run on one control and not
-// on another. A return or a word of no class loses the tool, not the beam.
+// Whether, after the line, the beam is what neither reading of it can tell
+// whatever the program holds: every move under a modal call calls the
+// macro, and beam codes (or a call) after the block's ";" run on one
+// control and not on another. A call of the block's own leaves what its
+// body leaves (see Block_Motion::Calls). A return or a word of no class
+// loses the tool, not the beam.
 bool Leaves_Beam_Unknown(const Definition& d, const NC_Line& line, const Block_Words& words);
-
-// The program's beam after a block that calls, from what the body the call
-// names leaves of it.
-Program_Beam Program_Beam_After_Call(const Block_Motion& motion, const Call_Body_Beams* bodies,
-                                     Program_Beam before);
 
 // The program's beam at a block, as the reader's state before it tells.
 inline Program_Beam Program_Beam_Of(const NC_Modal_State& state) {
     if (state.Beam_Known) return state.Now_BeamON ? Program_Beam::On : Program_Beam::Off;
     return state.Beam_Lost ? Program_Beam::Lost : Program_Beam::Unset;
 }
-
-// Whether a program's text switches its own beam: a line of it holds a beam
-// code in force, in its block or after its ";". Such a program starts with
-// its beam off.
-bool Program_Switches_Its_Beam(const Definition& d, std::string_view text);
 
 // Whether the beam is off at a block by the program's own code, as `state`
 // stands before it and the block's own codes switch it: a feed there is a
@@ -229,9 +301,9 @@ inline Block_Motion Motion_Of_Block(const Definition& d, const NC_Line& line, co
     const bool names_point = words.X.Given || words.Y.Given || words.I_Word.Given || words.J_Word.Given;
     m.Names_Point = names_point && !words.Names_Values;
     m.Moves = m.Names_Point || words.Tool_Lost;
-    m.Beam_Unknown_After = (words.Calls || words.Foreign_Modes != 0 || line.Kind == NC_Line_Tail::Runs) &&
+    m.Beam_Unknown_After = (words.Foreign_Modes != 0 || line.Kind == NC_Line_Tail::Runs) &&
                            Leaves_Beam_Unknown(d, line, words);
-    m.Called_Program = words.Calls ? words.Called_Program : -1;
+    m.Calls = words.Calls;
     m.Tail_Moves = words.Tail_Moves;
     // The X and Y of a word of values name no move.
     m.Moves_Other_Axis = words.Names_Other_Axis && !words.Names_Values;

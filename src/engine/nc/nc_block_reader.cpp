@@ -190,49 +190,62 @@ Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, b
     return p;
 }
 
+// The program's truth as the reader's state tells it, and back. In a
+// program that switches its own beam, a beam no code has switched yet is
+// off; in one that switches none it is not known.
+Truth_Set Truth_Of(const NC_Modal_State& state) {
+    if (state.Beam_Known) return state.Now_BeamON ? Truth_Bit::On : Truth_Bit::Off;
+    return state.Beam_Lost ? Truth_Bit::Lost : Truth_Bit::Unset;
+}
+void Give_Truth(Truth_Set truth, bool own_beam, NC_Modal_State& state) {
+    const bool off = Only(truth, Truth_Bit::Off) || (own_beam && Only(truth, Truth_Bit::Off | Truth_Bit::Unset));
+    state.Beam_Known = truth == Truth_Bit::On || off;
+    if (state.Beam_Known) state.Now_BeamON = truth == Truth_Bit::On;
+    state.Beam_Lost = !state.Beam_Known && !Only(truth, Truth_Bit::Unset);
+}
+
 // The program's beam after the block: its own codes, then what its call
 // leaves. A return or a word the reader cannot follow moves the tool, not
 // the beam. A call may also leave another motion in force, which the blocks
 // after it that name none move by: the one its body leaves, where the
-// program holds the body; the one before, where the body names none; else
-// none known. Past the program's end only the beam is followed.
-// Kept out of line: most blocks call nothing.
+// program holds the body (as the course tells); the one before, where the
+// body names none; else none known. Past the program's end only the beam is
+// followed. Kept out of line: most blocks call nothing.
 [[gnu::noinline]] void Follow_Call(const Definition& d, const Block_Words& w, const Block_Motion& motion,
-                                   const Call_Body_Beams* bodies, bool past_end, NC_Modal_State& state) {
-    const Program_Beam after = Program_Beam_After_Call(motion, bodies, Program_Beam_Of(state));
-    state.Beam_Known = after == Program_Beam::On || after == Program_Beam::Off;
-    state.Beam_Lost = after == Program_Beam::Lost;
-    if (state.Beam_Known) state.Now_BeamON = after == Program_Beam::On;
+                                   const NC_Reading_Track* track, bool past_end, NC_Modal_State& state) {
+    const bool own_beam = track && track->Own_Beam;
+    Truth_Set after = Truth_Bit::Lost;
+    if (!motion.Beam_Unknown_After && track && track->Call_Truth) after = (*track->Call_Truth)(Truth_Of(state));
+    Give_Truth(after, own_beam, state);
     if (past_end || !w.Calls) return;
-    const int16_t motion_after = bodies && motion.Called_Program >= 0 && !w.Tail_Names_Motion
-                                     ? bodies->Motion_After_Call(motion.Called_Program)
-                                     : Body_Motion_Unknown;
-    if (motion_after == Body_Motion_Unchanged) return;
+    const int16_t motion_after =
+        track && !w.Tail_Names_Motion && track->From_Course ? track->Call_Motion : Course_Motion_Unknown;
+    if (motion_after == Course_Motion_Unchanged) return;
     state.Motion_Known = motion_after >= 0;
     if (motion_after >= 0) state.Agroup_Gcode = Motion_Code_Word(d, motion_after);
 }
 
 inline void Follow_Program_Beam(const Definition& d, const Block_Words& w, const Block_Beam_Codes& codes,
-                                const Block_Motion& motion, const Call_Body_Beams* bodies, bool past_end,
+                                const Block_Motion& motion, const NC_Reading_Track* track, bool past_end,
                                 NC_Modal_State& state) {
     if (codes.Found) {
         state.Now_BeamON = codes.On;
         state.Beam_Known = true;
         state.Beam_Lost = false;
     }
-    if (motion.Beam_Unknown_After || motion.Called_Program >= 0) [[unlikely]]
-        Follow_Call(d, w, motion, bodies, past_end, state);
+    if (motion.Beam_Unknown_After || motion.Calls) [[unlikely]]
+        Follow_Call(d, w, motion, track, past_end, state);
 }
 
 // Leaves the modal state as the block sets it: its words, applied as the
 // scan back through a job applies them, and what the reader knows after it.
 [[gnu::always_inline]] inline void Finish_Block(const Definition& d, const Block_Words& w, const Block_Judgement& j, const Block_Points& p,
-                  const Block_Beam_Codes& codes, const Block_Motion& motion, const Call_Body_Beams* bodies,
+                  const Block_Beam_Codes& codes, const Block_Motion& motion, const NC_Reading_Track* track,
                   NC_Modal_State& state) {
     // Past the point the reader follows the program to, its beam codes
     // still give the beam of the blocks the job does not draw.
     if (j.Past_End) {
-        Follow_Program_Beam(d, w, codes, motion, bodies, true, state);
+        Follow_Program_Beam(d, w, codes, motion, track, true, state);
         return;
     }
     NC_Modal_Found unconditional;
@@ -244,7 +257,7 @@ inline void Follow_Program_Beam(const Definition& d, const Block_Words& w, const
     state.Base_Frame_Known = j.Base_Frame_Known_After;
     if (w.Local_Shift) state.Local_Shift_Zero = w.Local_Shift_Zero_After;
     state.Program_Ended = state.Program_Ended || w.Ends_Program || w.Tail_Unfollowable;
-    Follow_Program_Beam(d, w, codes, motion, bodies, false, state);
+    Follow_Program_Beam(d, w, codes, motion, track, false, state);
 }
 
 // Words the step could not carry: its block, written again from the step,
@@ -523,10 +536,14 @@ auto Trace_Arguments(const Coordinates_Type& start_work, const std::string_view&
     };
 }
 
-// A new line: nothing of the last one's reading carries over.
-inline void Start_Line(NC_Reading_Track& track) {
+// A new line: nothing of the last one's reading carries over. Where a
+// course drives the reading, the program's beam before the line is what
+// every path brings it; a line no path reaches keeps what the lines before
+// it in their order leave.
+inline void Start_Line(NC_Reading_Track& track, NC_Modal_State& state) {
     track.Unfollowed_Word.clear();
     track.Motion.reset();
+    if (track.From_Course && track.Truth) Give_Truth(track.Truth, track.Own_Beam, state);
 }
 
 // What the block does, and what stood before it.
@@ -568,7 +585,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     const bool tell = errors == Block_Read_Errors::Told;
     Trace_Scope trace(d, s, Procedure, Trace_Arguments(start_work, block), "End Function");
     convert_error_flag = false;
-    if (track) Start_Line(*track);
+    if (track) Start_Line(*track, state);
     const std::optional<int16_t> modal_operation = Modal_Operation(d, state);
     if (std::optional<Laser_Data_Type> read =
             Read_Without_Words(d, s, block, modal_operation, start_work, tell, convert_error_flag)) {
@@ -618,7 +635,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         // Standing where the tool stands; a step whose start is unknown
         // starts where it ends, so that it has no path.
         Without_Path(record, judged.Placed_Before ? start_work : points.End, points.End);
-        Finish_Block(d, words, judged, points, codes, motion, track ? track->Bodies : nullptr, state);
+        Finish_Block(d, words, judged, points, codes, motion, track, state);
         if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
         return record;
     }
@@ -646,7 +663,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         // arc back where it started moves nothing.
         Without_Path(record, start_work, points.End);
         if (track && R_Arc_Back_Where_It_Started(words, points, start_work)) track->Motion->Moves = false;
-        Finish_Block(d, words, judged, points, codes, motion, track ? track->Bodies : nullptr, state);
+        Finish_Block(d, words, judged, points, codes, motion, track, state);
         if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
         return record;
     }
@@ -657,7 +674,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         if (cut || record.Operation == Op_Straight_Move)
             Give_The_Program_Beam(record, cut, codes, state, track, start_work, points.End);
     }
-    Finish_Block(d, words, judged, points, codes, motion, track ? track->Bodies : nullptr, state);
+    Finish_Block(d, words, judged, points, codes, motion, track, state);
     if (track && geometry) track->Drawn = true;
     if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
     return record;

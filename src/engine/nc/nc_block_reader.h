@@ -12,6 +12,7 @@
 #include "common/ports/services.h"
 #include "engine/nc/nc_beam_rule.h"
 #include "engine/nc/nc_block_words.h"
+#include "engine/nc/nc_course_lines.h"
 #include "engine/nc/nc_modal_state.h"
 
 namespace marvok {
@@ -99,12 +100,20 @@ struct NC_Reading_Track {
         uint16_t Foreign_Modes = 0;
         bool Position_Known = true, Motion_Known = true, Program_Ended = false;
     } Before;
-    // The program switches its own beam (see Program_Switches_Its_Beam): a
+    // The program switches its own beam (see Course_Lines::Own_Beam): a
     // feed where its beam is lost stays typed code, kept as written, and is
-    // never drawn as a cut. What its calls leave of the beam, where the
-    // program holds their bodies; unknown where null.
+    // never drawn as a cut.
     bool Own_Beam = false;
-    const Call_Body_Beams* Bodies = nullptr;
+    // Where the course of the program drives the reading (see NC_Course),
+    // what it tells of the line about to be read: the program's truth that
+    // every path brings to it (none where no path reaches it), what the
+    // body its call enters does to that truth, and the motion that body
+    // leaves in force (see Course_Line::Motion). Without a course a call
+    // leaves both unknown.
+    bool From_Course = false;
+    Truth_Set Truth = 0;
+    const Set_Map* Call_Truth = nullptr;
+    int16_t Call_Motion = Course_Motion_Unknown;
 };
 
 Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,

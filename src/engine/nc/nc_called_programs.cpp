@@ -70,6 +70,12 @@ void Called_Programs::Collect() const {
 
 void Called_Programs::Add_Line(std::string_view line) { Add_Numbers(line); }
 
+void Called_Programs::Add_Program(std::string_view digits) {
+    const std::string_view number = Significant_Digits(digits);
+    const auto at = std::lower_bound(numbers_.begin(), numbers_.end(), number);
+    if (at == numbers_.end() || *at != number) numbers_.insert(at, std::string(number));
+}
+
 void Called_Programs::Add_Numbers(std::string_view line) const {
     // Every call of a program names it by a P.
     if (!d_ || line.find_first_of("Pp") == std::string_view::npos) return;

@@ -38,6 +38,8 @@ public:
     // digits as well (P00021000 calls 1000 twice on some controls); a P
     // that is a variable or an expression names none this program can tell.
     void Add_Line(std::string_view line);
+    // Adds the program of these digits (leading zeros aside).
+    void Add_Program(std::string_view digits);
     // Whether a call names the program of these digits (leading zeros aside).
     bool Names(std::string_view digits) const;
 

@@ -79,9 +79,14 @@ Program_End_Kind Program_End_Of_Line(const Definition& d, std::string_view line_
     static const NC_Modal_State plain_state;
     const Block_Words words = Read_Block_Words(d, normalized, plain_state, progress, line, Block_Values::Modal);
     Follow_Progress(progress, words);
-    if (!words.Ends_Program && !words.Tail_Unfollowable) return Program_End_Kind::None;
-    if (word) *word = std::string(Ending_Word(words));
+    const Program_End_Kind end = Program_End_Kind_Of(words);
+    if (end != Program_End_Kind::None && word) *word = std::string(Ending_Word(words));
+    return end;
+}
+
+Program_End_Kind Program_End_Kind_Of(const Block_Words& words) {
     if (words.Ends_Program) return Program_End_Kind::Ends;
+    if (!words.Tail_Unfollowable) return Program_End_Kind::None;
     return words.Tail_Ends ? Program_End_Kind::Ends_After_Its_Block : Program_End_Kind::Unfollowable_Words_After;
 }
 

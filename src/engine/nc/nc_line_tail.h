@@ -38,6 +38,10 @@ enum class Program_End_Kind : uint8_t {
     Unfollowable_Words_After,
 };
 
+// How a block stands to the program's end, from its words read with the
+// line (see Read_Block_Words).
+Program_End_Kind Program_End_Kind_Of(const Block_Words& words);
+
 // How the block of the line `line_text` (`normalized`, its normalized
 // block) stands to the program's end. `progress` tells how far the program
 // ran before it, and becomes how far it has run after it. `word`, when

@@ -11,10 +11,13 @@
 #include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_block_writer.h"
 #include "engine/nc/nc_called_programs.h"
+#include "engine/nc/nc_course.h"
+#include "engine/nc/nc_course_lines.h"
 #include "engine/nc/nc_line_tail.h"
 #include "engine/nc/nc_jump_targets.h"
 #include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
+#include "engine/nc/nc_program_lines.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
@@ -88,16 +91,15 @@ public:
     // (see In_Parameter_Entry_After), is no sequence number, and such a
     // line names no jump: the entries are followed in the order the lines
     // are written, the job's first `head` steps before the start text.
-    void Reserve_Own_Numbers(int16_t head) {
+    void Reserve_Own_Numbers(int16_t head, const Jump_Targets& jumps) {
         if (!d_.WriteSequenceNo) return;
         bool entry = false;
-        Jump_Targets jumps;
-        Reserve_Steps(1, head, entry, jumps);
+        Reserve_Steps(1, head, entry);
         if (d_.Process_Start_Write_at_nc) {
             std::string lines = d_.Process_Start, line;
             while (PullOut_TopOneLine(lines, line)) entry = In_Parameter_Entry_After_Line(d_, line, entry);
         }
-        Reserve_Steps(static_cast<int16_t>(head + 1), d_.Laser_Data_Counter, entry, jumps);
+        Reserve_Steps(static_cast<int16_t>(head + 1), d_.Laser_Data_Counter, entry);
         reserved_.insert(reserved_.end(), jumps.Numbers.begin(), jumps.Numbers.end());
         std::sort(reserved_.begin(), reserved_.end());
     }
@@ -134,7 +136,7 @@ public:
     }
 
 private:
-    void Reserve_Steps(int16_t first, int16_t last, bool& entry, Jump_Targets& jumps) {
+    void Reserve_Steps(int16_t first, int16_t last, bool& entry) {
         for (int16_t i = first; i <= last; ++i) {
             const Laser_Data_Type& step = d_.Laser_Data[static_cast<std::size_t>(i)];
             if (!step.CodeDirectInput) continue;
@@ -143,7 +145,6 @@ private:
             if (data) continue;
             const std::string_view digits = Leading_Sequence_Digits(d_, step.CodeDirectStrings);
             if (!digits.empty()) reserved_.emplace_back(Significant_Digits(digits));
-            Collect_Jump_Targets(d_, step.CodeDirectStrings, jumps);
         }
     }
     [[gnu::always_inline]] std::string Number(std::string_view first_character, std::string_view content,
@@ -204,22 +205,137 @@ std::string Make_SequenceNo(const Definition& d, int& sequence_counter, std::str
 namespace {
 
 // What the beam rule asks of a typed step's block beyond its words: the
-// modes in force, whether a jump lands on it (the jumps are read at the
-// first block that holds a number of its own), and what its words do, where
-// following the machine read them.
-Block_Setting Typed_Block_Setting(const Definition& d, const std::string& block, const Laser_Data_Type& step,
-                                  const NC_Modal_State& state, const NC_Writing_Track& machine,
-                                  std::optional<Jump_Targets>& jump_targets) {
+// modes in force, and what its words do, where following the machine read
+// them.
+Block_Setting Typed_Block_Setting(const Definition& d, const Laser_Data_Type& step, const NC_Modal_State& state,
+                                  const NC_Writing_Track& machine) {
     Block_Setting setting;
     // Only a feed drawn as a move asks whether it is one.
     setting.Feed_In_Force = step.Operation == Op_Straight_Move && Is_Feed_Word(d, state.Agroup_Gcode);
     setting.Motion_In_Force = &state.Agroup_Gcode;
-    if (!Leading_Sequence_Digits(d, block).empty()) {
-        if (!jump_targets) jump_targets = Job_Jump_Targets(d);
-        setting.Jump_Target = Is_Jump_Target(d, *jump_targets, block);
-    }
     if (machine.Typed_Motion) setting.Motion = &*machine.Typed_Motion;
     return setting;
+}
+
+// The job's blocks as the builder writes them, each a line of the course of
+// the program: the job's leading lines a control reads first, the start
+// text where it is written, the other steps, the end text.
+struct Job_Lines {
+    Course_Lines Lines;
+    int16_t Head = 0;
+    std::size_t Start_Lines = 0;
+    std::size_t Line_Of_Step(int16_t i) const {
+        return static_cast<std::size_t>(i - 1) + (i > Head ? Start_Lines : 0);
+    }
+};
+
+void Add_Step_Line(const Definition& d, int16_t i, Course_Lines& lines) {
+    const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+    if (step.ReferenceDirectInput) lines.Add_Comment(step.ReferenceDirectStrings, i);
+    else if (step.CodeDirectInput) lines.Add_Text(step.CodeDirectStrings, i);
+    else lines.Add_Drawn(i, step);
+}
+
+void Read_Job_Lines(const Definition& d, Job_Lines& job) {
+    Course_Lines& lines = job.Lines;
+    const int16_t last = d.Laser_Data_Counter;
+    for (int16_t i = 1; i <= std::min(job.Head, last); ++i) Add_Step_Line(d, i, lines);
+    if (d.Process_Start_Write_at_nc) {
+        const std::size_t before = lines.Size();
+        For_Each_Text_Line(d.Process_Start, [&lines](std::string_view line) {
+            lines.Add_Start_Text(line);
+            return true;
+        });
+        job.Start_Lines = lines.Size() - before;
+    }
+    for (int16_t i = static_cast<int16_t>(job.Head + 1); i <= last; ++i) Add_Step_Line(d, i, lines);
+    if (d.Process_End_Write_at_nc) For_Each_Text_Line(d.Process_End, [&lines](std::string_view line) {
+        lines.Add_Text(line);
+        return true;
+    });
+    lines.Finish();
+}
+
+// The job's steps written one after another, as the builder writes them:
+// each step's block against the modal state the blocks before it leave,
+// with the start text after the job's leading lines and the state put back
+// after the programs that run only where called. `each(i, step, block,
+// setting, in_parameter_entry)` is told every step's block and what the beam
+// rule asks of it. False where a step could not be converted
+// (`failed_step`).
+class Job_Writing {
+public:
+    Job_Writing(Definition& d, Services& s, const Job_Lines& job, const NC_Course* course, int16_t called_end)
+        : d_(d), s_(s), job_(job), course_(course), called_end_(called_end) {
+        ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, 0, state_);
+        before_called_ = called_end > 0 ? state_ : NC_Modal_State{};
+    }
+    NC_Modal_State& State() { return state_; }
+
+    template <typename Start_Text, typename Each>
+    bool Run(int16_t& failed_step, Start_Text start_text, Each each) {
+        if (job_.Head == 0) start_text();
+        for (int16_t i = 1; i <= d_.Laser_Data_Counter; ++i) {
+            // The writer follows a parameter entry through the job's blocks:
+            // its lines take no number, and no beam code goes among them.
+            const bool in_parameter_entry = state_.Parameter_Entry;
+            const std::size_t k = job_.Line_Of_Step(i);
+            machine_.From_Course = course_ != nullptr;
+            machine_.Call_Motion = course_ ? course_->Motion_After_Call(k) : Course_Motion_Unknown;
+            if (!Convert_for_Laser_Data_into_A_GCode(d_, s_, i, block_, state_, &machine_)) {
+                failed_step = i;
+                return false;
+            }
+            const Laser_Data_Type& step = d_.Laser_Data[static_cast<std::size_t>(i)];
+            Block_Setting setting = step.CodeDirectInput ? Typed_Block_Setting(d_, step, state_, machine_)
+                                                         : Block_Setting{};
+            if (course_) course_->Fill_Setting(k, setting);
+            else setting.Line = &job_.Lines[k];
+            each(i, step, block_, setting, in_parameter_entry);
+            if (i == called_end_) {
+                // Programs that run only where they are called, written
+                // before the one that runs, leave it the modes and the
+                // machine as they were before them.
+                state_ = before_called_;
+                machine_ = NC_Writing_Track{};
+            }
+            if (i == job_.Head) start_text();
+        }
+        return true;
+    }
+
+private:
+    Definition& d_;
+    Services& s_;
+    const Job_Lines& job_;
+    const NC_Course* course_;
+    int16_t called_end_;
+    NC_Modal_State state_, before_called_;
+    // Where the machine stands, followed through every block written.
+    NC_Writing_Track machine_;
+    std::string block_;
+};
+
+// What every block of the job does to the beam, as the builder writes it,
+// for the course of a program that leaves the order its lines stand in: the
+// job written once without its beam codes. The lines of the start and end
+// texts switch nothing but by their own codes.
+std::vector<Block_Beam_Facts> Beam_Facts_Of_Job(Definition& d, Services& s, const Job_Lines& job,
+                                                const NC_Course& truth, int16_t called_end) {
+    std::vector<Block_Beam_Facts> facts(job.Lines.Size());
+    for (std::size_t k = 0; k < job.Lines.Size(); ++k) facts[k] = Facts_Of_Line(job.Lines[k]);
+    Job_Writing writing(d, s, job, &truth, called_end);
+    Program_Progress progress = Start_Text_Progress(d, {});
+    if (job.Head > 0) progress = {};
+    int16_t failed = 0;
+    writing.Run(
+        failed, [&] { if (job.Head > 0) progress = Start_Text_Progress(d, progress); },
+        [&](int16_t i, const Laser_Data_Type& step, const std::string& block, const Block_Setting& setting, bool) {
+            Block_Setting own = setting;
+            own.From_Course = false;
+            facts[job.Line_Of_Step(i)] = Beam_Facts_Of_Block(d, step, block, own, progress);
+        });
+    return facts;
 }
 
 }  // namespace
@@ -229,79 +345,49 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     std::string& text = program.Text;
     text.reserve(static_cast<std::size_t>(d.Laser_Data_Counter) * 40 + d.Process_Start.size() +
                  d.Process_End.size() + 64);
-    // The programs the job's calls name, found once when first asked.
-    const Called_Programs calls = Called_Programs::Of_Job(d);
     // The job's leading lines a control reads first (its tape mark, its own
     // number) are written before the start text: a start text before them
     // would stand where no control runs it.
-    const int16_t head = Steps_Before_Start_Text(d, calls);
+    Job_Lines job{Course_Lines(d)};
+    job.Head = Steps_Before_Start_Text(d, Called_Programs::Of_Job(d));
+    Read_Job_Lines(d, job);
     Program_Writer out(d, text);
-    out.Reserve_Own_Numbers(head);
-    // A jump lands only on a typed block that holds a number of its own:
-    // the jumps are read at the first such block, or where a call's body is
-    // looked up.
-    std::optional<Jump_Targets> jump_targets;
-    NC_Program_Run run;
-    run.Calls = &calls;
-    const Call_Body_Beams bodies = Call_Body_Beams::Of_Job(d, calls, jump_targets);
-    run.Bodies = &bodies;
-    if (head == 0) run = Program_Run_After_Start_Text(d, run);
-
-    NC_Modal_State state;
-    ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, 0, state);
-
-    std::string line;
-    auto start_text = [&] {
-        if (!d.Process_Start_Write_at_nc) return;
-        std::string lines = d.Process_Start;
-        while (PullOut_TopOneLine(lines, line)) out.Text_Line(First_Non_Blank(line), line, state.Parameter_Entry);
-    };
-    if (head == 0) start_text();
-
-    // Where the machine stands, followed through every block written.
-    NC_Writing_Track machine;
+    out.Reserve_Own_Numbers(job.Head, job.Lines.Targets());
     // Programs that run only where they are called, written before the one
     // that runs, leave it the modes and the machine as they were before
     // them.
-    const int16_t called_end = run.Progress.Begun ? 0 : Last_Step_Of_Called_Programs(d, calls);
-    const NC_Modal_State before_called = called_end > 0 ? state : NC_Modal_State{};
-    // The steps after which more is written or set than their lines: the
-    // end of those programs, and the job's leading lines.
-    auto next_pause = [called_end, head](int16_t after) {
-        int16_t next = 0;
-        for (const int16_t at : {called_end, head})
-            if (at > after && (next == 0 || at < next)) next = at;
-        return next;
-    };
-    int16_t pause = next_pause(0);
-    std::string block, rebuilt;
-    for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
-        // The writer follows a parameter entry through the job's blocks:
-        // its lines take no number, and no beam code goes among them.
-        const bool in_parameter_entry = state.Parameter_Entry;
-        if (!Convert_for_Laser_Data_into_A_GCode(d, s, i, block, state, &machine)) {
-            program.Converted = false;
-            program.Failed_Step = i;
-            break;
-        }
-        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
-        const Block_Setting setting =
-            step.CodeDirectInput ? Typed_Block_Setting(d, block, step, state, machine, jump_targets) : Block_Setting{};
-        if (const std::string* beam_line = Switch_Beam_For_Block(d, step, block, setting, run, rebuilt))
-            out.Beam_Line(*beam_line, in_parameter_entry);
-        out.Line(First_Non_Blank(block), block, in_parameter_entry || out.Holds_Own_Number(block));
-        if (i != pause) continue;
-        if (i == called_end) {
-            state = before_called;
-            machine = NC_Writing_Track{};
-        }
-        if (i == head) {
-            start_text();
-            run = Program_Run_After_Start_Text(d, run);
-        }
-        pause = next_pause(i);
+    NC_Program_Run run;
+    run.Own_Beam = job.Lines.Own_Beam();
+    if (job.Head == 0) run = Program_Run_After_Start_Text(d, run);
+    const int16_t called_end = run.Progress.Begun ? 0 : Last_Step_Of_Called_Programs(d, job.Lines.Calls());
+    // Where the program leaves the order its lines stand in, the course of
+    // the program tells what every path brings to each block.
+    std::optional<NC_Course> course;
+    if (job.Lines.Has_Edges()) {
+        const NC_Course truth(d, job.Lines);
+        course.emplace(d, job.Lines, Beam_Facts_Of_Job(d, s, job, truth, called_end));
     }
 
+    Job_Writing writing(d, s, job, course ? &*course : nullptr, called_end);
+    std::string line, rebuilt;
+    auto start_text = [&] {
+        if (job.Head > 0) run = Program_Run_After_Start_Text(d, run);
+        if (!d.Process_Start_Write_at_nc) return;
+        std::string lines = d.Process_Start;
+        while (PullOut_TopOneLine(lines, line))
+            out.Text_Line(First_Non_Blank(line), line, writing.State().Parameter_Entry);
+    };
+    const bool converted = writing.Run(
+        program.Failed_Step, start_text,
+        [&](int16_t, const Laser_Data_Type& step, std::string& block, const Block_Setting& setting,
+            bool in_parameter_entry) {
+            if (const std::string* beam_line = Switch_Beam_For_Block(d, step, block, setting, run, rebuilt))
+                out.Beam_Line(*beam_line, in_parameter_entry);
+            out.Line(First_Non_Blank(block), block, in_parameter_entry || out.Holds_Own_Number(block));
+        });
+    program.Converted = converted;
+    NC_Modal_State& state = writing.State();
+    if (course) run.Beam = course->Beam_At_End();
     if (const std::string* beam_line = Beam_Line_After_Job(d, run)) out.Beam_Line(*beam_line, state.Parameter_Entry);
 
     if (program.Converted && d.Process_End_Write_at_nc) Write_End_Text(d, s, out, state);

@@ -19,6 +19,11 @@ struct NC_Writing_Track {
     double X = 0.0, Y = 0.0;  // in the editor's frame, in millimetres
     // What the typed block just written does, where following it read it.
     std::optional<Block_Motion> Typed_Motion;
+    // What the course of the program (see NC_Course) tells of the block
+    // about to be written, where the builder holds one: the motion the body
+    // its call enters leaves in force (see Course_Line::Motion).
+    bool From_Course = false;
+    int16_t Call_Motion = Course_Motion_Unknown;
 };
 
 }  // namespace marvok
