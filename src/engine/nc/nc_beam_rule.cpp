@@ -296,22 +296,20 @@ Truth_Set Truth_After_Block(const Block_Beam_Facts& facts, Beam_Need need, Truth
 
 namespace {
 
-// A block no path reaches is written as it stands, but for the code its
-// truth may need before it (see NC_Program_Run::Written).
-const std::string* Keep_Truth_Of_Unreached_Block(const Definition& d, const Block_Beam_Facts& facts,
-                                                 const Block_Setting& setting, NC_Program_Run& run) {
-    const std::string* line = nullptr;
+// A block the run from top to bottom does not reach (past the program's
+// end) runs only where a jump or a call lands on it, or once an edit brings
+// it into the run, with the truth the program then gives it: where the
+// program the builder has written so far, read in order, would give it
+// another beam than the job's truth, the code that gives it its own stands
+// on a line before it, which no path landing on it passes (see
+// NC_Program_Run::Written).
+const std::string* Keep_Truth_Of_Block_Apart(const Definition& d, const Block_Beam_Facts& facts,
+                                             NC_Program_Run& run) {
+    if (!facts.Follows_Program) return nullptr;
     const Beam_Need need = Need_Of_Block(facts, run.Program, false);
-    Beam_Need written = Need_Of_Block(facts, run.Written, false);
-    if (facts.Follows_Program && need != Beam_Need::Any && written != need) {
-        line = need == Beam_Need::Lit ? &d.BeamON_NC_Code : &d.BeamOFF_NC_Code;
-        run.Written = need == Beam_Need::Lit ? Truth_Bit::On : Truth_Bit::Off;
-        written = need;
-    }
-    run.Program = Truth_After_Block(facts, need, run.Program, setting.Call_Truth, run.Own_Beam);
-    run.Written = Truth_After_Block(facts, written, run.Written, setting.Call_Truth, run.Own_Beam);
-    run.Beam = 0;
-    return line;
+    if (need == Beam_Need::Any || Need_Of_Block(facts, run.Written, false) == need) return nullptr;
+    run.Written = need == Beam_Need::Lit ? Truth_Bit::On : Truth_Bit::Off;
+    return need == Beam_Need::Lit ? &d.BeamON_NC_Code : &d.BeamOFF_NC_Code;
 }
 
 }  // namespace
@@ -324,13 +322,20 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     const Truth_Set truth = setting.From_Course ? setting.Truth : run.Program;
     const bool runs_on = run.Ends_After_Line;
     run.Beam_At_Block = arriving;
+    const std::string* line = nullptr;
+    if (straight == 0 && setting.Through_Body == 0) line = Keep_Truth_Of_Block_Apart(d, facts, run);
     // A block no path reaches (past the program's end, where no jump or
     // call lands) is written as it stands.
-    if (arriving == 0) return Keep_Truth_Of_Unreached_Block(d, facts, setting, run);
+    if (arriving == 0) {
+        const Beam_Need need = Need_Of_Block(facts, run.Program, false);
+        run.Program = Truth_After_Block(facts, need, run.Program, setting.Call_Truth, run.Own_Beam);
+        run.Written = Truth_After_Block(facts, need, run.Written, setting.Call_Truth, run.Own_Beam);
+        run.Beam = 0;
+        return line;
+    }
     if (facts.Of != Block_Beam_Facts::Kind::Runs_Nothing) run.Ends_After_Line = false;
     const Beam_Need need = Need_Of_Block(facts, truth, runs_on);
     const bool switched = Must_Switch(facts, need, arriving);
-    const std::string* line = nullptr;
     if (switched) {
         const bool lit = need == Beam_Need::Lit;
         // Paths that land on the block pass no line before it: where one of

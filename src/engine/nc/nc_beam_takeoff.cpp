@@ -80,14 +80,42 @@ struct Beam_Code_Takeoff::Pass {
         }
         lines.Finish();
         run.Own_Beam = lines.Own_Beam();
-        facts.resize(t.steps_.size());
+        read_facts.resize(t.steps_.size());
         Program_Progress progress;
         for (std::size_t i = 0; i < t.steps_.size(); ++i) {
             Block_Setting setting = Reading_Setting(i);
             setting.Line = &lines[i];
-            facts[i] = Beam_Facts_Of_Block(d, t.steps_[i], Written_Block(t.steps_[i]), setting, progress);
+            read_facts[i] = Beam_Facts_Of_Block(d, t.steps_[i], Written_Block(t.steps_[i]), setting, progress);
         }
+        facts = read_facts;
+        judged.assign(t.steps_.size(), Judged::Kept);
+        stripped.assign(t.steps_.size(), {});
         if (lines.Has_Edges()) course.emplace(d, lines, facts);
+    }
+
+    // The course again, of the job as the pass before left it: a code taken
+    // off runs nothing, a block whose codes were taken out does what it does
+    // without them. True when that job differs from the one the course was
+    // worked out for: another pass then judges every code against it.
+    bool Course_Of_The_Job_Left() {
+        if (judged == course_judged) return false;
+        course_judged = judged;
+        facts = read_facts;
+        Program_Progress progress;
+        for (std::size_t i = 0; i < facts.size(); ++i) {
+            if (judged[i] == Judged::Taken_Off) {
+                facts[i] = {};
+            } else if (judged[i] == Judged::Codes_Taken_Out) {
+                Laser_Data_Type step = t.steps_[i];
+                step.CodeDirectStrings = stripped[i];
+                Block_Setting setting = Reading_Setting(i);
+                setting.Motion = nullptr;
+                setting.Line = &lines[i];
+                facts[i] = Beam_Facts_Of_Block(d, step, Written_Block(step), setting, progress);
+            }
+        }
+        course.emplace(d, lines, facts);
+        return true;
     }
 
     // What the reading told of step i, for the beam rule.
@@ -112,7 +140,7 @@ struct Beam_Code_Takeoff::Pass {
         if (!course) return setting;
         course->Fill_Setting(i, setting);
         setting.Straight = through.Beam;
-        setting.Truth = static_cast<Truth_Set>(through.Program | course->Other_Truth_At(i));
+        setting.Truth = static_cast<Truth_Set>((through.Beam ? through.Program : 0) | course->Other_Truth_At(i));
         return setting;
     }
 
@@ -148,9 +176,11 @@ struct Beam_Code_Takeoff::Pass {
     // lines stand, past the program's end too (an edit may yet bring such a
     // block into the run); `without` is the program's truth there without
     // the code. Either way the beam is the code's before `from`: the builder
-    // writes that code there. A reach another path enters, or leaves, is
-    // kept as the program wrote it.
-    bool Truth_Survives(bool on, std::size_t from, Truth_Set without) const {
+    // writes that code there. Where another path lands in the reach, it
+    // brings its own truth either way; where a jump or a call takes the
+    // code's truth elsewhere, no block the program does not draw may stand
+    // there before the next code.
+    bool Truth_Survives(bool on, std::size_t from, Truth_Set without) {
         struct Way {
             Truth_Set Truth;
             Beam_Set Beam;
@@ -160,8 +190,10 @@ struct Beam_Code_Takeoff::Pass {
         for (std::size_t j = from; j < t.steps_.size(); ++j) {
             const Block_Beam_Facts& f = facts[j];
             if (f.Codes.Found) return true;
-            // Another path may take the truth elsewhere, or bring another.
-            if (course && (course->Landed_On(j) || course->Leaves_The_Order(j))) return false;
+            if (course && course->Landed_On(j)) {
+                with.Truth |= course->Other_Truth_At(j);
+                other.Truth |= course->Other_Truth_At(j);
+            }
             const Set_Map* call_truth = course ? course->Truth_After_Call(j) : nullptr;
             Beam_Set runs[2];
             Way* ways[2] = {&with, &other};
@@ -175,8 +207,39 @@ struct Beam_Code_Takeoff::Pass {
             }
             if (f.Follows_Program && runs[0] != runs[1]) return false;
             if (with.Truth == other.Truth && with.Beam == other.Beam) return true;
+            if (course && course->Leaves_The_Order(j) && Reaches_A_Block_Of_The_Program(j)) return false;
         }
         return true;
+    }
+
+    // Whether a jump or a call of line `k` takes the run to a block the
+    // job does not draw that moves, before a code switches the beam: the
+    // lines from each target on, in their order, and on through the jumps
+    // and calls among them. A search that runs long is taken to reach one.
+    bool Reaches_A_Block_Of_The_Program(std::size_t k) {
+        if (searched.size() != t.steps_.size()) searched.assign(t.steps_.size(), false);
+        std::fill(searched.begin(), searched.end(), false);
+        std::vector<std::size_t> targets;
+        auto targets_of = [&](std::size_t j) {
+            const Course_Line& line = lines[j];
+            for (uint32_t n = line.Jumps_At; n < line.Jumps_At + line.Jumps_Count; ++n)
+                if (const int32_t at = lines.Jump_Target(lines.Jumps()[n]); at >= 0) targets.push_back(static_cast<std::size_t>(at));
+            if (line.Calls)
+                if (const int32_t at = lines.Body_Entry(line.Call); at >= 0) targets.push_back(static_cast<std::size_t>(at));
+        };
+        targets_of(k);
+        while (!targets.empty()) {
+            std::size_t j = targets.back();
+            targets.pop_back();
+            for (; j < t.steps_.size() && !searched[j]; ++j) {
+                searched[j] = true;
+                if (++search_budget > 8 * t.steps_.size() + 64) return true;
+                if (facts[j].Codes.Found) break;
+                if (facts[j].Follows_Program) return true;
+                targets_of(j);
+            }
+        }
+        return false;
     }
 
     // A typed block the builder put beam codes into: taken out when, from
@@ -220,6 +283,7 @@ struct Beam_Code_Takeoff::Pass {
             if (held != force_kept && Follow(candidate, tried, trial) == code &&
                 Truth_Survives(code == &d.BeamON_NC_Code, next, before)) {
                 last_taken_off = held;
+                judged[held] = Judged::Taken_Off;
                 return;
             }
         }
@@ -265,6 +329,8 @@ struct Beam_Code_Takeoff::Pass {
         kept_settings.clear();
         ran_with.clear();
         last_taken_off.reset();
+        search_budget = 0;
+        std::fill(judged.begin(), judged.end(), Judged::Kept);
         std::optional<std::size_t> held;
         for (std::size_t i = 0; i < t.steps_.size(); ++i) {
             if (held) Settle_Held(*held, i);
@@ -275,6 +341,10 @@ struct Beam_Code_Takeoff::Pass {
             }
             Laser_Data_Type step = t.steps_[i];
             const Block_Setting setting = Take_Codes_Out_Of_Block(step, Setting(i, run), i);
+            if (step.CodeDirectStrings != t.steps_[i].CodeDirectStrings) {
+                judged[i] = Judged::Codes_Taken_Out;
+                stripped[i] = step.CodeDirectStrings;
+            }
             Keep_Program_Beam(step, setting, i);
             Follow(step, setting, run);
             Keep(std::move(step), t.lines_[i], i, &setting);
@@ -287,6 +357,7 @@ struct Beam_Code_Takeoff::Pass {
             Beam_Line_Of(d, t.steps_[*held]) == &d.BeamOFF_NC_Code && Beam_Line_After_Job(d, trial) != nullptr;
         if (builders_last_line && *held != force_kept) {
             last_taken_off = *held;
+            judged[*held] = Judged::Taken_Off;
             return;
         }
         const Block_Setting setting = Setting(*held, run);
@@ -330,7 +401,12 @@ struct Beam_Code_Takeoff::Pass {
     const Definition& d;
     Beam_Code_Takeoff& t;
     Course_Lines lines;
-    std::vector<Block_Beam_Facts> facts;
+    // What each step does to the beam as read, and in the job the last
+    // pass left; what each pass did with each step.
+    std::vector<Block_Beam_Facts> read_facts, facts;
+    enum class Judged : uint8_t { Kept, Taken_Off, Codes_Taken_Out };
+    std::vector<Judged> judged, course_judged;
+    std::vector<std::string> stripped;
     std::optional<NC_Course> course;
     NC_Program_Run run;
     std::vector<Laser_Data_Type> kept;
@@ -339,6 +415,8 @@ struct Beam_Code_Takeoff::Pass {
     std::vector<Block_Setting> kept_settings;
     std::vector<Beam_Set> ran_with;
     std::optional<std::size_t> force_kept, last_taken_off;
+    std::vector<bool> searched;
+    std::size_t search_budget = 0;
     std::string block, scratch;
 };
 
@@ -356,7 +434,13 @@ void Beam_Code_Takeoff::Finish() {
     pass.kept.reserve(steps_.size());
     pass.kept_lines.reserve(steps_.size());
     pass.Read_Lines();
+    pass.course_judged = pass.judged;
     pass.Run();
+    // Where the program leaves the order its lines stand in, a code a body
+    // or a jump target holds tells the truth of blocks before it: the
+    // course of the job each pass leaves is judged again, a few times at
+    // most, until the job stays the same.
+    for (int again = 0; pass.course && again < 4 && pass.Course_Of_The_Job_Left(); ++again) pass.Run();
     if (pass.last_taken_off && !pass.Own_Beam_Survives()) {
         pass.force_kept = pass.last_taken_off;
         pass.Run();
