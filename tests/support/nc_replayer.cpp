@@ -373,7 +373,9 @@ Replayed_Block NC_Replayer::Run(std::string_view line, std::size_t index) {
             // A tape mark is read by its "%", whatever follows it.
             const std::string text = Block_Text(blocks[k]);
             const std::vector<Word> words = Words(text);
-            const bool alarm = std::any_of(words.begin(), words.end(), [](const Word& w) { return w.Number.empty(); });
+            // A GOTO is a statement of its own, whose letters are no words.
+            const bool alarm = Gotos(text).empty() &&
+                               std::any_of(words.begin(), words.end(), [](const Word& w) { return w.Number.empty(); });
             if (!alarm || Tape_Mark(text)) Run_Block(blocks[k]);
         }
         after_semicolon_ = was_after;

@@ -363,7 +363,8 @@ struct Word;
 // ";" that ends its line; within a line, one ends the block there and runs
 // the words after it as blocks of their own (a block of them holding a
 // letter with no value raises an alarm on a real control; this machine
-// runs nothing of it, but for a tape mark, "%" and what follows it),
+// runs nothing of it, but for a tape mark, "%" and what follows it; a
+// GOTO, alone or after an IF [...], is a statement and no such letter),
 // another takes the ";" for the start of a comment.
 enum class Semicolon_Reading { Ends_Block, Begins_Comment };
 
