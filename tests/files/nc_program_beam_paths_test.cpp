@@ -1,12 +1,16 @@
 // Random programs that mix what the editor draws with what it cannot place
 // (a rotated part, moves of the other axes, calls of bodies in the file and
-// elsewhere, jumps, beam codes after a ';', feeds made with the beam off and
-// rapids made with it on): each is read as a new job, saved, and cut again
-// by the tests' machine on every path it takes under both readings of ';'.
+// elsewhere, local bodies in the main run and after the end, nested, bodies
+// that leave a feed or an arc for the blocks after the call, LinuxCNC
+// subroutines, jumps and conditional jumps, a GOTO after a ';', beam codes
+// after a ';', feeds made with the beam off and rapids made with it on): each
+// is read as a new job, saved, and cut again by the tests' machine on every
+// path it takes under both readings of ';'.
 // The save lights what the program lit and nothing else, adds no beam-on
 // while the beam is on, and is written the same at the next save.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -43,12 +47,16 @@ public:
         Line("G90;");
         Line("G92X0.Y0.;");
         const int parts = Pick(3, 9);
-        for (int k = 0; k < parts; ++k) Part();
+        for (int k = 0; k < parts; ++k) {
+            Part();
+            Call_Again();
+        }
         if (jump_ && Pick(0, 1) == 0) Line(Pick(0, 1) == 0 ? "GOTO" + std::to_string(*jump_) + ";"
                                                            : "M99P" + std::to_string(*jump_) + ";");
         Line("{OFF};");
         Line("G00X0.Y0.;");
-        Line("M30;");
+        // A LinuxCNC subroutine stands after M2, as its programs end.
+        Line(named_ ? "M2" : "M30;");
         for (const std::string& line : bodies_) Line(line);
         return Text(d);
     }
@@ -64,8 +72,38 @@ private:
         return "N" + std::to_string(n);
     }
 
+    // A local body that stood in the main run, called again a part later.
+    void Call_Again() {
+        if (!in_the_run_ || Pick(0, 1) == 0) return;
+        Line("G00" + Point() + ";");
+        Line("{ON};");
+        Line((Pick(0, 1) == 0 ? "M97P" : "M98H") + std::to_string(*in_the_run_) + ";");
+        Line("{OFF};");
+        in_the_run_.reset();
+    }
+
+    // A body after the end that leaves a feed or an arc in force, by its
+    // number or local: "M98P2105" and "O2105", or "M97P105" and "N105".
+    void Body_Leaving_The_Motion(bool arc) {
+        const int n = next_number_++;
+        const bool local = Pick(0, 1) == 0;
+        const std::string move = arc ? "G91G03X2.Y0.R1.F2000;" : "G91G01X2.Y0.F2000;";
+        if (local) {
+            Line((Pick(0, 1) == 0 ? "M97P" : "M98H") + std::to_string(n) + ";");
+            bodies_.push_back("N" + std::to_string(n) + move);
+        } else {
+            Line("M98P" + std::to_string(2000 + n) + ";");
+            bodies_.push_back("O" + std::to_string(2000 + n) + ";");
+            bodies_.push_back(move);
+        }
+        bodies_.push_back("G90;");
+        bodies_.push_back("M99;");
+    }
+    // An arc's end named alone: it goes on under the arc in force.
+    std::string Arc_End() { return Point() + "R500.;"; }
+
     void Part() {
-        switch (Pick(0, 12)) {
+        switch (Pick(0, 19)) {
             case 0:  // drawn cuts
                 Line("G00" + Point() + ";");
                 Line("{ON};");
@@ -186,7 +224,7 @@ private:
                 Line("G00" + Point() + ";");
                 Line("GOTO" + std::to_string(*jump_) + ";");
                 break;
-            default:  // a line that moves after its ';'
+            case 12:  // a line that moves after its ';'
                 Line("G00" + Point() + ";");
                 Line("{ON};");
                 Line("G01" + Point() + "F1000;");
@@ -194,6 +232,112 @@ private:
                 Line("{OFF};");
                 Line("G00" + Point() + ";");
                 break;
+            case 13: {  // a local body standing in the main run: its bare M99 ends nothing there
+                const int n = next_number_++;
+                Line("G00" + Point() + ";");
+                Line("{ON};");
+                Line("N" + std::to_string(n) + "G01" + Point() + "F1000;");
+                Line("G01" + Point() + ";");
+                Line("M99;");
+                Line("{OFF};");
+                if (!in_the_run_) in_the_run_ = n;
+                break;
+            }
+            case 14: {  // a body leaving a feed or an arc, then blocks naming no motion word
+                const bool arc = Pick(0, 1) == 0;
+                Line("G00" + Point() + ";");
+                Body_Leaving_The_Motion(arc);
+                Line("{ON};");
+                if (arc) {
+                    Line(Arc_End());
+                    Line("Y" + std::to_string(Pick(0, 40) * 5) + ".R500.;");
+                } else if (Pick(0, 1) == 0) {
+                    Line(Point() + ";");
+                    Line("Y" + std::to_string(Pick(0, 40) * 5) + ".;");
+                } else {
+                    // Blocks of one axis alone.
+                    Line("X" + std::to_string(Pick(0, 40) * 5) + ".;");
+                    Line("Y" + std::to_string(Pick(0, 40) * 5) + ".;");
+                    Line("X" + std::to_string(Pick(0, 40) * 5) + ".;");
+                }
+                Line("{OFF};");
+                Line("G00" + Point() + ";");
+                break;
+            }
+            case 15: {  // a local body calling another
+                const int outer = next_number_++, inner = next_number_++;
+                Line("G00" + Point() + ";");
+                Line("{ON};");
+                Line("G01" + Point() + "F2000;");
+                Line("M97P" + std::to_string(outer) + ";");
+                Line("{OFF};");
+                Line("G00" + Point() + ";");
+                if (Pick(0, 1) == 0) Line("G01" + Point() + ";");
+                bodies_.push_back("N" + std::to_string(outer) + "G91G01X4.Y0.F1500;");
+                bodies_.push_back((Pick(0, 1) == 0 ? "M98H" : "M97P") + std::to_string(inner) + ";");
+                bodies_.push_back("G90;");
+                bodies_.push_back("M99;");
+                bodies_.push_back("N" + std::to_string(inner) + "G91G01X0.Y3.;");
+                bodies_.push_back("G90;");
+                bodies_.push_back("M99;");
+                break;
+            }
+            case 16: {  // a conditional jump forward: both ways run
+                const int n = next_number_++;
+                Line("G00" + Point() + ";");
+                Line("{ON};");
+                Line("G01" + Point() + "F500;");
+                if (Pick(0, 1) == 0) Line("{OFF};");
+                Line("M96P" + std::to_string(n) + "Q1;");
+                Line("G01" + Point() + ";");
+                Line("{OFF};");
+                Line("G00" + Point() + ";");
+                Line("N" + std::to_string(n) + "G00" + Point() + ";");
+                Line("{ON};");
+                Line("G01" + Point() + ";");
+                Line("{OFF};");
+                break;
+            }
+            case 17: {  // a GOTO after a ';', back to a number or forward over a cut
+                Line("G00" + Point() + ";");
+                Line("{ON};");
+                Line("G01" + Point() + "F500;");
+                if (jump_ && Pick(0, 1) == 0) {
+                    Line("G01" + Point() + ";GOTO" + std::to_string(*jump_));
+                    Line("{OFF};");
+                    break;
+                }
+                const int n = next_number_++;
+                Line("G01" + Point() + ";GOTO" + std::to_string(n));
+                Line("G01" + Point() + ";");
+                Line("N" + std::to_string(n) + "G01" + Point() + ";");
+                Line("{OFF};");
+                break;
+            }
+            case 18:  // a call of a body elsewhere, a feed right after it
+                Line("G00" + Point() + ";");
+                Line("{ON};");
+                Line("G01" + Point() + "F1000;");
+                Line("M98P9100;");
+                Line("G01" + Point() + "F2500;");
+                Line("{OFF};");
+                Line("G00" + Point() + ";");
+                break;
+            default: {  // a call of a LinuxCNC subroutine after the end
+                const std::string name = "o<hole" + std::to_string(next_number_++) + ">";
+                named_ = true;
+                Line("G00" + Point() + ";");
+                Line("{ON};");
+                Line("G01" + Point() + "F1000;");
+                Line(name + " call");
+                Line("{OFF};");
+                Line("G00" + Point() + ";");
+                bodies_.push_back(name + " sub");
+                bodies_.push_back("G91G01X-4.Y0.;");
+                bodies_.push_back("G90;");
+                bodies_.push_back(name + " endsub");
+                break;
+            }
         }
     }
 
@@ -223,6 +367,8 @@ private:
     std::vector<std::string> lines_, bodies_;
     int next_number_ = 100;
     std::optional<int> jump_;
+    std::optional<int> in_the_run_;  // a local body of the main run not called yet
+    bool named_ = false;             // a LinuxCNC subroutine is called
 };
 
 TEST(Program_Beam_Paths, RandomProgramsKeepTheirBeamOnEveryPath) {

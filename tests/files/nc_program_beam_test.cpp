@@ -240,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Parts the reader cannot place, between the program's own beam codes: the
 // machine cuts them where the program lit them, and nowhere else, on every
-// path it takes.
+// path it takes. In a program with no beam codes of its own, the editor's
+// beam is the only truth, line by line on every path.
 struct Undrawn_Part {
     const char* name;
     std::vector<std::string> lines;  // "{ON}" and "{OFF}" stand for the codes in force
@@ -388,6 +389,69 @@ const std::vector<Undrawn_Part>& Undrawn_Parts() {
         {"arc_after_a_line_moving_on_after_its_semicolon",
          {"G90;", "G92X0.Y0.;", "G01X15.Y5.;X40.", "F800;", "G02X40.Y20.R500.;", "G01X30.Y10.F500;", "G00X0.Y0.;",
           "M30;"}},
+        // A local body standing in the main run: its bare M99 is the
+        // tracing control there and ends nothing, so it runs in place, then
+        // again where a call names it; a body after the end called three
+        // times.
+        {"local_body_in_the_run_called_again",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};", "N510G01X20.Y10.F1000;", "G01X20.Y20.;", "M99;", "M97P510;",
+          "G00Z0.;", "G01X30.Y20.;", "{OFF};", "G00X50.Y50.;", "{ON};", "M98P1003L3;", "{OFF};", "G00X0.Y0.;", "M30;",
+          "O1003;", "G91G01X6.Y0.F1000;", "G00X2.Y2.;", "G90;", "M99;"}},
+        {"local_body_in_the_run_with_the_beam_on",
+         {"G00X10.Y10.;", "{ON};", "N510G01X20.Y10.F1000;", "G01X20.Y20.;", "M99;", "M97P510;", "G01X30.Y20.;",
+          "G01X30.Y30.;", "{OFF};", "G00X0.Y0.;", "M30;"}},
+        {"local_body_in_the_run_before_a_rotated_part_without_codes",
+         {"G90;", "G92X0.Y0.;", "G00X140.Y100.;", "N510G01X148.Y100.F1000;", "G01X148.Y106.;", "M99;", "M97P510;",
+          "G68X0.Y0.R30.;", "G00X220.Y140.;", "G01X230.Y140.F800;", "G00X250.Y140.;", "G01X260.Y140.;", "G69;",
+          "G00X0.Y0.;", "M30;"}},
+        // Bodies that leave a feed or an arc in force: the blocks after the
+        // call that name no motion word move by it.
+        {"body_leaving_the_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};", "G01X20.Y10.F1000;", "{OFF};", "G00X18.Y20.;", "M98P2002;",
+          "{ON};", "X60.Y20.;", "Y40.;", "{OFF};", "G00X0.Y0.;", "M30;", "O2002;", "G91G01X2.Y0.F2000;", "G90;",
+          "M99;"}},
+        {"body_leaving_the_feed_without_codes",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "G00X18.Y20.;", "M98P2002;", "X60.Y20.;", "Y40.;",
+          "G00X0.Y0.;", "M30;", "O2002;", "G91G01X2.Y0.F2000;", "G90;", "M99;"}},
+        {"body_leaving_an_arc",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};", "G01X20.Y10.F1000;", "{OFF};", "G00X18.Y20.;", "M98P2002;",
+          "{ON};", "X60.Y20.R30.;", "Y40.R20.;", "{OFF};", "G00X0.Y0.;", "M30;", "O2002;", "G91G03X2.Y0.R1.F2000;",
+          "G90;", "M99;"}},
+        {"body_leaving_an_arc_without_codes",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "G00X18.Y20.;", "M98P2002;", "X60.Y20.R30.;",
+          "Y40.R20.;", "G00X0.Y0.;", "M30;", "O2002;", "G91G03X2.Y0.R1.F2000;", "G90;", "M99;"}},
+        {"local_body_leaving_the_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};", "G01X20.Y10.F1000;", "{OFF};", "G00X18.Y20.;", "M97P300;",
+          "{ON};", "X60.Y20.;", "Y40.;", "{OFF};", "G00X0.Y0.;", "M30;", "N300G91G01X2.Y0.F2000;", "G90;", "M99;"}},
+        {"local_body_leaving_the_feed_without_codes",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "G00X18.Y20.;", "M97P300;", "X60.Y20.;", "Y40.;",
+          "G00X0.Y0.;", "M30;", "N300G91G01X2.Y0.F2000;", "G90;", "M99;"}},
+        {"one_axis_blocks_after_a_body_leaving_the_feed",
+         {"G90;", "G92X0.Y0.;", "G00X18.Y20.;", "M98P2002;", "{ON};", "X60.;", "Y40.;", "X20.;", "{OFF};",
+          "G00X0.Y0.;", "M30;", "O2002;", "G91G01X2.Y0.F2000;", "G90;", "M99;"}},
+        {"one_axis_blocks_after_a_body_leaving_the_feed_without_codes",
+         {"G90;", "G92X0.Y0.;", "G00X18.Y20.;", "M98P2002;", "X60.;", "Y40.;", "X20.;", "G00X0.Y0.;", "M30;",
+          "O2002;", "G91G01X2.Y0.F2000;", "G90;", "M99;"}},
+        // Programs with no beam codes of their own: the editor's beam holds
+        // on every path, after a call of a body elsewhere, in a named
+        // subroutine, in nested local bodies, on both ways of a conditional
+        // jump, after a jump that stands after a ';' and on the second pass
+        // of a loop.
+        {"call_of_a_body_elsewhere_without_codes",
+         {"G90;", "G92X0.Y0.;", "G00X40.Y40.;", "G01X50.Y40.F1000;", "M98P9100;", "G00X0.Y0.;", "M30;"}},
+        {"named_subroutine_without_codes",
+         {"G0 X40 Y40", "G1 X50 Y40 F1000", "o<hole> call", "G0 X0 Y0", "M2", "o<hole> sub", "G91 G1 X-4 Y0", "G90",
+          "o<hole> endsub"}},
+        {"nested_local_calls_without_codes",
+         {"G00X100.Y100.;", "G01X104.Y100.F2000;", "M97P520;", "G00X130.Y110.;", "G01X140.Y110.;", "G00X0.Y0.;",
+          "M30;", "N520G91G01X4.Y0.F1500;", "M98H510;", "G90;", "M99;", "N510G91G01X0.Y3.;", "G90;", "M99;"}},
+        {"conditional_jump_without_codes",
+         {"G00X10.Y10.;", "G01X20.Y10.F500;", "M96P200Q1;", "G01X30.Y10.;", "G00X0.Y0.;", "N200G00X50.Y50.;",
+          "G01X60.Y50.;", "G00X0.Y0.;", "M30;"}},
+        {"goto_after_a_semicolon_without_codes",
+         {"G90;", "N10G00X10.Y10.;", "G01X20.Y10.F500;", "G01X30.Y10.;GOTO10", "M30;"}},
+        {"loop_back_onto_a_drawn_cut_without_codes",
+         {"G90;", "G00X10.Y10.;", "N10G01X20.Y10.F500;", "G01X30.Y20.;", "G00X50.Y50.;", "GOTO10;"}},
     };
     return parts;
 }

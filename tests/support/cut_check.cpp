@@ -237,32 +237,41 @@ bool Holds_Beam_Codes(const Definition& d, const std::string& text) {
 }
 
 // The beam each line of a program that switches none of its own needs, as
-// the editor gives a program of its own steps: lit for a feed, dark for a
-// rapid or a return, under either reading of ';'; a move of another axis
-// alone under a feed keeps the beam, and a line that moves only by words
-// after its ";" is dark, as is one that ends the program or jumps and moves
-// nothing. Nothing after the program's end or a jump, but for the line
-// after an end only one reading of ';' makes: a control that reads on runs
-// it dark. After a call of a body elsewhere the beam is unknown, and only a
-// step the job draws switches it again.
+// the editor gives a program of its own steps, from the move the line makes
+// where it runs: lit for a feed, an arc or a circle, dark for a rapid or a
+// return; a move of another axis alone under a feed may run with either. A
+// line that makes no move of its own is dark where it moves only by words
+// after its ";" or where it ends the program or jumps under both readings
+// of ';', and keeps the beam it finds otherwise. The line after one that
+// ends the program under only one reading is dark: a control that reads on
+// runs it so. Every line has its need, those after the program's end too,
+// which run only where a jump or a call reaches them; and wherever a line
+// runs, on every path, it runs with its need: there is no other truth, so
+// after a call of a body elsewhere the next line that needs a beam has it.
 enum class Need { Any, Lit, Dark };
 
+Need Move_Need(const Replayed_Move& own) {
+    return own.Motion == 0 ? Need::Dark : own.Other_Axis ? Need::Any : Need::Lit;
+}
+
 struct Line_Need {
+    // The need as the text reads top to bottom, with the move the line
+    // makes there.
     Need Beam = Need::Any;
-    std::optional<Replayed_Move> Own;  // the line's own move, where it makes one
-    bool Beam_Unknown_After = false;
+    std::optional<Replayed_Move> Own;
+    bool After_One_Reading_End = false;
+    bool Dark_Without_Own_Move = false;
 };
 
 // What one line does under one reading of ';'.
 struct Line_Run {
     std::optional<Replayed_Move> Own;
-    bool Tail = false, Ends = false, Beam_Unknown_After = false;
+    bool Tail = false, Ends = false;
 };
 
 Line_Run Run_Line(NC_Replayer& machine, const std::string& line, std::size_t k, Semicolon_Reading reading) {
     Line_Run run;
     const std::size_t before = machine.Moves().size();
-    const int calls_before = machine.Calls_Not_Followed();
     machine.Block(line);
     for (std::size_t m = before; m < machine.Moves().size(); ++m) {
         const Replayed_Move& move = machine.Moves()[m];
@@ -271,65 +280,46 @@ Line_Run Run_Line(NC_Replayer& machine, const std::string& line, std::size_t k, 
         run.Tail |= move.After_Semicolon_Or_In_Body;
     }
     run.Ends = machine.Ended() || Jumps(line, reading);
-    run.Beam_Unknown_After = machine.Calls_Not_Followed() != calls_before;
     return run;
 }
 
 std::vector<Line_Need> Editor_Beam_Needs(const std::vector<std::string>& lines) {
+    // Each line where it stands, with the modes the lines before it left (a
+    // body called, the motion it leaves), as the editor reads the text: the
+    // lines after an end and the bodies' own lines too.
     NC_Replayer blocks(lines), comment(lines);
     comment.Read_Semicolons_As(Semicolon_Reading::Begins_Comment);
+    blocks.Read_Every_Line(true);
+    comment.Read_Every_Line(true);
     std::vector<Line_Need> needs(lines.size());
+    bool after_one_reading_end = false;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const Line_Run a = Run_Line(blocks, lines[k], k, Semicolon_Reading::Ends_Block);
         const Line_Run b = Run_Line(comment, lines[k], k, Semicolon_Reading::Begins_Comment);
         Line_Need& need = needs[k];
         need.Own = a.Own ? a.Own : b.Own;
-        if (need.Own) need.Beam = need.Own->Motion == 0 ? Need::Dark : need.Own->Other_Axis ? Need::Any : Need::Lit;
-        else if (a.Tail || (a.Ends && b.Ends)) need.Beam = Need::Dark;
-        need.Beam_Unknown_After = a.Beam_Unknown_After || b.Beam_Unknown_After;
-        if (a.Ends != b.Ends && k + 1 < lines.size()) needs[k + 1].Beam = Need::Dark;
-        if (a.Ends || b.Ends) break;
+        need.After_One_Reading_End = after_one_reading_end;
+        need.Dark_Without_Own_Move = a.Tail || (a.Ends && b.Ends);
+        if (need.After_One_Reading_End) need.Beam = Need::Dark;
+        else if (need.Own) need.Beam = Move_Need(*need.Own);
+        else if (need.Dark_Without_Own_Move) need.Beam = Need::Dark;
+        after_one_reading_end = a.Ends != b.Ends;
     }
     return needs;
 }
 
-// Whether the job draws the move: a cut, or a straight move of a step.
-bool Drawn(const Definition& d, const std::vector<Drawn_Cut>& cuts, const Replayed_Move& move) {
-    if (move.Other_Axis) return false;
-    if (move.Motion != 0)
-        return std::any_of(cuts.begin(), cuts.end(), [&move](const Drawn_Cut& cut) { return Matches(move, cut); });
-    for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
-        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
-        if (step.Operation != Op_Straight_Move || step.ReferenceDirectInput) continue;
-        if (Near(move.Start.X_mm(), step.Start_mm.X, End_Tolerance_mm) &&
-            Near(move.Start.Y_mm(), step.Start_mm.Y, End_Tolerance_mm) &&
-            Near(move.End.X_mm(), step.End_mm.X, End_Tolerance_mm) && Near(move.End.Y_mm(), step.End_mm.Y, End_Tolerance_mm))
-            return true;
-    }
-    return false;
-}
-
-// The program with the editor's beam codes put in on lines of their own.
-std::string With_Editor_Beam(const Definition& d, const std::string& text) {
-    const std::vector<std::string> lines = Program_Lines(text);
-    const std::vector<Line_Need> needs = Editor_Beam_Needs(lines);
-    const std::vector<Drawn_Cut> cuts = Drawn_Cuts(d);
-    enum class Beam { Off, On, Unknown } beam = Beam::Off;
-    std::string out;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const Line_Need& need = needs[k];
-        const bool lit = need.Beam == Need::Lit;
-        const bool switches = need.Beam != Need::Any && beam != (lit ? Beam::On : Beam::Off) &&
-                              (beam != Beam::Unknown || (need.Own && Drawn(d, cuts, *need.Own)));
-        if (switches) {
-            beam = lit ? Beam::On : Beam::Off;
-            out += (lit ? d.BeamON_NC_Code : d.BeamOFF_NC_Code) + "\r\n";
-        }
-        out += lines[k];
-        if (k + 1 < lines.size()) out += "\r\n";
-        if (need.Beam_Unknown_After) beam = Beam::Unknown;
-    }
-    return out;
+// The beam each line takes where it runs, from the move it makes there.
+NC_Replayer::Line_Beam Editor_Line_Beam(const std::vector<Line_Need>& needs) {
+    return [needs](std::size_t line, const Replayed_Move* own) -> std::optional<bool> {
+        if (line >= needs.size()) return std::nullopt;
+        const Line_Need& need = needs[line];
+        Need beam = Need::Any;
+        if (need.After_One_Reading_End) beam = Need::Dark;
+        else if (own) beam = Move_Need(*own);
+        else if (need.Dark_Without_Own_Move) beam = Need::Dark;
+        if (beam == Need::Any) return std::nullopt;
+        return beam == Need::Lit;
+    };
 }
 
 struct Replay {
@@ -337,26 +327,39 @@ struct Replay {
     std::size_t Second_Beam_Ons = 0;
 };
 
-Replay Replay_Program(const Definition& d, const std::string& text, Semicolon_Reading reading, bool follow_jumps_once) {
-    NC_Replayer machine(Program_Lines(text));
+Replay Replay_Program(const Definition& d, const std::vector<std::string>& lines, Semicolon_Reading reading,
+                      bool follow_jumps_once, NC_Replayer::Line_Beam line_beam) {
+    NC_Replayer machine(lines);
     machine.Follow_Beam(d.BeamON_NC_Code, d.BeamOFF_NC_Code);
     machine.Read_Semicolons_As(reading);
     machine.Follow_Jumps_Once(follow_jumps_once);
+    machine.Give_Lines_Beam(std::move(line_beam));
     machine.Follow_Program();
     return {machine.Moves(), machine.Second_Beam_Ons().size()};
 }
 
-// The program read, with the editor's beam where it switches none of its
-// own, and the save, each replayed on every path the machine takes.
+// The program read and the save, each replayed on every path the machine
+// takes with one setting of the jumps. The program read runs with its own
+// beam codes where it has them, and with the editor's beam, line by line,
+// where it switches none of its own.
 struct Both_Replays {
     Both_Replays(const Definition& d, const std::string& read_text, const std::string& saved_text,
                  Semicolon_Reading reading, bool follow_jumps_once)
-        : Reference_Text(Holds_Beam_Codes(d, read_text) ? read_text : With_Editor_Beam(d, read_text)),
-          Saved_Lines(Program_Lines(saved_text)), Reference_Lines(Program_Lines(Reference_Text)),
-          Saved(Replay_Program(d, saved_text, reading, follow_jumps_once)),
-          Reference(Replay_Program(d, Reference_Text, reading, follow_jumps_once)) {}
-    std::string Reference_Text;
-    std::vector<std::string> Saved_Lines, Reference_Lines;
+        : Own_Beam(Holds_Beam_Codes(d, read_text)), Reference_Lines(Program_Lines(read_text)),
+          Saved_Lines(Program_Lines(saved_text)),
+          Needs(Own_Beam ? std::vector<Line_Need>{} : Editor_Beam_Needs(Reference_Lines)),
+          Saved(Replay_Program(d, Saved_Lines, reading, follow_jumps_once, {})),
+          Reference(Replay_Program(d, Reference_Lines, reading, follow_jumps_once,
+                                   Own_Beam ? NC_Replayer::Line_Beam{} : Editor_Line_Beam(Needs))) {}
+    // A move of the program read that may run with either beam: in a
+    // program with no beam codes of its own, one of a line that needs
+    // neither.
+    bool Either_Beam(const Replayed_Move& was) const {
+        return !Own_Beam && was.Line < Needs.size() && Needs[was.Line].Beam == Need::Any;
+    }
+    bool Own_Beam;
+    std::vector<std::string> Reference_Lines, Saved_Lines;
+    std::vector<Line_Need> Needs;
     Replay Saved, Reference;
 };
 
@@ -365,29 +368,26 @@ std::string Where(const std::vector<std::string>& lines, const Replayed_Move& m)
            "`";
 }
 
-// Each drawn cut that no lit move of the save makes.
-std::vector<std::string> Drawn_Cuts_Unlit(const std::vector<Drawn_Cut>& cuts, const Replay& saved) {
+// Each drawn cut that no lit move of the save makes, on any of its paths.
+std::vector<std::string> Drawn_Cuts_Unlit(const std::vector<Drawn_Cut>& cuts,
+                                          const std::vector<const Both_Replays*>& runs) {
     std::vector<std::string> problems;
     for (const Drawn_Cut& cut : cuts) {
-        const bool made = std::any_of(saved.Moves.begin(), saved.Moves.end(),
-                                      [&cut](const Replayed_Move& m) { return m.Lit && Matches(m, cut); });
+        const bool made = std::any_of(runs.begin(), runs.end(), [&cut](const Both_Replays* run) {
+            return std::any_of(run->Saved.Moves.begin(), run->Saved.Moves.end(),
+                               [&cut](const Replayed_Move& m) { return m.Lit && Matches(m, cut); });
+        });
         if (!made) problems.push_back("a drawn cut no lit move makes: " + Cut_Text(cut));
     }
     return problems;
 }
 
-}  // namespace
-
-std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string& read_text,
-                                          const std::string& saved_text, Semicolon_Reading reading,
-                                          bool follow_jumps_once) {
-    const Both_Replays both(d, read_text, saved_text, reading, follow_jumps_once);
+// The save's moves held one for one against the program read's on the
+// paths of one run, each with the beam the program read gave it.
+std::vector<std::string> Moves_As_Read(const Both_Replays& both) {
     const Replay &saved = both.Saved, &reference = both.Reference;
     const std::vector<std::string> &saved_lines = both.Saved_Lines, &reference_lines = both.Reference_Lines;
-    // Where the job draws: every drawn cut is made lit.
-    const std::vector<Drawn_Cut> cuts = Drawn_Cuts(d);
-    std::vector<std::string> problems = Drawn_Cuts_Unlit(cuts, saved);
-    // On every path, each move as the program read makes it, with its beam.
+    std::vector<std::string> problems;
     const std::size_t n = std::min(saved.Moves.size(), reference.Moves.size());
     for (std::size_t k = 0; k < n; ++k) {
         const Replayed_Move &m = saved.Moves[k], &was = reference.Moves[k];
@@ -397,14 +397,17 @@ std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string
                                Where(reference_lines, was) + ": " + Shape_Text(was));
             return problems;
         }
-        // Where a call of a body elsewhere may have switched the beam, the
-        // save must leave it to that body too.
+        if (both.Either_Beam(was)) continue;
+        // Where a call of a body elsewhere may have switched the beam of a
+        // program that switches its own, the save must leave it to that
+        // body too; in one that switches none, the beam is always known.
         auto beam = [](const Replayed_Move& move) {
             return !move.Beam_Known ? "unknown" : move.Lit ? "lit" : "dark";
         };
         if (m.Beam_Known != was.Beam_Known || (was.Beam_Known && m.Lit != was.Lit))
             problems.push_back(std::string(beam(m)) + " in the save, " + beam(was) +
-                               " in the program read: " + Where(saved_lines, m) + ": " + Shape_Text(m));
+                               " in the program read: " + Where(saved_lines, m) + ": " + Shape_Text(m) +
+                               ", the program read " + Where(reference_lines, was));
     }
     if (saved.Moves.size() != reference.Moves.size())
         problems.push_back("the save makes " + std::to_string(saved.Moves.size()) + " moves, the program read " +
@@ -416,32 +419,91 @@ std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string
     return problems;
 }
 
+// The runs a check follows: each jump taken once where the caller asks,
+// and then none taken, so that the way a jump does not go is followed too
+// (a conditional jump's other branch, the blocks after an M99 P).
+std::vector<Both_Replays> Every_Path(const Definition& d, const std::string& read_text, const std::string& saved_text,
+                                     Semicolon_Reading reading, bool follow_jumps_once) {
+    std::vector<Both_Replays> runs;
+    runs.emplace_back(d, read_text, saved_text, reading, follow_jumps_once);
+    if (follow_jumps_once) runs.emplace_back(d, read_text, saved_text, reading, false);
+    return runs;
+}
+
+constexpr const char* No_Jump_Taken = "with no jump taken: ";
+
+}  // namespace
+
+std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string& read_text,
+                                          const std::string& saved_text, Semicolon_Reading reading,
+                                          bool follow_jumps_once) {
+    const std::vector<Both_Replays> runs = Every_Path(d, read_text, saved_text, reading, follow_jumps_once);
+    // Where the job draws: every drawn cut is made lit, on one path or
+    // another.
+    std::vector<const Both_Replays*> all;
+    for (const Both_Replays& run : runs) all.push_back(&run);
+    std::vector<std::string> problems = Drawn_Cuts_Unlit(Drawn_Cuts(d), all);
+    // On every path, each move as the program read makes it, with its beam;
+    // what the run with no jump taken finds again is told once.
+    const std::vector<std::string> jumping = Moves_As_Read(runs.front());
+    problems.insert(problems.end(), jumping.begin(), jumping.end());
+    for (std::size_t r = 1; r < runs.size(); ++r)
+        for (const std::string& problem : Moves_As_Read(runs[r]))
+            if (std::find(jumping.begin(), jumping.end(), problem) == jumping.end())
+                problems.push_back(No_Jump_Taken + problem);
+    return problems;
+}
+
 std::vector<std::string> Check_Edited_Beam(const Definition& d, const std::string& read_text,
                                            const std::string& saved_text, Semicolon_Reading reading,
                                            bool follow_jumps_once) {
-    const Both_Replays both(d, read_text, saved_text, reading, follow_jumps_once);
-    const Replay &saved = both.Saved, &reference = both.Reference;
-    const std::vector<std::string> &saved_lines = both.Saved_Lines, &reference_lines = both.Reference_Lines;
-    auto lit_in = [](const std::vector<Replayed_Move>& moves, const Replayed_Move& m) {
-        return std::any_of(moves.begin(), moves.end(),
-                           [&m](const Replayed_Move& other) { return other.Lit && Same_Move(m, other); });
+    const std::vector<Both_Replays> runs = Every_Path(d, read_text, saved_text, reading, follow_jumps_once);
+    std::vector<const Both_Replays*> all;
+    for (const Both_Replays& run : runs) all.push_back(&run);
+    // The moves of every run together: the save no longer makes the moves
+    // of the program read one for one, so each is held against what the
+    // program read made on any path.
+    auto lit_in_saves = [&all](const Replayed_Move& m) {
+        return std::any_of(all.begin(), all.end(), [&m](const Both_Replays* run) {
+            return std::any_of(run->Saved.Moves.begin(), run->Saved.Moves.end(),
+                               [&m](const Replayed_Move& other) { return other.Lit && Same_Move(m, other); });
+        });
+    };
+    // Lit in the program read, or where the program read leaves the beam
+    // free.
+    auto lit_in_reference = [&all](const Replayed_Move& m) {
+        return std::any_of(all.begin(), all.end(), [&m](const Both_Replays* run) {
+            return std::any_of(run->Reference.Moves.begin(), run->Reference.Moves.end(),
+                               [&m, run](const Replayed_Move& other) {
+                                   return (other.Lit || run->Either_Beam(other)) && Same_Move(m, other);
+                               });
+        });
     };
     const std::vector<Drawn_Cut> cuts = Drawn_Cuts(d);
-    std::vector<std::string> problems = Drawn_Cuts_Unlit(cuts, saved);
-    for (const Replayed_Move& m : saved.Moves) {
-        if (!m.Lit) continue;
-        const bool drawn = std::any_of(cuts.begin(), cuts.end(), [&m](const Drawn_Cut& cut) { return Matches(m, cut); });
-        if (!drawn && !lit_in(reference.Moves, m))
-            problems.push_back("a lit move neither drawn nor lit in the program read at " + Where(saved_lines, m) +
-                               ": " + Shape_Text(m));
+    std::vector<std::string> problems = Drawn_Cuts_Unlit(cuts, all);
+    auto add = [&problems](std::string problem) {
+        if (std::find(problems.begin(), problems.end(), problem) == problems.end()) problems.push_back(std::move(problem));
+    };
+    for (const Both_Replays* run : all) {
+        for (const Replayed_Move& m : run->Saved.Moves) {
+            if (!m.Lit) continue;
+            const bool drawn = std::any_of(cuts.begin(), cuts.end(), [&m](const Drawn_Cut& cut) { return Matches(m, cut); });
+            if (!drawn && !lit_in_reference(m))
+                add("a lit move neither drawn nor lit in the program read at " + Where(run->Saved_Lines, m) + ": " +
+                    Shape_Text(m));
+        }
     }
-    for (const Replayed_Move& was : reference.Moves) {
-        if (!was.Lit) continue;
-        const bool still_made = std::any_of(saved.Moves.begin(), saved.Moves.end(),
-                                            [&was](const Replayed_Move& m) { return Same_Move(m, was); });
-        if (still_made && !lit_in(saved.Moves, was))
-            problems.push_back("a motion the program read made lit, dark in the save: " +
-                               Where(reference_lines, was) + ": " + Shape_Text(was));
+    for (const Both_Replays* run : all) {
+        for (const Replayed_Move& was : run->Reference.Moves) {
+            if (!was.Lit || run->Either_Beam(was)) continue;
+            const bool still_made = std::any_of(all.begin(), all.end(), [&was](const Both_Replays* other) {
+                return std::any_of(other->Saved.Moves.begin(), other->Saved.Moves.end(),
+                                   [&was](const Replayed_Move& m) { return Same_Move(m, was); });
+            });
+            if (still_made && !lit_in_saves(was))
+                add("a motion the program read made lit, dark in the save: " + Where(run->Reference_Lines, was) +
+                    ": " + Shape_Text(was));
+        }
     }
     return problems;
 }

@@ -70,25 +70,33 @@ std::vector<std::string> Check_Dark_Motions_Kept(const Definition& d, const std:
 
 // A program read and saved held against both truths, with d's beam codes as
 // the beam of both, move by move on every path the machine takes (the run,
-// each jump once when asked, every call into the file and its return) under
-// a reading of ';'. Where the job draws, the drawing: every drawn cut is made
-// lit. Everywhere, the program read: the save makes the moves the program
-// read makes, in the same order, each with the beam the program gave it; in
-// a program that switches no beam of its own, the beam the editor gives its
-// own steps (every feed lit, every rapid and return dark, switched on a line
-// of its own before the line that needs it, as the lines stand, and nothing
-// after the program's end or a jump). And no beam-on runs while the beam is
-// known to be on more often than in the program read. Empty when all is
-// well.
+// each jump once when asked, every call into the file and its return; and,
+// where jumps are followed, the run again with none taken, so that the way
+// a conditional jump does not go is followed too) under a reading of ';'.
+// Where the job draws, the drawing: every drawn cut is made lit on one path
+// or another. Everywhere, the program read: the save makes the moves the
+// program read makes, in the same order, each with the beam the program
+// gave it. A program that switches no beam of its own has one truth, the
+// beam the editor gives its own steps, line by line wherever the line runs
+// (a jump's target, a body's line, after a call of a body elsewhere too):
+// every feed, arc and circle lit, every rapid and return dark, a move of
+// another axis alone under a feed either; a line that moves only after its
+// ';', or that ends the program under both readings, dark, and the line
+// after one that ends it under only one reading dark. There the beam is
+// always known. And no beam-on runs while the beam is known to be on more
+// often than in the program read. Empty when all is well; a problem found
+// only with no jump taken says so.
 std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string& read_text,
                                           const std::string& saved_text, Semicolon_Reading reading,
                                           bool follow_jumps_once);
 
 // The same for a job edited after it was read, whose save no longer makes
-// the moves of the program read one for one: every drawn cut is made lit;
-// a lit move of the save is a drawn cut or a move the program read (or the
-// editor's own beam, as above) made lit; and a move the program read made
-// lit that the save still makes is made lit. Empty when all is well.
+// the moves of the program read one for one: the moves of every path, with
+// each jump taken once and with none, are held together. Every drawn cut is
+// made lit; a lit move of the save is a drawn cut or a move the program
+// read (or the editor's own beam, as above) made lit or left free; and a
+// move the program read made lit that the save still makes is made lit.
+// Empty when all is well.
 std::vector<std::string> Check_Edited_Beam(const Definition& d, const std::string& read_text,
                                            const std::string& saved_text, Semicolon_Reading reading,
                                            bool follow_jumps_once);

@@ -346,6 +346,7 @@ Replayed_Block NC_Replayer::Still() const {
 
 Replayed_Block NC_Replayer::Block(std::string_view line) {
     body_blocks_left_ = Max_Body_Blocks;
+    if (read_every_line_) ended_ = false;
     return Run(line, lines_given_++);
 }
 
@@ -353,13 +354,17 @@ Replayed_Block NC_Replayer::Run(std::string_view line, std::size_t index) {
     // A body's line runs within its caller's line, which goes on after it.
     const std::size_t caller = line_;
     line_ = index;
-    if (depth_ == 0 && index < called_in_place_.size() && called_in_place_[index]) {
+    if (depth_ == 0 && !read_every_line_ && index < called_in_place_.size() && called_in_place_[index]) {
         const Replayed_Block still = Still();
         line_ = caller;
         return still;
     }
+    // The line's beam follows the move its first block makes here; a line
+    // that makes none takes it before the rest of its line runs.
+    line_beam_due_ = line_beam_ && !ended_;
     const std::vector<std::string_view> blocks = Line_Blocks(line);
     const Replayed_Block first = Run_Block(blocks.front());
+    Take_Line_Beam(nullptr);
     if (semicolons_ == Semicolon_Reading::Ends_Block) {
         // A jump taken leaves the rest of its line.
         const bool was_after = after_semicolon_;
@@ -368,7 +373,9 @@ Replayed_Block NC_Replayer::Run(std::string_view line, std::size_t index) {
             // A tape mark is read by its "%", whatever follows it.
             const std::string text = Block_Text(blocks[k]);
             const std::vector<Word> words = Words(text);
-            const bool alarm = std::any_of(words.begin(), words.end(), [](const Word& w) { return w.Number.empty(); });
+            // A GOTO is a statement of its own, whose letters are no words.
+            const bool alarm = Gotos(text).empty() &&
+                               std::any_of(words.begin(), words.end(), [](const Word& w) { return w.Number.empty(); });
             if (!alarm || Tape_Mark(text)) Run_Block(blocks[k]);
         }
         after_semicolon_ = was_after;
@@ -392,7 +399,7 @@ std::vector<NC_Replayer::Beam_Switch> NC_Replayer::Beam_Switches(const std::vect
     return found;
 }
 
-void NC_Replayer::Keep_Move(Replayed_Block& result) {
+std::optional<Replayed_Move> NC_Replayer::Own_Move(const Replayed_Block& result) {
     if (result.Moved) {
         Replayed_Move move;
         move.Start = result.Start;
@@ -402,14 +409,27 @@ void NC_Replayer::Keep_Move(Replayed_Block& result) {
         move.Centre_Y = result.Centre_Y;
         own_move_ = move;
     }
-    if (!own_move_) return;
-    own_move_->Lit = beam_;
-    own_move_->Beam_Known = beam_known_;
-    own_move_->Line = line_;
-    own_move_->After_Semicolon_Or_In_Body = after_semicolon_ || depth_ > 0;
-    moves_.push_back(*own_move_);
+    std::optional<Replayed_Move> own = std::move(own_move_);
     own_move_.reset();
-    result.Lit = beam_;
+    return own;
+}
+
+void NC_Replayer::Keep_Move(Replayed_Move move, Replayed_Block& result) {
+    move.Lit = beam_;
+    move.Beam_Known = beam_known_;
+    move.Line = line_;
+    move.After_Semicolon_Or_In_Body = after_semicolon_ || depth_ > 0;
+    if (!move.Other_Axis) result.Lit = beam_;
+    moves_.push_back(std::move(move));
+}
+
+void NC_Replayer::Take_Line_Beam(const Replayed_Move* own) {
+    if (!line_beam_due_) return;
+    line_beam_due_ = false;
+    if (const std::optional<bool> beam = line_beam_(line_, own)) {
+        beam_ = *beam;
+        beam_known_ = true;
+    }
 }
 
 void NC_Replayer::Switch_Beam(bool on) {
@@ -418,10 +438,10 @@ void NC_Replayer::Switch_Beam(bool on) {
     beam_known_ = true;
 }
 
-void NC_Replayer::Keep_Other_Axis_Move(const std::vector<Word>& words, const Replayed_Block& result) {
+std::optional<Replayed_Move> NC_Replayer::Other_Axis_Move(const std::vector<Word>& words, const Replayed_Block& result) {
     // In a canned cycle, and in the blocks whose axis words are values of
     // their own, no axis moves.
-    if (cycle_ != 0 || result.Unreadable) return;
+    if (cycle_ != 0 || result.Unreadable) return std::nullopt;
     bool home = false;
     for (const Word& w : words) {
         if (w.Letter != 'G') continue;
@@ -429,7 +449,7 @@ void NC_Replayer::Keep_Other_Axis_Move(const std::vector<Word>& words, const Rep
         if (!g) continue;
         if (*g == 40 || *g == 650 || *g == 660 || *g == 100 || *g == 920 || *g == 921 || *g == 520 || *g == 680 ||
             *g == 510 || *g == 511 || *g == 120 || *g == 130 || *g == 260 || *g == 290 || *g == 360 || *g == 370)
-            return;
+            return std::nullopt;
         home |= *g == 280 || *g == 300 || *g == 530;
     }
     const double unit = inches_ ? 25.4 : 1.0;
@@ -443,16 +463,12 @@ void NC_Replayer::Keep_Other_Axis_Move(const std::vector<Word>& words, const Rep
         moved |= to != at;
         at = to;
     }
-    if (!moved) return;
+    if (!moved) return std::nullopt;
     Replayed_Move move;
     move.Start = move.End = position_;
     move.Motion = home || result.Motion == 0 ? 0 : 1;
     move.Other_Axis = true;
-    move.Lit = beam_;
-    move.Beam_Known = beam_known_;
-    move.Line = line_;
-    move.After_Semicolon_Or_In_Body = after_semicolon_ || depth_ > 0;
-    moves_.push_back(move);
+    return move;
 }
 
 bool NC_Replayer::Take_Jump(std::optional<long> number) {
@@ -493,6 +509,7 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
     if (const auto o = O_Word(text)) {
         // A subroutine's call, and its end or return within it.
         if (o->second == "CALL") {
+            Take_Line_Beam(nullptr);
             Replayed_Block result = Still();
             begun_ = body_begun_ = true;
             const auto body = subroutines_.find(o->first);
@@ -551,13 +568,14 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
         }
     }
     if (!h) h = q;  // the block M98 calls
-    for (const Beam_Switch& b : switches)
-        if (b.At < first_axis) Switch_Beam(b.On);
     own_move_.reset();
     Replayed_Block result = Follow(words);
-    const std::size_t moves_before = moves_.size();
-    Keep_Move(result);
-    if (moves_.size() == moves_before) Keep_Other_Axis_Move(words, result);
+    std::optional<Replayed_Move> own = Own_Move(result);
+    if (!own) own = Other_Axis_Move(words, result);
+    Take_Line_Beam(own ? &*own : nullptr);
+    for (const Beam_Switch& b : switches)
+        if (b.At < first_axis) Switch_Beam(b.On);
+    if (own) Keep_Move(std::move(*own), result);
     for (const Beam_Switch& b : switches)
         if (b.At >= first_axis) Switch_Beam(b.On);
     // M98 and M99 without a P are this controller's own words (the tracing

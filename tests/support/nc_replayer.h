@@ -254,7 +254,9 @@
 // codes in a block switch in their order. A skipped block, a comment, a
 // block after the end and the words after a ";" that the reading of a ";"
 // does not run switch nothing. A body runs with the beam as its caller left
-// it, and the codes it follows hold after it returns.
+// it, and the codes it follows hold after it returns. A line given a beam
+// of its own (Give_Lines_Beam) switches to it as it begins, before any code
+// it holds.
 //
 // The moves. Every move the machine makes is kept, in the order it runs
 // (Moves()): those of the blocks after a ";" within a line and those inside
@@ -293,6 +295,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -360,7 +363,8 @@ struct Word;
 // ";" that ends its line; within a line, one ends the block there and runs
 // the words after it as blocks of their own (a block of them holding a
 // letter with no value raises an alarm on a real control; this machine
-// runs nothing of it, but for a tape mark, "%" and what follows it),
+// runs nothing of it, but for a tape mark, "%" and what follows it; a
+// GOTO, alone or after an IF [...], is a statement and no such letter),
 // another takes the ";" for the start of a comment.
 enum class Semicolon_Reading { Ends_Block, Begins_Comment };
 
@@ -405,6 +409,24 @@ public:
     bool Holds_Beam_Code(std::string_view line) const;
     // Follow_Program takes each jump of the main program once.
     void Follow_Jumps_Once(bool follow) { follow_jumps_ = follow; }
+    // How a program that switches no beam of its own is cut with a beam
+    // worked out for each line: given the line (its index, as Replayed_Move's
+    // Line) and the move its first block makes where it runs now (none where
+    // it makes none), the beam the line takes as it begins, or none to keep
+    // the beam it finds. It is asked each time a line begins to run,
+    // wherever it runs: in the order it stands, where a jump lands, in a
+    // body called, so that a line's beam can follow the move it makes on
+    // each path. The beam is then known, and such a switch is no code: it
+    // is never a second pierce. The codes of the line's blocks switch after
+    // it, as they stand.
+    using Line_Beam = std::function<std::optional<bool>(std::size_t line, const Replayed_Move* own)>;
+    void Give_Lines_Beam(Line_Beam beam) { line_beam_ = std::move(beam); }
+    // Block() runs every line given where it stands, as a reader that takes
+    // the text from top to bottom: an end followed holds only for the line
+    // that followed it (Ended() tells it until the next line is given), and
+    // the lines of a program called in place and of a LinuxCNC subroutine
+    // run too, with the modes the lines before them left.
+    void Read_Every_Line(bool every) { read_every_line_ = every; }
     // Follows each line of the program given, in its order: one block each,
     // and again from a jump's target line where a jump is taken.
     std::vector<Replayed_Block> Follow_Program();
@@ -457,8 +479,14 @@ private:
     };
     // The beam codes a block's words hold, in their order.
     std::vector<Beam_Switch> Beam_Switches(const std::vector<Word>& words) const;
-    // Keeps the block's own move, if it made one, with the beam on it.
-    void Keep_Move(Replayed_Block& result);
+    // The block's own move, if it made one: of X and Y (or a full circle, a
+    // circle cut), not yet kept.
+    std::optional<Replayed_Move> Own_Move(const Replayed_Block& result);
+    // Keeps a move of the block with the beam on it; a move of X and Y is
+    // the block's own, which reports its beam.
+    void Keep_Move(Replayed_Move move, Replayed_Block& result);
+    // The line running takes the beam the line beam gives it, once.
+    void Take_Line_Beam(const Replayed_Move* own);
     // A GOTO, an M96 Pn or an M99 Pn of the main program: taken when the
     // setting asks and it can be, false otherwise.
     bool Take_Jump(std::optional<long> number);
@@ -536,8 +564,9 @@ private:
     std::vector<std::size_t> second_beam_ons_;
     // Where the other axes stand (Z, A, B, C, U, V, W), in millionths.
     std::map<char, int64_t> other_axes_;
-    // Keeps a move of the other axes the block names, where X and Y stay.
-    void Keep_Other_Axis_Move(const std::vector<Word>& words, const Replayed_Block& result);
+    // A move of the other axes the block names, where X and Y stay, not yet
+    // kept; where they stand from now on.
+    std::optional<Replayed_Move> Other_Axis_Move(const std::vector<Word>& words, const Replayed_Block& result);
     void Switch_Beam(bool on);
     std::vector<Replayed_Move> moves_;
     // A move Follow made that its block's Start and End cannot tell: a full
@@ -548,6 +577,9 @@ private:
     std::size_t lines_given_ = 0;   // the lines Block() has been given
     bool follow_jumps_ = false;
     bool taking_jumps_ = false;     // Follow_Program runs with the setting on
+    Line_Beam line_beam_;
+    bool line_beam_due_ = false;  // the line running has not taken its beam yet
+    bool read_every_line_ = false;
     std::vector<bool> jumped_from_;             // the lines whose jump has been taken
     std::optional<std::size_t> jump_to_;        // the line a jump taken goes on at
 };

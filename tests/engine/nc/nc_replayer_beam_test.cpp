@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -154,8 +155,80 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1", "2 lit", "3", "4", "5", "1 lit", "2 lit", "3", "4", "5", "6"},
                   {Metal},
                   Semicolon_Reading::Ends_Block,
+                  true},
+        // A GOTO after a ";" that ends the block is a statement of its own:
+        // taken once, as alone on its line.
+        Beam_Case{"goto_after_a_semicolon",
+                  {"G90G00X10.Y0.", "N10G22L9100G01X20.", "X30.;GOTO10", "G22L9101", "G00X0."},
+                  {"line 1: dark rapid (0, 0) to (10, 0)", "line 2: lit line (10, 0) to (20, 0)",
+                   "line 3: lit line (20, 0) to (30, 0)", "line 2: lit line (30, 0) to (20, 0)",
+                   "line 3: lit line (20, 0) to (30, 0)", "line 5: dark rapid (30, 0) to (0, 0)"},
+                  {"1", "2 lit", "3 lit", "2 lit", "3 lit", "4", "5"},
+                  {Metal},
+                  Semicolon_Reading::Ends_Block,
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A program with no beam codes of its own cut with a beam worked out for
+// each line: every line takes it where it runs, where a jump lands and in a
+// body called too, from the move it makes there; after a call of a body
+// elsewhere the next line that takes one knows the beam, and no such switch
+// is a second pierce.
+TEST(NC_Replayer_Line_Beam, EachLineTakesItsBeamWhereverItRuns) {
+    NC_Replayer machine({"G90G00X10.Y0.", "N10G01X20.", "M98P9100", "G00X30.", "M98P100", "GOTO10", "M30", "O100",
+                         "G91G01X5.", "G00X5.", "G90", "M99"});
+    machine.Follow_Beam(Metal.first, Metal.second);
+    machine.Follow_Jumps_Once(true);
+    std::vector<std::size_t> asked;
+    machine.Give_Lines_Beam([&asked](std::size_t line, const Replayed_Move* own) -> std::optional<bool> {
+        asked.push_back(line + 1);
+        if (!own) return std::nullopt;
+        return own->Motion != 0;
+    });
+    machine.Follow_Program();
+    std::vector<std::string> moves;
+    for (const Replayed_Move& m : machine.Moves()) {
+        moves.push_back(Move_Text(m));
+        EXPECT_TRUE(m.Beam_Known) << Move_Text(m);
+    }
+    EXPECT_EQ(moves, (std::vector<std::string>{
+                         "line 1: dark rapid (0, 0) to (10, 0)", "line 2: lit line (10, 0) to (20, 0)",
+                         "line 4: dark rapid (20, 0) to (30, 0)", "line 9: lit line (30, 0) to (35, 0)",
+                         "line 10: dark rapid (35, 0) to (40, 0)", "line 2: lit line (40, 0) to (20, 0)",
+                         "line 4: dark rapid (20, 0) to (30, 0)", "line 9: lit line (30, 0) to (35, 0)",
+                         "line 10: dark rapid (35, 0) to (40, 0)"}));
+    EXPECT_EQ(asked, (std::vector<std::size_t>{1, 2, 3, 4, 5, 9, 10, 11, 12, 6, 2, 3, 4, 5, 9, 10, 11, 12, 6, 7}));
+    EXPECT_TRUE(machine.Second_Beam_Ons().empty());
+    EXPECT_EQ(machine.Calls_Not_Followed(), 2);
+}
+
+// A reader that takes the text top to bottom: a subroutine's lines run
+// where they stand, and an end holds only for the line that followed it.
+TEST(NC_Replayer_Line_Beam, ReadingEveryLineRunsTheLinesAfterAnEndAndInABody) {
+    const std::vector<std::string> program = {"o<a> sub", "G01X3.F500", "o<a> endsub", "G00X10.Y0.", "M30",
+                                              "O100",     "G91G01X5.",  "M99"};
+    for (const bool every : {false, true}) {
+        SCOPED_TRACE(every ? "every line" : "as it runs");
+        NC_Replayer machine(program);
+        machine.Read_Every_Line(every);
+        std::vector<bool> ended;
+        for (const std::string& line : program) {
+            machine.Block(line);
+            ended.push_back(machine.Ended());
+        }
+        std::vector<std::string> moves;
+        for (const Replayed_Move& m : machine.Moves()) moves.push_back(Move_Text(m));
+        if (every) {
+            EXPECT_EQ(moves, (std::vector<std::string>{"line 2: dark line (0, 0) to (3, 0)",
+                                                       "line 4: dark rapid (3, 0) to (10, 0)",
+                                                       "line 7: dark line (10, 0) to (15, 0)"}));
+            EXPECT_EQ(ended, (std::vector<bool>{false, false, false, false, true, true, false, false}));
+        } else {
+            EXPECT_EQ(moves, (std::vector<std::string>{"line 4: dark rapid (0, 0) to (10, 0)"}));
+            EXPECT_EQ(ended, (std::vector<bool>{false, false, false, false, true, true, true, true}));
+        }
+    }
+}
 
 // ---- The cut check -----------------------------------------------------------------------
 
