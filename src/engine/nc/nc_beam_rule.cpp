@@ -322,6 +322,10 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     const Truth_Set truth = setting.From_Course ? setting.Truth : run.Program;
     const bool runs_on = run.Ends_After_Line;
     run.Beam_At_Block = arriving;
+    // Another program begins: what the lines before it leave of the truth,
+    // in their order, is none of its own.
+    if (setting.Line && setting.Line->Program_Begun >= 0 && setting.Line->End == Program_End_Kind::Ends)
+        run.Program = run.Written = Truth_Bit::Unset;
     const std::string* line = nullptr;
     if (straight == 0 && setting.Through_Body == 0) line = Keep_Truth_Of_Block_Apart(d, facts, run);
     // A block no path reaches (past the program's end, where no jump or

@@ -288,7 +288,8 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     // Only an X or a Y moves the tool: a block without either leaves the
     // machine where it stands (where the track knows it, or at the start).
     // The reader follows a parameter entry, the G10 that begins it too.
-    if (!state.Parameter_Entry && !Names_An_Axis(block) &&
+    // A call of a body the program holds leaves the motion that body leaves.
+    if (!state.Parameter_Entry && !Names_An_Axis(block) && !track.Calls_Held_Body &&
         !In_Parameter_Entry_After_Line(d, block, false)) {
         if (!track.Known) {
             track.Known = true;

@@ -37,9 +37,9 @@ NC_Course::NC_Course(const Definition& d, const Course_Lines& lines) : d_(d), li
 }
 
 NC_Course::NC_Course(const Definition& d, const Course_Lines& lines, std::vector<Block_Beam_Facts> facts,
-                     NC_Program_Run start)
-    : d_(d), lines_(lines), facts_(std::move(facts)), beam_(true), start_(start) {
-    own_beam_ = lines.Own_Beam();
+                     bool own_beam)
+    : d_(d), lines_(lines), facts_(std::move(facts)), beam_(true) {
+    own_beam_ = own_beam;
     start_.Own_Beam = own_beam_;
     for (std::size_t k = facts_.size(); k < lines.Size(); ++k) facts_.push_back(Facts_Of_Line(lines[k]));
     Find_Bodies();
@@ -301,6 +301,19 @@ bool NC_Course::Leaves_The_Order(std::size_t k) const {
     for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j)
         if (lines_.Jump_Target(lines_.Jumps()[j]) >= 0) return true;
     return false;
+}
+
+std::vector<std::size_t> NC_Course::Returns_To(std::size_t k) const {
+    std::vector<std::size_t> to;
+    for (std::size_t b = 0; b < bodies_.size(); ++b) {
+        const Body& body = bodies_[b];
+        const auto& lines = body.Truth_To.empty() ? body.Beam_To : body.Truth_To;
+        if (std::none_of(lines.begin(), lines.end(), [k](const auto& at) { return static_cast<std::size_t>(at.first) == k; }))
+            continue;
+        for (std::size_t c = 0; c < body_of_call_.size(); ++c)
+            if (body_of_call_[c] == static_cast<int32_t>(b) && c + 1 < lines_.Size()) to.push_back(c + 1);
+    }
+    return to;
 }
 
 int16_t NC_Course::Motion_After_Call(std::size_t k) const {

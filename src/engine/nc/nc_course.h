@@ -43,10 +43,10 @@ public:
     NC_Course(const Definition& d, const Course_Lines& lines);
     // ... and with what each line does to the beam as the builder writes
     // it (`facts`, one for each line: see Beam_Facts_Of_Block): the beam
-    // every path brings. `start` is what the run brings to the first line
-    // (the start text's codes where it stands before the job).
-    NC_Course(const Definition& d, const Course_Lines& lines, std::vector<Block_Beam_Facts> facts,
-              NC_Program_Run start = {});
+    // every path brings. `own_beam`: the job switches its own beam (see
+    // Course_Lines::Own_Beam), which a job read may no longer, once the
+    // builder's codes are taken off.
+    NC_Course(const Definition& d, const Course_Lines& lines, std::vector<Block_Beam_Facts> facts, bool own_beam);
 
     const Course_Lines& Lines() const { return lines_; }
 
@@ -62,6 +62,9 @@ public:
     // Whether line k sends a path elsewhere than to the next line: a jump
     // whose target the program holds, or a call of a body it holds.
     bool Leaves_The_Order(std::size_t k) const;
+    // The lines a return at line k goes back to: the line after each call of
+    // every body line k stands in.
+    std::vector<std::size_t> Returns_To(std::size_t k) const;
     // What the course tells the builder of line k (see Block_Setting): what
     // each path brings, where a jump may land, what the body it calls does.
     void Fill_Setting(std::size_t k, Block_Setting& setting) const;
@@ -72,6 +75,7 @@ public:
     // Course_Line::Motion), and what it does to the program's truth; a call
     // of a body the program does not hold leaves the motion unknown.
     int16_t Motion_After_Call(std::size_t k) const;
+    bool Calls_Held_Body(std::size_t k) const { return Body_Called(k) != nullptr; }
     const Set_Map* Truth_After_Call(std::size_t k) const;
 
 private:

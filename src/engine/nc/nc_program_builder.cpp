@@ -282,6 +282,7 @@ public:
             const std::size_t k = job_.Line_Of_Step(i);
             machine_.From_Course = course_ != nullptr;
             machine_.Call_Motion = course_ ? course_->Motion_After_Call(k) : Course_Motion_Unknown;
+            machine_.Calls_Held_Body = course_ && course_->Calls_Held_Body(k);
             if (!Convert_for_Laser_Data_into_A_GCode(d_, s_, i, block_, state_, &machine_)) {
                 failed_step = i;
                 return false;
@@ -365,7 +366,7 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     std::optional<NC_Course> course;
     if (job.Lines.Has_Edges()) {
         const NC_Course truth(d, job.Lines);
-        course.emplace(d, job.Lines, Beam_Facts_Of_Job(d, s, job, truth, called_end));
+        course.emplace(d, job.Lines, Beam_Facts_Of_Job(d, s, job, truth, called_end), job.Lines.Own_Beam());
     }
 
     Job_Writing writing(d, s, job, course ? &*course : nullptr, called_end);

@@ -20,9 +20,11 @@ struct NC_Writing_Track {
     // What the typed block just written does, where following it read it.
     std::optional<Block_Motion> Typed_Motion;
     // What the course of the program (see NC_Course) tells of the block
-    // about to be written, where the builder holds one: the motion the body
-    // its call enters leaves in force (see Course_Line::Motion).
+    // about to be written, where the builder holds one: whether it calls a
+    // body the program holds, and the motion that body leaves in force (see
+    // Course_Line::Motion).
     bool From_Course = false;
+    bool Calls_Held_Body = false;
     int16_t Call_Motion = Course_Motion_Unknown;
 };
 
