@@ -170,12 +170,13 @@ struct Beam_Code_Takeoff::Pass {
     // a code taken off staying where the builder would not write it back,
     // or a code upstream staying where the builder writes one the program
     // read has not. True when the job changed.
-    bool Write_And_Mend(bool own_beam) {
+    bool Write_And_Mend(bool own_beam, std::size_t* differences = nullptr) {
         const std::size_t n = t.steps_.size();
         std::vector<Block_Beam_Facts> facts(n);
         for (std::size_t i = 0; i < n; ++i)
             facts[i] = Line_Off(i) ? Block_Beam_Facts{} : Codes_Out(i) ? without_facts[i] : read_facts[i];
-        std::optional<NC_Course> course;
+        std::optional<NC_Course>& course = course_now;
+        course.reset();
         if (lines.Has_Edges()) course.emplace(d, lines, facts, own_beam);
         NC_Program_Run run;
         run.Own_Beam = own_beam;
@@ -195,6 +196,11 @@ struct Beam_Code_Takeoff::Pass {
             const std::string* expected = i > 0 && Line_Off(i - 1) ? line_code[i - 1] : nullptr;
             const bool block_as_read = out ? Written_As_Read(written, t.steps_[i].CodeDirectStrings)
                                            : !step.CodeDirectInput || written == Written_Block_Of(i);
+            if (differences) {
+                *differences += (expected && line != expected) || (out && !block_as_read) ||
+                                (!expected && line) || (!out && !block_as_read);
+                continue;
+            }
             // The first place where the job written differs is mended, and
             // the job written again: what follows hangs on it.
             if (expected && line != expected) {
@@ -208,6 +214,10 @@ struct Beam_Code_Takeoff::Pass {
             if (((!expected && line) || (!out && !block_as_read)) && !let_be[i] && Mend_Upstream(i)) return true;
         }
         if (n > 0 && Line_Off(n - 1) && Beam_Line_After_Job(d, run, course ? course->Beam_At_End() : 0) != line_code[n - 1]) {
+            if (differences) {
+                ++*differences;
+                return false;
+            }
             taken_off[n - 1] = false;
             return true;
         }
@@ -225,12 +235,20 @@ struct Beam_Code_Takeoff::Pass {
     // beam by a code of its own before it, where the program tells it; else
     // the builder's code is let be.
     bool Mend_Upstream(std::size_t i) {
-        for (std::size_t j = i; j-- > 0;) {
+        // Back along the paths that reach the block: from the line before
+        // it, or from the jumps and calls that land on it.
+        std::vector<bool> seen(t.steps_.size(), false);
+        std::vector<std::size_t> to_see = Before(i);
+        for (std::size_t looked = 0; looked < to_see.size(); ++looked) {
+            const std::size_t j = to_see[looked];
+            if (seen[j]) continue;
+            seen[j] = true;
             if (taken_off[j]) {
                 taken_off[j] = false;
                 return true;
             }
-            if (line_code[j] || read_facts[j].Codes.Found || lines[j].Tail_Codes || kept_before[j]) break;
+            if (line_code[j] || read_facts[j].Codes.Found || lines[j].Tail_Codes || kept_before[j]) continue;
+            for (const std::size_t k : Before(j)) to_see.push_back(k);
         }
         const Reading& read = t.readings_[i];
         const Laser_Data_Type& step = t.steps_[i];
@@ -242,6 +260,13 @@ struct Beam_Code_Takeoff::Pass {
         }
         let_be[i] = true;
         return false;
+    }
+    // The lines a path comes to line k from.
+    std::vector<std::size_t> Before(std::size_t k) const {
+        std::vector<std::size_t> before;
+        if (course_now) before = course_now->Landing_Sources(k);
+        if (k > 0 && (!course_now || course_now->Reached_From_Line_Before(k) || before.empty())) before.push_back(k - 1);
+        return before;
     }
 
     // The job's steps: the codes taken off left out, the blocks whose codes
@@ -273,6 +298,8 @@ struct Beam_Code_Takeoff::Pass {
     std::vector<bool> taken_off;
     std::vector<const std::string*> kept_before;
     std::vector<bool> let_be;
+    // The course of the job as last written.
+    std::optional<NC_Course> course_now;
     std::vector<Laser_Data_Type> kept;
     std::vector<int32_t> kept_lines;
     std::string block, scratch;
@@ -303,6 +330,10 @@ void Beam_Code_Takeoff::Finish() {
         // off, the last one stays, as the program's own.
         if (own || !program_beam || std::find(pass.let_be.begin(), pass.let_be.end(), true) == pass.let_be.end())
             break;
+        std::size_t as_own = 0, as_none = 0;
+        pass.Write_And_Mend(true, &as_own);
+        pass.Write_And_Mend(false, &as_none);
+        if (as_own >= as_none) break;
         std::size_t last = steps_.size();
         for (std::size_t i = steps_.size(); i-- > 0 && last == steps_.size();)
             if (pass.taken_off[i]) last = i;

@@ -316,6 +316,17 @@ std::vector<std::size_t> NC_Course::Returns_To(std::size_t k) const {
     return to;
 }
 
+std::vector<std::size_t> NC_Course::Landing_Sources(std::size_t k) const {
+    std::vector<std::size_t> from;
+    for (std::size_t j = 0; j < lines_.Size(); ++j) {
+        const Course_Line& line = lines_[j];
+        for (uint32_t n = line.Jumps_At; n < line.Jumps_At + line.Jumps_Count; ++n)
+            if (lines_.Jump_Target(lines_.Jumps()[n]) == static_cast<int32_t>(k)) from.push_back(j);
+        if (const Body* body = Body_Called(j); body && body->Entry == static_cast<int32_t>(k)) from.push_back(j);
+    }
+    return from;
+}
+
 int16_t NC_Course::Motion_After_Call(std::size_t k) const {
     const Body* body = Body_Called(k);
     return body ? body->Motion : Course_Motion_Unknown;

@@ -65,6 +65,12 @@ public:
     // The lines a return at line k goes back to: the line after each call of
     // every body line k stands in.
     std::vector<std::size_t> Returns_To(std::size_t k) const;
+    // The lines that come to line k otherwise than from the line before it:
+    // each jump that lands on it, each call of a body that begins there.
+    std::vector<std::size_t> Landing_Sources(std::size_t k) const;
+    // Whether a path comes to line k from the line before it: the run from
+    // top to bottom, or a body k stands in.
+    bool Reached_From_Line_Before(std::size_t k) const { return flow_[k].Straight || flow_[k].Through_Body; }
     // What the course tells the builder of line k (see Block_Setting): what
     // each path brings, where a jump may land, what the body it calls does.
     void Fill_Setting(std::size_t k, Block_Setting& setting) const;
