@@ -192,6 +192,10 @@ struct Beam_Code_Takeoff::Pass {
             Block_Setting setting = Reading_Setting(i, out);
             if (course) course->Fill_Setting(i, setting);
             std::string& written = Written_Block(step);
+            // A code on a line before a block no path comes to from the line
+            // before is the builder's for the truth of the lines in their
+            // order (see NC_Program_Run::Written).
+            const bool apart = (setting.From_Course ? setting.Straight : run.Beam) == 0 && setting.Through_Body == 0;
             const std::string* line = Switch_Beam_For_Block(d, step, written, setting, run, scratch);
             const std::string* expected = i > 0 && Line_Off(i - 1) ? line_code[i - 1] : nullptr;
             const bool block_as_read = out ? Written_As_Read(written, t.steps_[i].CodeDirectStrings)
@@ -211,7 +215,8 @@ struct Beam_Code_Takeoff::Pass {
                 taken_off[i] = false;
                 return true;
             }
-            if (((!expected && line) || (!out && !block_as_read)) && !let_be[i] && Mend_Upstream(i)) return true;
+            if (!expected && line && !let_be[i] && Mend_Upstream(i, apart)) return true;
+            if (!out && !block_as_read && !let_be[i] && Mend_Upstream(i, false)) return true;
         }
         if (n > 0 && Line_Off(n - 1) && Beam_Line_After_Job(d, run, course ? course->Beam_At_End() : 0) != line_code[n - 1]) {
             if (differences) {
@@ -234,11 +239,13 @@ struct Beam_Code_Takeoff::Pass {
     // between, stays. Where there is none, the block keeps the program's
     // beam by a code of its own before it, where the program tells it; else
     // the builder's code is let be.
-    bool Mend_Upstream(std::size_t i) {
+    bool Mend_Upstream(std::size_t i, bool in_order) {
         // Back along the paths that reach the block: from the line before
-        // it, or from the jumps and calls that land on it.
+        // it, or from the jumps and calls that land on it; for the truth of
+        // the lines in their order, back through them.
         std::vector<bool> seen(t.steps_.size(), false);
-        std::vector<std::size_t> to_see = Before(i);
+        std::vector<std::size_t> to_see = in_order ? std::vector<std::size_t>{} : Before(i);
+        if (in_order && i > 0) to_see.push_back(i - 1);
         for (std::size_t looked = 0; looked < to_see.size(); ++looked) {
             const std::size_t j = to_see[looked];
             if (seen[j]) continue;
@@ -248,7 +255,9 @@ struct Beam_Code_Takeoff::Pass {
                 return true;
             }
             if (line_code[j] || read_facts[j].Codes.Found || lines[j].Tail_Codes || kept_before[j]) continue;
-            for (const std::size_t k : Before(j)) to_see.push_back(k);
+            if (in_order && j > 0) to_see.push_back(j - 1);
+            if (!in_order)
+                for (const std::size_t k : Before(j)) to_see.push_back(k);
         }
         const Reading& read = t.readings_[i];
         const Laser_Data_Type& step = t.steps_[i];
