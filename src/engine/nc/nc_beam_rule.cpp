@@ -1,6 +1,8 @@
 #include "engine/nc/nc_beam_rule.h"
 
 #include <optional>
+#include <cstdio>
+#include <cstdlib>
 
 #include "common/numbers/number_texts.h"
 #include "engine/nc/nc_line_tail.h"
@@ -324,7 +326,8 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     run.Beam_At_Block = arriving;
     // Another program begins: what the lines before it leave of the truth,
     // in their order, is none of its own.
-    if (setting.Line && setting.Line->Program_Begun >= 0 && setting.Line->End == Program_End_Kind::Ends)
+    if (setting.Line && ((setting.Line->Program_Begun >= 0 && setting.Line->End == Program_End_Kind::Ends) ||
+                         setting.Line->Subroutine_Begun >= 0))
         run.Program = run.Written = Truth_Bit::Unset;
     const std::string* line = nullptr;
     if (straight == 0 && setting.Through_Body == 0) line = Keep_Truth_Of_Block_Apart(d, facts, run);
@@ -340,6 +343,7 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     if (facts.Of != Block_Beam_Facts::Kind::Runs_Nothing) run.Ends_After_Line = false;
     const Beam_Need need = Need_Of_Block(facts, truth, runs_on);
     const bool switched = Must_Switch(facts, need, arriving);
+    if (getenv("BEAM_DEBUG")) fprintf(stderr, "block %s straight %d landing %d through %d truth %d need %d switched %d course %d\n", block.c_str(), straight, setting.Landing, setting.Through_Body, truth, (int)need, switched, setting.From_Course);
     if (switched) {
         const bool lit = need == Beam_Need::Lit;
         // Paths that land on the block pass no line before it: where one of

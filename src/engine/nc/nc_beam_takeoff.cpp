@@ -172,31 +172,26 @@ struct Beam_Code_Takeoff::Pass {
     // read has not. True when the job changed.
     bool Write_And_Mend(bool own_beam, std::size_t* differences = nullptr) {
         const std::size_t n = t.steps_.size();
-        std::vector<Block_Beam_Facts> facts(n);
-        for (std::size_t i = 0; i < n; ++i)
-            facts[i] = Line_Off(i) ? Block_Beam_Facts{} : Codes_Out(i) ? without_facts[i] : read_facts[i];
+        Lay_Out_The_Job(own_beam);
         std::optional<NC_Course>& course = course_now;
-        course.reset();
-        if (lines.Has_Edges()) course.emplace(d, lines, facts, own_beam);
         NC_Program_Run run;
         run.Own_Beam = own_beam;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (Line_Off(i)) continue;
-            if (kept_before[i] && !course) {
-                Laser_Data_Type code = t.make_code_step_(*kept_before[i], t.steps_[i], t.readings_[i].Before);
-                Block_Setting setting;
-                Switch_Beam_For_Block(d, code, Written_Block(code), setting, run, scratch);
-            }
-            const bool out = Codes_Out(i);
-            const Laser_Data_Type step = Step_In_Job(i, out);
-            Block_Setting setting = Reading_Setting(i, out);
-            if (course) course->Fill_Setting(i, setting);
+        for (std::size_t jk = 0; jk < job.size(); ++jk) {
+            const std::size_t i = job[jk].From;
+            const bool code_kept = job[jk].Code_Kept;
+            const bool out = !code_kept && Codes_Out(i);
+            const Laser_Data_Type& step = job_steps[jk];
+            Block_Setting setting = code_kept ? Block_Setting{} : Reading_Setting(i, out);
+            if (code_kept) setting.Line = nullptr;
+            if (course) course->Fill_Setting(jk, setting);
+            else if (!code_kept) setting.Line = &lines[i];
             std::string& written = Written_Block(step);
             // A code on a line before a block no path comes to from the line
             // before is the builder's for the truth of the lines in their
             // order (see NC_Program_Run::Written).
             const bool apart = (setting.From_Course ? setting.Straight : run.Beam) == 0 && setting.Through_Body == 0;
             const std::string* line = Switch_Beam_For_Block(d, step, written, setting, run, scratch);
+            if (code_kept) continue;
             const std::string* expected = i > 0 && Line_Off(i - 1) ? line_code[i - 1] : nullptr;
             const bool block_as_read = out ? Written_As_Read(written, t.steps_[i].CodeDirectStrings)
                                            : !step.CodeDirectInput || written == Written_Block_Of(i);
@@ -227,6 +222,51 @@ struct Beam_Code_Takeoff::Pass {
             return true;
         }
         return false;
+    }
+
+    // The job as it now stands, step by step, and where the program leaves
+    // the order its lines stand in, its course: the lines the builder
+    // writes it from.
+    void Lay_Out_The_Job(bool own_beam) {
+        const std::size_t n = t.steps_.size();
+        job.clear();
+        job_steps.clear();
+        job_of.assign(n, SIZE_MAX);
+        job_steps.reserve(2 * n);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (Line_Off(i)) continue;
+            if (kept_before[i]) {
+                job.push_back({i, true});
+                job_steps.push_back(t.make_code_step_(*kept_before[i], t.steps_[i], t.readings_[i].Before));
+            }
+            job_of[i] = job.size();
+            job.push_back({i, false});
+            job_steps.push_back(Step_In_Job(i, Codes_Out(i)));
+        }
+        course_now.reset();
+        if (!lines.Has_Edges()) return;
+        job_lines.emplace(d);
+        std::vector<Block_Beam_Facts> facts(job.size());
+        for (std::size_t jk = 0; jk < job.size(); ++jk) {
+            const Laser_Data_Type& step = job_steps[jk];
+            const int16_t number = static_cast<int16_t>(std::min<std::size_t>(jk + 1, INT16_MAX));
+            if (step.ReferenceDirectInput) job_lines->Add_Comment(step.ReferenceDirectStrings, number);
+            else if (step.CodeDirectInput) job_lines->Add_Text(step.CodeDirectStrings, number);
+            else job_lines->Add_Drawn(number, step);
+        }
+        job_lines->Finish();
+        Program_Progress progress;
+        for (std::size_t jk = 0; jk < job.size(); ++jk) {
+            const std::size_t i = job[jk].From;
+            if (job[jk].Code_Kept) {
+                Block_Setting setting;
+                setting.Line = &(*job_lines)[jk];
+                facts[jk] = Beam_Facts_Of_Block(d, job_steps[jk], Written_Block(job_steps[jk]), setting, progress);
+            } else {
+                facts[jk] = Codes_Out(i) ? without_facts[i] : read_facts[i];
+            }
+        }
+        course_now.emplace(d, *job_lines, std::move(facts), own_beam);
     }
     std::string Written_Block_Of(std::size_t i) {
         std::string text;
@@ -262,7 +302,7 @@ struct Beam_Code_Takeoff::Pass {
         const Reading& read = t.readings_[i];
         const Laser_Data_Type& step = t.steps_[i];
         const Block_Beam_Codes& own = read.Motion ? read.Motion->Codes : Block_Beam_Codes{};
-        if (!kept_before[i] && !lines.Has_Edges() && step.CodeDirectInput && !Draws_A_Cut(step) && !Draws_A_Move(step) &&
+        if (!kept_before[i] && step.CodeDirectInput && !Draws_A_Cut(step) && !Draws_A_Move(step) &&
             read.Motion && !own.Found && (read.Program == Program_Beam::On || read.Program == Program_Beam::Off)) {
             kept_before[i] = read.Program == Program_Beam::On ? &d.BeamON_NC_Code : &d.BeamOFF_NC_Code;
             return true;
@@ -273,8 +313,13 @@ struct Beam_Code_Takeoff::Pass {
     // The lines a path comes to line k from.
     std::vector<std::size_t> Before(std::size_t k) const {
         std::vector<std::size_t> before;
-        if (course_now) before = course_now->Landing_Sources(k);
-        if (k > 0 && (!course_now || course_now->Reached_From_Line_Before(k) || before.empty())) before.push_back(k - 1);
+        const std::size_t jk = k < job_of.size() ? job_of[k] : SIZE_MAX;
+        if (course_now && jk != SIZE_MAX) {
+            for (const std::size_t from : course_now->Landing_Sources(jk)) before.push_back(job[from].From);
+            if (k > 0 && (course_now->Reached_From_Line_Before(jk) || before.empty())) before.push_back(k - 1);
+            return before;
+        }
+        if (k > 0) before.push_back(k - 1);
         return before;
     }
 
@@ -307,7 +352,17 @@ struct Beam_Code_Takeoff::Pass {
     std::vector<bool> taken_off;
     std::vector<const std::string*> kept_before;
     std::vector<bool> let_be;
-    // The course of the job as last written.
+    // The job as last written: its steps, each the step read it is (or the
+    // code kept before that step), the place of each step read in it, its
+    // lines and its course.
+    struct Job_Step {
+        std::size_t From;
+        bool Code_Kept;
+    };
+    std::vector<Job_Step> job;
+    std::vector<Laser_Data_Type> job_steps;
+    std::vector<std::size_t> job_of;
+    std::optional<Course_Lines> job_lines;
     std::optional<NC_Course> course_now;
     std::vector<Laser_Data_Type> kept;
     std::vector<int32_t> kept_lines;

@@ -63,6 +63,8 @@ void NC_Course::Find_Bodies() {
             found = bodies_.end() - 1;
         }
         body_of_call_[k] = static_cast<int32_t>(found - bodies_.begin());
+        // A call lands on the body's first line.
+        flow_[static_cast<std::size_t>(entry)].Landed_On = true;
     }
 }
 
@@ -254,9 +256,15 @@ void NC_Course::Solve(Domain domain) {
             const uint8_t entered = truth ? body.Entered_Truth : body.Entered;
             if (!entered) continue;
             if (!body.Walked) Walk_Body(body, domain);
+            // A call lands on a block by its number; a program's or a
+            // subroutine's body it enters from its first line, the one
+            // after the line that begins it, and a line before that runs
+            // in the body.
+            const bool by_number = body.Entry == 0 || (lines_[static_cast<std::size_t>(body.Entry - 1)].Program_Begun < 0 &&
+                                                       lines_[static_cast<std::size_t>(body.Entry - 1)].Subroutine_Begun < 0);
             for (const auto& [k, map] : truth ? body.Truth_To : body.Beam_To) {
                 const std::size_t at = static_cast<std::size_t>(k);
-                if (k == body.Entry) add(landing[at], entered);
+                if (k == body.Entry && by_number) add(landing[at], entered);
                 else add(through[at], map(entered));
             }
         }
