@@ -316,6 +316,9 @@ struct Beam_Code_Takeoff::Pass {
         const std::size_t jk = k < job_of.size() ? job_of[k] : SIZE_MAX;
         if (course_now && jk != SIZE_MAX) {
             for (const std::size_t from : course_now->Landing_Sources(jk)) before.push_back(job[from].From);
+            // After a call, the run comes back from the body's last line.
+            if (jk > 0)
+                if (const auto back = course_now->Return_Line_Of_Call(jk - 1)) before.push_back(job[*back].From);
             if (k > 0 && (course_now->Reached_From_Line_Before(jk) || before.empty())) before.push_back(k - 1);
             return before;
         }

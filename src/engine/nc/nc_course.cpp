@@ -335,6 +335,14 @@ std::vector<std::size_t> NC_Course::Landing_Sources(std::size_t k) const {
     return from;
 }
 
+std::optional<std::size_t> NC_Course::Return_Line_Of_Call(std::size_t k) const {
+    const Body* body = Body_Called(k);
+    if (!body) return std::nullopt;
+    const auto& lines = body->Beam_To.empty() ? body->Truth_To : body->Beam_To;
+    if (lines.empty()) return std::nullopt;
+    return static_cast<std::size_t>(lines.back().first);
+}
+
 int16_t NC_Course::Motion_After_Call(std::size_t k) const {
     const Body* body = Body_Called(k);
     return body ? body->Motion : Course_Motion_Unknown;

@@ -68,6 +68,9 @@ public:
     // The lines that come to line k otherwise than from the line before it:
     // each jump that lands on it, each call of a body that begins there.
     std::vector<std::size_t> Landing_Sources(std::size_t k) const;
+    // The last line of the body line k calls, which the run comes back to
+    // the line after k from; none where k calls no body the program holds.
+    std::optional<std::size_t> Return_Line_Of_Call(std::size_t k) const;
     // Whether a path comes to line k from the line before it: the run from
     // top to bottom, or a body k stands in.
     bool Reached_From_Line_Before(std::size_t k) const { return flow_[k].Straight || flow_[k].Through_Body; }
