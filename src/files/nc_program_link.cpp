@@ -37,6 +37,7 @@ Laser_Data_Type NC_Block_Reading::Read(std::size_t k, const Coordinates_Type& st
     State& state = *state_;
     if (course_) {
         state.Track.Truth = course_->Truth_At(k);
+        state.Track.Straight_Truth = course_->Straight_Truth_At(k);
         state.Track.Call_Truth = course_->Truth_After_Call(k);
         state.Track.Call_Motion = course_->Motion_After_Call(k);
     }
@@ -50,7 +51,7 @@ Laser_Data_Type NC_Block_Reading::Read(std::size_t k, const Coordinates_Type& st
     const NC_Modal_State modal = state.Modal;
     const NC_Reading_Track track = state.Track;
     state.Modal.Program_Ended = true;
-    state.Track.Truth = 0;
+    state.Track.Truth = state.Track.Straight_Truth = 0;
     Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block,
                                                                state.Modal, Block_Read_Errors::Told, &state.Track);
     const bool entry = state.Modal.Parameter_Entry;

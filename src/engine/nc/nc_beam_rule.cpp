@@ -1,8 +1,6 @@
 #include "engine/nc/nc_beam_rule.h"
 
 #include <optional>
-#include <cstdio>
-#include <cstdlib>
 
 #include "common/numbers/number_texts.h"
 #include "engine/nc/nc_line_tail.h"
@@ -298,6 +296,21 @@ Truth_Set Truth_After_Block(const Block_Beam_Facts& facts, Beam_Need need, Truth
 
 namespace {
 
+// Whether a block's move is of the motion its own words name: a step drawn
+// from its figure, or typed code that names its motion word. A block that
+// names none moves by the motion each path brings it, which a jump may make
+// another than the run from top to bottom does (a feed there, a rapid after
+// the jump): what a path landing on it needs is not known, and no code for
+// such a path goes into it.
+bool Moves_By_Its_Own_Word(const Definition& d, const Block_Beam_Facts& facts, std::string_view block) {
+    if (facts.Of != Block_Beam_Facts::Kind::Typed) return true;
+    static const NC_Modal_State plain_state;
+    const Normalized_Block normalized(block);
+    const Block_Words words = Read_Block_Words(d, normalized.View(), plain_state, Program_Under_Way, {},
+                                               Block_Values::Modal);
+    return words.Motion >= 0 || words.Circle_Cut >= 0;
+}
+
 // A block the run from top to bottom does not reach (past the program's
 // end) runs only where a jump or a call lands on it, or once an edit brings
 // it into the run, with the truth the program then gives it: where the
@@ -343,14 +356,13 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     if (facts.Of != Block_Beam_Facts::Kind::Runs_Nothing) run.Ends_After_Line = false;
     const Beam_Need need = Need_Of_Block(facts, truth, runs_on);
     const bool switched = Must_Switch(facts, need, arriving);
-    if (getenv("BEAM_DEBUG")) fprintf(stderr, "block %s straight %d landing %d through %d truth %d need %d switched %d course %d\n", block.c_str(), straight, setting.Landing, setting.Through_Body, truth, (int)need, switched, setting.From_Course);
     if (switched) {
         const bool lit = need == Beam_Need::Lit;
         // Paths that land on the block pass no line before it: where one of
         // them needs the code it goes into the block, and a path that
         // arrives lit through a line before it goes dark there first, so
         // that no beam-on runs while the beam is on.
-        const bool into = Must_Switch(facts, need, setting.Landing);
+        const bool into = Must_Switch(facts, need, setting.Landing) && Moves_By_Its_Own_Word(d, facts, block);
         if (into && lit && ((straight | setting.Through_Body) & (Beam_Bit::On | Beam_Bit::Unknown)) != 0)
             line = &d.BeamOFF_NC_Code;
         const Placing placing = into                  ? Placing::In_The_Block

@@ -610,6 +610,8 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     // The beam at the block, and what the block leaves of it.
     const Block_Beam_Codes codes{words.Beam_Code_Found, words.Beam_Code_On};
     const Block_Motion motion = Motion_Of_Block(d, line, words, codes);
+    if (track && track->From_Course && track->Straight_Truth && words.Motion < 0 && words.Circle_Cut < 0)
+        Give_Truth(track->Straight_Truth, track->Own_Beam, state);
     if (track) Note_Before_Block(*track, motion, state, *modal_operation);
     std::optional<Before_Line> before_tail;
     if (Tail_May_Change_Reading(line, words))

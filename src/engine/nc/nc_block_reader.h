@@ -106,12 +106,15 @@ struct NC_Reading_Track {
     bool Own_Beam = false;
     // Where the course of the program drives the reading (see NC_Course),
     // what it tells of the line about to be read: the program's truth that
-    // every path brings to it (none where no path reaches it), what the
+    // every path brings to it (none where no path reaches it), and that the
+    // run from the line before brings (a block that names no motion word
+    // moves by the motion each path brings, and is drawn as that run makes
+    // it), what the
     // body its call enters does to that truth, and the motion that body
     // leaves in force (see Course_Line::Motion). Without a course a call
     // leaves both unknown.
     bool From_Course = false;
-    Truth_Set Truth = 0;
+    Truth_Set Truth = 0, Straight_Truth = 0;
     const Set_Map* Call_Truth = nullptr;
     int16_t Call_Motion = Course_Motion_Unknown;
 };
