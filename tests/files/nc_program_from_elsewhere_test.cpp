@@ -1299,7 +1299,7 @@ INSTANTIATE_TEST_SUITE_P(
         Saved_Program{"end_with_the_beam_on",
                       {"G90;", "G00X10.Y10.;", "G01X20.Y10.F500;", "M30;", "G01X50.Y10.;"},
                       false,
-                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X20.Y10.F500;", "G22L9101", "M30;",
+                      {"G90;", "G00X10.Y10.;", "G22L9100", "G01X20.Y10.F500;", "G22L9101", "M30;", "G22L9100",
                        "G01X50.Y10.;"}},
         Saved_Program{"rapid_in_the_ending_block",
                       {"G90;", "G00X10.Y10.;", "G01X20.Y10.F500;", "G00X0.Y0.M30;"},
@@ -1344,9 +1344,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {"O9001(HOLE)", "G91", "G01X10.Y0.F1000", "G01X0.Y10.", "G90", "M99", "O0001(MAIN)",
                        "G90G92X0.Y0.", "G00X50.Y50.", "M98P9001", "G00X0.Y0.", "G01X10.Y0.F800", "M30"},
                       true,
-                      {"O9001(HOLE);", "N0001G91;", "N0002G01X10.Y0.F1000;", "N0003G01X0.Y10.;", "N0004G90;",
-                       "N0005M99;", "O0001(MAIN);", "N0006G90G92X0.Y0.;", "N0007G00X50.Y50.;", "N0008M98P9001;",
-                       "N0009G00X0.Y0.;", "N0010G22L9100", "N0011G01X10.Y0.F800;", "N0012G22L9101", "N0013M30;"}},
+                      {"O9001(HOLE);", "N0001G91;", "N0002G22L9100", "N0003G01X10.Y0.F1000;", "N0004G01X0.Y10.;",
+                       "N0005G90;", "N0006M99;", "O0001(MAIN);", "N0007G90G92X0.Y0.;", "N0008G00X50.Y50.;",
+                       "N0009M98P9001;", "N0010G22L9101", "N0011G00X0.Y0.;", "N0012G22L9100", "N0013G01X10.Y0.F800;",
+                       "N0014G22L9101", "N0015M30;"}},
         Saved_Program{"program_numbers_numbered",
                       {"%", "O0003(PART 3)", "G90G00X10.Y10.;", "M30;", ":1000", "G91G00X5.Y0.;", "M99;", "%"},
                       true,
@@ -1403,9 +1404,9 @@ std::string With_End_Mark(std::string line) { return !line.empty() && line.back(
 
 // Saved with sequence numbers and without: every jump lands on the block
 // that held its number, which no other line holds; after the end every
-// block is written as it was read, with no beam code among them but the
-// beam-off a block a jump lands on starts with; the moves are the same;
-// read again and saved again, the program is the same.
+// block is written as it was read, with a beam code before or in it only
+// where a path that reaches it needs one; the moves are the same; read again
+// and saved again, the program is the same.
 TEST_P(Jump_Program_Saved, LandsOnTheBlocksItJumpedToAndKeepsTheBlocksAfterItsEnd) {
     const auto& [c, numbered] = GetParam();
     const std::vector<std::string>& lines = c.program.lines;
@@ -1447,16 +1448,20 @@ TEST_P(Jump_Program_Saved, LandsOnTheBlocksItJumpedToAndKeepsTheBlocksAfterItsEn
             << "lost: " << line;
     }
 
-    // After the end: the blocks as read. A number no jump names is dropped
-    // as everywhere, and numbered lines get theirs.
+    // After the end: the blocks as read, with a beam line among them only
+    // where a path that reaches them needs one. A number no jump names is
+    // dropped as everywhere, and numbered lines get theirs.
     auto without_number = [](std::string line) {
         if (!line.empty() && line[0] == 'N') line.erase(0, line.find_first_not_of("N0123456789"));
         return line;
     };
-    ASSERT_GE(saved_lines.size(), c.past_end);
+    std::vector<std::string> saved_blocks;
+    for (const std::string& line : saved_lines)
+        if (without_beam_codes(without_number(line)) != ";") saved_blocks.push_back(line);
+    ASSERT_GE(saved_blocks.size(), c.past_end);
     for (std::size_t k = 1; k <= c.past_end; ++k) {
         const std::string& was = lines[lines.size() - k];
-        const std::string& is = saved_lines[saved_lines.size() - k];
+        const std::string& is = saved_blocks[saved_blocks.size() - k];
         if (kept(was)) EXPECT_EQ(without_beam_codes(is), With_End_Mark(was));
         else EXPECT_EQ(without_number(is), With_End_Mark(without_number(was)));
     }

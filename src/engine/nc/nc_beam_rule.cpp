@@ -193,9 +193,6 @@ constexpr Set_Map Light_Program_Beam =
 Block_Beam_Facts Beam_Facts_Of_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
                                      const Block_Setting& setting, Program_Progress& progress) {
     Block_Beam_Facts facts;
-    // A block of a program that runs only where it is called, written
-    // before the one that runs, is written as it stands.
-    if (setting.Line && setting.Line->Stands_Apart) return facts;
     // A comment or skippable block runs with the beam as it is, or not at
     // all: a code put into it would switch the beam for a move the program
     // makes without it, and grow at every read and save.

@@ -8,7 +8,7 @@ namespace marvok {
 
 Block_Beam_Facts Facts_Of_Line(const Course_Line& line) {
     Block_Beam_Facts facts;
-    if (line.Kind != Course_Line_Kind::Typed || line.Stands_Apart) return facts;
+    if (line.Kind != Course_Line_Kind::Typed) return facts;
     facts.Of = Block_Beam_Facts::Kind::Typed;
     facts.Codes = line.Codes;
     facts.Calls = line.Calls;
@@ -82,7 +82,7 @@ bool NC_Course::Run_Goes_On_After(std::size_t k) const {
 
 int16_t NC_Course::Line_Motion(std::size_t k) const {
     const Course_Line& line = lines_[k];
-    if (line.Kind == Course_Line_Kind::Comment || line.Stands_Apart) return Course_Motion_Unchanged;
+    if (line.Kind == Course_Line_Kind::Comment) return Course_Motion_Unchanged;
     if (line.Kind == Course_Line_Kind::Drawn) return line.Motion;
     if (line.Words_Read) return line.Motion;
     // A line read at a look names no word that puts a motion in force

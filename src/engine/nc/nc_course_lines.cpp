@@ -178,6 +178,12 @@ void Course_Lines::Add(std::string_view text, int16_t step, Role role) {
     } else if (role != Role::Comment) {
         Read_Line(line, role == Role::Start_Text);
     }
+    // A subroutine's definition runs only where it is called: the run
+    // passes it by, as a control does.
+    if (in_subroutine_ || line.Subroutine_Begun >= 0) {
+        line.Stands_Apart = true;
+        in_subroutine_ = !line.Ends_Subroutine;
+    }
     line.Jumps_Count = static_cast<uint16_t>(jumps_.size() - line.Jumps_At);
     if (line.Stands_Apart) {
         // Only a parameter entry the line begins or ends carries on: its
@@ -252,6 +258,7 @@ void Course_Lines::Read_Words(Course_Line& line, const Normalized_Block& normali
     const std::string_view body = words.Numbered ? words.After_Number : block;
     const auto [name, keyword] = O_Statement(body);
     if (Same_Word(keyword, "SUB")) line.Subroutine_Begun = Name_Of(name);
+    line.Ends_Subroutine = Same_Word(keyword, "ENDSUB");
     line.Returns = Same_Word(keyword, "ENDSUB") || Same_Word(keyword, "RETURN") ||
                    Holds_Word(words, Word_Kind::Jump_With_P);
     if (keyword.empty() && (block.find('O') != std::string_view::npos || block.find(':') != std::string_view::npos))
@@ -363,7 +370,7 @@ void Course_Lines::Read_Again_Apart() {
     programs_.clear();
     subroutines_.clear();
     targets_ = {};
-    own_beam_ = has_edges_ = parameter_entry_ = modal_call_ = inside_ = false;
+    own_beam_ = has_edges_ = parameter_entry_ = modal_call_ = inside_ = in_subroutine_ = false;
     progress_ = {};
     begun_at_ = SIZE_MAX;
     lines_.reserve(lines.size());

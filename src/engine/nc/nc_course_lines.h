@@ -99,8 +99,11 @@ struct Course_Line {
     uint32_t Jumps_At = 0;
     uint16_t Jumps_Count = 0;
     // It stands in a program the program's own calls name, written before
-    // the program that runs: no run reaches it in the order it stands.
+    // the program that runs, or in a subroutine's definition ("o<hole>
+    // sub" up to its "endsub"): no run reaches it in the order it stands,
+    // only a call does.
     bool Stands_Apart = false;
+    bool Ends_Subroutine = false;  // an "endsub"
     // The motion it puts in force (the operation of its last motion word,
     // G00 to G03), where its words were read: Course_Motion_Unchanged for
     // none, Course_Motion_Unknown for one the table does not write (a
@@ -192,6 +195,7 @@ private:
     std::size_t begun_at_ = SIZE_MAX;
     bool apart_known_ = false;
     bool inside_ = false;
+    bool in_subroutine_ = false;
     // Sorted (number, line) pairs, the first line of each number kept.
     std::vector<std::pair<int32_t, int32_t>> numbered_, programs_, subroutines_;
 };
