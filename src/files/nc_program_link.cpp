@@ -19,6 +19,9 @@ void Renew_Beam_Codes(Definition& d, Services& s) { Set_NCCode_of_BeamONOFF(d, s
 struct NC_Block_Reading::State {
     NC_Modal_State Modal;
     NC_Reading_Track Track;
+    // The motion word in force after the line read last, as that line left
+    // it (a line standing apart changes nothing the reading knows after it).
+    std::string Motion_After;
 };
 
 NC_Block_Reading::NC_Block_Reading(Definition& d, Services& s, const NC_Course* course)
@@ -41,9 +44,12 @@ Laser_Data_Type NC_Block_Reading::Read(std::size_t k, const Coordinates_Type& st
         state.Track.Call_Truth = course_->Truth_After_Call(k);
         state.Track.Call_Motion = course_->Motion_After_Call(k);
     }
-    if (!course_ || !course_->Lines()[k].Stands_Apart)
-        return Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, state.Modal,
-                                                   Block_Read_Errors::Told, &state.Track);
+    if (!course_ || !course_->Lines()[k].Stands_Apart) {
+        Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block,
+                                                                   state.Modal, Block_Read_Errors::Told, &state.Track);
+        state.Motion_After = state.Modal.Agroup_Gcode;
+        return read;
+    }
     // Read as a block past the program's end, and forgotten: what the
     // reading knows stays as it was before the line. Only a parameter
     // entry the line begins or ends carries on: its lines are data in a
@@ -55,9 +61,16 @@ Laser_Data_Type NC_Block_Reading::Read(std::size_t k, const Coordinates_Type& st
     Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block,
                                                                state.Modal, Block_Read_Errors::Told, &state.Track);
     const bool entry = state.Modal.Parameter_Entry;
+    state.Motion_After = state.Modal.Agroup_Gcode;
     state.Modal = modal;
     state.Modal.Parameter_Entry = entry;
+    // What the line does, as far as the beam goes, is told of it all the
+    // same: a call runs its blocks where it lands.
+    std::optional<Block_Motion> motion = std::move(state.Track.Motion);
+    const Program_Beam program = state.Track.Program;
     state.Track = track;
+    state.Track.Motion = std::move(motion);
+    state.Track.Program = program;
     return read;
 }
 
@@ -65,7 +78,7 @@ bool NC_Block_Reading::Feed_In_Force() const { return Is_Feed_Word(d_, state_->M
 
 Program_Beam NC_Block_Reading::Program() const { return state_->Track.Program; }
 
-const std::string& NC_Block_Reading::Motion_In_Force() const { return state_->Modal.Agroup_Gcode; }
+const std::string& NC_Block_Reading::Motion_In_Force() const { return state_->Motion_After; }
 
 const NC_Reading_Track::Knowledge& NC_Block_Reading::Before() const { return state_->Track.Before; }
 

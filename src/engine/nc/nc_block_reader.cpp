@@ -243,8 +243,10 @@ inline void Follow_Program_Beam(const Definition& d, const Block_Words& w, const
                   const Block_Beam_Codes& codes, const Block_Motion& motion, const NC_Reading_Track* track,
                   NC_Modal_State& state) {
     // Past the point the reader follows the program to, its beam codes
-    // still give the beam of the blocks the job does not draw.
+    // still give the beam of the blocks the job does not draw, and its
+    // motion words the motion they move by.
     if (j.Past_End) {
+        if (w.Motion >= 0 && w.Other_Motion.empty()) state.Agroup_Gcode = Motion_Code_Word(d, w.Motion);
         Follow_Program_Beam(d, w, codes, motion, track, true, state);
         return;
     }
