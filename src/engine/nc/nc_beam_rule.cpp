@@ -338,7 +338,7 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     // in their order, is none of its own.
     if (setting.Line && ((setting.Line->Program_Begun >= 0 && setting.Line->End == Program_End_Kind::Ends) ||
                          setting.Line->Subroutine_Begun >= 0))
-        run.Program = run.Written = Truth_Bit::Unset;
+        run.Program = run.Written = run.Untold();
     const std::string* line = nullptr;
     if (straight == 0 && setting.Through_Body == 0) line = Keep_Truth_Of_Block_Apart(d, facts, run);
     // A block no path reaches (past the program's end, where no jump or

@@ -107,6 +107,18 @@ struct NC_Program_Run {
     // reaches it: the takeoff holds this against the program read.
     Beam_Set Beam_At_Block = Beam_Bit::Off_Unwritten;
     bool Ended() const { return Beam == 0; }
+    // The program's truth where no code of the program's has told it yet: a
+    // program that switches its own beam starts with it off; in one that
+    // switches none, the editor's beam holds.
+    Truth_Set Untold() const { return Own_Beam ? Truth_Bit::Off : Truth_Bit::Unset; }
+    // The run at the program's start, in a program that switches its own
+    // beam or not.
+    static NC_Program_Run Start(bool own_beam) {
+        NC_Program_Run run;
+        run.Own_Beam = own_beam;
+        run.Program = run.Written = run.Untold();
+        return run;
+    }
     bool Beam_May_Be_On() const { return (Beam & (Beam_Bit::On | Beam_Bit::Unknown)) != 0; }
 };
 

@@ -176,8 +176,7 @@ struct Beam_Code_Takeoff::Pass {
         const std::size_t n = t.steps_.size();
         Lay_Out_The_Job(own_beam);
         std::optional<NC_Course>& course = course_now;
-        NC_Program_Run run;
-        run.Own_Beam = own_beam;
+        NC_Program_Run run = NC_Program_Run::Start(own_beam);
         for (std::size_t jk = 0; jk < job.size(); ++jk) {
             const std::size_t i = job[jk].From;
             const bool code_kept = job[jk].Code_Kept;

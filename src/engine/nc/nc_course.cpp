@@ -31,7 +31,7 @@ NC_Course::NC_Course(const Definition& d, const Course_Lines& lines) : d_(d), li
     own_beam_ = lines.Own_Beam();
     facts_.reserve(lines.Size());
     for (const Course_Line& line : lines.Lines()) facts_.push_back(Facts_Of_Line(line));
-    start_.Own_Beam = own_beam_;
+    start_ = NC_Program_Run::Start(own_beam_);
     Find_Bodies();
     Solve(Domain::Truth);
 }
@@ -40,7 +40,7 @@ NC_Course::NC_Course(const Definition& d, const Course_Lines& lines, std::vector
                      bool own_beam)
     : d_(d), lines_(lines), facts_(std::move(facts)), beam_(true) {
     own_beam_ = own_beam;
-    start_.Own_Beam = own_beam_;
+    start_ = NC_Program_Run::Start(own_beam_);
     for (std::size_t k = facts_.size(); k < lines.Size(); ++k) facts_.push_back(Facts_Of_Line(lines[k]));
     Find_Bodies();
     Solve(Domain::Truth);

@@ -357,8 +357,7 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     // Programs that run only where they are called, written before the one
     // that runs, leave it the modes and the machine as they were before
     // them.
-    NC_Program_Run run;
-    run.Own_Beam = job.Lines.Own_Beam();
+    NC_Program_Run run = NC_Program_Run::Start(job.Lines.Own_Beam());
     if (job.Head == 0) run = Program_Run_After_Start_Text(d, run);
     const int16_t called_end = run.Progress.Begun ? 0 : Last_Step_Of_Called_Programs(d, job.Lines.Calls());
     // Where the program leaves the order its lines stand in, the course of
