@@ -192,7 +192,7 @@ struct Beam_Code_Takeoff::Pass {
             // order (see NC_Program_Run::Written).
             const bool apart = (setting.From_Course ? setting.Straight : run.Beam) == 0 && setting.Through_Body == 0;
             const std::string* line = Switch_Beam_For_Block(d, step, written, setting, run, scratch);
-            if (getenv("TAKEOFF_DEBUG")) fprintf(stderr, "  sim %zu %s: straight %d landing %d through %d truth %d course %d apart %d\n", i, written.c_str(), setting.Straight, setting.Landing, setting.Through_Body, setting.Truth, setting.From_Course, setting.Line ? setting.Line->Stands_Apart : -1);
+            if (getenv("TAKEOFF_DEBUG")) fprintf(stderr, "  sim %zu %s [%s]: straight %d landing %d through %d truth %d course %d apart %d\n", i, written.c_str(), setting.Motion_In_Force ? setting.Motion_In_Force->c_str() : "-", setting.Straight, setting.Landing, setting.Through_Body, setting.Truth, setting.From_Course, setting.Line ? setting.Line->Stands_Apart : -1);
             if (code_kept) continue;
             const std::string* expected = i > 0 && Line_Off(i - 1) ? line_code[i - 1] : nullptr;
             const bool block_as_read = out ? Written_As_Read(written, t.steps_[i].CodeDirectStrings)

@@ -209,19 +209,20 @@ void Give_Truth(Truth_Set truth, bool own_beam, NC_Modal_State& state) {
 // the beam. A call may also leave another motion in force, which the blocks
 // after it that name none move by: the one its body leaves, where the
 // program holds the body (as the course tells); the one before, where the
-// body names none; else none known. Past the program's end only the beam is
-// followed. Kept out of line: most blocks call nothing.
+// body names none; else none known; past the program's end too, where the
+// blocks are not drawn but still move by it. Kept out of line: most blocks
+// call nothing.
 [[gnu::noinline]] void Follow_Call(const Definition& d, const Block_Words& w, const Block_Motion& motion,
                                    const NC_Reading_Track* track, bool past_end, NC_Modal_State& state) {
     const bool own_beam = track && track->Own_Beam;
     Truth_Set after = Truth_Bit::Lost;
     if (!motion.Beam_Unknown_After && track && track->Call_Truth) after = (*track->Call_Truth)(Truth_Of(state));
     Give_Truth(after, own_beam, state);
-    if (past_end || !w.Calls) return;
+    if (!w.Calls) return;
     const int16_t motion_after =
         track && !w.Tail_Names_Motion && track->From_Course ? track->Call_Motion : Course_Motion_Unknown;
     if (motion_after == Course_Motion_Unchanged) return;
-    state.Motion_Known = motion_after >= 0;
+    if (!past_end) state.Motion_Known = motion_after >= 0;
     if (motion_after >= 0) state.Agroup_Gcode = Motion_Code_Word(d, motion_after);
 }
 
