@@ -543,9 +543,11 @@ INSTANTIATE_TEST_SUITE_P(
 // only where a motion would otherwise run with another beam than its own.
 // A Z lift the program makes lit stays lit; in a program that switches no
 // beam of its own it is dark, as the editor makes its own rapids. A jump
-// lands with the beam the jumping line leaves: a drawn cut's beam-on stands
-// on a line of its own before the block a jump lands on, no second beam-on
-// follows it, and a target after the end is written as read.
+// lands with the beam the jumping line leaves: where that is not the beam
+// the block it lands on needs, the code stands in that block, after its
+// number, so that the run from the line before and the jump both pass it;
+// a block after the end a jump lands on gets its own beam so, and the block
+// after it too.
 TEST(Program_Beam_Lines, TheBuilderSwitchesOnlyWhereAMotionNeedsIt) {
     testing::NC_Env env;
     Definition& d = env.d();
@@ -561,12 +563,12 @@ TEST(Program_Beam_Lines, TheBuilderSwitchesOnlyWhereAMotionNeedsIt) {
     const std::string landed = Read_Save_And_Check(
         env, With_Codes(d, {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "N10G01X20.Y10.F500;", "G01X30.Y20.;",
                             "G00X50.Y50.;", "GOTO10;"}));
-    EXPECT_NE(landed.find("G22L9100\r\nN10G01X20.Y10.F500;\r\nG01X30.Y20.;"), std::string::npos);
+    EXPECT_NE(landed.find("\r\nN10G22L9100G01X20.Y10.F500\r\nG01X30.Y20.;"), std::string::npos);
 
     const std::string after_end = Read_Save_And_Check(
         env, With_Codes(d, {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;GOTO20", "G00X50.Y50.;",
                             "N20G00X60.Y60.;", "G01X70.Y60.;", "M30;"}));
-    EXPECT_NE(after_end.find("\r\nN20G00X60.Y60.;\r\nG01X70.Y60.;"), std::string::npos);
+    EXPECT_NE(after_end.find("\r\nN20G22L9101G00X60.Y60.\r\nG22L9100\r\nG01X70.Y60.;"), std::string::npos);
 
     // A beam code after a ";": the next feed keeps no code before it.
     const std::string tail = Read_Save_And_Check(

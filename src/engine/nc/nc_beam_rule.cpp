@@ -98,7 +98,7 @@ enum class Placing : uint8_t {
 // goes into the block: before the first word that calls for it, else right
 // after the number that leads the block (or first, where none does).
 const std::string* Switch(const Definition& d, std::string& block, const Normalized_Block& normalized, bool lit,
-                          Placing placing, std::string& scratch) {
+                          Placing placing, std::string& scratch, bool dark_first = false) {
     const std::string& code = lit ? d.BeamON_NC_Code : d.BeamOFF_NC_Code;
     if (placing == Placing::Own_Line) return &code;
     std::string_view rest = normalized.View();
@@ -124,8 +124,8 @@ const std::string* Switch(const Definition& d, std::string& block, const Normali
         if (placing != Placing::In_The_Block) return &code;
         at = numbered ? 1 : 0;
     }
-    Put_Code_Before_Word(normalized.View(), std::string_view(block).substr(normalized.Block_End()), code, at,
-                         scratch);
+    Put_Code_Before_Word(normalized.View(), std::string_view(block).substr(normalized.Block_End()),
+                         dark_first ? d.BeamOFF_NC_Code + code : code, at, scratch);
     block.swap(scratch);
     return nullptr;
 }
@@ -356,17 +356,17 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     if (switched) {
         const bool lit = need == Beam_Need::Lit;
         // Paths that land on the block pass no line before it: where one of
-        // them needs the code it goes into the block, and a path that
-        // arrives lit through a line before it goes dark there first, so
-        // that no beam-on runs while the beam is on.
+        // them needs the code it goes into the block; and where a path may
+        // arrive lit, the beam goes off there first, so that no beam-on
+        // runs while the beam is on.
         const bool into = Must_Switch(facts, need, setting.Landing) && Moves_By_Its_Own_Word(d, facts, block);
-        if (into && lit && ((straight | setting.Through_Body) & (Beam_Bit::On | Beam_Bit::Unknown)) != 0)
-            line = &d.BeamOFF_NC_Code;
+        const bool dark_first = into && lit && (arriving & (Beam_Bit::On | Beam_Bit::Unknown)) != 0;
         const Placing placing = into                  ? Placing::In_The_Block
                                 : facts.Of == Block_Beam_Facts::Kind::Drawn || setting.Landed_On ? Placing::Own_Line
                                                                                                   : Placing::Where_Called_For;
-        const std::string* own = runs_on && !lit ? &d.BeamOFF_NC_Code
-                                                 : Switch(d, block, Normalized_Block(block), lit, placing, scratch);
+        const std::string* own =
+            runs_on && !lit ? &d.BeamOFF_NC_Code
+                            : Switch(d, block, Normalized_Block(block), lit, placing, scratch, dark_first);
         if (own) line = own;
         run.Beam_At_Block = lit ? Beam_Bit::On : Beam_Bit::Off;
         run.Written = lit ? Truth_Bit::On : Truth_Bit::Off;

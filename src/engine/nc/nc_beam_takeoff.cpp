@@ -1,8 +1,6 @@
 #include "engine/nc/nc_beam_takeoff.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "engine/nc/nc_block_writer.h"
@@ -192,7 +190,6 @@ struct Beam_Code_Takeoff::Pass {
             // order (see NC_Program_Run::Written).
             const bool apart = (setting.From_Course ? setting.Straight : run.Beam) == 0 && setting.Through_Body == 0;
             const std::string* line = Switch_Beam_For_Block(d, step, written, setting, run, scratch);
-            if (getenv("TAKEOFF_DEBUG")) fprintf(stderr, "  sim %zu %s [%s]: straight %d landing %d through %d truth %d course %d apart %d\n", i, written.c_str(), setting.Motion_In_Force ? setting.Motion_In_Force->c_str() : "-", setting.Straight, setting.Landing, setting.Through_Body, setting.Truth, setting.From_Course, setting.Line ? setting.Line->Stands_Apart : -1);
             if (code_kept) continue;
             const std::string* expected = i > 0 && Line_Off(i - 1) ? line_code[i - 1] : nullptr;
             const bool block_as_read = out ? Written_As_Read(written, t.steps_[i].CodeDirectStrings)
@@ -205,7 +202,6 @@ struct Beam_Code_Takeoff::Pass {
             // The first place where the job written differs is mended, and
             // the job written again: what follows hangs on it.
             if (expected && line != expected) {
-                if (getenv("TAKEOFF_DEBUG")) fprintf(stderr, "keep %zu: builder writes %s before %zu\n", i - 1, line ? line->c_str() : "-", i);
                 taken_off[i - 1] = false;
                 return true;
             }
@@ -213,10 +209,7 @@ struct Beam_Code_Takeoff::Pass {
                 taken_off[i] = false;
                 return true;
             }
-            if (!expected && line && !let_be[i]) {
-                if (getenv("TAKEOFF_DEBUG")) fprintf(stderr, "extra %s before %zu (apart %d)\n", line->c_str(), i, apart);
-                if (Mend_Upstream(i, apart)) return true;
-            }
+            if (!expected && line && !let_be[i] && Mend_Upstream(i, apart)) return true;
             if (!out && !block_as_read && !let_be[i] && Mend_Upstream(i, false)) return true;
         }
         if (n > 0 && Line_Off(n - 1) && Beam_Line_After_Job(d, run, course ? course->Beam_At_End() : 0) != line_code[n - 1]) {
