@@ -108,7 +108,11 @@ bool Ends_Only_By_A_Condition(const Block_Words& words) {
 }  // namespace
 
 int16_t Motion_Put_In_Force(const Block_Words& words) {
-    if (words.Too_Many || !words.Other_Motion.empty() || words.Tail_Names_Motion) return Course_Motion_Unknown;
+    // A canned cycle or modal call left in force moves the next block by
+    // its own rules.
+    if (words.Too_Many || !words.Other_Motion.empty() || words.Tail_Names_Motion ||
+        (words.Foreign_Modes & (Foreign_Modal_Call | Foreign_Canned_Cycle)) != 0)
+        return Course_Motion_Unknown;
     return words.Motion >= 0 ? words.Motion : Course_Motion_Unchanged;
 }
 
