@@ -92,6 +92,10 @@ enum Operation_Code : int16_t {
 };
 
 inline constexpr int Operation_Count = 9;
+
+// Whether a step is drawn with a path: a figure, not typed code or
+// reference text kept with none.
+inline bool Has_Path(int16_t operation) { return operation >= Op_Straight_Move && operation <= Op_Circle_Cut; }
 inline constexpr int Edit_Kind_Count = 5;
 
 // Edit kinds.

@@ -336,7 +336,7 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
     if (start_point == end_point) replaced.Dark_Feed = Dark_Feed_Block(d, s, start_point);
     // The new steps are joined where the old ones were: the reader's
     // knowledge of the tool there is taken while they still stand.
-    replaced.Seams = Tool_Known_About(d, s, start_point, end_point);
+    replaced.Seams = Tool_Known_About(d, s, start_point, end_point, Edited_Block::Drawn_Anew);
     Remove_Laser_Data_Block(d, s, start_point, end_point);
     if (!Insert_one_Laser_Data(d, s, d.EditEndPointAdjust_code[Edit_Modify],
                                d.EditStartPointAdjust_code[Edit_Modify], replaced)) {

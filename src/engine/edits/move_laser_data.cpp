@@ -65,7 +65,7 @@ bool Seams_Can_Be_Closed(Definition& d, Services& s, int16_t start_point, int16_
     auto can_close = [&](const std::optional<Seam_Plan>& seam) {
         if (!seam) return true;
         if (Seam_Asks_Where_The_Tool_Is(*seam)) {
-            if (!known) known = Tool_Known_About(d, s, start_point, end_point);
+            if (!known) known = Tool_Known_About(d, s, start_point, end_point, Edited_Block::Kept);
             if (!Seam_Join_Placed(d, s, *seam, *known)) return false;
         }
         if (!Seam_Has_Room(d, *seam, joining_moves)) {

@@ -213,12 +213,13 @@ bool FileInsert_one_Laser_Data(Definition& d, Services& s) {
     const std::span<const Laser_Data_Type> read_steps(d.Read_Laser_Data.data() + 1, static_cast<std::size_t>(n));
     std::optional<Seam_Tool_Knowledge> known;
     auto known_about = [&]() -> const Seam_Tool_Knowledge& {
-        if (!known) known = Tool_Known_About(d, s, static_cast<int16_t>(target + 1), target, read_steps);
+        if (!known)
+            known = Tool_Known_About(d, s, static_cast<int16_t>(target + 1), target, Edited_Block::Brought, read_steps);
         return *known;
     };
     switch (Check_Insert_Seams(d, s, first_start, last_end, d.EditEndPointAdjust_code[Edit_File_Insert],
                                d.EditStartPointAdjust_code[Edit_File_Insert], breaks_group,
-                               /*joining_on_work=*/true, known_about)) {
+                               /*joining_on_work=*/true, Has_Path(d.Read_Laser_Data[1].Operation), known_about)) {
     case Seam_Check::Bad_Code: return false;
     case Seam_Check::Off_Work:
     case Seam_Check::Unplaced:

@@ -96,7 +96,10 @@ public:
     // know the tool (see Seam_Join_Placed); nothing changes. seam_before:
     // the seam before the new steps is closed too (and the group broken
     // first when it will be).
-    bool Check_Seams(bool seam_before, const Coordinates_Type& first_start, const Coordinates_Type& last_end);
+    // `path`: the first new step has a path from first_start (see
+    // Block_Start_Placed).
+    bool Check_Seams(bool seam_before, const Coordinates_Type& first_start, const Coordinates_Type& last_end,
+                     bool path);
     // What the reader knows of where the tool stands at the seams, taken
     // before the insert changes anything: as the caller saw it before it
     // took the steps away that the new ones replace (a modify), or else at

@@ -153,10 +153,10 @@ bool Insert_Frame::Will_Break_Group() const {
 }
 
 bool Insert_Frame::Check_Seams(bool seam_before, const Coordinates_Type& first_start,
-                               const Coordinates_Type& last_end) {
+                               const Coordinates_Type& last_end, bool path) {
     const std::optional<int16_t> before_mode = seam_before ? std::optional<int16_t>(Before_Mode) : std::nullopt;
     return Check_Insert_Seams(D, S, first_start, last_end, before_mode, After_Mode, seam_before && Will_Break_Group(),
-                              /*joining_on_work=*/false,
+                              /*joining_on_work=*/false, path,
                               [this]() -> const Seam_Tool_Knowledge& { return Seam_Knowledge(); }) ==
            Seam_Check::Closable;
 }
@@ -164,7 +164,7 @@ bool Insert_Frame::Check_Seams(bool seam_before, const Coordinates_Type& first_s
 const Seam_Tool_Knowledge& Insert_Frame::Seam_Knowledge() {
     if (!Seam_Knowledge_) {
         const int16_t t = D.Laser_Data_Target_Point;
-        Seam_Knowledge_ = Tool_Known_About(D, S, static_cast<int16_t>(t + 1), t);
+        Seam_Knowledge_ = Tool_Known_About(D, S, static_cast<int16_t>(t + 1), t, Edited_Block::Drawn_Anew);
     }
     return *Seam_Knowledge_;
 }
@@ -187,7 +187,7 @@ bool Insert_Frame::Confirm(const Coordinates_Type& set_start, const Coordinates_
 std::optional<Insert_Branch_Outcome> Insert_Frame::Open_Seams(const Coordinates_Type& first_start,
                                                               const Coordinates_Type& last_end) {
     // A bad code is found before anything is asked or changed.
-    if (!Check_Seams(true, first_start, last_end)) return Insert_Branch_Outcome::Failed;
+    if (!Check_Seams(true, first_start, last_end, /*path=*/true)) return Insert_Branch_Outcome::Failed;
     if (!Confirm(first_start, last_end)) return Insert_Branch_Outcome::Declined;
     Changed_Job_ = true;
     if (Will_Break_Group()) Unpack_Group(D, S, D.Laser_Data_Target_Point);

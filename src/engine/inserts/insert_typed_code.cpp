@@ -326,8 +326,11 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
         Report_Typed_Code_Fault(frame, *unfollowed);
         return Insert_Branch_Outcome::Failed;
     }
-    // The step after is joined to where the new step ends.
-    if (!frame.Check_Seams(false, at, step.End_mm)) return Insert_Branch_Outcome::Failed;
+    // The step after is joined to where the new step ends; one drawn with a
+    // path starts where the tool stands.
+    const bool path =
+        Has_Path(step.Operation) && !(seam_before && seam_before->Closing == Seam_Closing::Joining_Move);
+    if (!frame.Check_Seams(false, at, step.End_mm, path)) return Insert_Branch_Outcome::Failed;
 
     // A block the reader cannot convert, or one it takes for a reference,
     // stays typed code without a question. A feed made with the beam off
@@ -358,7 +361,7 @@ Insert_Branch_Outcome Insert_Reference_Branch(Insert_Frame& frame) {
     const std::optional<Seam_Plan> seam_before = Seam_Before_Text(frame.D, frame.Before_Mode, at);
     if (seam_before && (Report_Seam_Fault(frame.D, frame.S, *seam_before) || !frame.Seam_Placed(*seam_before)))
         return Insert_Branch_Outcome::Failed;
-    if (!frame.Check_Seams(false, at, at)) return Insert_Branch_Outcome::Failed;
+    if (!frame.Check_Seams(false, at, at, /*path=*/false)) return Insert_Branch_Outcome::Failed;
     if (!frame.Confirm(at, at)) return Insert_Branch_Outcome::Declined;
     // Like a reference block read from an NC program: it stands where the
     // tool stands, so the next step's incremental and centre words are

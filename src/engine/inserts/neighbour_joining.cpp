@@ -7,6 +7,8 @@
 #include "common/logs/management_log.h"
 #include "common/numbers/number_format.h"
 #include "engine/inserts/step_insertion.h"
+#include "engine/nc/nc_job_view.h"
+#include "engine/nc/nc_tool_course.h"
 #include "engine/view/trace_stepping.h"
 
 namespace marvok {
@@ -140,26 +142,31 @@ bool Seam_Closing_On_Work(Definition& d, Services& s, const Seam_Plan& seam) {
     }
 }
 
-Seam_Tool_Knowledge Tool_Known_About(Definition& d, Services& s, int16_t first, int16_t last,
+Seam_Tool_Knowledge Tool_Known_About(Definition& d, Services& s, int16_t first, int16_t last, Edited_Block block,
                                      std::span<const Laser_Data_Type> brought) {
     Seam_Tool_Knowledge known;
     known.First = first;
     known.Last = last;
-    // The calls of the steps brought name programs too.
-    Called_Programs calls = Called_Programs::Of_Job(d);
-    for (const Laser_Data_Type& step : brought)
-        if (step.CodeDirectInput) calls.Add_Line(step.CodeDirectStrings);
-    Tool_Course course(d, s, calls);
-    course.Follow_Job_To(static_cast<int16_t>(first - 1));
+    const Job_View view = block == Edited_Block::Kept ? Job_View(d) : Job_View(d, first, last, brought);
+    Tool_Course course(d, s, view);
+    course.Follow_To(static_cast<int16_t>(first - 1));
     known.Before = course.Knowledge();
-    if (!brought.empty()) {
-        Tool_Course after_brought = course;
-        for (std::size_t i = 0; i < brought.size(); ++i)
-            after_brought.Follow_Brought(brought[i], static_cast<int16_t>(i + 1));
-        known.Brought_End = after_brought.Knowledge();
+    switch (block) {
+    case Edited_Block::Kept:
+        course.Follow_To(last);
+        known.After = course.Knowledge();
+        break;
+    case Edited_Block::Brought:
+        course.Follow_To(static_cast<int16_t>(view.After_Brought() - 1));
+        known.After = course.Knowledge();
+        break;
+    case Edited_Block::Drawn_Anew:
+        // The new steps name where they end; they are placed where their
+        // start is, or where a joining move before them lands.
+        known.After = known.Before;
+        known.After.Known = known.Before.Lands;
+        break;
     }
-    course.Follow_Job_To(last);
-    known.After = course.Knowledge();
     return known;
 }
 
@@ -176,34 +183,42 @@ std::string Tool_Lost_Text(const Tool_Knowledge& known) {
 
 }  // namespace
 
+namespace {
+
+void Refuse_Unplaced(Definition& d, Services& s, int16_t step_number, const Tool_Knowledge& known) {
+    const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(step_number)];
+    Unplaced_Join_Error_Message(d, s, step_number, step.CodeDirectInput ? step.CodeDirectStrings : std::string(),
+                                Tool_Lost_Text(known));
+}
+
+// The step that holds the point where the block starts (step First, where
+// that is the job's beginning), and where it ends.
+int16_t Step_Before(const Seam_Tool_Knowledge& known) {
+    return static_cast<int16_t>(known.First > 1 ? known.First - 1 : known.First);
+}
+int16_t Step_After(const Seam_Tool_Knowledge& known) {
+    return static_cast<int16_t>(std::min<int>(known.Last + 1, Max_Laser_Data));
+}
+
+}  // namespace
+
 bool Seam_Join_Placed(Definition& d, Services& s, const Seam_Plan& seam, const Seam_Tool_Knowledge& known) {
     if (seam.Closing != Seam_Closing::Move_Point && seam.Closing != Seam_Closing::Joining_Move) return true;
-    // Each point of the join, with the step that holds it: where step
-    // First - 1 ends (step First, where the block starts at the job's
-    // beginning), and where step Last + 1 starts.
-    struct Point {
-        const Tool_Knowledge* Known;
-        int16_t Step;
-    };
-    const Point before{&known.Before, static_cast<int16_t>(known.First > 1 ? known.First - 1 : known.First)};
-    const Point after{&known.After, static_cast<int16_t>(std::min<int>(known.Last + 1, Max_Laser_Data))};
-    const Point brought_end{&known.Brought_End, after.Step};
-    const bool in_job = seam.Block == Block_Point::In_Job;
-    const Point points[2] = {seam.Before ? before : after,
-                             in_job ? (seam.Before ? after : before) : seam.Before ? before : brought_end};
-    for (const Point& point : points) {
-        if (point.Known->Known) continue;
-        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(point.Step)];
-        Unplaced_Join_Error_Message(d, s, point.Step, step.CodeDirectInput ? step.CodeDirectStrings : std::string(),
-                                    Tool_Lost_Text(*point.Known));
-        return false;
-    }
-    return true;
+    const Tool_Knowledge& at = seam.Before ? known.Before : known.After;
+    if (seam.Closing == Seam_Closing::Joining_Move ? at.Lands : at.Known) return true;
+    Refuse_Unplaced(d, s, seam.Before ? Step_Before(known) : Step_After(known), at);
+    return false;
+}
+
+bool Block_Start_Placed(Definition& d, Services& s, const Seam_Tool_Knowledge& known) {
+    if (known.Before.Known) return true;
+    Refuse_Unplaced(d, s, Step_Before(known), known.Before);
+    return false;
 }
 
 Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type& first_start,
                               const Coordinates_Type& last_end, std::optional<int16_t> before_mode,
-                              int16_t after_mode, bool breaks_group, bool joining_on_work,
+                              int16_t after_mode, bool breaks_group, bool joining_on_work, bool path,
                               const std::function<const Seam_Tool_Knowledge&()>& known) {
     const auto check = [&](const std::optional<Seam_Plan>& seam) {
         if (!seam) return Seam_Check::Closable;
@@ -215,10 +230,15 @@ Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type
         return Seam_Check::Closable;
     };
     const int16_t t = d.Laser_Data_Target_Point;
+    std::optional<Seam_Plan> seam_before;
     if (before_mode) {
-        const Seam_Check before = check(Plan_Seam_Before(d, t, first_start, *before_mode, breaks_group));
+        seam_before = Plan_Seam_Before(d, t, first_start, *before_mode, breaks_group);
+        const Seam_Check before = check(seam_before);
         if (before != Seam_Check::Closable) return before;
     }
+    if (path && !(seam_before && seam_before->Closing == Seam_Closing::Joining_Move) &&
+        !Block_Start_Placed(d, s, known()))
+        return Seam_Check::Unplaced;
     if (t >= d.Laser_Data_Counter) return Seam_Check::Closable;
     const int16_t n = static_cast<int16_t>(t + 1);
     const int16_t group = Step_At(d, t).Group;

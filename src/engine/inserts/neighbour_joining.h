@@ -89,30 +89,41 @@ bool Report_Seam_Fault(Definition& d, Services& s, const Seam_Plan& seam);
 bool Seam_Closing_On_Work(Definition& d, Services& s, const Seam_Plan& seam);
 
 // What the reader of the job's program knows of where the tool stands at
-// the seams of the steps first..last that an edit replaces, moves or
+// the seams of the steps first..last that an edit moves, replaces or
 // removes (the empty block t + 1..t for an insert after step t), taken
-// before anything changes: Before where step first - 1 ends and the block
-// starts, After where the block ends and step last + 1 starts, and
-// Brought_End where the steps the edit brings (a job file's), read after
-// step first - 1, end. A step the reader could not place stores a point the
-// machine is not at (see Tool_Course).
+// before anything changes but judged on the job the edit leaves: Before
+// where step first - 1 ends and the block starts, After where the block
+// ends and step last + 1 starts. A step the reader could not place stores
+// a point the machine is not at (see Tool_Course).
 struct Seam_Tool_Knowledge {
     int16_t First = 1;
     int16_t Last = 0;
-    Tool_Knowledge Before, After, Brought_End;
+    Tool_Knowledge Before, After;
 };
-Seam_Tool_Knowledge Tool_Known_About(Definition& d, Services& s, int16_t first, int16_t last,
+// What the edit leaves of the block: the steps moved (Kept); steps the
+// edit brings in their place (Brought: a job file's, none for a delete),
+// read where they go in; or the operator's new steps (Drawn_Anew), which
+// end at a point they name wherever their start is placed.
+enum class Edited_Block { Kept, Brought, Drawn_Anew };
+Seam_Tool_Knowledge Tool_Known_About(Definition& d, Services& s, int16_t first, int16_t last, Edited_Block block,
                                      std::span<const Laser_Data_Type> brought = {});
 
-// Whether the seam's closing, a joining move or a moved neighbour point,
-// starts and ends where the reader places the tool: the neighbour's point,
-// and the block's where it is a point of the job (a delete's other
-// neighbour) or the end of steps brought. A join from or to a point the
-// reader could not place would have the machine run, or cut, what neither
-// the drawing nor the program shows: the edit is refused, the step whose
-// point it is named, and nothing changes. A bad closing passes: the joining
-// reports it.
+// Whether the seam's closing puts the machine where the drawing has it. A
+// moved neighbour point must be a point the reader places the tool at. A
+// joining move runs dark and names the absolute point it ends at: it may
+// start where the reader lost the tool (after a word of no class, a return,
+// a call), as long as a move written there goes where it names; in a frame
+// the reader cannot place (rotated, scaled, in inches) it would not. A join
+// that would have the machine run, or cut, what neither the drawing nor the
+// program shows is refused, the step whose point it is named, and nothing
+// changes. A bad closing passes: the joining reports it.
 bool Seam_Join_Placed(Definition& d, Services& s, const Seam_Plan& seam, const Seam_Tool_Knowledge& known);
+
+// Whether a block whose first step has a path, and before which no joining
+// move is closed, starts where the reader places the tool: one drawn from
+// the last point the reader knew would be cut from wherever the machine
+// stands. Refused as a join at such a point is, and nothing changes.
+bool Block_Start_Placed(Definition& d, Services& s, const Seam_Tool_Knowledge& known);
 
 // Whether the seam's closing starts or ends at a point whose placing
 // Seam_Join_Placed judges: a joining move or a moved neighbour point. Only
@@ -133,13 +144,15 @@ enum class Seam_Check { Closable, Bad_Code, Off_Work, Unplaced };
 // insert closes no seam before its steps and only the seam after is
 // judged. A bad closing is reported (Bad_Code). A join at a point the
 // reader could not place, as `known` tells when a seam asks it (see
-// Seam_Join_Placed), is refused (Unplaced). With `joining_on_work` a joining move must also lie
+// Seam_Join_Placed), is refused (Unplaced), and so is a block with a
+// `path` from its start that no joining move before it places (see
+// Block_Start_Placed). With `joining_on_work` a joining move must also lie
 // on the work area (Off_Work, told with the work-area message): for an
 // insert that stores its joining moves where a refusal would leave it half
 // done.
 Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type& first_start,
                               const Coordinates_Type& last_end, std::optional<int16_t> before_mode,
-                              int16_t after_mode, bool breaks_group, bool joining_on_work,
+                              int16_t after_mode, bool breaks_group, bool joining_on_work, bool path,
                               const std::function<const Seam_Tool_Knowledge&()>& known);
 
 // The seam before: makes step Laser_Data_Target_Point end at

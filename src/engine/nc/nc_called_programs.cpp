@@ -42,10 +42,12 @@ Called_Programs Called_Programs::Of_Text(const Definition& d, std::string_view t
     return calls;
 }
 
-Called_Programs Called_Programs::Of_Job(const Definition& d) {
+Called_Programs Called_Programs::Of_Job(const Definition& d) { return Of_Job(Job_View(d)); }
+
+Called_Programs Called_Programs::Of_Job(const Job_View& view) {
     Called_Programs calls;
-    calls.d_ = &d;
-    calls.job_ = true;
+    calls.d_ = &view.D();
+    calls.job_ = view;
     calls.collected_ = false;
     return calls;
 }
@@ -60,9 +62,8 @@ void Called_Programs::Collect() const {
     if (!job_) return;
     const Definition& d = *d_;
     if (d.Process_Start_Write_at_nc) add_lines(d.Process_Start);
-    const int last = std::min<int>(d.Laser_Data_Counter, Max_Laser_Data);
-    for (int i = 1; i <= last; ++i) {
-        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= job_->Size(); ++i) {
+        const Laser_Data_Type& step = job_->Step(i);
         if (step.CodeDirectInput) Add_Numbers(step.CodeDirectStrings);
     }
     if (d.Process_End_Write_at_nc) add_lines(d.Process_End);
@@ -132,14 +133,19 @@ bool Stands_In_Called_Program(const Definition& d, std::string_view normalized, 
 int16_t Steps_Before_Start_Text(const Definition& d) { return Steps_Before_Start_Text(d, Called_Programs::Of_Job(d)); }
 
 int16_t Steps_Before_Start_Text(const Definition& d, const Called_Programs& calls) {
+    return Steps_Before_Start_Text(Job_View(d), calls);
+}
+
+int16_t Steps_Before_Start_Text(const Job_View& view, const Called_Programs& calls) {
+    const Definition& d = view.D();
     if (!d.Process_Start_Write_at_nc) return 0;
-    const int steps = std::min<int>(d.Laser_Data_Counter, Max_Laser_Data);
+    const int steps = view.Size();
     int16_t marks = 0;  // the tape marks the job begins with, and the comments before them
     // Within a program the calls name; until one begins, every step so far
     // was a tape mark or a comment.
     bool inside = false;
     for (int i = 1; i <= steps; ++i) {
-        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        const Laser_Data_Type& step = view.Step(i);
         const bool typed = step.CodeDirectInput && !step.ReferenceDirectInput;
         // A comment runs nothing: one before the program's number ("%",
         // "(PART 1)", "O0001") leaves that number the program's own, and

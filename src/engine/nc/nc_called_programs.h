@@ -12,11 +12,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/definition.h"
+#include "engine/nc/nc_job_view.h"
 
 namespace marvok {
 
@@ -31,6 +33,8 @@ public:
     // the start text and the end text where they are written, and every
     // typed step. Found when first asked, from the job as it stands then.
     static Called_Programs Of_Job(const Definition& d);
+    // The same of the job an edit would leave.
+    static Called_Programs Of_Job(const Job_View& view);
 
     // Adds the programs the calls of one line name, in every block of it
     // (after a ";" too), as the block reader reads its words (see
@@ -48,7 +52,7 @@ private:
     void Add_Numbers(std::string_view line) const;
 
     const Definition* d_ = nullptr;
-    bool job_ = false;
+    std::optional<Job_View> job_;
     std::string_view text_;
     mutable bool collected_ = true;
     mutable std::vector<std::string> numbers_;  // without leading zeros, sorted
@@ -78,6 +82,7 @@ bool Stands_In_Called_Program(const Definition& d, std::string_view normalized, 
 // found once for all who ask.
 int16_t Steps_Before_Start_Text(const Definition& d);
 int16_t Steps_Before_Start_Text(const Definition& d, const Called_Programs& calls);
+int16_t Steps_Before_Start_Text(const Job_View& view, const Called_Programs& calls);
 
 // The last step of the programs the job's own calls name that stand before
 // the program that runs, or 0 where none does (the start text, written

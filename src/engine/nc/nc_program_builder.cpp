@@ -14,6 +14,7 @@
 #include "engine/nc/nc_course.h"
 #include "engine/nc/nc_course_lines.h"
 #include "engine/nc/nc_line_tail.h"
+#include "engine/nc/nc_job_lines.h"
 #include "engine/nc/nc_jump_targets.h"
 #include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
@@ -217,45 +218,6 @@ Block_Setting Typed_Block_Setting(const Definition& d, const Laser_Data_Type& st
     return setting;
 }
 
-// The job's blocks as the builder writes them, each a line of the course of
-// the program: the job's leading lines a control reads first, the start
-// text where it is written, the other steps, the end text.
-struct Job_Lines {
-    Course_Lines Lines;
-    int16_t Head = 0;
-    std::size_t Start_Lines = 0;
-    std::size_t Line_Of_Step(int16_t i) const {
-        return static_cast<std::size_t>(i - 1) + (i > Head ? Start_Lines : 0);
-    }
-};
-
-void Add_Step_Line(const Definition& d, int16_t i, Course_Lines& lines) {
-    const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
-    if (step.ReferenceDirectInput) lines.Add_Comment(step.ReferenceDirectStrings, i);
-    else if (step.CodeDirectInput) lines.Add_Text(step.CodeDirectStrings, i);
-    else lines.Add_Drawn(i, step);
-}
-
-void Read_Job_Lines(const Definition& d, Job_Lines& job) {
-    Course_Lines& lines = job.Lines;
-    const int16_t last = d.Laser_Data_Counter;
-    for (int16_t i = 1; i <= std::min(job.Head, last); ++i) Add_Step_Line(d, i, lines);
-    if (d.Process_Start_Write_at_nc) {
-        const std::size_t before = lines.Size();
-        For_Each_Text_Line(d.Process_Start, [&lines](std::string_view line) {
-            lines.Add_Start_Text(line);
-            return true;
-        });
-        job.Start_Lines = lines.Size() - before;
-    }
-    for (int16_t i = static_cast<int16_t>(job.Head + 1); i <= last; ++i) Add_Step_Line(d, i, lines);
-    if (d.Process_End_Write_at_nc) For_Each_Text_Line(d.Process_End, [&lines](std::string_view line) {
-        lines.Add_Text(line);
-        return true;
-    });
-    lines.Finish();
-}
-
 // The job's steps written one after another, as the builder writes them:
 // each step's block against the modal state the blocks before it leave,
 // with the start text after the job's leading lines and the state put back
@@ -349,9 +311,8 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     // The job's leading lines a control reads first (its tape mark, its own
     // number) are written before the start text: a start text before them
     // would stand where no control runs it.
-    Job_Lines job{Course_Lines(d)};
-    job.Head = Steps_Before_Start_Text(d, Called_Programs::Of_Job(d));
-    Read_Job_Lines(d, job);
+    const Job_View view(d);
+    const Job_Lines job(view);
     Program_Writer out(d, text);
     out.Reserve_Own_Numbers(job.Head, job.Lines.Targets());
     // Programs that run only where they are called, written before the one

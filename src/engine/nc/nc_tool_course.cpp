@@ -11,23 +11,51 @@
 
 namespace marvok {
 
-Tool_Course::Tool_Course(Definition& d, Services& s, const Called_Programs& calls)
-    : d_(d), s_(s), calls_(calls), state_(Start_NC_Modal_State(d)), head_(Steps_Before_Start_Text(d)) {}
+namespace {
 
-void Tool_Course::Follow_Job_To(int16_t last) {
-    const int end = std::clamp<int>(last, 0, std::min<int>(d_.Laser_Data_Counter, Max_Laser_Data));
-    // The start text stands after the job's first `head_` steps: a point
-    // after them is after it too.
-    if (followed_ == head_ && end >= head_) Follow_Start_Text();
-    while (followed_ < end) {
-        ++followed_;
-        const Laser_Data_Type& step = d_.Laser_Data[static_cast<std::size_t>(followed_)];
-        if (!Passed_Over(step)) Follow(step, followed_, false);
-        if (followed_ == head_) Follow_Start_Text();
-    }
+// The course of a program that leaves the order of its lines tells what a
+// call's body leaves; one that does not needs none.
+std::optional<NC_Course> Course_Of(const Definition& d, const Job_Lines& job) {
+    if (!job.Lines.Has_Edges()) return std::nullopt;
+    return std::optional<NC_Course>(std::in_place, d, job.Lines);
 }
 
-void Tool_Course::Follow_Brought(const Laser_Data_Type& step, int16_t number) { Follow(step, number, true); }
+}  // namespace
+
+Tool_Course::Tool_Course(Definition& d, Services& s, const Job_View& view)
+    : d_(d),
+      s_(s),
+      view_(view),
+      job_(view),
+      course_(Course_Of(d, job_)),
+      reading_(d, s, job_.Lines, course_ ? &*course_ : nullptr, Block_Read_Errors::Silent) {}
+
+void Tool_Course::Follow_To(int16_t last) {
+    const int steps = std::clamp<int>(last, 0, view_.Size());
+    // The start text stands after the job's first steps: a point after them
+    // is after it too.
+    std::size_t end = steps > 0 ? job_.Line_Of_Step(static_cast<int16_t>(steps)) + 1 : 0;
+    if (steps >= job_.Head) end = std::max(end, static_cast<std::size_t>(job_.Head) + job_.Start_Lines);
+    for (; followed_ < end; ++followed_) Follow_Line(followed_);
+}
+
+void Tool_Course::Follow_Line(std::size_t k) {
+    const Course_Line& line = job_.Lines[k];
+    if (line.Step == 0) {
+        // The whole start text is taken at its first line.
+        if (k == static_cast<std::size_t>(job_.Head)) Follow_Start_Text();
+        return;
+    }
+    const Laser_Data_Type& step = view_.Step(line.Step);
+    if (Passed_Over(step)) return;
+    if (!step.CodeDirectInput) {
+        Follow_Drawn(k, line.Step);
+        return;
+    }
+    std::string block;
+    Text_Step_Block(d_, step, block);
+    Read_Line(k, block, step.Start_mm, line.Step);
+}
 
 // The start text sets the machine up for the job, which is drawn from the
 // processing origin: its modes hold for the blocks after it, as the scan
@@ -35,30 +63,17 @@ void Tool_Course::Follow_Brought(const Laser_Data_Type& step, int16_t number) { 
 // begins. Were a return or a foreign mode there taken as losing the tool,
 // no step of the job could ever be joined.
 void Tool_Course::Follow_Start_Text() {
-    if (start_text_followed_) return;
-    start_text_followed_ = true;
-    if (!d_.Process_Start_Write_at_nc) return;
     Settle_Drawn();
-    const Coordinates_Type at = d_.Laser_Data[static_cast<std::size_t>(head_)].End_mm;
+    const Coordinates_Type at = job_.Head > 0 ? view_.Step(job_.Head).End_mm : d_.Laser_Data[0].End_mm;
+    NC_Modal_State& state = reading_.Modal();
     std::string lines = d_.Process_Start, line;
     while (PullOut_TopOneLine(lines, line)) {
         NC_Modal_Found unconditional;
-        Set_Modal_Information_from_A_GCode_String(d_, s_, line, state_, unconditional, at);
+        Set_Modal_Information_from_A_GCode_String(d_, s_, line, state, unconditional, at);
     }
-    track_.Progress = Start_Text_Progress(d_, track_.Progress);
-    opening_ = opening_ && !track_.Progress.Begun;
-    Note(knowledge_.Known, 0, false);
-}
-
-void Tool_Course::Follow(const Laser_Data_Type& step, int16_t number, bool brought) {
-    if (Passed_Over(step)) return;
-    if (!step.CodeDirectInput) {
-        Follow_Drawn(step, number, brought);
-        return;
-    }
-    std::string block;
-    Text_Step_Block(d_, step, block);
-    Read_Line(block, step.Start_mm, number, brought);
+    NC_Reading_Track& track = reading_.Track();
+    track.Progress = Start_Text_Progress(d_, track.Progress);
+    Note(knowledge_.Known, 0);
 }
 
 // A step of the editor's own is written with its motion word and, but for
@@ -80,64 +95,66 @@ bool Tool_Course::Passed_Over(const Laser_Data_Type& step) {
 void Tool_Course::Settle_Drawn() {
     if (!drawn_pending_) return;
     drawn_pending_ = false;
+    NC_Modal_State& state = reading_.Modal();
     if (motion_step_) {
         const std::string& motion = Step_Motion_Word(d_, *motion_step_);
         if (!motion.empty()) {
-            state_.Agroup_Gcode = motion;
-            state_.Motion_Known = true;
+            state.Agroup_Gcode = motion;
+            state.Motion_Known = true;
         }
         motion_step_ = nullptr;
     }
-    track_.Progress = Program_Under_Way;
-    track_.Drawn = true;
-    track_.Exact_Known = false;
+    NC_Reading_Track& track = reading_.Track();
+    track.Progress = Program_Under_Way;
+    track.Drawn = true;
+    track.Exact_Known = false;
 }
 
 // Elsewhere a step the job holds is written as the builder writes it, and a
 // step brought from a job file is read as that file holds its block, whose
 // words the writer chose alike (the mode and the offset are the reader's
 // state's, not the block's).
-void Tool_Course::Follow_Drawn(const Laser_Data_Type& step, int16_t number, bool brought) {
+void Tool_Course::Follow_Drawn(std::size_t k, int16_t i) {
     Settle_Drawn();
+    const Laser_Data_Type& step = view_.Step(i);
+    const bool brought = view_.Brought(i);
     std::string block = brought ? step.CodeDirectStrings : std::string();
-    NC_Modal_State written = state_;
-    if (!brought && !Convert_for_Laser_Data_into_A_GCode(d_, s_, number, block, written)) {
+    NC_Modal_State written = reading_.Modal();
+    if (!brought && !Convert_for_Laser_Data_into_A_GCode(d_, s_, view_.Number(i), block, written)) {
         // A step no block is written for: the reader would find none.
-        const bool known = state_.Knows_Tool();
-        state_.Position_Known = false;
-        Note(known, number, brought);
+        NC_Modal_State& state = reading_.Modal();
+        const bool known = state.Knows_Tool();
+        state.Position_Known = false;
+        Note(known, i);
         return;
     }
-    Read_Line(block, step.Start_mm, number, brought);
+    Read_Line(k, block, step.Start_mm, i);
 }
 
-// One line read as the program's reader reads it. Before any block has run,
-// a line of a program that the program's calls name runs nowhere it stands
-// and changes nothing the reading knows (see Called_Programs).
-void Tool_Course::Read_Line(std::string_view line, const Coordinates_Type& at, int16_t number, bool brought) {
+// One line read as the program's reader reads it.
+void Tool_Course::Read_Line(std::size_t k, std::string_view block, const Coordinates_Type& at, int16_t i) {
     Settle_Drawn();
-    if (opening_) {
-        const Normalized_Block normalized(line);
-        if (Stands_In_Called_Program(d_, normalized.View(), calls_, in_called_)) return;
-    }
-    const bool known = state_.Knows_Tool();
+    const bool known = reading_.Modal().Knows_Tool();
     bool error = false;
-    Convert_for_GCode_into_A_Laser_Data(d_, s_, error, at, line, state_, Block_Read_Errors::Silent, &track_);
+    reading_.Read(k, at, block, error);
     // A block the reader cannot read at all places nothing after it.
-    if (error) state_.Position_Known = false;
-    opening_ = opening_ && !track_.Progress.Begun;
-    Note(known, number, brought);
+    if (error) reading_.Modal().Position_Known = false;
+    Note(known, i);
 }
 
-void Tool_Course::Note(bool known_before, int16_t number, bool brought) {
-    const bool known = state_.Knows_Tool();
+void Tool_Course::Note(bool known_before, int16_t i) {
+    const NC_Modal_State& state = reading_.Modal();
+    const bool known = state.Knows_Tool();
     if (known_before && !known) {
-        knowledge_.Lost_At = number;
-        knowledge_.Among_Brought = brought;
-        knowledge_.Lost_By = track_.Unfollowed_Word;
+        knowledge_.Among_Brought = i > 0 && view_.Brought(i);
+        knowledge_.Lost_At = i > 0 ? view_.Number(i) : 0;
+        knowledge_.Lost_By = reading_.Track().Unfollowed_Word;
     }
     knowledge_.Known = known;
-    plain_ = known && state_.Frame_Known && !state_.Parameter_Entry && !opening_;
+    knowledge_.Lands = known || (state.Frame_Known && state.Foreign_Modes == 0 && state.Absolute_Value_Mode &&
+                                 !state.Program_Ended && !state.Parameter_Entry);
+    const bool opening = !reading_.Track().Progress.Begun;
+    plain_ = known && state.Frame_Known && !state.Parameter_Entry && !opening;
 }
 
 }  // namespace marvok

@@ -6,17 +6,22 @@
 // end the last point the reader knew, which is no point the machine stands
 // on. A step carries no mark of it, and the job file no field: every typed
 // block is stored as written, and reading the blocks again in their order,
-// as the program written from the job is read, tells it anew.
+// as the program written from the job is read, tells it anew. The job's
+// program is read so along its course (see Course_Reading), as the program
+// file reader reads a program.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/definition.h"
 #include "common/ports/services.h"
-#include "engine/nc/nc_block_reader.h"
-#include "engine/nc/nc_called_programs.h"
-#include "engine/nc/nc_modal_state.h"
+#include "engine/nc/nc_course.h"
+#include "engine/nc/nc_course_reading.h"
+#include "engine/nc/nc_job_lines.h"
+#include "engine/nc/nc_job_view.h"
 
 namespace marvok {
 
@@ -24,9 +29,12 @@ namespace marvok {
 // program, and, where it does not, where it lost it: the step whose block
 // left the tool unknown, among the steps an edit brings when
 // `Among_Brought`, and the word that did where the reader names one ("G68",
-// "E2").
+// "E2"). `Lands`: an absolute move of the editor's own written there goes
+// where it names, in the frame the job is drawn in, also where the reader
+// does not know where it starts from.
 struct Tool_Knowledge {
     bool Known = true;
+    bool Lands = true;
     int16_t Lost_At = 0;
     bool Among_Brought = false;
     std::string Lost_By;
@@ -34,22 +42,19 @@ struct Tool_Knowledge {
 
 class Tool_Course {
 public:
-    // At the program's start, before the job's first step. `calls` are the
-    // programs the program's calls name (see Called_Programs); it must
-    // outlive the course.
-    Tool_Course(Definition& d, Services& s, const Called_Programs& calls);
+    // At the program's start, before the first step of `view` (the job, or
+    // the job an edit would leave); the view must outlive the course.
+    Tool_Course(Definition& d, Services& s, const Job_View& view);
+    Tool_Course(const Tool_Course&) = delete;
+    Tool_Course& operator=(const Tool_Course&) = delete;
 
-    // Follows the job's steps after those already followed up to step
-    // `last`, with the start text where the builder writes it among them
-    // (see Steps_Before_Start_Text). The tool stands where the job begins:
-    // the start text sets the machine up for the steps, which are drawn
-    // from the processing origin, and loses nothing.
-    void Follow_Job_To(int16_t last);
-    // Follows step `number` of steps an edit brings, not (yet) the job's,
-    // after those followed. A step of the editor's own among them is read,
-    // where it must be, as its block stands in the step, as a job file
-    // holds it.
-    void Follow_Brought(const Laser_Data_Type& step, int16_t number);
+    // Follows the view's steps after those already followed up to step
+    // `last`, with the start text where the builder writes it among them.
+    // The tool stands where the job begins: the start text sets the
+    // machine up for the steps, which are drawn from the processing
+    // origin, and loses nothing. A step brought by an edit is read, where it
+    // must be, as its block stands in the step, as a job file holds it.
+    void Follow_To(int16_t last);
 
     const Tool_Knowledge& Knowledge() const { return knowledge_; }
 
@@ -59,29 +64,25 @@ public:
     void Read_Every_Block() { read_every_block_ = true; }
 
 private:
+    void Follow_Line(std::size_t k);
     void Follow_Start_Text();
-    void Follow(const Laser_Data_Type& step, int16_t number, bool brought);
-    void Follow_Drawn(const Laser_Data_Type& step, int16_t number, bool brought);
+    void Follow_Drawn(std::size_t k, int16_t i);
     bool Passed_Over(const Laser_Data_Type& step);
     void Settle_Drawn();
-    void Read_Line(std::string_view line, const Coordinates_Type& at, int16_t number, bool brought);
+    void Read_Line(std::size_t k, std::string_view block, const Coordinates_Type& at, int16_t i);
     // Notes what the reader knows after a line or step: where it lost the
     // tool, and whether the steps of the editor's own after it may be taken
     // as they stand.
-    void Note(bool known_before, int16_t number, bool brought);
+    void Note(bool known_before, int16_t i);
 
     Definition& d_;
     Services& s_;
-    const Called_Programs& calls_;
-    NC_Modal_State state_;
-    NC_Reading_Track track_;
+    const Job_View& view_;
+    Job_Lines job_;
+    std::optional<NC_Course> course_;
+    Course_Reading reading_;
     Tool_Knowledge knowledge_;
-    int16_t followed_ = 0;  // the job's steps followed
-    int16_t head_ = 0;      // the job's steps before the start text
-    bool start_text_followed_ = false;
-    // No block has run yet, or the lines stand in a program a call names.
-    bool opening_ = true;
-    bool in_called_ = false;
+    std::size_t followed_ = 0;  // the lines followed
     bool read_every_block_ = false;
     // The reader knows the tool, in a frame it knows, past the program's
     // opening: a step of the editor's own cannot change that.

@@ -126,26 +126,18 @@ const std::vector<Edit_Row>& Edit_Rows() {
         {"InsertAfterARotatedStep", &Rotated_Program,
          [](Typed_Edit_Env& env, const std::string&) { Insert_Cut(env, 5, P(40, 40), P(50, 40)); }, 5,
          "G01X60.Y10.F1000;", 4, "G68", true},
-        // Read where the palette puts it, the typed rapid ends at (60, 15):
-        // the rotated cut after it would be joined to where it is stored.
+        // Read where the palette puts it, the typed rapid would run from
+        // where step 5 is stored to end, in a frame the reader cannot place.
         {"TypedCodeInsertedInTheRotatedPart", &Rotated_Program,
-         [](Typed_Edit_Env& env, const std::string&) { Insert_Typed(env, 5, P(30, 10), "G00X60.Y15."); }, 6,
-         "G01X60.Y20.;", 4, "G68", true},
-        // The step placed again after the word of no class, moved: the
-        // join before it would start where the lost step is stored to end.
-        {"MoveOfTheStepAfterAWordOfNoClass", &Lost_Word_Program,
-         [](Typed_Edit_Env& env, const std::string&) { Move_Step(env, 5, "0", "-2"); }, 4, "G01X60.Y20.F2000E2;",
-         4, "E2"},
+         [](Typed_Edit_Env& env, const std::string&) { Insert_Typed(env, 5, P(30, 10), "G00X60.Y15."); }, 5,
+         "G01X60.Y10.F1000;", 4, "G68", true},
+
         {"ModifyInTheRotatedPart", &Rotated_Program,
          [](Typed_Edit_Env& env, const std::string&) { Modify_Into_Cut(env, 6, P(40, 40), P(50, 40)); }, 5,
          "G01X60.Y10.F1000;", 4, "G68", true},
         {"FileInsertedInTheRotatedPart", &Rotated_Program,
          [](Typed_Edit_Env& env, const std::string& file) { Insert_File(env, 5, file, P(100, 100)); }, 5,
          "G01X60.Y10.F1000;", 4, "G68"},
-        // The gap the word of no class leaves would be joined to where the
-        // step after it is stored to start.
-        {"DeleteOfAWordOfNoClass", &Lost_Word_Program,
-         [](Typed_Edit_Env& env, const std::string&) { Delete_Step(env, 4); }, 5, "G01X60.Y40.;", 4, "E2"},
         // ---- Accepted: the joins touch only points the reader placed ----
         {"InsertBeforeTheRotatedPart", &Rotated_Program,
          [](Typed_Edit_Env& env, const std::string&) { Insert_Cut(env, 3, P(30, 10), P(40, 10)); }},
@@ -160,6 +152,17 @@ const std::vector<Edit_Row>& Edit_Rows() {
          [](Typed_Edit_Env& env, const std::string& file) { Insert_File(env, 8, file, P(5, 5)); }},
         {"DeleteOfACutAfterThePlacedStep", &Lost_Word_Program,
          [](Typed_Edit_Env& env, const std::string&) { Delete_Step(env, 6); }},
+        // The step placed again after the word of no class, moved: the
+        // joining move before it runs dark from wherever the machine stands
+        // to the absolute point it names, where the moved cut starts.
+        {"MoveOfTheStepAfterAWordOfNoClass", &Lost_Word_Program,
+         [](Typed_Edit_Env& env, const std::string&) { Move_Step(env, 5, "0", "-2"); }},
+        // Without the word of no class the job knows the tool throughout:
+        // the block that lost it can be taken away, or the step after it.
+        {"DeleteOfAWordOfNoClass", &Lost_Word_Program,
+         [](Typed_Edit_Env& env, const std::string&) { Delete_Step(env, 4); }},
+        {"DeleteOfTheStepAfterAWordOfNoClass", &Lost_Word_Program,
+         [](Typed_Edit_Env& env, const std::string&) { Delete_Step(env, 5); }},
     };
     return rows;
 }
@@ -202,7 +205,7 @@ TEST_P(Unplaced_Join, IsRefusedNamingTheStepOrMadeCuttingWhatIsDrawn) {
 
     EXPECT_TRUE(env.Messages.All_Expected_Shown());
     ASSERT_EQ(env.Messages.Shown.size(), row.Asked.size() + (refused ? 1u : 0u) + (row.Nothing_Set_Told ? 1u : 0u))
-        << env.Messages.Shown.back().Text;
+        << (env.Messages.Shown.empty() ? std::string() : env.Messages.Shown.back().Text);
     if (!refused) {
         // The main window's resize after a file insert redraws every step.
         const std::vector<std::string>& calls = env.Parent.Calls;
@@ -224,34 +227,46 @@ TEST_P(Unplaced_Join, IsRefusedNamingTheStepOrMadeCuttingWhatIsDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(Edits, Unplaced_Join, ::testing::ValuesIn(Edit_Rows()), testing::Case_Names());
 
-// The steps a file brings are read where they go in: a file that ends where
-// the reader lost the tool is not joined to the job's step after it.
-TEST(Unplaced_Join_Of_A_File, AFileEndingWhereTheToolIsLostIsNotJoined) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string file = dir.filePath("part.mk3").toStdString();
-    QFile f(QString::fromStdString(file));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    Typed_Edit_Env env;
-    env.Read_As_New_Job(Lost_Word_Program);
-    Definition& d = env.d();
-    Insert_File(env, 3, file, P(40, 20));
-    Laser_Data_Type lost = testing::Typed_Code("G28X0.Y0.;");
-    lost.Start_mm = lost.End_mm = {50, 30};
-    d.Read_Laser_Data[3] = lost;
-    env.Data_Files.Read_Count = 3;
-    const auto before = std::make_unique<Definition>(d);
-    env.Messages.Expect("ﾃﾞｰﾀ編集 ｴﾗｰ");
+// The steps a file brings are read where they go in. A file that ends in a
+// frame the reader cannot place is not joined to the job's step after it;
+// one that ends where a return left the tool is joined by a joining move,
+// which runs dark to the point the step after it starts at.
+TEST(Unplaced_Join_Of_A_File, IsJoinedOnlyWhereAMoveWrittenAfterItLands) {
+    for (const bool rotated : {true, false}) {
+        SCOPED_TRACE(rotated ? "rotated" : "returned");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string file = dir.filePath("part.mk3").toStdString();
+        QFile f(QString::fromStdString(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        Typed_Edit_Env env;
+        env.Read_As_New_Job(Lost_Word_Program);
+        Definition& d = env.d();
+        Insert_File(env, 3, file, P(40, 20));
+        Laser_Data_Type lost = testing::Typed_Code(rotated ? "G68X0.Y0.R30.;" : "G28X0.Y0.;");
+        lost.Start_mm = lost.End_mm = {50, 30};
+        d.Read_Laser_Data[3] = lost;
+        env.Data_Files.Read_Count = 3;
+        const auto before = std::make_unique<Definition>(d);
+        if (rotated) env.Messages.Expect("ﾃﾞｰﾀ編集 ｴﾗｰ");
 
-    env.Palette_Model.cmdOK_Click();
+        env.Palette_Model.cmdOK_Click();
 
-    EXPECT_TRUE(env.Messages.All_Expected_Shown());
-    ASSERT_EQ(env.Messages.Shown.size(), 1u);
-    EXPECT_NE(env.Messages.Shown[0].Text.find("内容  挿入するﾃﾞｰﾀのﾃﾞｰﾀ番号3のﾜｰﾄﾞ(G28)の後は工具の位置が分からない"),
-              std::string::npos)
-        << env.Messages.Shown[0].Text;
-    Expect_Job_Unchanged(d, *before);
+        EXPECT_TRUE(env.Messages.All_Expected_Shown());
+        if (!rotated) {
+            EXPECT_TRUE(env.Messages.Shown.empty());
+            env.Picture.Redraw(d);
+            env.Expect_Both_Truths_Kept();
+            env.Expect_Consistent();
+            continue;
+        }
+        ASSERT_EQ(env.Messages.Shown.size(), 1u);
+        EXPECT_NE(env.Messages.Shown[0].Text.find("内容  挿入するﾃﾞｰﾀのﾃﾞｰﾀ番号3のﾜｰﾄﾞ(G68)の後は工具の位置が分からない"),
+                  std::string::npos)
+            << env.Messages.Shown[0].Text;
+        Expect_Job_Unchanged(d, *before);
+    }
 }
 
 }  // namespace

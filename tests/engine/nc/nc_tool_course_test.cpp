@@ -44,12 +44,12 @@ void Read_As_Job(NC_Env& env, const std::vector<std::string>& lines) {
 // in turn.
 std::vector<int16_t> Steps_Lost_After(NC_Env& env, bool every_block) {
     Definition& d = env.d();
-    const Called_Programs calls = Called_Programs::Of_Job(d);
-    Tool_Course course(d, env.S, calls);
+    const Job_View view(d);
+    Tool_Course course(d, env.S, view);
     if (every_block) course.Read_Every_Block();
     std::vector<int16_t> lost;
     for (int16_t i = 1; i <= d.Laser_Data_Counter; ++i) {
-        course.Follow_Job_To(i);
+        course.Follow_To(i);
         if (!course.Knowledge().Known) lost.push_back(i);
     }
     return lost;
@@ -61,6 +61,7 @@ struct Course_Case {
     std::vector<int16_t> Lost_After;
     int16_t First_Lost;       // where the first of them was lost
     const char* Lost_By;      // and by which word
+    bool Lands;               // whether an absolute move written there goes where it names
 };
 
 std::ostream& operator<<(std::ostream& out, const Course_Case& c) { return out << c.Name; }
@@ -75,11 +76,12 @@ TEST_P(Tool_Course_Table, LosesTheToolWhereTheProgramDoes) {
     EXPECT_EQ(Steps_Lost_After(env, false), c.Lost_After);
     EXPECT_EQ(Steps_Lost_After(env, true), c.Lost_After);
 
-    const Called_Programs calls = Called_Programs::Of_Job(env.d());
-    Tool_Course course(env.d(), env.S, calls);
-    course.Follow_Job_To(c.Lost_After.front());
+    const Job_View view(env.d());
+    Tool_Course course(env.d(), env.S, view);
+    course.Follow_To(c.Lost_After.front());
     EXPECT_EQ(course.Knowledge().Lost_At, c.First_Lost);
     EXPECT_EQ(course.Knowledge().Lost_By, c.Lost_By);
+    EXPECT_EQ(course.Knowledge().Lands, c.Lands);
     EXPECT_FALSE(course.Knowledge().Among_Brought);
     EXPECT_TRUE(env.Messages.Shown.empty());
 }
@@ -94,21 +96,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "G69;", "G00X0.Y0.;", "M30;", "G00X5.Y5.;"},
                     {4, 5, 6, 7, 9, 10},
                     4,
-                    "G68"},
+                    "G68",
+                    false},
         // Only the block with the word of no class leaves the tool
         // unknown: the absolute point after it places it again.
         Course_Case{"AWordOfNoClass",
                     {"G90;", "G92X0.Y0.;", "G00X40.Y20.;", "G01X60.Y20.F2000E2;", "G01X60.Y40.;", "G00X0.Y0.;"},
                     {4},
                     4,
-                    "E2"},
+                    "E2",
+                    true},
         // An increment moves a tool the reader does not know to no point it
-        // knows.
+        // knows, and so would a move of the editor's own written there.
         Course_Case{"IncrementsAfterAReturn",
                     {"G92X0.Y0.;", "G91;", "G00X10.Y10.;", "G28X0.Y0.;", "G00X10.Y10.;", "G90;", "G00X5.Y5.;"},
                     {4, 5, 6},
                     4,
-                    "G28"},
+                    "G28",
+                    false},
         // A program the main program calls runs nowhere it stands; the call
         // leaves the tool where the drawing cannot tell.
         Course_Case{"ACalledProgramBeforeTheMainOne",
@@ -116,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "M98P9100;", "G00X20.Y20.;", "M30;"},
                     {8, 10},
                     8,
-                    "M98"}),
+                    "M98",
+                    true}),
     testing::Case_Names());
 
 // A start text that returns the machine home still leaves the tool where
@@ -157,26 +163,39 @@ TEST(Tool_Course, StepsOfTheEditorsOwnAreReadWhereTheToolIsLost) {
     EXPECT_EQ(Steps_Lost_After(env, true), lost);
 }
 
-// Steps an edit brings are followed where the course stands.
-TEST(Tool_Course, StepsBroughtAreReadWhereTheCourseStands) {
+// Steps an edit brings are followed where they go in, and the job's steps
+// after them as the edit leaves them.
+TEST(Tool_Course, StepsBroughtAreReadWhereTheyGoIn) {
     NC_Env env;
-    Read_As_Job(env, {"G90;", "G92X0.Y0.;", "G00X40.Y20.;", "G01X60.Y20.F1000;"});
-    const Called_Programs calls = Called_Programs::Of_Job(env.d());
-    Tool_Course course(env.d(), env.S, calls);
-    course.Follow_Job_To(4);
-    course.Follow_Brought(testing::Typed_Code("G01X70.Y20.;"), 1);
+    Read_As_Job(env, {"G90;", "G92X0.Y0.;", "G00X40.Y20.;", "G01X60.Y20.F1000;", "G28X0.Y0.;", "G91G01X5.;"});
+    // A step of the editor's own after the return places the tool again:
+    // its block names an absolute X and Y.
+    Laser_Data_Type move = testing::Step(Op_Straight_Move, {0, 0}, {5, 5});
+    move.CodeDirectStrings = "G00X5.Y5.;";
+    const std::vector<Laser_Data_Type> brought{testing::Typed_Code("G01X70.Y20.;"), testing::Typed_Code("G28X0.Y0.;"),
+                                               move};
+    // In place of the job's return: the increment after it is placed.
+    const Job_View view(env.d(), 5, 5, brought);
+    Tool_Course course(env.d(), env.S, view);
+    course.Follow_To(5);
     EXPECT_TRUE(course.Knowledge().Known);
-    course.Follow_Brought(testing::Typed_Code("G28X0.Y0.;"), 2);
+    course.Follow_To(6);
     EXPECT_FALSE(course.Knowledge().Known);
     EXPECT_EQ(course.Knowledge().Lost_At, 2);
     EXPECT_TRUE(course.Knowledge().Among_Brought);
     EXPECT_EQ(course.Knowledge().Lost_By, "G28");
-    // A step of the editor's own after it places the tool again: its block
-    // names an absolute X and Y.
-    Laser_Data_Type move = testing::Step(Op_Straight_Move, {0, 0}, {5, 5});
-    move.CodeDirectStrings = "G00X5.Y5.;";
-    course.Follow_Brought(move, 3);
+    // A return loses where the tool is, not the frame: an absolute move
+    // written there goes where it names.
+    EXPECT_TRUE(course.Knowledge().Lands);
+    course.Follow_To(8);
     EXPECT_TRUE(course.Knowledge().Known);
+    // Without the steps brought, the job's own return loses the tool.
+    const Job_View job(env.d());
+    Tool_Course own(env.d(), env.S, job);
+    own.Follow_To(6);
+    EXPECT_FALSE(own.Knowledge().Known);
+    EXPECT_EQ(own.Knowledge().Lost_At, 5);
+    EXPECT_FALSE(own.Knowledge().Among_Brought);
 }
 
 // The editor's own steps taken as they stand tell what reading their blocks

@@ -1,0 +1,73 @@
+#include "engine/nc/nc_course_reading.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/nc/nc_words.h"
+
+namespace marvok {
+
+Course_Reading::Course_Reading(Definition& d, Services& s, const Course_Lines& lines, const NC_Course* course,
+                               Block_Read_Errors errors)
+    : d_(d), s_(s), lines_(lines), course_(course), errors_(errors), modal_(Start_NC_Modal_State(d)) {
+    // A program that switches its own beam starts with it off.
+    track_.Own_Beam = lines.Own_Beam();
+    track_.From_Course = course != nullptr;
+    modal_.Beam_Known = track_.Own_Beam;
+}
+
+Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& start_work, std::string_view block,
+                                     bool& convert_error_flag) {
+    if (course_) {
+        track_.Truth = course_->Truth_At(k);
+        track_.Straight_Truth = course_->Straight_Truth_At(k);
+        track_.Call_Truth = course_->Truth_After_Call(k);
+        track_.Call_Motion = course_->Motion_After_Call(k);
+    }
+    if (lines_[k].Stands_Apart) return Read_Apart(start_work, block, convert_error_flag);
+    Laser_Data_Type read =
+        Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, modal_, errors_, &track_);
+    motion_after_ = modal_.Agroup_Gcode;
+    return read;
+}
+
+// Read as a block past the program's end, and forgotten: what the reading
+// knows stays as it was before the line. Only a parameter entry the line
+// begins or ends carries on: its lines are data in a called program too.
+Laser_Data_Type Course_Reading::Read_Apart(const Coordinates_Type& start_work, std::string_view block,
+                                           bool& convert_error_flag) {
+    const NC_Modal_State modal = modal_;
+    const NC_Reading_Track track = track_;
+    modal_.Program_Ended = true;
+    track_.Truth = track_.Straight_Truth = 0;
+    Laser_Data_Type read =
+        Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, modal_, errors_, &track_);
+    const bool entry = modal_.Parameter_Entry;
+    motion_after_ = modal_.Agroup_Gcode;
+    modal_ = modal;
+    modal_.Parameter_Entry = entry;
+    // What the line does, as far as the beam goes, is told of it all the
+    // same: a call runs its blocks where it lands.
+    std::optional<Block_Motion> motion = std::move(track_.Motion);
+    const Program_Beam program = track_.Program;
+    track_ = track;
+    track_.Motion = std::move(motion);
+    track_.Program = program;
+    return read;
+}
+
+bool Course_Reading::Feed_In_Force() const { return Is_Feed_Word(d_, modal_.Agroup_Gcode); }
+
+Laser_Data_Type Read_Beam_Code_Step(Definition& d, Services& s, const std::string& code, const Coordinates_Type& at,
+                                    const NC_Reading_Track::Knowledge& before) {
+    NC_Modal_State modal = Start_NC_Modal_State(d);
+    modal.Agroup_Gcode = Motion_Code_Word(d, before.Operation);
+    modal.Foreign_Modes = before.Foreign_Modes;
+    modal.Position_Known = before.Position_Known;
+    modal.Motion_Known = before.Motion_Known;
+    modal.Program_Ended = before.Program_Ended;
+    bool error = false;
+    return Convert_for_GCode_into_A_Laser_Data(d, s, error, at, code, modal, Block_Read_Errors::Silent);
+}
+
+}  // namespace marvok
