@@ -90,7 +90,10 @@ struct Job_Builder {
         const Coordinates_Type offsets[] = {{0, -r}, {r, 0}, {0, r}, {-r, 0}};
         const Coordinates_Type start{c.X + offsets[side].X, c.Y + offsets[side].Y};
         Move_To(start);
-        Laser_Data_Type& circle = Add(Op_Circle, start, {{static_cast<int16_t>(Pick(2)), side, 1}}, Feed());
+        // Picks sequenced one by one: argument order differs between compilers.
+        const int16_t speed = Feed();
+        const int16_t turn = static_cast<int16_t>(Pick(2));
+        Laser_Data_Type& circle = Add(Op_Circle, start, {{turn, side, 1}}, speed);
         circle.Center_mm = c;
         circle.Radius_mm = r;
     }
@@ -144,7 +147,9 @@ struct Job_Builder {
     // A move to the centre and the circle cut. Two steps at most.
     void Circle_Cut(Coordinates_Type c) {
         Move_To(c);
-        Laser_Data_Type& cut = Add(Op_Circle_Cut, c, {{static_cast<int16_t>(Pick(2)), 0, -1}}, Feed());
+        const int16_t speed = Feed();
+        const int16_t turn = static_cast<int16_t>(Pick(2));
+        Laser_Data_Type& cut = Add(Op_Circle_Cut, c, {{turn, 0, -1}}, speed);
         cut.Center_mm = c;
         cut.Radius_mm = Eighths(1.0f, 3.5f);
     }

@@ -119,22 +119,32 @@ struct Typed_Code_Builder {
         switch (Pick(13)) {
         case 0: Typed("M08"); break;
         case 1: Typed("M08G01" + Target_Words(chord)); break;
-        case 2: Typed("F" + std::to_string(300 + 100 * Pick(5)) + "G01" + Target_Words(chord)); break;
+        case 2: {
+            // Picks sequenced one by one: operand order differs between compilers.
+            const std::string words = Target_Words(chord);
+            Typed("F" + std::to_string(300 + 100 * Pick(5)) + "G01" + words);
+            break;
+        }
         case 3: Typed("M09G00" + Target_Words(chord)); break;
         case 4: Typed(Pick(2) == 0 ? "S1200M03" : "T05M06"); break;
         case 5: {
             const std::string words = Target_Words(chord);
             if (chord == 0) break;
             // A radius somewhat over half the chord, in whole thousandths.
-            Typed("M08G0" + std::to_string(2 + Pick(2)) + words + "R" + Number_Text(chord / 2 + 1 + Pick(3000)));
+            const int64_t radius = chord / 2 + 1 + Pick(3000);
+            const int turn = 2 + Pick(2);
+            Typed("M08G0" + std::to_string(turn) + words + "R" + Number_Text(radius));
             break;
         }
         case 6: Typed("G04X0.5"); break;
         case 7: Typed("M98"); break;
         case 8: Typed(state.Absolute_Value_Mode ? "G91" : "G90"); break;
-        case 9:
-            Typed("G92X" + Number_Text(Pick(4001) - 2000) + "Y" + Number_Text(Pick(4001) - 2000));
+        case 9: {
+            const int64_t y = Pick(4001) - 2000;
+            const int64_t x = Pick(4001) - 2000;
+            Typed("G92X" + Number_Text(x) + "Y" + Number_Text(y));
             break;
+        }
         case 10: Typed("/M01"); break;
         case 11: Typed("M08G01" + Target_Words(chord) + "M09"); break;
         default: Typed("M05"); break;
