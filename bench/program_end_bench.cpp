@@ -36,7 +36,7 @@ void BM_Tool_Course_All_Typed(benchmark::State& state) {
     env.Keep_All_As_Typed_Code();
     const int16_t last = d.Laser_Data_Counter;
     for (auto _ : state) {
-        const Seam_Tool_Knowledge known = Tool_Known_About(d, env.S, last, last, {});
+        const Seam_Tool_Knowledge known = Tool_Known_About(d, env.S, last, last, Edited_Block::Kept);
         benchmark::DoNotOptimize(known.After.Known);
         if (!known.After.Known) {
             state.SkipWithError("the generated job loses the tool");

@@ -83,7 +83,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
     for (const std::string& text : program.Texts) lines.Add_Text(text);
     lines.Finish();
     const NC_Course course(d, lines);
-    Course_Reading reading(d, s, lines, &course);
+    Course_Reading reading(d, s, &lines, &course);
     // The beam codes the builder writes are taken off again where it would
     // write them back, once every step is read.
     Beam_Code_Takeoff takeoff(d, [&d, &s](const std::string& code, const Laser_Data_Type& before,

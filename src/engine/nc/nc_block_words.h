@@ -30,6 +30,7 @@ struct Program_Progress {
     // program follows it. After it, a program number line begins another
     // program, whose blocks run only where they are called.
     bool Body = false;
+    bool operator==(const Program_Progress&) const = default;
 };
 // A block read where no beginning is asked about: the program has run
 // before it.

@@ -141,6 +141,13 @@ Course_Line& Course_Lines::New_Line(std::string_view text, int16_t step, Course_
 void Course_Lines::Add_Text(std::string_view text, int16_t step) { Add(text, step, Role::Line); }
 void Course_Lines::Add_Start_Text(std::string_view text) { Add(text, 0, Role::Start_Text); }
 void Course_Lines::Add_Drawn(int16_t step, const Laser_Data_Type& drawn) {
+    if (progress_ == Program_Under_Way && !in_subroutine_) {
+        // Most steps: within the program's body, a step of the editor's own
+        // begins, ends and jumps nowhere.
+        roles_.push_back(Role::Drawn);
+        New_Line({}, step, Course_Line_Kind::Drawn).Motion = Motion_Put_In_Force(drawn);
+        return;
+    }
     Add({}, step, Role::Drawn);
     lines_.back().Motion = Motion_Put_In_Force(drawn);
 }

@@ -134,6 +134,11 @@ public:
     void Add_Text(std::string_view text, int16_t step = 0);
     void Add_Start_Text(std::string_view text);
     void Add_Drawn(int16_t step, const Laser_Data_Type& drawn);
+    // Room for `lines` lines in all.
+    void Reserve(std::size_t lines) {
+        lines_.reserve(lines);
+        roles_.reserve(lines);
+    }
     void Add_Comment(std::string_view text, int16_t step);
     // Every line added: the bodies are found, the calls looked up and the
     // lines of called programs written before the one that runs marked.

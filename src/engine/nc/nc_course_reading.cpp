@@ -7,11 +7,11 @@
 
 namespace marvok {
 
-Course_Reading::Course_Reading(Definition& d, Services& s, const Course_Lines& lines, const NC_Course* course,
+Course_Reading::Course_Reading(Definition& d, Services& s, const Course_Lines* lines, const NC_Course* course,
                                Block_Read_Errors errors)
     : d_(d), s_(s), lines_(lines), course_(course), errors_(errors), modal_(Start_NC_Modal_State(d)) {
     // A program that switches its own beam starts with it off.
-    track_.Own_Beam = lines.Own_Beam();
+    track_.Own_Beam = lines && lines->Own_Beam();
     track_.From_Course = course != nullptr;
     modal_.Beam_Known = track_.Own_Beam;
 }
@@ -24,7 +24,7 @@ Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& star
         track_.Call_Truth = course_->Truth_After_Call(k);
         track_.Call_Motion = course_->Motion_After_Call(k);
     }
-    if (lines_[k].Stands_Apart) return Read_Apart(start_work, block, convert_error_flag);
+    if (lines_ && (*lines_)[k].Stands_Apart) return Read_Apart(start_work, block, convert_error_flag);
     Laser_Data_Type read =
         Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, modal_, errors_, &track_);
     motion_after_ = modal_.Agroup_Gcode;

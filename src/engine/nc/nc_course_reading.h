@@ -27,10 +27,10 @@ namespace marvok {
 
 class Course_Reading {
 public:
-    // `lines`, and `course` where given, must outlive the reading; without a
-    // course no path leaves the order the lines stand in and no call's
-    // body is held.
-    Course_Reading(Definition& d, Services& s, const Course_Lines& lines, const NC_Course* course,
+    // `lines` and `course`, where given, must outlive the reading; without
+    // lines no line stands apart, and without a course no path leaves the
+    // order the lines stand in and no call's body is held.
+    Course_Reading(Definition& d, Services& s, const Course_Lines* lines, const NC_Course* course,
                    Block_Read_Errors errors = Block_Read_Errors::Told);
     // The step line `k` (its block `block`) describes, starting at
     // start_work. convert_error_flag is set when the block cannot be read
@@ -61,7 +61,7 @@ private:
 
     Definition& d_;
     Services& s_;
-    const Course_Lines& lines_;
+    const Course_Lines* lines_;
     const NC_Course* course_;
     Block_Read_Errors errors_;
     NC_Modal_State modal_;

@@ -22,6 +22,7 @@ Job_Lines::Job_Lines(const Job_View& view) : Lines(view.D()) {
     const Definition& d = view.D();
     Head = Steps_Before_Start_Text(view, Called_Programs::Of_Job(view));
     const int16_t last = view.Size();
+    Lines.Reserve(static_cast<std::size_t>(last) + 16);
     for (int16_t i = 1; i <= std::min(Head, last); ++i) Add_Step_Line(view, i, Lines);
     if (d.Process_Start_Write_at_nc) {
         const std::size_t before = Lines.Size();

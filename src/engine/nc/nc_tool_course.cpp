@@ -4,6 +4,7 @@
 
 #include "common/numbers/number_texts.h"
 #include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_called_programs.h"
 #include "engine/nc/nc_line_tail.h"
 #include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_text_step.h"
@@ -13,11 +14,35 @@ namespace marvok {
 
 namespace {
 
+// Whether a typed line may begin a program, a subroutine or a body a call
+// names, or call one: every such line names a program number ("O", ":"), a
+// subroutine ("o<name>") or a P, H or Q.
+bool May_Begin_Or_Call(std::string_view text) {
+    return text.find_first_of("OoPpHhQq:") != std::string_view::npos;
+}
+
+// The lines of the job's program, where the course through them may leave
+// their order or pass some by; elsewhere the steps are read in order.
+std::optional<Job_Lines> Lines_Of(const Job_View& view) {
+    for (int i = 1; i <= view.Size(); ++i) {
+        const Laser_Data_Type& step = view.Step(i);
+        if (step.CodeDirectInput && May_Begin_Or_Call(step.CodeDirectStrings))
+            return std::optional<Job_Lines>(std::in_place, view);
+    }
+    return std::nullopt;
+}
+
+bool Holds_Typed_Code(const Job_View& view) {
+    for (int i = 1; i <= view.Size(); ++i)
+        if (view.Step(i).CodeDirectInput) return true;
+    return false;
+}
+
 // The course of a program that leaves the order of its lines tells what a
 // call's body leaves; one that does not needs none.
-std::optional<NC_Course> Course_Of(const Definition& d, const Job_Lines& job) {
-    if (!job.Lines.Has_Edges()) return std::nullopt;
-    return std::optional<NC_Course>(std::in_place, d, job.Lines);
+std::optional<NC_Course> Course_Of(const Definition& d, const std::optional<Job_Lines>& job) {
+    if (!job || !job->Lines.Has_Edges()) return std::nullopt;
+    return std::optional<NC_Course>(std::in_place, d, job->Lines);
 }
 
 }  // namespace
@@ -26,35 +51,52 @@ Tool_Course::Tool_Course(Definition& d, Services& s, const Job_View& view)
     : d_(d),
       s_(s),
       view_(view),
-      job_(view),
+      job_(Lines_Of(view)),
+      typed_(Holds_Typed_Code(view)),
+      head_(job_ ? job_->Head : Steps_Before_Start_Text(view, Called_Programs::Of_Job(view))),
       course_(Course_Of(d, job_)),
-      reading_(d, s, job_.Lines, course_ ? &*course_ : nullptr, Block_Read_Errors::Silent) {}
+      reading_(d, s, job_ ? &job_->Lines : nullptr, course_ ? &*course_ : nullptr, Block_Read_Errors::Silent) {}
 
 void Tool_Course::Follow_To(int16_t last) {
-    const int steps = std::clamp<int>(last, 0, view_.Size());
+    const int end = std::clamp<int>(last, 0, view_.Size());
     // The start text stands after the job's first steps: a point after them
     // is after it too.
-    std::size_t end = steps > 0 ? job_.Line_Of_Step(static_cast<int16_t>(steps)) + 1 : 0;
-    if (steps >= job_.Head) end = std::max(end, static_cast<std::size_t>(job_.Head) + job_.Start_Lines);
-    for (; followed_ < end; ++followed_) Follow_Line(followed_);
+    if (followed_ == head_ && end >= head_) Follow_Start_Text();
+    if (!job_ && !typed_ && plain_ && !read_every_block_ && followed_ >= head_) Pass_Over_To(end);
+    while (followed_ < end) {
+        ++followed_;
+        Follow(followed_);
+        if (followed_ == head_) Follow_Start_Text();
+    }
 }
 
-void Tool_Course::Follow_Line(std::size_t k) {
-    const Course_Line& line = job_.Lines[k];
-    if (line.Step == 0) {
-        // The whole start text is taken at its first line.
-        if (k == static_cast<std::size_t>(job_.Head)) Follow_Start_Text();
-        return;
+// In a job of the editor's own steps alone, once the tool is known in a
+// frame the reader knows, every step is taken as it stands: only the last
+// that puts its motion word in force counts.
+void Tool_Course::Pass_Over_To(int end) {
+    if (end <= followed_) return;
+    for (int i = end; i > followed_; --i) {
+        const Laser_Data_Type& step = view_.Step(i);
+        if (step.ReferenceDirectInput) continue;
+        drawn_pending_ = true;
+        if (step.Operation != Op_Circle_Cut) {
+            motion_step_ = &step;
+            break;
+        }
     }
-    const Laser_Data_Type& step = view_.Step(line.Step);
+    followed_ = static_cast<int16_t>(end);
+}
+
+void Tool_Course::Follow(int16_t i) {
+    const Laser_Data_Type& step = view_.Step(i);
     if (Passed_Over(step)) return;
     if (!step.CodeDirectInput) {
-        Follow_Drawn(k, line.Step);
+        Follow_Drawn(i);
         return;
     }
     std::string block;
     Text_Step_Block(d_, step, block);
-    Read_Line(k, block, step.Start_mm, line.Step);
+    Read_Line(i, block, step.Start_mm);
 }
 
 // The start text sets the machine up for the job, which is drawn from the
@@ -63,8 +105,11 @@ void Tool_Course::Follow_Line(std::size_t k) {
 // begins. Were a return or a foreign mode there taken as losing the tool,
 // no step of the job could ever be joined.
 void Tool_Course::Follow_Start_Text() {
+    if (start_text_followed_) return;
+    start_text_followed_ = true;
+    if (!d_.Process_Start_Write_at_nc) return;
     Settle_Drawn();
-    const Coordinates_Type at = job_.Head > 0 ? view_.Step(job_.Head).End_mm : d_.Laser_Data[0].End_mm;
+    const Coordinates_Type at = head_ > 0 ? view_.Step(head_).End_mm : d_.Laser_Data[0].End_mm;
     NC_Modal_State& state = reading_.Modal();
     std::string lines = d_.Process_Start, line;
     while (PullOut_TopOneLine(lines, line)) {
@@ -114,7 +159,7 @@ void Tool_Course::Settle_Drawn() {
 // step brought from a job file is read as that file holds its block, whose
 // words the writer chose alike (the mode and the offset are the reader's
 // state's, not the block's).
-void Tool_Course::Follow_Drawn(std::size_t k, int16_t i) {
+void Tool_Course::Follow_Drawn(int16_t i) {
     Settle_Drawn();
     const Laser_Data_Type& step = view_.Step(i);
     const bool brought = view_.Brought(i);
@@ -128,15 +173,15 @@ void Tool_Course::Follow_Drawn(std::size_t k, int16_t i) {
         Note(known, i);
         return;
     }
-    Read_Line(k, block, step.Start_mm, i);
+    Read_Line(i, block, step.Start_mm);
 }
 
 // One line read as the program's reader reads it.
-void Tool_Course::Read_Line(std::size_t k, std::string_view block, const Coordinates_Type& at, int16_t i) {
+void Tool_Course::Read_Line(int16_t i, std::string_view block, const Coordinates_Type& at) {
     Settle_Drawn();
     const bool known = reading_.Modal().Knows_Tool();
     bool error = false;
-    reading_.Read(k, at, block, error);
+    reading_.Read(job_ ? job_->Line_Of_Step(i) : 0, at, block, error);
     // A block the reader cannot read at all places nothing after it.
     if (error) reading_.Modal().Position_Known = false;
     Note(known, i);

@@ -64,12 +64,13 @@ public:
     void Read_Every_Block() { read_every_block_ = true; }
 
 private:
-    void Follow_Line(std::size_t k);
+    void Follow(int16_t i);
+    void Pass_Over_To(int end);
     void Follow_Start_Text();
-    void Follow_Drawn(std::size_t k, int16_t i);
+    void Follow_Drawn(int16_t i);
     bool Passed_Over(const Laser_Data_Type& step);
     void Settle_Drawn();
-    void Read_Line(std::size_t k, std::string_view block, const Coordinates_Type& at, int16_t i);
+    void Read_Line(int16_t i, std::string_view block, const Coordinates_Type& at);
     // Notes what the reader knows after a line or step: where it lost the
     // tool, and whether the steps of the editor's own after it may be taken
     // as they stand.
@@ -78,11 +79,16 @@ private:
     Definition& d_;
     Services& s_;
     const Job_View& view_;
-    Job_Lines job_;
+    // The lines of the job's program, where its typed code may begin or
+    // call a program or a body; without, its steps are read in order.
+    std::optional<Job_Lines> job_;
+    bool typed_ = false;  // the job holds typed code
+    int16_t head_ = 0;  // the steps before the start text
     std::optional<NC_Course> course_;
     Course_Reading reading_;
     Tool_Knowledge knowledge_;
-    std::size_t followed_ = 0;  // the lines followed
+    int16_t followed_ = 0;  // the steps followed
+    bool start_text_followed_ = false;
     bool read_every_block_ = false;
     // The reader knows the tool, in a frame it knows, past the program's
     // opening: a step of the editor's own cannot change that.
