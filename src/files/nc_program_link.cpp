@@ -75,9 +75,14 @@ bool NC_Block_Reading::Feed_In_Force() const { return Is_Feed_Word(d_, state_->M
 
 const Call_Body_Beams& NC_Block_Reading::Bodies() const { return state_->Bodies; }
 
-Program_Beam NC_Block_Reading::Program() const { return state_->Track.Program; }
-
-const std::string& NC_Block_Reading::Motion_In_Force() const { return state_->Modal.Agroup_Gcode; }
+Block_Setting NC_Block_Reading::Setting() const {
+    Block_Setting setting;
+    setting.Motion = state_->Track.Motion ? &*state_->Track.Motion : nullptr;
+    setting.Motion_In_Force = &state_->Modal.Agroup_Gcode;
+    setting.Program = state_->Track.Program;
+    setting.Arc_Centre_Absolute = state_->Modal.Arc_Centre_Absolute;
+    return setting;
+}
 
 Laser_Data_Type NC_Block_Reading::Read_Aside_Before_Last(const std::string& code, const Coordinates_Type& at) const {
     NC_Modal_State modal = state_->Modal;
@@ -92,9 +97,5 @@ Laser_Data_Type NC_Block_Reading::Read_Aside_Before_Last(const std::string& code
 }
 
 bool NC_Block_Reading::In_Parameter_Entry() const { return state_->Modal.Parameter_Entry; }
-
-const Block_Motion* NC_Block_Reading::Motion() const {
-    return state_->Track.Motion ? &*state_->Track.Motion : nullptr;
-}
 
 }  // namespace marvok

@@ -54,17 +54,14 @@ public:
     // The block read last leaves the program in a parameter entry (see
     // In_Parameter_Entry_After).
     bool In_Parameter_Entry() const;
-    // What the block read last does, as far as the beam goes; null where its
-    // words were not read.
-    const Block_Motion* Motion() const;
+    // What the block read last tells the beam rule (see Block_Setting): what
+    // it does, null where its words were not read; the program's beam before
+    // it; the motion word and how I and J are read after it.
+    Block_Setting Setting() const;
     // The programs the program's own calls name, and what their bodies
     // leave of the beam.
     const Called_Programs& Calls() const;
     const Call_Body_Beams& Bodies() const;
-    // The program's beam before the block read last, and the motion word in
-    // force after it.
-    Program_Beam Program() const;
-    const std::string& Motion_In_Force() const;
     // The step a line holding `code` alone gives where the block read last
     // started, under the motion in force before it; nothing the reading
     // knows changes.

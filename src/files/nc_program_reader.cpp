@@ -119,12 +119,9 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
         }
         // The next block starts where this one ends.
         start_work = read.End_mm;
-        Block_Setting setting;
+        Block_Setting setting = reading.Setting();
         // Only a feed drawn as a move asks whether it is one.
         setting.Feed_In_Force = read.CodeDirectInput && read.Operation == Op_Straight_Move && reading.Feed_In_Force();
-        setting.Motion = reading.Motion();
-        setting.Motion_In_Force = &reading.Motion_In_Force();
-        setting.Program = reading.Program();
         takeoff.Take(std::move(read), input.Field_Number(), setting);
         if (too_many()) return result;
     }

@@ -290,6 +290,9 @@ const std::vector<Undrawn_Part>& Undrawn_Parts() {
         {"r_arc_back_where_it_started",
          {"G90;", "G92X0.Y0.;", "G00X40.Y20.;", "{ON};", "G01X60.Y20.F1000;", "G02X60.Y20.R5.;", "G01X60.Y40.;",
           "{OFF};", "G00X0.Y0.;", "M30;"}},
+        {"zero_radius_arc",
+         {"G90;", "G92X0.Y0.;", "G00X40.Y20.;", "{ON};", "G01X60.Y20.F1000;", "G02I0.J0.;", "G01X60.Y40.;",
+          "{OFF};", "G00X0.Y0.;", "M30;"}},
         {"starts_dark",
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X15.Y10.F800;", "{ON};", "G01X30.Y10.;", "{OFF};", "G00X0.Y0.;",
           "M30;"}},
@@ -413,12 +416,12 @@ INSTANTIATE_TEST_SUITE_P(Parts, Undrawn_Part_Beam,
 // Arcs a save must not change. A block before an arc, written on
 // thousandths, leaves the machine a rounding off where the program took the
 // tool: an arc whose X and Y named that point, or a point a rounding off it,
-// would turn otherwise from there. An R arc back where it started moves
-// nothing, with no beam code put before it; an arc of less than a thousandth
-// stays a short arc, a hair short of a whole turn stays all but whole, each
-// with the beam the program gave it. Arcs of a few micrometres in a chain of
-// increments read back. Read, saved, read back and saved again, each arc
-// keeps its text and beam.
+// would turn otherwise from there. An R arc back where it started, wherever
+// it lies, and an arc of no radius move nothing, with no beam code put
+// before them; an arc of less than a thousandth stays a short arc, a hair
+// short of a whole turn stays all but whole, each with the beam the program
+// gave it. Arcs of a few micrometres in a chain of increments read back.
+// Read, saved, read back and saved again, each arc keeps its text and beam.
 struct Kept_Arc {
     const char* name;
     std::vector<std::string> lines;  // "{ON}" and "{OFF}" stand for the codes in force
@@ -475,6 +478,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "G00X0.Y0.;", "M30;"},
                  {"G91;", "G92X0.Y0.;", "G00X1999.8Y1999.804;", "G90G02X1999.8Y1999.804R-6.1676F1000;", "G00X0.Y0.;",
                   "M30;"}},
+        // An arc of no radius, I and J both 0, moves nothing either.
+        Kept_Arc{"zero_radius_arc",
+                 {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G02I0.J0.F1000;", "G00X0.Y0.;", "M30;"},
+                 {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G02I0.J0.F1000;", "G00X0.Y0.;", "M30;"}},
+        Kept_Arc{"zero_radius_arc_near_the_largest_work_size",
+                 {"G90;", "G92X0.Y0.;", "G00X1999.0019Y1998.0031;", "G03I0.J0.F1000;", "G01X1999.9999Y1998.0031;",
+                  "G00X0.Y0.;", "M30;"},
+                 {"G90;", "G92X0.Y0.;", "G00X1999.002Y1998.003;", "G03I0.J0.F1000;", "{ON}", "G01X2000.Y1998.003;",
+                  "{OFF}", "G00X0.Y0.;", "M30;"}},
         Kept_Arc{"typed_sliver_under_a_thousandth",
                  {"G90;", "G92X0.Y0.;", "G00X20.0004Y40.;", "G03X20.Y40.I.0001J-10.0005M08F1000;", "G00X0.Y0.;", "M30;"},
                  {"G90;", "G92X0.Y0.;", "G00X20.Y40.;", "{ON}", "G03X19.999Y40.I.0001J-10.0005M08F1000;", "{OFF}",

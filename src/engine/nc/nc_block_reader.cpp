@@ -433,9 +433,8 @@ bool Names_Geometry(const Block_Words& words, const Block_Judgement& judged) {
 // arc, "G02I0.J0.") moves nothing.
 bool Arc_Naming_Nothing(const Block_Words& words, const Block_Judgement& judged) {
     const bool arc = judged.Operation == Op_Arc_CW || judged.Operation == Op_Arc_CCW;
-    const bool names_centre = judged.Arc_Centre_Absolute ? words.I_Word.Given || words.J_Word.Given
-                                                         : words.I_Given || words.J_Given;
-    return arc && !words.X.Given && !words.Y.Given && !names_centre && !words.R_Given;
+    return arc && !words.X.Given && !words.Y.Given && !Names_A_Centre(words, judged.Arc_Centre_Absolute) &&
+           !words.R_Given;
 }
 
 // A line of a parameter entry: the number and the value of a parameter the
@@ -590,16 +589,15 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         trace.Exit("Exit Function");
         return Too_Many_Words(s, block, state, start_work, tell, convert_error_flag);
     }
-    // The beam at the block, and what the block leaves of it.
+    // Then the block as a whole, against the state before it; the beam at
+    // the block, and what the block leaves of it.
+    const Block_Judgement judged = Judge_Block(words, state, !track || track->Drawn, *modal_operation);
     const Block_Beam_Codes codes{words.Beam_Code_Found, words.Beam_Code_On};
-    const Block_Motion motion = Motion_Of_Block(d, line, words, codes);
+    const Block_Motion motion = Motion_Of_Block(d, line, words, codes, judged.Arc_Centre_Absolute);
     if (track) Note_Before_Block(*track, motion, state, *modal_operation);
     std::optional<Before_Line> before_tail;
     if (Tail_May_Change_Reading(line, words))
         before_tail = Before_Line{state, track ? std::optional<NC_Reading_Track>(*track) : std::nullopt};
-
-    // Then the block as a whole, against the state before it.
-    const Block_Judgement judged = Judge_Block(words, state, !track || track->Drawn, *modal_operation);
     Put_Mode_Words_In_Force(d, words, judged, state);
     // A G10 with L50 or L52 makes the lines after it data, past the
     // program's end too: a called program written there sets its

@@ -214,6 +214,7 @@ Block_Setting Typed_Block_Setting(const Definition& d, const std::string& block,
     // Only a feed drawn as a move asks whether it is one.
     setting.Feed_In_Force = step.Operation == Op_Straight_Move && Is_Feed_Word(d, state.Agroup_Gcode);
     setting.Motion_In_Force = &state.Agroup_Gcode;
+    setting.Arc_Centre_Absolute = state.Arc_Centre_Absolute;
     if (!Leading_Sequence_Digits(d, block).empty()) {
         if (!jump_targets) jump_targets = Job_Jump_Targets(d);
         setting.Jump_Target = Is_Jump_Target(d, *jump_targets, block);
