@@ -420,8 +420,9 @@ INSTANTIATE_TEST_SUITE_P(Parts, Undrawn_Part_Beam,
 // it lies, and an arc of no radius move nothing, with no beam code put
 // before them; an arc of less than a thousandth stays a short arc, a hair
 // short of a whole turn stays all but whole, each with the beam the program
-// gave it. Arcs of a few micrometres in a chain of increments read back.
-// Read, saved, read back and saved again, each arc keeps its text and beam.
+// gave it. Arcs of a few micrometres in a chain of increments, or about
+// centres G90.1 names, read back. Read, saved, read back and saved again,
+// each arc keeps its text and beam.
 struct Kept_Arc {
     const char* name;
     std::vector<std::string> lines;  // "{ON}" and "{OFF}" stand for the codes in force
@@ -507,7 +508,25 @@ INSTANTIATE_TEST_SUITE_P(
         Kept_Arc{"micrometre_half_turn_a_diameter_long",
                  {"G91;", "G00X19.3941Y89.4577;", "G03X.0001Y.0002I-.0027J.0013F800;", "G03X.0014Y.001I0.J.0015F800;"},
                  {"G91;", "G00X19.394Y89.458;", "{ON}", "G03X0.Y.001R.003F800;", "G03X.002Y0.I0.J-.001F800;",
-                  "{OFF}"}}),
+                  "{OFF}"}},
+        // Under G90.1 a centre a few micrometres off the start, on
+        // thousandths, is the start itself to the reader: such an arc is
+        // written by R.
+        Kept_Arc{"micrometre_arc_about_an_absolute_centre",
+                 {"G90.1;", "G00X6.5619Y770.9895;", "G03X6.5637Y770.9908R0.0011F1000;", "G00X0.Y0.;", "M30;"},
+                 {"G90.1;", "G00X6.562Y770.99;", "{ON}", "G03X6.564Y770.991R.001F1000;", "{OFF}", "G00X0.Y0.;",
+                  "M30;"}},
+        Kept_Arc{"micrometre_arcs_about_absolute_centres_near_the_largest_work_size",
+                 {"G90;", "G90.1;", "G00X1999.1234Y1998.4321;", "G03X1999.1222Y1998.4321R0.0034F1000;",
+                  "G02X1999.1264Y1998.4380R0.0044;", "G03X1999.1293Y1998.4416R0.0023;",
+                  "G03X1999.1268Y1998.4449R0.0032;", "G03X1999.1235Y1998.4478R0.0038;",
+                  "G02X1999.1249Y1998.4454R0.0043;", "G03X1999.1296Y1998.4451R0.0031;",
+                  "G02X1999.1297Y1998.4372R0.0042;", "G02X1999.1297Y1998.4368R0.0013;", "G00X0.Y0.;", "M30;"},
+                 {"G90;", "G90.1;", "G00X1999.123Y1998.432;", "{ON}", "G03X1999.122Y1998.432R.003F1000;",
+                  "G02X1999.126Y1998.438R.004;", "G03X1999.129Y1998.442R.002;", "G03X1999.127Y1998.445R.003;",
+                  "G03X1999.124Y1998.448R.004;", "G02X1999.125Y1998.445R.004;", "G03X1999.13Y1998.445R.003;",
+                  "G02X1999.13Y1998.437I1999.128J1998.441;", "G02X1999.13Y1998.436R.002;", "{OFF}", "G00X0.Y0.;",
+                  "M30;"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the save writes around the blocks the job does not draw: a beam code
