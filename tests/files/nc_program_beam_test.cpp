@@ -17,6 +17,7 @@
 
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_program_builder.h"
+#include "engine/nc/nc_tool_course.h"
 #include "engine/nc_test_env.h"
 #include "files/nc_program_reader.h"
 #include "support/cut_check.h"
@@ -231,12 +232,85 @@ INSTANTIATE_TEST_SUITE_P(
         Beam_Program{"rapid_after_a_semicolon",
                      {"G90G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;", "G01X30.Y10.;G00X0.Y0.", "G00X50.Y50.;",
                       "G01X60.Y50.;"}},
+        // An R on a straight or rapid block is a corner to the next block
+        // that one control rounds and another refuses: the block is not
+        // drawn, and nothing after it is until a block names X and Y again.
+        Beam_Program{"corner_word_on_a_straight_block",
+                     {"G90", "G00X0Y0", "G01X90F300", "G01Y100R10", "X0", "Y0", "G00X0Y0", "G01X10Y10", "M30"},
+                     false, Codes::Subprogram_Calls, {3, 8}},
+        Beam_Program{"corner_word_on_a_rapid_near_the_largest_work_size",
+                     {"G90;", "G92X0.Y0.;", "G00X1990.Y1990.;", "G01X1999.9999Y1990.F300;",
+                      "G00X1999.9999Y1999.9999R5.;", "G01X1995.;", "G00X1990.Y1990.;", "G01X1999.Y1999.;", "M30;"},
+                     false, Codes::Subprogram_Calls, {4, 8}},
         // A call keeps the beam the cut before it left: the body's feed is
         // made as the program made it.
         Beam_Program{"call_between_cuts",
                      {"G90G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;", "M98P100;", "G00X30.Y30.;",
                       "G01X40.Y30.;", "M30;", "O100;", "G91G01X5.Y0.;", "G90;", "M99;"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A corner word on a straight block: the block stays typed code with no
+// path, kept as written, and the word is the one named for the tool lost.
+// Nothing after it is drawn, an increment and an absolute X alone included,
+// until a block names X and Y again: that block still has no path (the
+// tool's start is not known), and the one after it is drawn from its end.
+struct Corner_Word {
+    const char* name;
+    const char* block;
+    const char* lost_by;
+};
+
+void PrintTo(const Corner_Word& c, std::ostream* out) { *out << c.name; }
+
+class Corner_Word_On_A_Straight_Block : public ::testing::TestWithParam<Corner_Word> {};
+
+TEST_P(Corner_Word_On_A_Straight_Block, LeavesTheToolUnknownUntilXAndYAreNamed) {
+    const Corner_Word& c = GetParam();
+    testing::NC_Env env;
+    Definition& d = env.d();
+    const std::vector<std::string> lines = {"G90;", "G00X0.Y0.;", "G01X90.F300;", c.block, "X0.;",
+                                            "Y0.;", "G91G01X5.Y5.;", "G90G00X0.Y0.;", "G01X10.Y10.;", "M30;"};
+    const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, Program_Text(lines));
+    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+    ASSERT_EQ(read.Records.size(), lines.size());
+    EXPECT_EQ(read.Records[2].Operation, Op_Straight_Cut);
+    EXPECT_EQ(read.Records[3].CodeDirectStrings, c.block);
+    for (std::size_t k = 3; k <= 7; ++k) {
+        SCOPED_TRACE(lines[k]);
+        const Laser_Data_Type& step = read.Records[k];
+        EXPECT_TRUE(step.CodeDirectInput);
+        EXPECT_EQ(step.Operation, Op_Code_Direct);
+        EXPECT_EQ(step.Start_mm, step.End_mm);
+    }
+    EXPECT_EQ(read.Records[7].End_mm, (Coordinates_Type{0.0f, 0.0f}));
+    const Laser_Data_Type& after = read.Records[8];
+    EXPECT_FALSE(after.CodeDirectInput);
+    EXPECT_EQ(after.Operation, Op_Straight_Cut);
+    EXPECT_EQ(after.Start_mm, (Coordinates_Type{0.0f, 0.0f}));
+    EXPECT_EQ(after.End_mm, (Coordinates_Type{10.0f, 10.0f}));
+
+    for (std::size_t k = 0; k < read.Records.size(); ++k) d.Laser_Data[k + 1] = read.Records[k];
+    d.Laser_Data_Counter = static_cast<int16_t>(read.Records.size());
+    const Called_Programs calls = Called_Programs::Of_Job(d);
+    Tool_Course course(d, env.S, calls);
+    course.Follow_Job_To(4);
+    EXPECT_FALSE(course.Knowledge().Known);
+    EXPECT_EQ(course.Knowledge().Lost_At, 4);
+    EXPECT_EQ(course.Knowledge().Lost_By, c.lost_by);
+    course.Follow_Job_To(8);
+    EXPECT_TRUE(course.Knowledge().Known);
+
+    const std::string saved = Read_Save_And_Check(env, Program_Text(lines));
+    EXPECT_NE(saved.find("\r\n" + std::string(c.block) + "\r\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, Corner_Word_On_A_Straight_Block,
+                         ::testing::Values(Corner_Word{"radius_on_a_cut", "G01Y100.R10.;", "R10."},
+                                           Corner_Word{"radius_on_a_rapid", "G00X90.Y100.R10.;", "R10."},
+                                           Corner_Word{"radius_under_the_cut_in_force", "Y100.R10.;", "R10."},
+                                           Corner_Word{"radius_without_a_point", "G01Y100R10;", "R10"},
+                                           Corner_Word{"radius_after_a_word_read_on", "G01Y100.M08R10.;", "R10."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Parts the reader cannot place, between the program's own beam codes: the
 // machine cuts them where the program lit them, and nowhere else, on every

@@ -60,6 +60,17 @@ void Show_Too_Many_Words(Services& s) {
 
 // ---- Judging the block --------------------------------------------------------------
 
+// An R names a radius only on an arc. On a straight or rapid block a control
+// that rounds corners cuts an arc of that radius from the block into the
+// next, which then starts elsewhere; another refuses the block. Where the
+// tool goes no two read alike: a block the reader follows otherwise is not
+// followed, as with a word it does not know. A word of values reads its R as
+// a value of its own. `j`: the operation and motion judged.
+inline bool Names_A_Corner(const Block_Words& w, const Block_Judgement& j) {
+    return w.R_Given && w.Unfollowed.empty() && w.Foreign_Modes == 0 && j.Motion_Known && !w.Names_Values &&
+           (j.Operation == Op_Straight_Move || j.Operation == Op_Straight_Cut);
+}
+
 // Judges the block from all its words against the state before it (see
 // Block_Judgement).
 Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, bool drawn, int16_t modal_operation) {
@@ -71,7 +82,7 @@ Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, b
     // A circle cut names its own motion, and leaves the modal one as it was.
     j.Motion_Known = w.Other_Motion.empty() && (state.Motion_Known || w.Motion >= 0 || w.Circle_Cut >= 0);
     j.Motion_Known_After = w.Other_Motion.empty() && (state.Motion_Known || w.Motion >= 0);
-    j.Follows = w.Unfollowed.empty() && w.Foreign_Modes == 0;
+    j.Follows = w.Unfollowed.empty() && w.Foreign_Modes == 0 && !Names_A_Corner(w, j);
     if (state.Program_Ended) {
         // No run reaches a block past the program's end: nothing of it is
         // followed, and it changes nothing the reader knows.
@@ -377,6 +388,14 @@ bool Path_Known(const Block_Words& words, const Block_Judgement& judged, const B
            !words.Names_Values && !centre_unknown;
 }
 
+// The first word of the kind the block holds, as written; empty where it
+// holds none.
+std::string_view Word_Of(const Block_Words& words, Word_Kind kind) {
+    for (int k = 0; k < words.Count; ++k)
+        if (words.List[static_cast<std::size_t>(k)].Kind == kind) return words.List[static_cast<std::size_t>(k)].Text;
+    return {};
+}
+
 // What the track carries to the next block: where the block left the tool,
 // and the word that keeps the reader from following it.
 void Update_Track(NC_Reading_Track& track, const Block_Words& words, const Block_Judgement& judged,
@@ -389,10 +408,11 @@ void Update_Track(NC_Reading_Track& track, const Block_Words& words, const Block
     if ((words.X.Given || words.Y.Given || words.Tool_Lost) && !path_known) {
         // The word after which the tool may stand anywhere is the one named,
         // not a value of it ("G26", not the "K6." of its pattern).
-        const std::string_view word = !words.Lost_By.empty()   ? words.Lost_By
-                                      : !words.Unfollowed.empty() ? words.Unfollowed
-                                      : judged.Names_Point       ? words.Other_Motion
-                                                                 : std::string_view{};
+        const std::string_view word = !words.Lost_By.empty()        ? words.Lost_By
+                                      : !words.Unfollowed.empty()     ? words.Unfollowed
+                                      : Names_A_Corner(words, judged) ? Word_Of(words, Word_Kind::R)
+                                      : judged.Names_Point            ? words.Other_Motion
+                                                                      : std::string_view{};
         track.Unfollowed_Word = std::string(word);
     }
     if (track.Unfollowed_Word.empty()) track.Unfollowed_Word = std::string(words.Changes_Reading);
