@@ -668,6 +668,72 @@ TEST(Program_Beam_Start_Text, AProgramNumberInTheStartTextEndsNothing) {
     }
 }
 
+// A comment or skippable line of the start or end text ends its block with
+// one ";" from the first save, as the reference step a read of the program
+// gives of it is written: the editor's own program, read back as a new job
+// and saved, is written as the first save wrote it. A line that ends its
+// block already is written as the operator wrote it.
+struct Text_Comment {
+    const char* name;
+    const char* start;
+    const char* end;
+    std::vector<std::string> written;  // lines the first save holds
+};
+
+void PrintTo(const Text_Comment& c, std::ostream* out) { *out << c.name; }
+
+class Program_Beam_Text_Comment : public ::testing::TestWithParam<Text_Comment> {};
+
+TEST_P(Program_Beam_Text_Comment, IsReadBackAndSavedAsTheFirstSaveWroteIt) {
+    const Text_Comment& c = GetParam();
+    // Unnumbered, numbered, and numbered with the comment and skippable
+    // lines too.
+    for (const int numbering : {0, 1, 2}) {
+        SCOPED_TRACE("numbering " + std::to_string(numbering));
+        testing::NC_Env env;
+        Definition& d = env.d();
+        testing::Prepare_Code_Tables(d);
+        testing::Generate_Job(d, env.S, 30, 7);
+        d.WriteSequenceNo = numbering > 0;
+        d.AddSequenceNoToReferenceBlock = d.AddSequenceNoToBlockDelete = numbering == 2;
+        d.Process_Start_Write_at_nc = true;
+        d.Process_End_Write_at_nc = true;
+        d.Process_Start = c.start;
+        d.Process_End = c.end;
+        const NC_Program first = Build_NC_Program(d, env.S);
+        ASSERT_TRUE(first.Converted);
+        std::vector<std::string> lines = testing::Program_Lines(first.Text);
+        // Each line without the number the counter gave it.
+        for (std::string& line : lines)
+            if (line.size() > 1 && line[0] == 'N' && line[1] >= '0' && line[1] <= '9')
+                line.erase(0, line.find_first_not_of("0123456789", 1));
+        for (const std::string& line : c.written)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << first.Text;
+        EXPECT_EQ(Read_Save_And_Check(env, first.Text), first.Text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Program_Beam_Text_Comment,
+    ::testing::Values(
+        Text_Comment{"comment_line",
+                     "%;\r\n(PART 1)\r\nO0001(PART);\r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;",
+                     "M75;\r\nM99;\r\nM67;\r\nM02;\r\n%;",
+                     {"%;", "(PART 1);", "O0001(PART);"}},
+        Text_Comment{"comment_line_ending_its_block",
+                     "%;\r\n(PART 1);\r\nO0001(PART);\r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;",
+                     "M75;\r\nM99;\r\nM67;\r\nM02;\r\n%;",
+                     {"(PART 1);"}},
+        Text_Comment{"comment_left_open_and_a_blank_after_it",
+                     "M66;\r\n(PART 1 \r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;",
+                     "M75;\r\nM02;\r\n%;",
+                     {"(PART 1);"}},
+        Text_Comment{"skippable_lines_of_both_texts",
+                     "M66;\r\n/M08\r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;",
+                     "M75;\r\n/M09\r\n(END OF PART)\r\nM02;\r\n%;",
+                     {"/M08;", "/M09;", "(END OF PART);"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A job read from a program that begins with its tape mark and its number,
 // saved with the start text on: the start text stands after them, where a
 // control that reads from the first "%", or one that takes a "%" after a
