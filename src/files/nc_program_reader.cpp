@@ -140,6 +140,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
         told.Motion_In_Force = reading.Motion_In_Force();
         told.Program = reading.Program();
         told.Before = reading.Before();
+        told.Arc_Centre_Absolute = reading.Arc_Centre_Absolute();
         takeoff.Take(std::move(read), line, std::move(told));
         // At most every other step read is a beam line taken off: past
         // twice the steps a job holds, no taking off brings the job within

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/nc/nc_job_view.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_program_builder.h"
+#include "engine/nc/nc_tool_course.h"
 #include "engine/nc_test_env.h"
 #include "files/nc_program_reader.h"
 #include "support/cut_check.h"
@@ -231,12 +233,85 @@ INSTANTIATE_TEST_SUITE_P(
         Beam_Program{"rapid_after_a_semicolon",
                      {"G90G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;", "G01X30.Y10.;G00X0.Y0.", "G00X50.Y50.;",
                       "G01X60.Y50.;"}},
+        // An R on a straight or rapid block is a corner to the next block
+        // that one control rounds and another refuses: the block is not
+        // drawn, and nothing after it is until a block names X and Y again.
+        Beam_Program{"corner_word_on_a_straight_block",
+                     {"G90", "G00X0Y0", "G01X90F300", "G01Y100R10", "X0", "Y0", "G00X0Y0", "G01X10Y10", "M30"},
+                     false, Codes::Subprogram_Calls, {3, 8}},
+        Beam_Program{"corner_word_on_a_rapid_near_the_largest_work_size",
+                     {"G90;", "G92X0.Y0.;", "G00X1990.Y1990.;", "G01X1999.9999Y1990.F300;",
+                      "G00X1999.9999Y1999.9999R5.;", "G01X1995.;", "G00X1990.Y1990.;", "G01X1999.Y1999.;", "M30;"},
+                     false, Codes::Subprogram_Calls, {4, 8}},
         // A call keeps the beam the cut before it left: the body's feed is
         // made as the program made it.
         Beam_Program{"call_between_cuts",
                      {"G90G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;", "M98P100;", "G00X30.Y30.;",
                       "G01X40.Y30.;", "M30;", "O100;", "G91G01X5.Y0.;", "G90;", "M99;"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A corner word on a straight block: the block stays typed code with no
+// path, kept as written, and the word is the one named for the tool lost.
+// Nothing after it is drawn, an increment and an absolute X alone included,
+// until a block names X and Y again: that block still has no path (the
+// tool's start is not known), and the one after it is drawn from its end.
+struct Corner_Word {
+    const char* name;
+    const char* block;
+    const char* lost_by;
+};
+
+void PrintTo(const Corner_Word& c, std::ostream* out) { *out << c.name; }
+
+class Corner_Word_On_A_Straight_Block : public ::testing::TestWithParam<Corner_Word> {};
+
+TEST_P(Corner_Word_On_A_Straight_Block, LeavesTheToolUnknownUntilXAndYAreNamed) {
+    const Corner_Word& c = GetParam();
+    testing::NC_Env env;
+    Definition& d = env.d();
+    const std::vector<std::string> lines = {"G90;", "G00X0.Y0.;", "G01X90.F300;", c.block, "X0.;",
+                                            "Y0.;", "G91G01X5.Y5.;", "G90G00X0.Y0.;", "G01X10.Y10.;", "M30;"};
+    const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, Program_Text(lines));
+    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+    ASSERT_EQ(read.Records.size(), lines.size());
+    EXPECT_EQ(read.Records[2].Operation, Op_Straight_Cut);
+    EXPECT_EQ(read.Records[3].CodeDirectStrings, c.block);
+    for (std::size_t k = 3; k <= 7; ++k) {
+        SCOPED_TRACE(lines[k]);
+        const Laser_Data_Type& step = read.Records[k];
+        EXPECT_TRUE(step.CodeDirectInput);
+        EXPECT_EQ(step.Operation, Op_Code_Direct);
+        EXPECT_EQ(step.Start_mm, step.End_mm);
+    }
+    EXPECT_EQ(read.Records[7].End_mm, (Coordinates_Type{0.0f, 0.0f}));
+    const Laser_Data_Type& after = read.Records[8];
+    EXPECT_FALSE(after.CodeDirectInput);
+    EXPECT_EQ(after.Operation, Op_Straight_Cut);
+    EXPECT_EQ(after.Start_mm, (Coordinates_Type{0.0f, 0.0f}));
+    EXPECT_EQ(after.End_mm, (Coordinates_Type{10.0f, 10.0f}));
+
+    for (std::size_t k = 0; k < read.Records.size(); ++k) d.Laser_Data[k + 1] = read.Records[k];
+    d.Laser_Data_Counter = static_cast<int16_t>(read.Records.size());
+    const Job_View view(d);
+    Tool_Course course(d, env.S, view);
+    course.Follow_To(4);
+    EXPECT_FALSE(course.Knowledge().Known);
+    EXPECT_EQ(course.Knowledge().Lost_At, 4);
+    EXPECT_EQ(course.Knowledge().Lost_By, c.lost_by);
+    course.Follow_To(8);
+    EXPECT_TRUE(course.Knowledge().Known);
+
+    const std::string saved = Read_Save_And_Check(env, Program_Text(lines));
+    EXPECT_NE(saved.find("\r\n" + std::string(c.block) + "\r\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, Corner_Word_On_A_Straight_Block,
+                         ::testing::Values(Corner_Word{"radius_on_a_cut", "G01Y100.R10.;", "R10."},
+                                           Corner_Word{"radius_on_a_rapid", "G00X90.Y100.R10.;", "R10."},
+                                           Corner_Word{"radius_under_the_cut_in_force", "Y100.R10.;", "R10."},
+                                           Corner_Word{"radius_without_a_point", "G01Y100R10;", "R10"},
+                                           Corner_Word{"radius_after_a_word_read_on", "G01Y100.M08R10.;", "R10."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Parts the reader cannot place, between the program's own beam codes: the
 // machine cuts them where the program lit them, and nowhere else, on every
@@ -290,6 +365,9 @@ const std::vector<Undrawn_Part>& Undrawn_Parts() {
           "G00X0.Y0.;", "M30;", "O9100;", "{ON};", "G04P300;", "M99;"}},
         {"r_arc_back_where_it_started",
          {"G90;", "G92X0.Y0.;", "G00X40.Y20.;", "{ON};", "G01X60.Y20.F1000;", "G02X60.Y20.R5.;", "G01X60.Y40.;",
+          "{OFF};", "G00X0.Y0.;", "M30;"}},
+        {"zero_radius_arc",
+         {"G90;", "G92X0.Y0.;", "G00X40.Y20.;", "{ON};", "G01X60.Y20.F1000;", "G02I0.J0.;", "G01X60.Y40.;",
           "{OFF};", "G00X0.Y0.;", "M30;"}},
         {"starts_dark",
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X15.Y10.F800;", "{ON};", "G01X30.Y10.;", "{OFF};", "G00X0.Y0.;",
@@ -477,12 +555,13 @@ INSTANTIATE_TEST_SUITE_P(Parts, Undrawn_Part_Beam,
 // Arcs a save must not change. A block before an arc, written on
 // thousandths, leaves the machine a rounding off where the program took the
 // tool: an arc whose X and Y named that point, or a point a rounding off it,
-// would turn otherwise from there. An R arc back where it started moves
-// nothing, with no beam code put before it; an arc of less than a thousandth
-// stays a short arc, a hair short of a whole turn stays all but whole, each
-// with the beam the program gave it. Arcs of a few micrometres in a chain of
-// increments read back. Read, saved, read back and saved again, each arc
-// keeps its text and beam.
+// would turn otherwise from there. An R arc back where it started, wherever
+// it lies, and an arc of no radius move nothing, with no beam code put
+// before them; an arc of less than a thousandth stays a short arc, a hair
+// short of a whole turn stays all but whole, each with the beam the program
+// gave it. Arcs of a few micrometres in a chain of increments, or about
+// centres G90.1 names, read back. Read, saved, read back and saved again,
+// each arc keeps its text and beam.
 struct Kept_Arc {
     const char* name;
     std::vector<std::string> lines;  // "{ON}" and "{OFF}" stand for the codes in force
@@ -516,6 +595,38 @@ INSTANTIATE_TEST_SUITE_P(
         Kept_Arc{"r_arc_back_where_a_chain_of_increments_left_the_tool",
                  {"G91;", "G92X0.Y0.;", "G00X20.0004Y40.;", "G90G02X20.0004Y40.R-10.F1000;", "G00X0.Y0.;", "M30;"},
                  {"G91;", "G92X0.Y0.;", "G00X20.Y40.;", "G90G02X20.Y40.R-10.F1000;", "G00X0.Y0.;", "M30;"}},
+        // Past 1024 mm a single holds no fourth decimal: the point the
+        // program took the tool to and the thousandth the save takes it to
+        // are one stored point, and the arc is judged from its words.
+        Kept_Arc{"r_arc_back_where_it_started_past_1024_mm",
+                 {"G90;", "G92X0.Y0.;", "G00X1305.7049Y337.344;", "G02X1305.7049Y337.344R-6.1676;", "G00X0.Y0.;",
+                  "M30;"},
+                 {"G90;", "G92X0.Y0.;", "G00X1305.705Y337.344;", "G02X1305.705Y337.344R-6.1676;", "G00X0.Y0.;",
+                  "M30;"}},
+        Kept_Arc{"r_arc_back_where_it_started_under_g90_1_past_1024_mm",
+                 {"G90;", "G90.1;", "G92X0.Y0.;", "G00X1047.0019Y1200.0031;", "{ON};",
+                  "G03X1047.0019Y1200.0031R6.1676F1000;", "G01X1060.Y1200.0031;", "{OFF};", "G00X0.Y0.;", "M30;"},
+                 {"G90;", "G90.1;", "G92X0.Y0.;", "G00X1047.002Y1200.003;", "{ON};", "G03X1047.002Y1200.003R6.1676F1000;",
+                  "G01X1060.Y1200.003;", "{OFF}", "G00X0.Y0.;", "M30;"}},
+        Kept_Arc{"r_arc_back_where_it_started_near_the_largest_work_size",
+                 {"G90;", "G92X0.Y0.;", "G00X1999.0019Y1998.0031;", "G02X1999.0019Y1998.0031R-6.1676F1000;",
+                  "G01X1999.9999Y1998.0031;", "G00X0.Y0.;", "M30;"},
+                 {"G90;", "G92X0.Y0.;", "G00X1999.002Y1998.003;", "G02X1999.002Y1998.003R-6.1676F1000;", "{ON}",
+                  "G01X2000.Y1998.003;", "{OFF}", "G00X0.Y0.;", "M30;"}},
+        Kept_Arc{"r_arc_back_where_increments_left_the_tool_near_the_largest_work_size",
+                 {"G91;", "G92X0.Y0.;", "G00X1999.8001Y1999.8039;", "G90G02X1999.8001Y1999.8039R-6.1676F1000;",
+                  "G00X0.Y0.;", "M30;"},
+                 {"G91;", "G92X0.Y0.;", "G00X1999.8Y1999.804;", "G90G02X1999.8Y1999.804R-6.1676F1000;", "G00X0.Y0.;",
+                  "M30;"}},
+        // An arc of no radius, I and J both 0, moves nothing either.
+        Kept_Arc{"zero_radius_arc",
+                 {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G02I0.J0.F1000;", "G00X0.Y0.;", "M30;"},
+                 {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G02I0.J0.F1000;", "G00X0.Y0.;", "M30;"}},
+        Kept_Arc{"zero_radius_arc_near_the_largest_work_size",
+                 {"G90;", "G92X0.Y0.;", "G00X1999.0019Y1998.0031;", "G03I0.J0.F1000;", "G01X1999.9999Y1998.0031;",
+                  "G00X0.Y0.;", "M30;"},
+                 {"G90;", "G92X0.Y0.;", "G00X1999.002Y1998.003;", "G03I0.J0.F1000;", "{ON}", "G01X2000.Y1998.003;",
+                  "{OFF}", "G00X0.Y0.;", "M30;"}},
         Kept_Arc{"typed_sliver_under_a_thousandth",
                  {"G90;", "G92X0.Y0.;", "G00X20.0004Y40.;", "G03X20.Y40.I.0001J-10.0005M08F1000;", "G00X0.Y0.;", "M30;"},
                  {"G90;", "G92X0.Y0.;", "G00X20.Y40.;", "{ON}", "G03X19.999Y40.I.0001J-10.0005M08F1000;", "{OFF}",
@@ -536,7 +647,25 @@ INSTANTIATE_TEST_SUITE_P(
         Kept_Arc{"micrometre_half_turn_a_diameter_long",
                  {"G91;", "G00X19.3941Y89.4577;", "G03X.0001Y.0002I-.0027J.0013F800;", "G03X.0014Y.001I0.J.0015F800;"},
                  {"G91;", "G00X19.394Y89.458;", "{ON}", "G03X0.Y.001R.003F800;", "G03X.002Y0.I0.J-.001F800;",
-                  "{OFF}"}}),
+                  "{OFF}"}},
+        // Under G90.1 a centre a few micrometres off the start, on
+        // thousandths, is the start itself to the reader: such an arc is
+        // written by R.
+        Kept_Arc{"micrometre_arc_about_an_absolute_centre",
+                 {"G90.1;", "G00X6.5619Y770.9895;", "G03X6.5637Y770.9908R0.0011F1000;", "G00X0.Y0.;", "M30;"},
+                 {"G90.1;", "G00X6.562Y770.99;", "{ON}", "G03X6.564Y770.991R.001F1000;", "{OFF}", "G00X0.Y0.;",
+                  "M30;"}},
+        Kept_Arc{"micrometre_arcs_about_absolute_centres_near_the_largest_work_size",
+                 {"G90;", "G90.1;", "G00X1999.1234Y1998.4321;", "G03X1999.1222Y1998.4321R0.0034F1000;",
+                  "G02X1999.1264Y1998.4380R0.0044;", "G03X1999.1293Y1998.4416R0.0023;",
+                  "G03X1999.1268Y1998.4449R0.0032;", "G03X1999.1235Y1998.4478R0.0038;",
+                  "G02X1999.1249Y1998.4454R0.0043;", "G03X1999.1296Y1998.4451R0.0031;",
+                  "G02X1999.1297Y1998.4372R0.0042;", "G02X1999.1297Y1998.4368R0.0013;", "G00X0.Y0.;", "M30;"},
+                 {"G90;", "G90.1;", "G00X1999.123Y1998.432;", "{ON}", "G03X1999.122Y1998.432R.003F1000;",
+                  "G02X1999.126Y1998.438R.004;", "G03X1999.129Y1998.442R.002;", "G03X1999.127Y1998.445R.003;",
+                  "G03X1999.124Y1998.448R.004;", "G02X1999.125Y1998.445R.004;", "G03X1999.13Y1998.445R.003;",
+                  "G02X1999.13Y1998.437I1999.128J1998.441;", "G02X1999.13Y1998.436R.002;", "{OFF}", "G00X0.Y0.;",
+                  "M30;"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the save writes around the blocks the job does not draw: a beam code
@@ -605,6 +734,72 @@ TEST(Program_Beam_Start_Text, AProgramNumberInTheStartTextEndsNothing) {
         EXPECT_EQ(Check_Cuts(d, numbered.Text, reading, true), std::vector<std::string>{});
     }
 }
+
+// A comment or skippable line of the start or end text ends its block with
+// one ";" from the first save, as the reference step a read of the program
+// gives of it is written: the editor's own program, read back as a new job
+// and saved, is written as the first save wrote it. A line that ends its
+// block already is written as the operator wrote it.
+struct Text_Comment {
+    const char* name;
+    const char* start;
+    const char* end;
+    std::vector<std::string> written;  // lines the first save holds
+};
+
+void PrintTo(const Text_Comment& c, std::ostream* out) { *out << c.name; }
+
+class Program_Beam_Text_Comment : public ::testing::TestWithParam<Text_Comment> {};
+
+TEST_P(Program_Beam_Text_Comment, IsReadBackAndSavedAsTheFirstSaveWroteIt) {
+    const Text_Comment& c = GetParam();
+    // Unnumbered, numbered, and numbered with the comment and skippable
+    // lines too.
+    for (const int numbering : {0, 1, 2}) {
+        SCOPED_TRACE("numbering " + std::to_string(numbering));
+        testing::NC_Env env;
+        Definition& d = env.d();
+        testing::Prepare_Code_Tables(d);
+        testing::Generate_Job(d, env.S, 30, 7);
+        d.WriteSequenceNo = numbering > 0;
+        d.AddSequenceNoToReferenceBlock = d.AddSequenceNoToBlockDelete = numbering == 2;
+        d.Process_Start_Write_at_nc = true;
+        d.Process_End_Write_at_nc = true;
+        d.Process_Start = c.start;
+        d.Process_End = c.end;
+        const NC_Program first = Build_NC_Program(d, env.S);
+        ASSERT_TRUE(first.Converted);
+        std::vector<std::string> lines = testing::Program_Lines(first.Text);
+        // Each line without the number the counter gave it.
+        for (std::string& line : lines)
+            if (line.size() > 1 && line[0] == 'N' && line[1] >= '0' && line[1] <= '9')
+                line.erase(0, line.find_first_not_of("0123456789", 1));
+        for (const std::string& line : c.written)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << first.Text;
+        EXPECT_EQ(Read_Save_And_Check(env, first.Text), first.Text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Program_Beam_Text_Comment,
+    ::testing::Values(
+        Text_Comment{"comment_line",
+                     "%;\r\n(PLATE 1)\r\nO0001(PART);\r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;",
+                     "M75;\r\nM99;\r\nM67;\r\nM02;\r\n%;",
+                     {"%;", "(PLATE 1);", "O0001(PART);"}},
+        Text_Comment{"comment_line_ending_its_block",
+                     "%;\r\n(PLATE 1);\r\nO0001(PART);\r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;",
+                     "M75;\r\nM99;\r\nM67;\r\nM02;\r\n%;",
+                     {"(PLATE 1);"}},
+        Text_Comment{"comment_left_open_and_a_blank_after_it",
+                     "M66;\r\n(PLATE 1 \r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;",
+                     "M75;\r\nM02;\r\n%;",
+                     {"(PLATE 1);"}},
+        Text_Comment{"skippable_lines_of_both_texts",
+                     "M66;\r\n/M08\r\nG90;\r\nF500;\r\nG92X0.Y0.Z0.;",
+                     "M75;\r\n/M09\r\n(END OF PART)\r\nM02;\r\n%;",
+                     {"/M08;", "/M09;", "(END OF PART);"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A job read from a program that begins with its tape mark and its number,
 // saved with the start text on: the start text stands after them, where a

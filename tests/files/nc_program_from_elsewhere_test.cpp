@@ -517,6 +517,11 @@ const std::vector<Foreign_Program>& Foreign_Programs() {
         {"compensation_register_zero",
          {"G00X10.Y10.;", "G41H0G01X40.Y10.F500;", "G01X40.Y20.;", "G40G01X50.Y20.;", "G42H-1G01X60.Y20.;",
           "G40G00X0.Y0.;"}},
+        // An R on a straight block is a corner to the next block, which one
+        // control rounds and another refuses: the tool is unknown after it.
+        {"corner_word_on_a_straight_block",
+         {"G90", "G00X0Y0", "G01X90F300", "G01Y100R10", "X0", "Y0", "G00X0Y0", "G01X10Y10", "M30"},
+         1},
         // A G word of no class leaves the tool unknown.
         {"word_of_no_class",
          {"G00X10.Y10.;", "G123;", "G91G01X5.Y0.F500;", "G90G00X20.Y20.;", "G01X30.Y20.;"},

@@ -143,6 +143,34 @@ void Name_Centre_Itself(const Written_Arc& arc, const Coordinates_Type& centre, 
     }
 }
 
+// The centre the reader takes from I and J read where the tool stands, and
+// the axes on which it lies off the start (see Centre_Named_Absolutely).
+Coordinates_Type Centre_As_Read(const Written_Arc& arc, const Centre_Words& words, const Plane_Point& tool,
+                                bool& off_x, bool& off_y) {
+    if (arc.Centre_Absolute)
+        return block_reading::Centre_Named_Absolutely(static_cast<double>(words.I) / 1000.0,
+                                                      static_cast<double>(words.J) / 1000.0, arc.Origin, tool, off_x,
+                                                      off_y);
+    const float i = Offset_As_Read(words.I);
+    const float j = Offset_As_Read(words.J);
+    off_x = i != 0.0f;
+    off_y = j != 0.0f;
+    return block_reading::Centre_Off_Start(tool, i, j);
+}
+
+// Whether the reader, where the machine stands, takes the centre I and J
+// name under G90.1 for one on the start's lines on both axes (see
+// Centre_Named_Absolutely): such words name the start itself, as offsets of
+// 0 do. A centre of a few thousandths off the start, written on
+// thousandths, lies so.
+bool Centre_Itself_On_The_Start(const Written_Arc& arc, const Centre_Words& words) {
+    if (!arc.Centre_Absolute) return false;
+    const Plane_Point tool{arc.X.Start / 1000.0 + arc.X.Frame, arc.Y.Start / 1000.0 + arc.Y.Frame};
+    bool off_x = false, off_y = false;
+    Centre_As_Read(arc, words, tool, off_x, off_y);
+    return !off_x && !off_y;
+}
+
 // The words of an arc whose I and J would name its start itself, from the R
 // words `by_r` it asks for (see Centre_Words::Centre_On_Start). Kept out of
 // line: only arcs of a few thousandths come here.
@@ -180,6 +208,7 @@ std::optional<Centre_Words> Words_Asked_For(Definition& d, Services& s, const Wr
     words.I = i;
     words.J = j;
     Name_Centre_Itself(arc, centre, words);
+    if (Centre_Itself_On_The_Start(arc, words)) return Centre_On_Start(by_r, arc, centre);
     // Ends that meet on thousandths make a whole circle of any arc named by
     // I and J, and no move of one named by R. A long arc is then written as
     // the whole circle it is on thousandths; so is one whose rounded ends
@@ -236,21 +265,6 @@ Ends_As_Read Read_Ends(const Written_Arc& arc) {
     place(arc.X, ends.Start.X, ends.End.X, ends.Tool.X, ends.Exact_End.X);
     place(arc.Y, ends.Start.Y, ends.End.Y, ends.Tool.Y, ends.Exact_End.Y);
     return ends;
-}
-
-// The centre the reader takes from I and J read where the tool stands, and
-// the axes on which it lies off the start (see Centre_Named_Absolutely).
-Coordinates_Type Centre_As_Read(const Written_Arc& arc, const Centre_Words& words, const Plane_Point& tool,
-                                bool& off_x, bool& off_y) {
-    if (arc.Centre_Absolute)
-        return block_reading::Centre_Named_Absolutely(static_cast<double>(words.I) / 1000.0,
-                                                      static_cast<double>(words.J) / 1000.0, arc.Origin, tool, off_x,
-                                                      off_y);
-    const float i = Offset_As_Read(words.I);
-    const float j = Offset_As_Read(words.J);
-    off_x = i != 0.0f;
-    off_y = j != 0.0f;
-    return block_reading::Centre_Off_Start(tool, i, j);
 }
 
 std::optional<Arc_As_Read> Read_Back(Definition& d, Services& s, const Written_Arc& arc, const Centre_Words& words) {
@@ -422,6 +436,29 @@ bool Arc_As_Written(const Laser_Data_Type& step, const NC_Modal_State& state, co
     return true;
 }
 
+// The R block of an arc whose I and J, under G90.1, would name its start
+// (see Centre_Words::Centre_On_Start), where the reader turns it within the
+// tolerance of the drawn arc (`centre` in the arc's frame, `radius`) and the
+// arc it reads back as asks for the same R again. No I and J a thousandth
+// either side name a centre within the rounding of the start under G90.1,
+// and an R a thousandth longer may turn nearer an arc read back than the
+// one it was read from: taken before any of them, that R is written at
+// every save.
+std::optional<Centre_Words> Own_R_Reading_Back(Definition& d, Services& s, const Written_Arc& arc,
+                                               const Centre_Words& asked, const Plane_Point& centre, double radius) {
+    Centre_Words by_r;
+    by_r.R = asked.R;
+    const std::optional<Arc_As_Read> read = Read_Back(d, s, arc, by_r);
+    if (!read) return std::nullopt;
+    const double off = std::hypot(static_cast<double>(read->Centre.X) - arc.X.Frame - centre.X,
+                                  static_cast<double>(read->Centre.Y) - arc.Y.Frame - centre.Y) +
+                       std::fabs(static_cast<double>(read->Radius) - radius);
+    if (!(off <= Arc_Tolerance_mm + Tie_mm)) return std::nullopt;
+    const std::optional<Centre_Words> again = Words_Asked_For(d, s, arc, read->Centre, read->Radius, read->Size);
+    if (!again || !(again->By_R || again->Centre_On_Start) || again->R != by_r.R) return std::nullopt;
+    return by_r;
+}
+
 // The words an arc's centre is written with. A program read and saved must
 // be written the same at its next save, so the words must be those the arc
 // they read back as asks for again: the words the drawn arc asks for are
@@ -431,9 +468,11 @@ bool Arc_As_Written(const Laser_Data_Type& step, const NC_Modal_State& state, co
 // of R and of I and J a thousandth either side, whose machine turns nearest
 // the drawn centre among those that read back to themselves: within the
 // tolerance wherever one does, and never further than the saved program may
-// stand from the one read, two roundings of a thousandth. Where none does,
-// the words the arc asks for are written. Empty for the R block of the
-// step's radius.
+// stand from the one read, two roundings of a thousandth. Under G90.1 an
+// arc whose I and J would name its start takes its own R before them, where
+// that R reads back within the tolerance (see Own_R_Reading_Back). Where
+// none does, the words the arc asks for are written. Empty for the R block
+// of the step's radius.
 std::optional<Centre_Words> Centre_Words_For(Definition& d, Services& s, const Laser_Data_Type& step,
                                              const Written_Arc& arc) {
     const std::optional<Centre_Words> asked =
@@ -444,6 +483,10 @@ std::optional<Centre_Words> Centre_Words_For(Definition& d, Services& s, const L
     if (asked->Whole || Settled(d, s, arc, *asked)) return asked;
     const Plane_Point centre{static_cast<double>(step.Center_mm.X) - arc.X.Frame,
                              static_cast<double>(step.Center_mm.Y) - arc.Y.Frame};
+    if (asked->Centre_On_Start && arc.Centre_Absolute) {
+        if (const std::optional<Centre_Words> by_r = Own_R_Reading_Back(d, s, arc, *asked, centre, step.Radius_mm))
+            return by_r;
+    }
     const float signed_radius = step.Option.Option_Code[0] == Arc_Short ? step.Radius_mm : -step.Radius_mm;
     const int64_t own_r = NC_Thousandths(signed_radius);
     std::optional<Centre_Words> best;

@@ -65,7 +65,7 @@ Block_Motion Read_Block_Motion(const Definition& d, std::string_view block, cons
     // What the words do does not hang on the modes in force.
     static const NC_Modal_State plain_state;
     return Motion_Of_Block(d, line, Read_Block_Words(d, normalized.View(), plain_state, Program_Under_Way, line),
-                           codes);
+                           codes, setting.Arc_Centre_Absolute);
 }
 
 // The block with `code` put before its word at `at` (counted from 0) of the

@@ -154,14 +154,18 @@ struct Block_Motion {
     bool Calls = false;
 };
 // Read from the block's words, the line for what follows its ";", and the
-// block's own beam codes.
+// block's own beam codes; `centre_absolute`: I and J name the centre itself
+// at the block (G90.1 in force, or its own).
 inline Block_Motion Motion_Of_Block(const Definition& d, const NC_Line& line, const Block_Words& words,
-                                    const Block_Beam_Codes& codes);
+                                    const Block_Beam_Codes& codes, bool centre_absolute);
 
 // What the builder knows of a step's block beside its text.
 struct Block_Setting {
     // The motion in force at the block is G01, G02 or G03.
     bool Feed_In_Force = false;
+    // I and J name the centre itself after the block (G90.1); asked only
+    // where the block is read for what it does.
+    bool Arc_Centre_Absolute = false;
     // What a typed block does, where a reading of it has told already;
     // otherwise the block is read for it.
     const Block_Motion* Motion = nullptr;
@@ -306,11 +310,13 @@ inline bool Beam_On_By_Program(const NC_Modal_State& state, const Block_Beam_Cod
 }
 
 inline Block_Motion Motion_Of_Block(const Definition& d, const NC_Line& line, const Block_Words& words,
-                                    const Block_Beam_Codes& codes) {
+                                    const Block_Beam_Codes& codes, bool centre_absolute) {
     Block_Motion m;
     m.Codes = codes;
-    // An R alone names no end: an arc back where it started moves nothing.
-    const bool names_point = words.X.Given || words.Y.Given || words.I_Word.Given || words.J_Word.Given;
+    // An R alone names no end: an arc back where it started moves nothing;
+    // nor do an I and a J that name no centre: an arc of no radius
+    // ("G02I0.J0.").
+    const bool names_point = words.X.Given || words.Y.Given || Names_A_Centre(words, centre_absolute);
     m.Names_Point = names_point && !words.Names_Values;
     m.Moves = m.Names_Point || words.Tool_Lost;
     m.Beam_Unknown_After = (words.Foreign_Modes != 0 || line.Kind == NC_Line_Tail::Runs) &&

@@ -132,6 +132,7 @@ struct Beam_Code_Takeoff::Pass {
         setting.Motion = read.Motion && !without_codes ? &*read.Motion : nullptr;
         setting.Motion_In_Force = &read.Motion_In_Force;
         setting.Program = read.Program;
+        setting.Arc_Centre_Absolute = read.Arc_Centre_Absolute;
         return setting;
     }
 

@@ -42,6 +42,8 @@ public:
         std::string Motion_In_Force;
         Program_Beam Program = Program_Beam::Unset;
         NC_Reading_Track::Knowledge Before;
+        // I and J name the centre itself after the block (G90.1).
+        bool Arc_Centre_Absolute = false;
     };
     // Takes the next step read, from the program's line `line`.
     void Take(Laser_Data_Type step, int32_t line, Reading reading);

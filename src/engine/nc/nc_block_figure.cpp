@@ -280,8 +280,7 @@ bool Find_Figure(Definition& d, Services& s, const Block_Words& w, const Block_J
     bool i_given = false, j_given = false;
     Find_Named_Centre(w, j, p, state, not_convertible, f.Centre, i_given, j_given);
     if (!geometry) return true;
-    const bool names_centre =
-        w.R_Given || (j.Arc_Centre_Absolute ? w.I_Word.Given || w.J_Word.Given : w.I_Given || w.J_Given);
+    const bool names_centre = w.R_Given || Names_A_Centre(w, j.Arc_Centre_Absolute);
     f.No_Centre = (f.Operation == Op_Arc_CCW || f.Operation == Op_Arc_CW) && !names_centre;
 
     if ((f.Operation == Op_Arc_CCW || f.Operation == Op_Arc_CW) && p.End == start_work &&

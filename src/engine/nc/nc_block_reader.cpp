@@ -60,6 +60,17 @@ void Show_Too_Many_Words(Services& s) {
 
 // ---- Judging the block --------------------------------------------------------------
 
+// An R names a radius only on an arc. On a straight or rapid block a control
+// that rounds corners cuts an arc of that radius from the block into the
+// next, which then starts elsewhere; another refuses the block. Where the
+// tool goes no two read alike: a block the reader follows otherwise is not
+// followed, as with a word it does not know. A word of values reads its R as
+// a value of its own. `j`: the operation and motion judged.
+inline bool Names_A_Corner(const Block_Words& w, const Block_Judgement& j) {
+    return w.R_Given && w.Unfollowed.empty() && w.Foreign_Modes == 0 && j.Motion_Known && !w.Names_Values &&
+           (j.Operation == Op_Straight_Move || j.Operation == Op_Straight_Cut);
+}
+
 // Judges the block from all its words against the state before it (see
 // Block_Judgement).
 Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, bool drawn, int16_t modal_operation) {
@@ -71,7 +82,7 @@ Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, b
     // A circle cut names its own motion, and leaves the modal one as it was.
     j.Motion_Known = w.Other_Motion.empty() && (state.Motion_Known || w.Motion >= 0 || w.Circle_Cut >= 0);
     j.Motion_Known_After = w.Other_Motion.empty() && (state.Motion_Known || w.Motion >= 0);
-    j.Follows = w.Unfollowed.empty() && w.Foreign_Modes == 0;
+    j.Follows = w.Unfollowed.empty() && w.Foreign_Modes == 0 && !Names_A_Corner(w, j);
     if (state.Program_Ended) {
         // No run reaches a block past the program's end: nothing of it is
         // followed, and it changes nothing the reader knows.
@@ -393,6 +404,14 @@ bool Path_Known(const Block_Words& words, const Block_Judgement& judged, const B
            !words.Names_Values && !centre_unknown;
 }
 
+// The first word of the kind the block holds, as written; empty where it
+// holds none.
+std::string_view Word_Of(const Block_Words& words, Word_Kind kind) {
+    for (int k = 0; k < words.Count; ++k)
+        if (words.List[static_cast<std::size_t>(k)].Kind == kind) return words.List[static_cast<std::size_t>(k)].Text;
+    return {};
+}
+
 // What the track carries to the next block: where the block left the tool,
 // and the word that keeps the reader from following it.
 void Update_Track(NC_Reading_Track& track, const Block_Words& words, const Block_Judgement& judged,
@@ -405,10 +424,11 @@ void Update_Track(NC_Reading_Track& track, const Block_Words& words, const Block
     if ((words.X.Given || words.Y.Given || words.Tool_Lost) && !path_known) {
         // The word after which the tool may stand anywhere is the one named,
         // not a value of it ("G26", not the "K6." of its pattern).
-        const std::string_view word = !words.Lost_By.empty()   ? words.Lost_By
-                                      : !words.Unfollowed.empty() ? words.Unfollowed
-                                      : judged.Names_Point       ? words.Other_Motion
-                                                                 : std::string_view{};
+        const std::string_view word = !words.Lost_By.empty()        ? words.Lost_By
+                                      : !words.Unfollowed.empty()     ? words.Unfollowed
+                                      : Names_A_Corner(words, judged) ? Word_Of(words, Word_Kind::R)
+                                      : judged.Names_Point            ? words.Other_Motion
+                                                                      : std::string_view{};
         track.Unfollowed_Word = std::string(word);
     }
     if (track.Unfollowed_Word.empty()) track.Unfollowed_Word = std::string(words.Changes_Reading);
@@ -449,9 +469,8 @@ bool Names_Geometry(const Block_Words& words, const Block_Judgement& judged) {
 // arc, "G02I0.J0.") moves nothing.
 bool Arc_Naming_Nothing(const Block_Words& words, const Block_Judgement& judged) {
     const bool arc = judged.Operation == Op_Arc_CW || judged.Operation == Op_Arc_CCW;
-    const bool names_centre = judged.Arc_Centre_Absolute ? words.I_Word.Given || words.J_Word.Given
-                                                         : words.I_Given || words.J_Given;
-    return arc && !words.X.Given && !words.Y.Given && !names_centre && !words.R_Given;
+    return arc && !words.X.Given && !words.Y.Given && !Names_A_Centre(words, judged.Arc_Centre_Absolute) &&
+           !words.R_Given;
 }
 
 // A line of a parameter entry: the number and the value of a parameter the
@@ -610,18 +629,17 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         trace.Exit("Exit Function");
         return Too_Many_Words(s, block, state, start_work, tell, convert_error_flag);
     }
-    // The beam at the block, and what the block leaves of it.
+    // Then the block as a whole, against the state before it; the beam at
+    // the block, and what the block leaves of it.
+    const Block_Judgement judged = Judge_Block(words, state, !track || track->Drawn, *modal_operation);
     const Block_Beam_Codes codes{words.Beam_Code_Found, words.Beam_Code_On};
-    const Block_Motion motion = Motion_Of_Block(d, line, words, codes);
+    const Block_Motion motion = Motion_Of_Block(d, line, words, codes, judged.Arc_Centre_Absolute);
     if (track && track->From_Course && track->Straight_Truth && words.Motion < 0 && words.Circle_Cut < 0)
         Give_Truth(track->Straight_Truth, track->Own_Beam, state);
     if (track) Note_Before_Block(*track, motion, state, *modal_operation);
     std::optional<Before_Line> before_tail;
     if (Tail_May_Change_Reading(line, words))
         before_tail = Before_Line{state, track ? std::optional<NC_Reading_Track>(*track) : std::nullopt};
-
-    // Then the block as a whole, against the state before it.
-    const Block_Judgement judged = Judge_Block(words, state, !track || track->Drawn, *modal_operation);
     Put_Mode_Words_In_Force(d, words, judged, state);
     // A G10 with L50 or L52 makes the lines after it data, past the
     // program's end too: a called program written there sets its

@@ -45,9 +45,10 @@ namespace marvok {
 // no class leaves the tool unknown, and so do a word whose X and Y are values
 // after which later ones may mean otherwise (G10.9, G101 to G110), a G28 or
 // G30 naming no axis (one control takes every axis home, another moves
-// none) and an X or Y whose value cannot be read ("X#1", "X(OLD)140.", a
-// bare "Y"). A motion word it does not know leaves the motion unknown (see
-// NC_Modal_State).
+// none), an X or Y whose value cannot be read ("X#1", "X(OLD)140.", a
+// bare "Y") and an R on a straight or rapid block (a corner one control
+// rounds and another refuses). A motion word it does not know leaves the
+// motion unknown (see NC_Modal_State).
 // After the program's end (M02, M30, a "%" after a block, a jump or a
 // branch (M99 P, M96 P, GOTO), M99 without a P where the code table holds
 // no such word of the machine's own (a restart of the program), the number

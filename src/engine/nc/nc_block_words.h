@@ -202,6 +202,14 @@ struct Block_Words {
     uint16_t Tail_Foreign_Modes = 0;  // the foreign modes in force after the words that run
 };
 
+// Whether the block's I and J name an arc's centre: under G90.1
+// (`centre_absolute`) either of them, the centre itself, where 0 is a point
+// like any other; otherwise an offset from the start that is not zero
+// ("G02I0.J0." names none).
+inline bool Names_A_Centre(const Block_Words& words, bool centre_absolute) {
+    return centre_absolute ? words.I_Word.Given || words.J_Word.Given : words.I_Given || words.J_Given;
+}
+
 // Whether the word leads the block, or follows the number that leads it:
 // only there does an O word name a program ("GOTO10" holds an "O10").
 inline bool At_Block_Head(const Block_Words& words, const Block_Word& w) {

@@ -260,6 +260,14 @@ bool Names_An_Axis(std::string_view text) {
     return false;
 }
 
+// Whether the text may name a radius: an R or an r stands in it, in a
+// comment too, where reading the block tells.
+bool Names_A_Radius(std::string_view text) {
+    for (const char c : text)
+        if (c == 'R' || c == 'r') return true;
+    return false;
+}
+
 // A typed block read silently, as a program read in reads it, from a tool
 // stored at `at` that stands at `x`, `y` to every digit; `state` is left as
 // the block leaves it.
@@ -359,11 +367,16 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
 // started). The machine may stand off the step's stored start, or on it
 // where the step's start was stored a rounding off where the program took
 // the tool (a chain of increments): the stored ends then meet for an arc,
-// or lie apart for a block read with no path.
-bool May_Turn_Otherwise(const Laser_Data_Type& step, const NC_Writing_Track& machine) {
+// or lie apart for a block read with no path. A block read with no path
+// whose stored ends meet and that names a radius is judged from its words
+// wherever it lies: its start is held only as a single, which from 1024 mm
+// on cannot tell a fourth decimal, so the machine may stand a rounding off
+// the point the program took the tool to on the very single the step holds.
+bool May_Turn_Otherwise(const Laser_Data_Type& step, std::string_view block, const NC_Writing_Track& machine) {
     const bool arc = step.Operation == Op_Arc_CCW || step.Operation == Op_Arc_CW;
     if (!arc && step.Operation != Op_Code_Direct) return false;
     if ((step.Start_mm == step.End_mm) == arc) return true;
+    if (!arc && !(step.Radius_mm > 0.0f) && Names_A_Radius(block)) return true;
     return static_cast<float>(machine.X) != step.Start_mm.X || static_cast<float>(machine.Y) != step.Start_mm.Y;
 }
 
@@ -457,7 +470,7 @@ bool Write_Text_Step(Definition& d, Services& s, const Laser_Data_Type& step, co
     // A straight move or cut, by far the most typed steps, is written as it
     // is: its end is where it goes from any start.
     if (track->Known && step.Operation >= Op_Circle &&
-        (step.Operation == Op_Circle || May_Turn_Otherwise(step, *track)))
+        (step.Operation == Op_Circle || May_Turn_Otherwise(step, block, *track)))
         Write_Typed_Figure_From_The_Machine(d, s, step, state, *track, block);
     return Follow_Typed_Block(d, s, step, block, state, *track);
 }

@@ -50,6 +50,8 @@ public:
     Program_Beam Program() const { return track_.Program; }
     const std::string& Motion_In_Force() const { return motion_after_; }
     const NC_Reading_Track::Knowledge& Before() const { return track_.Before; }
+    // I and J name the centre itself after the block read last (G90.1).
+    bool Arc_Centre_Absolute() const { return modal_.Arc_Centre_Absolute; }
 
     // The state the reading carries, for a follower that takes a step of
     // the editor's own as its block would leave it without reading it.

@@ -19,6 +19,7 @@
 #include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_program_lines.h"
+#include "engine/nc/nc_text_step.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
@@ -124,10 +125,21 @@ public:
     // A line of the start or end text, numbered as the operator wrote it but
     // for a program number, a tape's fillers and the lines of a parameter
     // entry. `entry`: whether the program is in a parameter entry before
-    // the line, and after it.
+    // the line, and after it. A comment or skippable line ends its block as
+    // the block writer ends the reference step the program read back gives
+    // of it: with one ";", written where the operator wrote none, so that
+    // the program read back and saved is written the same.
     void Text_Line(std::string_view first_character, std::string_view content, bool& entry) {
         const bool data = entry;
         entry = In_Parameter_Entry_After_Line(d_, content, entry);
+        if (const std::optional<std::size_t> text_at = Reference_Text_Start(d_, content)) {
+            std::string_view text = content.substr(*text_at);
+            while (!text.empty() && Is_Passed_Over(text.back())) text.remove_suffix(1);
+            std::string line(content.substr(0, *text_at));
+            Append_Reference_Text_Block(d_, text, line);
+            Line(first_character, line, data, false);
+            return;
+        }
         Line(first_character, content, data, false);
     }
     // A line of the beam code in force; none stands in a parameter entry
@@ -214,6 +226,7 @@ Block_Setting Typed_Block_Setting(const Definition& d, const Laser_Data_Type& st
     // Only a feed drawn as a move asks whether it is one.
     setting.Feed_In_Force = step.Operation == Op_Straight_Move && Is_Feed_Word(d, state.Agroup_Gcode);
     setting.Motion_In_Force = &state.Agroup_Gcode;
+    setting.Arc_Centre_Absolute = state.Arc_Centre_Absolute;
     if (machine.Typed_Motion) setting.Motion = &*machine.Typed_Motion;
     return setting;
 }

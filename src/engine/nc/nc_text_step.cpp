@@ -14,8 +14,8 @@ namespace {
 // A text read from a program holds the ";" that ended its block: it is the
 // one the block gets again, so that the block stays as it was however often
 // the program is read and saved.
-std::string Reference_Block(const Definition& d, const std::string& text) {
-    std::string t = text;
+std::string Reference_Block(const Definition& d, std::string_view text) {
+    std::string t(text);
     if (!t.empty() && t.back() == ';') t.pop_back();
     if (First_Char_Is(t, d.BlockDeleteWord)) return t;
     if (!First_Char_Is(t, d.ReferenceBlockWord)) t = d.ReferenceBlockWord + t;
@@ -44,8 +44,14 @@ void Text_Step_Block(const Definition& d, const Laser_Data_Type& step, std::stri
         // A beam line read back is written as the program builder writes one.
         if (!Is_Beam_Code_Step(d, step)) block += ';';
     } else {
-        block = Reference_Block(d, step.ReferenceDirectStrings) + ';';
+        block.clear();
+        Append_Reference_Text_Block(d, step.ReferenceDirectStrings, block);
     }
+}
+
+void Append_Reference_Text_Block(const Definition& d, std::string_view text, std::string& block) {
+    block += Reference_Block(d, text);
+    block += ';';
 }
 
 }  // namespace marvok

@@ -451,7 +451,7 @@ TEST(Modal_Words, OverRandomBlocksTheReaderLeavesTheStateTheScanLeaves) {
 
 // The quick look that spares reading a typed block's words for the beam
 // agrees with the words: a block it passes over names no end or centre and
-// loses no tool, whatever its words.
+// loses no tool, whatever its words and however I and J are read.
 TEST(Block_Motion, ABlockPassedOverUnreadMovesNothing) {
     NC_Env env;
     const std::vector<std::string> pieces = {
@@ -467,8 +467,8 @@ TEST(Block_Motion, ABlockPassedOverUnreadMovesNothing) {
         ++passed_over;
         const NC_Line line = Read_NC_Line(block, normalized.Block_End());
         const Block_Words words = Read_Block_Words(env.d(), normalized.View(), plain_state, Program_Under_Way, line);
-        const Block_Motion motion = Motion_Of_Block(env.d(), line, words, {});
-        EXPECT_FALSE(motion.Moves) << block;
+        for (const bool centre_absolute : {false, true})
+            EXPECT_FALSE(Motion_Of_Block(env.d(), line, words, {}, centre_absolute).Moves) << block;
         EXPECT_FALSE(words.Tool_Lost) << block;
         return !HasFailure();
     });
