@@ -82,8 +82,12 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
     Course_Lines lines(d);
     for (const std::string& text : program.Texts) lines.Add_Text(text);
     lines.Finish();
-    const NC_Course course(d, lines);
-    Course_Reading reading(d, s, &lines, &course);
+    // A program that never leaves the order its lines stand in is followed
+    // line by line: the course would tell each line what the line before
+    // leaves.
+    std::optional<NC_Course> course;
+    if (lines.Has_Edges()) course.emplace(d, lines);
+    Course_Reading reading(d, s, &lines, course ? &*course : nullptr);
     // The beam codes the builder writes are taken off again where it would
     // write them back, once every step is read.
     Beam_Code_Takeoff takeoff(d, [&d, &s](const std::string& code, const Laser_Data_Type& before,

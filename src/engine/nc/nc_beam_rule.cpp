@@ -97,10 +97,11 @@ enum class Placing : uint8_t {
 // Where paths land on the block that would pass no line before it, the code
 // goes into the block: before the first word that calls for it, else right
 // after the number that leads the block (or first, where none does).
-const std::string* Switch(const Definition& d, std::string& block, const Normalized_Block& normalized, bool lit,
-                          Placing placing, std::string& scratch, bool dark_first = false) {
+const std::string* Switch(const Definition& d, std::string& block, bool lit, Placing placing, std::string& scratch,
+                          bool dark_first = false) {
     const std::string& code = lit ? d.BeamON_NC_Code : d.BeamOFF_NC_Code;
     if (placing == Placing::Own_Line) return &code;
+    const Normalized_Block normalized(block);
     std::string_view rest = normalized.View();
     std::string_view w = Next_Word(rest);
     int k = 0;
@@ -366,7 +367,7 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
                                                                                                   : Placing::Where_Called_For;
         const std::string* own =
             runs_on && !lit ? &d.BeamOFF_NC_Code
-                            : Switch(d, block, Normalized_Block(block), lit, placing, scratch, dark_first);
+                            : Switch(d, block, lit, placing, scratch, dark_first);
         if (own) line = own;
         run.Beam_At_Block = lit ? Beam_Bit::On : Beam_Bit::Off;
         run.Written = lit ? Truth_Bit::On : Truth_Bit::Off;

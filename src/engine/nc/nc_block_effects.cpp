@@ -80,7 +80,7 @@ bool In_Parameter_Entry_After(const Definition& d, std::string_view normalized, 
 }
 
 bool In_Parameter_Entry_After_Line(const Definition& d, std::string_view line, bool before) {
-    if (line.find_first_of(before ? "Gg" : "Ll") == std::string_view::npos) return before;
+    if (!Holds_Letter(line, before ? 'G' : 'L')) return before;
     return In_Parameter_Entry_After(d, Normalized_Block(line).View(), before);
 }
 

@@ -79,7 +79,7 @@ void Called_Programs::Add_Program(std::string_view digits) {
 
 void Called_Programs::Add_Numbers(std::string_view line) const {
     // Every call of a program names it by a P.
-    if (!d_ || line.find_first_of("Pp") == std::string_view::npos) return;
+    if (!d_ || !Holds_Letter(line, 'P')) return;
     // Which program a call names does not hang on the modes in force.
     static const NC_Modal_State plain_state;
     auto add = [this](std::string_view digits) {

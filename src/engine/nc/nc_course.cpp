@@ -87,7 +87,7 @@ int16_t NC_Course::Line_Motion(std::size_t k) const {
     if (line.Words_Read) return line.Motion;
     // A line read at a look names no word that puts a motion in force
     // unless it holds a G.
-    if (line.Text.find_first_of("Gg") == std::string_view::npos) return Course_Motion_Unchanged;
+    if (!Holds_Letter(line.Text, 'G')) return Course_Motion_Unchanged;
     static const NC_Modal_State plain_state;
     const Normalized_Block normalized(line.Text);
     return Motion_Put_In_Force(Read_Block_Words(d_, normalized.View(), plain_state, Program_Under_Way,

@@ -90,6 +90,15 @@ private:
 // word and moves `rest` past it (and past a ";" that ends it).
 std::string_view Next_Word(std::string_view& rest);
 
+// Whether `text` holds the letter `upper` in either case: one look at each
+// character (a search for either of two characters looks twice as often).
+inline bool Holds_Letter(std::string_view text, char upper) {
+    const char lower = static_cast<char>(upper | 0x20);
+    for (const char c : text)
+        if ((c | 0x20) == lower) return true;
+    return false;
+}
+
 // True for a character that begins a new word in normalized text: a letter,
 // "#", ";" or "(".
 inline bool Begins_A_Word(char c) { return (c >= 'A' && c <= 'Z') || c == '#' || c == ';' || c == '('; }
