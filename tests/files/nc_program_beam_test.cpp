@@ -220,6 +220,16 @@ INSTANTIATE_TEST_SUITE_P(
                      {"G90G92X0.Y0.;", "G00X10.Y10.;", "G022L09100;", "G01X30.Y10.F1000;", "G22 L9101;",
                       "G01X31.Y10.;", "g22l9100", "G01X50.Y10.;", "G22L09101;", "G00X0.Y0.;", "M30;"},
                      true},
+        // M88 turns the beam off once its block is made: the feed after it
+        // is a joint left uncut, drawn as a move, until the next beam-on.
+        Beam_Program{"beam_off_after_the_block",
+                     {"G90;", "G92X0.Y0.;", "G00X10.Y35.;", "G22L9100;", "G01X20.Y35.F2500;", "Y50.;", "X44.M88;",
+                      "G01X46.;", "G22L9100;", "X70.;", "G22L9101;", "G00X0.Y0.;", "M30;"},
+                     true, Codes::Subprogram_Calls, {4, 5, 6, 8}},
+        Beam_Program{"beam_off_after_the_block_by_m_words",
+                     {"G90;", "G92X0.Y0.;", "G00X10.Y35.;", "M103;", "G01X20.Y35.F2500;", "Y50.;", "X44.M88;",
+                      "G01X46.;", "M103;", "X70.;", "M104;", "G00X0.Y0.;", "M30;"},
+                     true, Codes::M_Words, {4, 5, 6, 8}},
         Beam_Program{"beam_off_feed_at_the_start",
                      {"G22L9101;", "G01X31.Y10.F1000;", "G22L9100;", "G01X50.Y10.;", "G22L9101;", "G00X0.Y0.;"},
                      true},

@@ -549,7 +549,7 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
 
     const Word *p = nullptr, *l = nullptr, *h = nullptr, *q = nullptr;
     bool sub_call = false, macro_call = false, local_call = false, back = false, end = false, m98 = false;
-    bool branch = false;
+    bool branch = false, off_after = false;
     for (const Word& w : words) {
         if (w.Letter == 'P') p = &w;
         else if (w.Letter == 'L') l = &w;
@@ -565,6 +565,7 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
             back |= *m == 99;
             branch |= *m == 96;
             end |= *m == 2 || *m == 30;
+            off_after |= *m == 88;  // the beam off once the block's move is made
         }
     }
     if (!h) h = q;  // the block M98 calls
@@ -578,6 +579,7 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
     if (own) Keep_Move(std::move(*own), result);
     for (const Beam_Switch& b : switches)
         if (b.At >= first_axis) Switch_Beam(b.On);
+    if (off_after) Switch_Beam(false);
     // M98 and M99 without a P are this controller's own words (the tracing
     // control on and off) outside a body; M98 with an H or a Q and no P
     // calls the blocks of this program from the one it numbers, as M97 P

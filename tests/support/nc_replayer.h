@@ -192,6 +192,7 @@
 //                     where it is called: its lines, from its number to
 //                     the next program's, do nothing where they stand, and
 //                     none of them is a block that has run;
+//   M88               the beam off once the block's own move is made;
 //   M02 M30           the program's end: no later line does anything
 //                     (Moved false, Start and End where the tool stands),
 //                     sub-program bodies written after it included;

@@ -270,6 +270,7 @@ Beam_Set Beam_After_Block(const Block_Beam_Facts& facts, Beam_Need need, bool sw
     Beam_Set beam = arriving;
     if (facts.Codes.Found) beam = facts.Codes.On ? Beam_Bit::On : Beam_Bit::Off;
     else if (switched) beam = need == Beam_Need::Lit ? Beam_Bit::On : Beam_Bit::Off;
+    if (facts.Codes.Off_After) beam = Beam_Bit::Off;
     // What the block leaves of the beam after its own motion: a call's
     // body, or a call or beam code the builder cannot follow.
     if (facts.Beam_Unknown_After) return Beam_Bit::Unknown;
@@ -284,6 +285,7 @@ Truth_Set Truth_After_Block(const Block_Beam_Facts& facts, Beam_Need need, Truth
     Truth_Set after = truth;
     if (facts.Codes.Found) after = facts.Codes.On ? Truth_Bit::On : Truth_Bit::Off;
     else if (need == Beam_Need::Lit && !facts.Follows_Program) after = Light_Program_Beam(after);
+    if (facts.Codes.Off_After) after = Truth_Bit::Off;
     // A call, or a code after a ";", leaves the beam of a program that
     // switches its own lost, unless the program holds the body called; in
     // one that switches none, the editor's beam stays its truth.

@@ -245,6 +245,11 @@ inline void Follow_Program_Beam(const Definition& d, const Block_Words& w, const
         state.Beam_Known = true;
         state.Beam_Lost = false;
     }
+    if (codes.Off_After) [[unlikely]] {
+        state.Now_BeamON = false;
+        state.Beam_Known = true;
+        state.Beam_Lost = false;
+    }
     if (motion.Beam_Unknown_After || motion.Calls) [[unlikely]]
         Follow_Call(d, w, motion, track, past_end, state);
 }
@@ -632,7 +637,7 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     // Then the block as a whole, against the state before it; the beam at
     // the block, and what the block leaves of it.
     const Block_Judgement judged = Judge_Block(words, state, !track || track->Drawn, *modal_operation);
-    const Block_Beam_Codes codes{words.Beam_Code_Found, words.Beam_Code_On};
+    const Block_Beam_Codes codes{words.Beam_Code_Found, words.Beam_Code_On, words.Beam_Off_After};
     const Block_Motion motion = Motion_Of_Block(d, line, words, codes, judged.Arc_Centre_Absolute);
     if (track && track->From_Course && track->Straight_Truth && words.Motion < 0 && words.Circle_Cut < 0)
         Give_Truth(track->Straight_Truth, track->Own_Beam, state);

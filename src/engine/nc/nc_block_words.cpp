@@ -450,6 +450,7 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
             break;
         case Word_Kind::Read_On:
             words.Typed_Only = true;
+            words.Beam_Off_After |= w.Value == Beam_Off_After_Block && w.Text[0] == 'M';
             words.Punch_Words |= w.Punch != Punch_Reading::None;
             words.Names_Other_Axis |= w.Text[0] == 'Z';
             break;

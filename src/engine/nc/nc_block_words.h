@@ -77,6 +77,9 @@ struct Block_Words {
     // the beam on (see Beam_Code_Span).
     bool Beam_Code_Found = false;
     bool Beam_Code_On = false;
+    // An M word of its own turns the beam off once the block's motion is
+    // made (see Turns_Beam_Off_After_Block).
+    bool Beam_Off_After = false;
     // The normalized block after the sequence number that leads it; empty
     // when no number leads the block, or the number is a tape mark's own.
     std::string_view After_Number;

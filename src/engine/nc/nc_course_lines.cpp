@@ -244,7 +244,7 @@ void Course_Lines::Read_Line(Course_Line& line, bool start_text) {
     }
     // The start text can only begin the program.
     if (start_text) line.End = Program_End_Kind::None;
-    own_beam_ = own_beam_ || line.Codes.Found || line.Tail_Codes;
+    own_beam_ = own_beam_ || line.Codes.Found || line.Codes.Off_After || line.Tail_Codes;
     if (line.Number >= 0)
         numbered_.emplace_back(line.Number, static_cast<int32_t>(lines_.size() - 1));
 }
@@ -254,7 +254,7 @@ void Course_Lines::Read_Words(Course_Line& line, const Normalized_Block& normali
     NC_Modal_State state;
     if (modal_call_) state.Foreign_Modes = Foreign_Modal_Call;
     const Block_Words words = Read_Block_Words(d_, block, state, progress_, nc_line, Block_Values::Modal);
-    line.Codes = {words.Beam_Code_Found, words.Beam_Code_On};
+    line.Codes = {words.Beam_Code_Found, words.Beam_Code_On, words.Beam_Off_After};
     line.Words_Read = true;
     line.Motion = Motion_Put_In_Force(words);
     if (nc_line.Kind == NC_Line_Tail::Runs) line.Tail_Codes = Beam_Codes_Of_Block(d_, nc_line.Tail).Found;

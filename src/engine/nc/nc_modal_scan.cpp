@@ -121,6 +121,12 @@ void Apply_Block(Definition& d, Services& s, std::string_view block, NC_Modal_St
     // The block read once: its beam codes by their words' values, and its
     // words as the block reader reads them, applied as it applies them.
     const Normalized_Block normalized(block);
+    // A block that turns the beam off after its motion leaves it off,
+    // whatever codes it holds besides.
+    if (!found.check_of_BeamON_line_is_needless && Turns_Beam_Off_After(d, normalized.View())) {
+        state.Now_BeamON = false;
+        found.check_of_BeamON_line_is_needless = true;
+    }
     Set_Now_BeamON_from_A_Normalized_Block(d, normalized.View(), state.Now_BeamON,
                                            found.check_of_BeamON_line_is_needless);
 

@@ -11,6 +11,7 @@
 #include "common/numbers/number_format.h"
 #include "common/numbers/number_texts.h"
 #include "common/sound/wave_sound.h"
+#include "engine/nc/nc_word_classes.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
@@ -263,6 +264,14 @@ void Set_Now_BeamON_from_A_Normalized_Block(const Definition& d, std::string_vie
         const std::string_view word = Next_Word(rest);
         if (!word.empty() && word.front() != '(') look_at(at);
     }
+}
+
+bool Turns_Beam_Off_After(const Definition& d, std::string_view normalized) {
+    // Most blocks hold no M word: told at one look.
+    if (normalized.find('M') == std::string_view::npos) return false;
+    for (std::string_view rest = normalized; !rest.empty();)
+        if (Turns_Beam_Off_After_Block(d, Next_Word(rest))) return true;
+    return false;
 }
 
 void Set_Now_BeamON_from_A_Block(const Definition& d, std::string_view block, bool& Now_BeamON,

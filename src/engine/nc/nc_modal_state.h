@@ -220,7 +220,13 @@ void Set_Now_BeamON_from_A_Normalized_Block(const Definition& d, std::string_vie
 struct Block_Beam_Codes {
     bool Found = false;
     bool On = false;
+    // The block turns the beam off once its motion is made (M88): the
+    // motion runs with the beam it found, the blocks after it dark.
+    bool Off_After = false;
 };
+// Whether a normalized block holds the M word that turns the beam off once
+// its motion is made (see Turns_Beam_Off_After_Block).
+bool Turns_Beam_Off_After(const Definition& d, std::string_view normalized);
 inline Block_Beam_Codes Beam_Codes_Of_Block(const Definition& d, std::string_view line_block) {
     Block_Beam_Codes codes;
     Set_Now_BeamON_from_A_Block(d, line_block, codes.On, codes.Found);
@@ -230,6 +236,7 @@ inline Block_Beam_Codes Beam_Codes_Of_Block(const Definition& d, std::string_vie
 inline Block_Beam_Codes Beam_Codes_Of_Block(const Definition& d, const Normalized_Block& block) {
     Block_Beam_Codes codes;
     Set_Now_BeamON_from_A_Normalized_Block(d, block.View(), codes.On, codes.Found);
+    codes.Off_After = Turns_Beam_Off_After(d, block.View());
     return codes;
 }
 

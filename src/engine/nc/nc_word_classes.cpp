@@ -169,6 +169,7 @@ Block_Word Class_Of_M_Word(const Definition& d, std::string_view text) {
     // again, on a control whose code table has no such word; this machine's
     // table holds it as its tracing control off, which ends nothing.
     if (m == 99 && In_M_Code_Table(d, m)) w.Value = Own_Word_Without_Target;
+    if (Turns_Beam_Off_After_Block(d, text)) w.Value = Beam_Off_After_Block;
     return w;
 }
 
@@ -209,6 +210,11 @@ int M_Number(std::string_view w) {
         n = n * 10 + (w[k] - '0');
     }
     return n;
+}
+
+bool Turns_Beam_Off_After_Block(const Definition& d, std::string_view word) {
+    constexpr int beam_off_after = 88;
+    return !word.empty() && word[0] == 'M' && M_Number(word) == beam_off_after && In_M_Code_Table(d, beam_off_after);
 }
 
 M_Class Class_Of_M_Number(int number) {

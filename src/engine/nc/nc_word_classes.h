@@ -141,6 +141,14 @@ M_Class Class_Of_M_Number(int number);
 // The number of an M word ("M98", "M098"), or -1.
 int M_Number(std::string_view word);
 
+// The Value of a Read_On M word that turns the beam off once its block's
+// motion is made (see Turns_Beam_Off_After_Block).
+inline constexpr int16_t Beam_Off_After_Block = 1;
+// Whether the M word is the machine's beam-off after the block: M88, where
+// the operator's code table holds it. The block's motion still runs with
+// the beam it found; the blocks after it run dark.
+bool Turns_Beam_Off_After_Block(const Definition& d, std::string_view word);
+
 // Whether a normalized block may hold a word that moves the tool or loses
 // it: a word whose letter may be one (X, Y, I, J, R, G, O), or an M word of
 // a call. A block for which this is false moves nothing and loses nothing,
