@@ -101,7 +101,15 @@ public:
     // `path`: the first new step has a path from first_start (see
     // Block_Start_Placed).
     bool Check_Seams(bool seam_before, const Coordinates_Type& first_start, const Coordinates_Type& last_end,
-                     bool path);
+                     bool path) {
+        return Seams_Stop(seam_before, first_start, last_end, path) == std::nullopt;
+    }
+    // The same as the outcome that ends the branch: a bad code is a fault
+    // of the program (Failed), a join the operator asked for that cannot
+    // be made is refused with its message (Refused). Nothing when both
+    // seams can be closed.
+    std::optional<Insert_Branch_Outcome> Seams_Stop(bool seam_before, const Coordinates_Type& first_start,
+                                                    const Coordinates_Type& last_end, bool path);
     // What the reader knows of where the tool stands at the seams, taken
     // before the insert changes anything: as the caller saw it before it
     // took the steps away that the new ones replace (a modify), or else at

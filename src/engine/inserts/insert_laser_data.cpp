@@ -166,13 +166,16 @@ bool Insert_Frame::Will_Break_Group() const {
            t != D.Laser_Data_Counter;
 }
 
-bool Insert_Frame::Check_Seams(bool seam_before, const Coordinates_Type& first_start,
-                               const Coordinates_Type& last_end, bool path) {
+std::optional<Insert_Branch_Outcome> Insert_Frame::Seams_Stop(bool seam_before, const Coordinates_Type& first_start,
+                                                              const Coordinates_Type& last_end, bool path) {
     const std::optional<int16_t> before_mode = seam_before ? std::optional<int16_t>(Before_Mode) : std::nullopt;
-    return Check_Insert_Seams(D, S, first_start, last_end, before_mode, After_Mode, seam_before && Will_Break_Group(),
-                              /*joining_on_work=*/false, path,
-                              [this]() -> const Seam_Tool_Knowledge& { return Seam_Knowledge(); }) ==
-           Seam_Check::Closable;
+    switch (Check_Insert_Seams(D, S, first_start, last_end, before_mode, After_Mode,
+                               seam_before && Will_Break_Group(), /*joining_on_work=*/false, path,
+                               [this]() -> const Seam_Tool_Knowledge& { return Seam_Knowledge(); })) {
+    case Seam_Check::Closable: return std::nullopt;
+    case Seam_Check::Bad_Code: return Insert_Branch_Outcome::Failed;
+    default: return Insert_Branch_Outcome::Refused;
+    }
 }
 
 const Seam_Tool_Knowledge& Insert_Frame::Seam_Knowledge() {
@@ -202,7 +205,7 @@ std::optional<Insert_Branch_Outcome> Insert_Frame::Open_Seams(const Coordinates_
                                                               const Coordinates_Type& last_end) {
     // A seam that cannot be closed is told before anything is asked or
     // changed; its message says why, so the insert is refused, not failed.
-    if (!Check_Seams(true, first_start, last_end, /*path=*/true)) return Insert_Branch_Outcome::Refused;
+    if (const auto stop = Seams_Stop(true, first_start, last_end, /*path=*/true)) return stop;
     // The new steps are the editor's own: one stands for them all, as no
     // step of the editor's own opens or closes a parameter entry.
     Laser_Data_Type drawn;

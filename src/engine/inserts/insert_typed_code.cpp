@@ -321,8 +321,8 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
     // point the reader could not place, are found before the text is read or
     // anything is asked or changed.
     const std::optional<Seam_Plan> seam_before = Seam_Before_Text(d, frame.Before_Mode, at);
-    if (seam_before && (Report_Seam_Fault(d, s, *seam_before) || !frame.Seam_Placed(*seam_before)))
-        return Insert_Branch_Outcome::Refused;
+    if (seam_before && Report_Seam_Fault(d, s, *seam_before)) return Insert_Branch_Outcome::Failed;
+    if (seam_before && !frame.Seam_Placed(*seam_before)) return Insert_Branch_Outcome::Refused;
 
     const std::string code = Upper_Case(Typed_Text(frame));
     // A micro-joint whose coordinates alone change is still made with the
@@ -346,7 +346,7 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
     // path starts where the tool stands.
     const bool path =
         Has_Path(step.Operation) && !(seam_before && seam_before->Closing == Seam_Closing::Joining_Move);
-    if (!frame.Check_Seams(false, at, step.End_mm, path)) return Insert_Branch_Outcome::Refused;
+    if (const auto stop = frame.Seams_Stop(false, at, step.End_mm, path)) return *stop;
     Laser_Data_Type typed = step;
     typed.CodeDirectInput = true;
     typed.ReferenceDirectInput = false;
@@ -382,9 +382,9 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
 Insert_Branch_Outcome Insert_Reference_Branch(Insert_Frame& frame) {
     const Coordinates_Type at = frame.Row_Point(NifStart_Index);
     const std::optional<Seam_Plan> seam_before = Seam_Before_Text(frame.D, frame.Before_Mode, at);
-    if (seam_before && (Report_Seam_Fault(frame.D, frame.S, *seam_before) || !frame.Seam_Placed(*seam_before)))
-        return Insert_Branch_Outcome::Refused;
-    if (!frame.Check_Seams(false, at, at, /*path=*/false)) return Insert_Branch_Outcome::Refused;
+    if (seam_before && Report_Seam_Fault(frame.D, frame.S, *seam_before)) return Insert_Branch_Outcome::Failed;
+    if (seam_before && !frame.Seam_Placed(*seam_before)) return Insert_Branch_Outcome::Refused;
+    if (const auto stop = frame.Seams_Stop(false, at, at, /*path=*/false)) return *stop;
     if (!frame.Confirm(at, at)) return Insert_Branch_Outcome::Declined;
     // Like a reference block read from an NC program: it stands where the
     // tool stands, so the next step's incremental and centre words are

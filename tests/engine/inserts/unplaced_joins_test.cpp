@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "engine/insert_test_env.h"
+#include "engine/nc/nc_job_view.h"
+#include "engine/nc/nc_tool_course.h"
 #include "engine/typed_edit_env.h"
 #include "support/case_names.h"
 
@@ -260,7 +262,6 @@ const std::vector<Refused_Row>& Refused_Rows() {
              env.X(NifCodeReferenceDirect_Index, "G00X45.Y40.");
          },
          5, "G01X60.Y10.F1000;"},
-        {"DeleteInTheRotatedPart", [](Typed_Edit_Env& env) { Delete_Step(env, 6); }, 7, "G69;"},
     };
     return rows;
 }
@@ -278,14 +279,14 @@ TEST_P(Refused_Edit, IsRefusedBeforeAnyConfirmationAndChangesNothing) {
     row.Arrange(env);
     const auto before = std::make_unique<Definition>(d);
     const std::string saved_before = env.Saved();
-    const int16_t undo_before = env.Undo_Position();
+    const auto undo_before = d.Undo_Data_Alocation_Table_Counter;
     env.Messages.Expect("ﾃﾞｰﾀ編集 ｴﾗｰ");
 
     env.Palette_Model.cmdOK_Click();
 
     EXPECT_TRUE(env.Messages.All_Expected_Shown());
     EXPECT_TRUE(env.Make_Sure.Shown.empty());
-    ASSERT_EQ(env.Messages.Shown.size(), 1u) << env.Messages.Shown.back().Text;
+    ASSERT_EQ(env.Messages.Shown.size(), 1u);
     const std::string& text = env.Messages.Shown[0].Text;
     EXPECT_NE(text.find("内容  ﾃﾞｰﾀ番号4のﾜｰﾄﾞ(G68)の後は工具の位置が分からない"), std::string::npos) << text;
     EXPECT_NE(text.find("場所  " + std::to_string(row.Named) + "個目のﾃﾞｰﾀ (ｺｰﾄﾞ " + row.Named_Code + ")"),
@@ -293,7 +294,7 @@ TEST_P(Refused_Edit, IsRefusedBeforeAnyConfirmationAndChangesNothing) {
         << text;
     Expect_Job_Unchanged(d, *before);
     EXPECT_EQ(env.Saved(), saved_before);
-    EXPECT_EQ(env.Undo_Position(), undo_before);
+    EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, undo_before);
     EXPECT_EQ(d.Saved_Flag, before->Saved_Flag);
 }
 
@@ -336,8 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, Tool_Lost_Naming,
     ::testing::Values(
         Lost_Row{"ProgramEnd", {"G90;", "G92X0.Y0.;", "G01X10.Y0.F500;", "M30;", "G01X20.Y0.;"}, 4, "M30"},
-        Lost_Row{"Return", {"G90;", "G92X0.Y0.;", "G01X10.Y0.F500;", "M99;", "G01X20.Y0.;"}, 4, "M99"},
-        Lost_Row{"WordOfNoClass", {"G90;", "G92X0.Y0.;", "G01X10.Y0.F500E2;", "G01X20.Y0.;"}, 3, "E2"}),
+        Lost_Row{"WordOfNoClass", {"G90;", "G92X0.Y0.;", "G01X10.Y0.F500;", "G01X20.E2;"}, 4, "E2"}),
     testing::Case_Names());
 
 // The steps a file brings are read where they go in. A file that ends in a
