@@ -174,6 +174,8 @@ private:
     // After OK's edit of the kind given: its sound where it was made, else
     // the message of its failure.
     void Report_Edit(int16_t kind, bool done);
+    // Removes the straight steps left empty beside the edited target.
+    void Remove_Empty_Neighbours();
     // The rows of one refill (edit kinds other than insert), and the texts
     // of the step's operation; False after a programming error.
     bool Refill(int16_t t, int16_t kind);

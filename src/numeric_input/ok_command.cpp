@@ -257,6 +257,18 @@ void Numerical_Input_Form::Report_Edit(int16_t kind, bool done) {
     }
 }
 
+void Numerical_Input_Form::Remove_Empty_Neighbours() {
+    // Steps around the target whose start and end now coincide. The target
+    // is taken once; the counter is read again before each test.
+    const int t = d_.Laser_Data_Target_Point;
+    for (int i : {t + 2, t + 1}) {
+        if (i < d_.Laser_Data_Counter) Check_Delete_Same_Start_End(d_, s_, static_cast<int16_t>(i));
+    }
+    for (int i : {t - 1, t - 2}) {
+        if (i > 0) Check_Delete_Same_Start_End(d_, s_, static_cast<int16_t>(i));
+    }
+}
+
 void Numerical_Input_Form::cmdOK_Click() {
     Trace_Scope trace(d_, s_, OK_Label);
     Parent_Object_Type& parent = *s_.Parent_Object;
@@ -297,15 +309,9 @@ void Numerical_Input_Form::cmdOK_Click() {
 
     Report_Edit(kind, done);
 
-    // Steps around the target whose start and end now coincide. The target
-    // is taken once; the counter is read again before each test.
-    const int t = d_.Laser_Data_Target_Point;
-    for (int i : {t + 2, t + 1}) {
-        if (i < d_.Laser_Data_Counter) Check_Delete_Same_Start_End(d_, s_, static_cast<int16_t>(i));
-    }
-    for (int i : {t - 1, t - 2}) {
-        if (i > 0) Check_Delete_Same_Start_End(d_, s_, static_cast<int16_t>(i));
-    }
+    // Only an edit that went through can have left an empty neighbour: a
+    // refused one changed nothing, and must leave the job as it found it.
+    if (edited) Remove_Empty_Neighbours();
 
     parent.Display_ToolBar();
     if (edited || d_.Dialog_Result_Flag) {

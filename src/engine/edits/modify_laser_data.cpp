@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,56 @@ bool Put_Back_Text_Members(Definition& d, Services& s, int16_t start_point, cons
     return true;
 }
 
+// Whether the new block can be joined where the old one stands, judged as
+// the insert will judge it once the old block is taken away: each refusal
+// is told here, before the operator is asked to confirm an edit that
+// could not be made.
+bool New_Block_Joinable(Definition& d, Services& s, int16_t start_point, int16_t end_point,
+                        const Modify_Block_Ends& ends, const Seam_Tool_Knowledge& known) {
+    const int16_t operation = s.Numerical_Input->ComboOperation_ListIndex();
+    const int16_t before_mode = d.EditEndPointAdjust_code[Edit_Modify];
+    Coordinates_Type end = ends.End;
+    bool path = operation != Op_Reference;
+    if (operation == Op_Code_Direct) {
+        const std::string text = s.Numerical_Input->Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index);
+        const auto reach =
+            Typed_Code_Reach_After(d, s, static_cast<int16_t>(start_point - 1), ends.Start, text, before_mode);
+        if (!reach) return true;
+        end = reach->End;
+        path = reach->Path;
+    }
+    return Check_Block_Seams(d, s, static_cast<int16_t>(start_point - 1), static_cast<int16_t>(end_point + 1),
+                             ends.Start, end, before_mode, d.EditStartPointAdjust_code[Edit_Modify],
+                             /*breaks_group=*/false, /*joining_on_work=*/false, path,
+                             [&known]() -> const Seam_Tool_Knowledge& { return known; }) == Seam_Check::Closable;
+}
+
+// Whether the new block would break a parameter entry where the old one
+// stands, judged before anything is asked: typed code as typed, the
+// editor's own steps by one of them, as none of them opens or closes an
+// entry. True when refused, with its message; the modify judges the block
+// it stored once more.
+bool New_Block_Breaks_Entry(Definition& d, Services& s, int16_t start_point, int16_t end_point,
+                            const Modify_Block_Ends& ends) {
+    Laser_Data_Type first;
+    first.Operation = s.Numerical_Input->ComboOperation_ListIndex();
+    first.Start_mm = ends.Start;
+    first.End_mm = ends.End;
+    first.CodeDirectInput = first.Operation == Op_Code_Direct;
+    first.ReferenceDirectInput = first.Operation == Op_Reference;
+    if (first.CodeDirectInput)
+        first.CodeDirectStrings = s.Numerical_Input->Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index);
+    const std::span<const Laser_Data_Type> old_block(d.Laser_Data.data() + start_point,
+                                                     static_cast<std::size_t>(end_point - start_point + 1));
+    const bool steps_follow = end_point < d.Laser_Data_Counter;
+    Region_Seams seams{d.Laser_Data[static_cast<std::size_t>(start_point - 1)].End_mm, std::nullopt};
+    if (steps_follow) seams.After_Start = d.Laser_Data[static_cast<std::size_t>(end_point + 1)].Start_mm;
+    const auto fault = Find_Parameter_Entry_Break(d, start_point, old_block,
+                                                  std::span<const Laser_Data_Type>(&first, 1), steps_follow, seams);
+    if (fault) Report_Parameter_Entry_Break(d, s, *fault);
+    return fault.has_value();
+}
+
 // The normal end, also reached after a declined confirmation and after a
 // straight step with equal start and end.
 bool Modify_Normal_End(Definition& d, Services& s) {
@@ -313,6 +364,15 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
         return false;
     }
 
+    // The new steps are joined where the old ones were: the reader's
+    // knowledge of the tool there is taken while they still stand.
+    const Seam_Tool_Knowledge known = Tool_Known_About(d, s, start_point, end_point, Edited_Block::Drawn_Anew);
+    if (!New_Block_Joinable(d, s, start_point, end_point, ends, known) ||
+        New_Block_Breaks_Entry(d, s, start_point, end_point, ends)) {
+        trace.Exit("Exit Function");
+        return true;
+    }
+
     // A confirmation given on the way no longer stands for an edit once the
     // modify fails: the flag goes back to what it was before it.
     const bool result_before_insert = d.Dialog_Result_Flag;
@@ -334,12 +394,20 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
     replaced.Entries_Judged_By_Caller = true;
     // A micro-joint whose coordinates the operator changes stays one.
     if (start_point == end_point) replaced.Dark_Feed = Dark_Feed_Block(d, s, start_point);
-    // The new steps are joined where the old ones were: the reader's
-    // knowledge of the tool there is taken while they still stand.
-    replaced.Seams = Tool_Known_About(d, s, start_point, end_point, Edited_Block::Drawn_Anew);
+    replaced.Seams = known;
     Remove_Laser_Data_Block(d, s, start_point, end_point);
-    if (!Insert_one_Laser_Data(d, s, d.EditEndPointAdjust_code[Edit_Modify],
-                               d.EditStartPointAdjust_code[Edit_Modify], replaced)) {
+    const int16_t counter_without_block = d.Laser_Data_Counter;
+    const bool inserted = Insert_one_Laser_Data(d, s, d.EditEndPointAdjust_code[Edit_Modify],
+                                                d.EditStartPointAdjust_code[Edit_Modify], replaced);
+    if (inserted && d.Laser_Data_Counter == counter_without_block) {
+        // The insert refused the new steps with its own message: the old
+        // block comes back, and there is no edit to mark.
+        backup.Restore(d, s);
+        d.Dialog_Result_Flag = result_before_insert;
+        trace.Exit("Exit Function");
+        return true;
+    }
+    if (!inserted) {
         Donot_Set_data_Error_Message(d, s);
         // The new steps could not all be stored: the old block comes back,
         // so that a failed modify leaves the job as it was, and no edit is

@@ -1,6 +1,7 @@
 #include "engine/edits/move_laser_data.h"
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,27 @@ bool Seams_Can_Be_Closed(Definition& d, Services& s, int16_t start_point, int16_
                                       before != 0 && released(before)));
 }
 
+// A moved step stays where it stands in the list, but a joining move at a
+// seam could land among the lines of a parameter entry: judged on the
+// block as the move will leave it, and told before anything is asked.
+// True when refused.
+bool Refuse_Entry_Break(Definition& d, Services& s, int16_t start_point, int16_t end_point,
+                        const std::vector<Step_Move>& moves) {
+    std::vector<Laser_Data_Type> moved(d.Laser_Data.begin() + start_point, d.Laser_Data.begin() + end_point + 1);
+    for (std::size_t k = 0; k < moved.size(); ++k) {
+        moved[k].Start_mm = moves[k].Start;
+        moved[k].End_mm = moves[k].End;
+        if (moves[k].Typed_Block) moved[k].CodeDirectStrings = *moves[k].Typed_Block;
+    }
+    const std::span<const Laser_Data_Type> block(d.Laser_Data.data() + start_point, moved.size());
+    const bool steps_follow = end_point < d.Laser_Data_Counter;
+    Region_Seams seams{d.Laser_Data[static_cast<std::size_t>(start_point - 1)].End_mm, std::nullopt};
+    if (steps_follow) seams.After_Start = d.Laser_Data[static_cast<std::size_t>(end_point + 1)].Start_mm;
+    const auto fault = Find_Parameter_Entry_Break(d, start_point, block, moved, steps_follow, seams);
+    if (fault) Report_Parameter_Entry_Break(d, s, *fault);
+    return fault.has_value();
+}
+
 // The normal end, also reached after a declined confirmation.
 bool Move_Normal_End(Definition& d, Services& s) {
     Move_Display_Selected_Laser_Data(d, s, "this");
@@ -122,7 +144,8 @@ bool Move_one_Laser_Data(Definition& d, Services& s) {
     // Typed code is written as typed: a step whose block moves the tool
     // moves only where its block can be rewritten to go where it is drawn.
     const std::optional<std::vector<Step_Move>> moves = Plan_Block_Move(d, s, start_point, end_point, dx, dy);
-    if (!moves || !Seams_Can_Be_Closed(d, s, start_point, end_point, moves->front().Start, moves->back().End)) {
+    if (!moves || !Seams_Can_Be_Closed(d, s, start_point, end_point, moves->front().Start, moves->back().End) ||
+        Refuse_Entry_Break(d, s, start_point, end_point, *moves)) {
         trace.Exit("Exit Function");
         return true;
     }

@@ -51,6 +51,8 @@ public:
     // The typed block of a feed made with the beam off that a modify
     // replaces (see Replaced_Block).
     std::optional<std::string> Replaced_Dark_Feed;
+    // The caller judges the parameter entries (see Replaced_Block).
+    bool Entries_Judged_By_Caller = false;
     // Set by the frame before the branch runs.
     int16_t Forwarding_Speed = 0;  // every new step's ForwardingSpeed
     // Operations 0, 1 and 6: the option palette's compensation list position
@@ -99,7 +101,15 @@ public:
     // `path`: the first new step has a path from first_start (see
     // Block_Start_Placed).
     bool Check_Seams(bool seam_before, const Coordinates_Type& first_start, const Coordinates_Type& last_end,
-                     bool path);
+                     bool path) {
+        return Seams_Stop(seam_before, first_start, last_end, path) == std::nullopt;
+    }
+    // The same as the outcome that ends the branch: a bad code is a fault
+    // of the program (Failed), a join the operator asked for that cannot
+    // be made is refused with its message (Refused). Nothing when both
+    // seams can be closed.
+    std::optional<Insert_Branch_Outcome> Seams_Stop(bool seam_before, const Coordinates_Type& first_start,
+                                                    const Coordinates_Type& last_end, bool path);
     // What the reader knows of where the tool stands at the seams, taken
     // before the insert changes anything: as the caller saw it before it
     // took the steps away that the new ones replace (a modify), or else at
@@ -110,6 +120,12 @@ public:
         return !Seam_Asks_Where_The_Tool_Is(seam) || Seam_Join_Placed(D, S, seam, Seam_Knowledge());
     }
     void Use_Seam_Knowledge(const Seam_Tool_Knowledge& known) { Seam_Knowledge_ = known; }
+
+    // Whether the new steps, of which `first_step` stands first, would
+    // break a parameter entry where they go in (see
+    // Find_Parameter_Entry_Break), the joining moves at their seams with
+    // them: told, before anything is asked or changed. True when refused.
+    bool Refuse_Entry_Break(const Laser_Data_Type& first_step);
 
     // The edit confirmation, when a selection is shown, the make-sure option
     // is checked and the palette's edit kind is insert. False when declined.

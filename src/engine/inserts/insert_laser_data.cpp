@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "common/logs/error_message.h"
@@ -115,6 +116,19 @@ Insert_Branch_Outcome Run_Branch(Insert_Frame& frame) {
 
 }  // namespace
 
+bool Insert_Frame::Refuse_Entry_Break(const Laser_Data_Type& first_step) {
+    if (Entries_Judged_By_Caller) return false;
+    const int16_t t = D.Laser_Data_Target_Point;
+    const bool steps_follow = t < D.Laser_Data_Counter;
+    Region_Seams seams{D.Laser_Data[static_cast<std::size_t>(t)].End_mm, std::nullopt};
+    if (steps_follow) seams.After_Start = D.Laser_Data[static_cast<std::size_t>(t + 1)].Start_mm;
+    const auto fault = Find_Parameter_Entry_Break(D, static_cast<int16_t>(t + 1), {},
+                                                  std::span<const Laser_Data_Type>(&first_step, 1), steps_follow,
+                                                  seams);
+    if (fault) Report_Parameter_Entry_Break(D, S, *fault);
+    return fault.has_value();
+}
+
 // ---- The frame's services to the branches ---------------------------------------------
 
 float Insert_Frame::Row_X(int16_t row) { return Change_NumericalInputFormTextBasicLine_To_Single(D, S, "X", row); }
@@ -152,13 +166,16 @@ bool Insert_Frame::Will_Break_Group() const {
            t != D.Laser_Data_Counter;
 }
 
-bool Insert_Frame::Check_Seams(bool seam_before, const Coordinates_Type& first_start,
-                               const Coordinates_Type& last_end, bool path) {
+std::optional<Insert_Branch_Outcome> Insert_Frame::Seams_Stop(bool seam_before, const Coordinates_Type& first_start,
+                                                              const Coordinates_Type& last_end, bool path) {
     const std::optional<int16_t> before_mode = seam_before ? std::optional<int16_t>(Before_Mode) : std::nullopt;
-    return Check_Insert_Seams(D, S, first_start, last_end, before_mode, After_Mode, seam_before && Will_Break_Group(),
-                              /*joining_on_work=*/false, path,
-                              [this]() -> const Seam_Tool_Knowledge& { return Seam_Knowledge(); }) ==
-           Seam_Check::Closable;
+    switch (Check_Insert_Seams(D, S, first_start, last_end, before_mode, After_Mode,
+                               seam_before && Will_Break_Group(), /*joining_on_work=*/false, path,
+                               [this]() -> const Seam_Tool_Knowledge& { return Seam_Knowledge(); })) {
+    case Seam_Check::Closable: return std::nullopt;
+    case Seam_Check::Bad_Code: return Insert_Branch_Outcome::Failed;
+    default: return Insert_Branch_Outcome::Refused;
+    }
 }
 
 const Seam_Tool_Knowledge& Insert_Frame::Seam_Knowledge() {
@@ -186,8 +203,16 @@ bool Insert_Frame::Confirm(const Coordinates_Type& set_start, const Coordinates_
 
 std::optional<Insert_Branch_Outcome> Insert_Frame::Open_Seams(const Coordinates_Type& first_start,
                                                               const Coordinates_Type& last_end) {
-    // A bad code is found before anything is asked or changed.
-    if (!Check_Seams(true, first_start, last_end, /*path=*/true)) return Insert_Branch_Outcome::Failed;
+    // A seam that cannot be closed is told before anything is asked or
+    // changed; its message says why, so the insert is refused, not failed.
+    if (const auto stop = Seams_Stop(true, first_start, last_end, /*path=*/true)) return stop;
+    // The new steps are the editor's own: one stands for them all, as no
+    // step of the editor's own opens or closes a parameter entry.
+    Laser_Data_Type drawn;
+    drawn.Operation = Operation;
+    drawn.Start_mm = first_start;
+    drawn.End_mm = last_end;
+    if (Refuse_Entry_Break(drawn)) return Insert_Branch_Outcome::Refused;
     if (!Confirm(first_start, last_end)) return Insert_Branch_Outcome::Declined;
     Changed_Job_ = true;
     if (Will_Break_Group()) Unpack_Group(D, S, D.Laser_Data_Target_Point);
@@ -244,6 +269,7 @@ bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEnd
     Insert_Frame frame(d, s, s.Numerical_Input->ComboOperation_ListIndex(), details_BeforeEndStart_mode,
                        details_AfterEndStart_mode, replaced.Points);
     frame.Replaced_Dark_Feed = replaced.Dark_Feed;
+    frame.Entries_Judged_By_Caller = replaced.Entries_Judged_By_Caller;
     if (replaced.Seams) frame.Use_Seam_Knowledge(*replaced.Seams);
     // The insert kind's group mode, whoever the caller is.
     Search_Laser_Data_Group_StartEnd_Point(d, s, d.Laser_Data_Target_Point, frame.Group_Start_Point,

@@ -249,6 +249,23 @@ std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Co
     return std::nullopt;
 }
 
+std::optional<Typed_Code_Reach> Typed_Code_Reach_After(Definition& d, Services& s, int16_t after,
+                                                       const Coordinates_Type& at, const std::string& typed_text,
+                                                       int16_t details_BeforeEndStart_mode) {
+    // The reading looks at the steps up to the target: it stands where the
+    // code would go in for as long as it reads.
+    const int16_t target = d.Laser_Data_Target_Point;
+    d.Laser_Data_Target_Point = after;
+    bool convert_error_flag = false;
+    NC_Reading_Track track;
+    const Laser_Data_Type step =
+        Read_Typed_Block(d, s, at, Upper_Case(typed_text), Seam_Before_Text(d, details_BeforeEndStart_mode, at),
+                         convert_error_flag, Block_Read_Errors::Silent, track);
+    d.Laser_Data_Target_Point = target;
+    if (convert_error_flag) return std::nullopt;
+    return Typed_Code_Reach{step.End_mm, Has_Path(step.Operation)};
+}
+
 // ---- A feed made with the beam off ----------------------------------------------------------------
 
 std::optional<std::string> Dark_Feed_Block(Definition& d, Services& s, int16_t index) {
@@ -299,14 +316,13 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
     Definition& d = frame.D;
     Services& s = frame.S;
     const Coordinates_Type at = frame.Row_Point(NifStart_Index);
-    if (!frame.Confirm(at, at)) return Insert_Branch_Outcome::Declined;
 
     // A bad adjust code for either seam, and a join before the text at a
     // point the reader could not place, are found before the text is read or
     // anything is asked or changed.
     const std::optional<Seam_Plan> seam_before = Seam_Before_Text(d, frame.Before_Mode, at);
-    if (seam_before && (Report_Seam_Fault(d, s, *seam_before) || !frame.Seam_Placed(*seam_before)))
-        return Insert_Branch_Outcome::Failed;
+    if (seam_before && Report_Seam_Fault(d, s, *seam_before)) return Insert_Branch_Outcome::Failed;
+    if (seam_before && !frame.Seam_Placed(*seam_before)) return Insert_Branch_Outcome::Refused;
 
     const std::string code = Upper_Case(Typed_Text(frame));
     // A micro-joint whose coordinates alone change is still made with the
@@ -330,7 +346,14 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
     // path starts where the tool stands.
     const bool path =
         Has_Path(step.Operation) && !(seam_before && seam_before->Closing == Seam_Closing::Joining_Move);
-    if (!frame.Check_Seams(false, at, step.End_mm, path)) return Insert_Branch_Outcome::Failed;
+    if (const auto stop = frame.Seams_Stop(false, at, step.End_mm, path)) return *stop;
+    Laser_Data_Type typed = step;
+    typed.CodeDirectInput = true;
+    typed.ReferenceDirectInput = false;
+    typed.CodeDirectStrings = code;
+    if (frame.Refuse_Entry_Break(typed)) return Insert_Branch_Outcome::Refused;
+    // Asked only of an edit that can be made.
+    if (!frame.Confirm(at, at)) return Insert_Branch_Outcome::Declined;
 
     // A block the reader cannot convert, or one it takes for a reference,
     // stays typed code without a question. A feed made with the beam off
@@ -359,9 +382,9 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
 Insert_Branch_Outcome Insert_Reference_Branch(Insert_Frame& frame) {
     const Coordinates_Type at = frame.Row_Point(NifStart_Index);
     const std::optional<Seam_Plan> seam_before = Seam_Before_Text(frame.D, frame.Before_Mode, at);
-    if (seam_before && (Report_Seam_Fault(frame.D, frame.S, *seam_before) || !frame.Seam_Placed(*seam_before)))
-        return Insert_Branch_Outcome::Failed;
-    if (!frame.Check_Seams(false, at, at, /*path=*/false)) return Insert_Branch_Outcome::Failed;
+    if (seam_before && Report_Seam_Fault(frame.D, frame.S, *seam_before)) return Insert_Branch_Outcome::Failed;
+    if (seam_before && !frame.Seam_Placed(*seam_before)) return Insert_Branch_Outcome::Refused;
+    if (const auto stop = frame.Seams_Stop(false, at, at, /*path=*/false)) return *stop;
     if (!frame.Confirm(at, at)) return Insert_Branch_Outcome::Declined;
     // Like a reference block read from an NC program: it stands where the
     // tool stands, so the next step's incremental and centre words are

@@ -24,6 +24,18 @@ namespace marvok {
 std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Coordinates_Type& at,
                                             const std::string& typed_text, int16_t details_BeforeEndStart_mode);
 
+// Where typed code standing at `at` would end, and whether the step it is
+// read as has a path from there, read as the insert reads it after step
+// `after` (see Typed_Code_Fault). Nothing when the reader cannot read it:
+// the insert tells that itself.
+struct Typed_Code_Reach {
+    Coordinates_Type End;
+    bool Path = false;
+};
+std::optional<Typed_Code_Reach> Typed_Code_Reach_After(Definition& d, Services& s, int16_t after,
+                                                       const Coordinates_Type& at, const std::string& typed_text,
+                                                       int16_t details_BeforeEndStart_mode);
+
 // The typed block of step `index` when the job holds it as a feed made with
 // the beam off (a micro-joint, a dry pass): typed code the job draws as no
 // cut whose block, read where it stands with the beam on, would cut.

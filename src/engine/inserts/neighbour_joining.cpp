@@ -220,6 +220,15 @@ Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type
                               const Coordinates_Type& last_end, std::optional<int16_t> before_mode,
                               int16_t after_mode, bool breaks_group, bool joining_on_work, bool path,
                               const std::function<const Seam_Tool_Knowledge&()>& known) {
+    const int16_t t = d.Laser_Data_Target_Point;
+    return Check_Block_Seams(d, s, t, static_cast<int16_t>(t + 1), first_start, last_end, before_mode, after_mode,
+                             breaks_group, joining_on_work, path, known);
+}
+
+Seam_Check Check_Block_Seams(Definition& d, Services& s, int16_t t, int16_t n, const Coordinates_Type& first_start,
+                             const Coordinates_Type& last_end, std::optional<int16_t> before_mode,
+                             int16_t after_mode, bool breaks_group, bool joining_on_work, bool path,
+                             const std::function<const Seam_Tool_Knowledge&()>& known) {
     const auto check = [&](const std::optional<Seam_Plan>& seam) {
         if (!seam) return Seam_Check::Closable;
         if (Report_Seam_Fault(d, s, *seam)) return Seam_Check::Bad_Code;
@@ -229,7 +238,6 @@ Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type
             return Seam_Check::Off_Work;
         return Seam_Check::Closable;
     };
-    const int16_t t = d.Laser_Data_Target_Point;
     std::optional<Seam_Plan> seam_before;
     if (before_mode) {
         seam_before = Plan_Seam_Before(d, t, first_start, *before_mode, breaks_group);
@@ -239,8 +247,7 @@ Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type
     if (path && !(seam_before && seam_before->Closing == Seam_Closing::Joining_Move) &&
         !Block_Start_Placed(d, s, known()))
         return Seam_Check::Unplaced;
-    if (t >= d.Laser_Data_Counter) return Seam_Check::Closable;
-    const int16_t n = static_cast<int16_t>(t + 1);
+    if (n > d.Laser_Data_Counter) return Seam_Check::Closable;
     const int16_t group = Step_At(d, t).Group;
     const bool in_broken_group = breaks_group && group != 0 && Step_At(d, n).Group == group;
     return check(Plan_Seam_After(d, n, last_end, after_mode, in_broken_group));

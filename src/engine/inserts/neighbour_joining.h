@@ -155,6 +155,16 @@ Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type
                               int16_t after_mode, bool breaks_group, bool joining_on_work, bool path,
                               const std::function<const Seam_Tool_Knowledge&()>& known);
 
+// The same for a block that will stand between step `before` and step
+// `after` (past the counter when none follows): a modify judges the block
+// that will replace the steps between them before it asks or changes
+// anything.
+Seam_Check Check_Block_Seams(Definition& d, Services& s, int16_t before, int16_t after,
+                             const Coordinates_Type& first_start, const Coordinates_Type& last_end,
+                             std::optional<int16_t> before_mode, int16_t after_mode, bool breaks_group,
+                             bool joining_on_work, bool path,
+                             const std::function<const Seam_Tool_Knowledge&()>& known);
+
 // The seam before: makes step Laser_Data_Target_Point end at
 // Insert_draw_start, by moving its end point or by inserting a joining move
 // after it (which then becomes the target). After the processing origin a

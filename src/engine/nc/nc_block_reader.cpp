@@ -437,6 +437,7 @@ void Update_Track(NC_Reading_Track& track, const Block_Words& words, const Block
         track.Unfollowed_Word = std::string(word);
     }
     if (track.Unfollowed_Word.empty()) track.Unfollowed_Word = std::string(words.Changes_Reading);
+    track.Ending_Word = std::string(words.Ends_By);
 }
 
 // Typed code kept as written, with no figure.
@@ -569,6 +570,7 @@ auto Trace_Arguments(const Coordinates_Type& start_work, const std::string_view&
 // it in their order leave.
 inline void Start_Line(NC_Reading_Track& track, NC_Modal_State& state) {
     track.Unfollowed_Word.clear();
+    track.Ending_Word.clear();
     track.Motion.reset();
     if (track.From_Course && track.Truth) Give_Truth(track.Truth, track.Own_Beam, state);
 }

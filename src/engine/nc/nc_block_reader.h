@@ -81,6 +81,10 @@ struct NC_Reading_Track {
     // "G90.1", "M98", "GOTO"); empty when there is neither, or when what was
     // lost was lost earlier.
     std::string Unfollowed_Word;
+    // The word of the block just read after which nothing runs in the
+    // order it stands ("M30", "%", "M99"); empty when there is none. No
+    // move is refused for it: it only names where the reader lost the tool.
+    std::string Ending_Word;
     // How far the program has run: a "%" before any block is the tape's
     // start, one after the program's end; a program number line before the
     // program's body is its own number, one after it begins another

@@ -237,6 +237,12 @@ void Read_Value_Word(Block_Words& words, const Block_Word& w) {
     }
 }
 
+// The first word after which nothing runs in the order it stands.
+void Ends_Program_By(Block_Words& words, std::string_view w) {
+    words.Ends_Program = true;
+    if (words.Ends_By.empty()) words.Ends_By = w;
+}
+
 // The word that changes how later blocks are read is named once, the first.
 void Changes_Reading(Block_Words& words, std::string_view w) {
     if (words.Changes_Reading.empty()) words.Changes_Reading = w;
@@ -340,7 +346,7 @@ void Read_Flow_Word(Block_Words& words, const Block_Word& w, const Block_Context
                 // it runs in the order it stands, unless it is the
                 // machine's own word.
                 words.Typed_Only = true;
-                if (w.Value != Own_Word_Without_Target) words.Ends_Program = true;
+                if (w.Value != Own_Word_Without_Target) Ends_Program_By(words, w.Text);
                 break;
             }
             [[fallthrough]];
@@ -356,12 +362,12 @@ void Read_Flow_Word(Block_Words& words, const Block_Word& w, const Block_Context
             Changes_Reading(words, w.Text);
             break;
         case Word_Kind::Program_End:
-            words.Ends_Program = true;
+            Ends_Program_By(words, w.Text);
             words.Typed_Only = true;
             break;
         case Word_Kind::Percent:
             // The tape's start before any block; after one, its end.
-            if (context.Progress->Begun) words.Ends_Program = true;
+            if (context.Progress->Begun) Ends_Program_By(words, w.Text);
             words.Typed_Only = true;
             break;
         case Word_Kind::Program_Number:

@@ -143,6 +143,9 @@ struct Block_Words {
     bool Names_Other_Axis = false;
     bool Returns = false;
     std::string_view Lost_By;  // the first word that loses it; a macro statement, the statement
+    // The word after which no block runs in the order it stands (M30, a
+    // "%" after the program, a return), where no other word is named.
+    std::string_view Ends_By;
     // A word of the block has a punch's reading beside its own; it is
     // judged once every word is read.
     bool Punch_Words = false;

@@ -193,7 +193,8 @@ void Tool_Course::Note(bool known_before, int16_t i) {
     if (known_before && !known) {
         knowledge_.Among_Brought = i > 0 && view_.Brought(i);
         knowledge_.Lost_At = i > 0 ? view_.Number(i) : 0;
-        knowledge_.Lost_By = reading_.Track().Unfollowed_Word;
+        const NC_Reading_Track& track = reading_.Track();
+        knowledge_.Lost_By = track.Unfollowed_Word.empty() ? track.Ending_Word : track.Unfollowed_Word;
     }
     knowledge_.Known = known;
     knowledge_.Lands = known || (state.Frame_Known && state.Foreign_Modes == 0 && state.Absolute_Value_Mode &&

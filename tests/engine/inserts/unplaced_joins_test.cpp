@@ -17,9 +17,12 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/insert_test_env.h"
+#include "engine/nc/nc_job_view.h"
+#include "engine/nc/nc_tool_course.h"
 #include "engine/typed_edit_env.h"
 #include "support/case_names.h"
 
@@ -66,8 +69,6 @@ struct Edit_Row {
     const char* Named_Code = "";
     int16_t Lost_At = 0;
     const char* Lost_By = "";
-    // The palette's insert tells that nothing was set, after the refusal.
-    bool Nothing_Set_Told = false;
     // Questions asked on the way, before the refusal or the edit.
     std::vector<std::pair<std::string, Message_Answer>> Asked = {};
 };
@@ -125,16 +126,16 @@ const std::vector<Edit_Row>& Edit_Rows() {
         // The cut would be joined from where step 5 is stored to end.
         {"InsertAfterARotatedStep", &Rotated_Program,
          [](Typed_Edit_Env& env, const std::string&) { Insert_Cut(env, 5, P(40, 40), P(50, 40)); }, 5,
-         "G01X60.Y10.F1000;", 4, "G68", true},
+         "G01X60.Y10.F1000;", 4, "G68"},
         // Read where the palette puts it, the typed rapid would run from
         // where step 5 is stored to end, in a frame the reader cannot place.
         {"TypedCodeInsertedInTheRotatedPart", &Rotated_Program,
          [](Typed_Edit_Env& env, const std::string&) { Insert_Typed(env, 5, P(30, 10), "G00X60.Y15."); }, 5,
-         "G01X60.Y10.F1000;", 4, "G68", true},
+         "G01X60.Y10.F1000;", 4, "G68"},
 
         {"ModifyInTheRotatedPart", &Rotated_Program,
          [](Typed_Edit_Env& env, const std::string&) { Modify_Into_Cut(env, 6, P(40, 40), P(50, 40)); }, 5,
-         "G01X60.Y10.F1000;", 4, "G68", true},
+         "G01X60.Y10.F1000;", 4, "G68"},
         {"FileInsertedInTheRotatedPart", &Rotated_Program,
          [](Typed_Edit_Env& env, const std::string& file) { Insert_File(env, 5, file, P(100, 100)); }, 5,
          "G01X60.Y10.F1000;", 4, "G68"},
@@ -143,7 +144,7 @@ const std::vector<Edit_Row>& Edit_Rows() {
          [](Typed_Edit_Env& env, const std::string&) { Insert_Cut(env, 3, P(30, 10), P(40, 10)); }},
         {"TypedCodeInsertedBeforeTheRotatedPart", &Rotated_Program,
          [](Typed_Edit_Env& env, const std::string&) { Insert_Typed(env, 3, P(30, 10), "G01X40.Y10.F800"); },
-         0, "", 0, "", false, {{"ｺｰﾄﾞ直接入力", Message_Answer::No}}},
+         0, "", 0, "", {{"ｺｰﾄﾞ直接入力", Message_Answer::No}}},
         {"MoveOfACutAfterThePlacedStep", &Lost_Word_Program,
          [](Typed_Edit_Env& env, const std::string&) { Move_Step(env, 6, "0", "2"); }},
         {"ModifyOfACutAfterThePlacedStep", &Lost_Word_Program,
@@ -199,12 +200,12 @@ TEST_P(Unplaced_Join, IsRefusedNamingTheStepOrMadeCuttingWhatIsDrawn) {
     for (const auto& [title, answer] : row.Asked) env.Messages.Expect(title, answer);
     const bool refused = row.Named != 0;
     if (refused) env.Messages.Expect("ﾃﾞｰﾀ編集 ｴﾗｰ");
-    if (row.Nothing_Set_Told) env.Messages.Expect("ﾃﾞｰﾀｾｯﾄ ｴﾗｰ");
 
     env.Palette_Model.cmdOK_Click();
 
     EXPECT_TRUE(env.Messages.All_Expected_Shown());
-    ASSERT_EQ(env.Messages.Shown.size(), row.Asked.size() + (refused ? 1u : 0u) + (row.Nothing_Set_Told ? 1u : 0u))
+    // A refusal says why once: no second box follows it.
+    ASSERT_EQ(env.Messages.Shown.size(), row.Asked.size() + (refused ? 1u : 0u))
         << (env.Messages.Shown.empty() ? std::string() : env.Messages.Shown.back().Text);
     if (!refused) {
         // The main window's resize after a file insert redraws every step.
@@ -226,6 +227,118 @@ TEST_P(Unplaced_Join, IsRefusedNamingTheStepOrMadeCuttingWhatIsDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, Unplaced_Join, ::testing::ValuesIn(Edit_Rows()), testing::Case_Names());
+
+// A refused edit is refused before the operator is asked to confirm it,
+// with the confirmation wanted or not, and leaves the job as it was: no
+// step, no saved byte and no undo step changes, and the rapid to where the
+// G92 put the tool, which goes nowhere, stays beside the target.
+const std::vector<std::string> Empty_Rapid_Program = {
+    "G90;", "G92X0.Y0.;", "G00X0.Y0.;", "G68X0.Y0.R30.;", "G01X60.Y10.F1000;", "G01X60.Y20.;",
+    "G69;", "G00X0.Y0.;", "M30;"};
+
+struct Refused_Row {
+    const char* Name;
+    std::function<void(Typed_Edit_Env&)> Arrange;
+    int16_t Named = 0;
+    const char* Named_Code = "";
+};
+
+std::ostream& operator<<(std::ostream& out, const Refused_Row& r) { return out << r.Name; }
+
+const std::vector<Refused_Row>& Refused_Rows() {
+    static const std::vector<Refused_Row> rows{
+        {"InsertOfACut", [](Typed_Edit_Env& env) { Insert_Cut(env, 5, P(40, 40), P(50, 40)); }, 5,
+         "G01X60.Y10.F1000;"},
+        {"InsertOfTypedCode", [](Typed_Edit_Env& env) { Insert_Typed(env, 5, P(30, 10), "G00X60.Y15."); }, 5,
+         "G01X60.Y10.F1000;"},
+        {"ModifyIntoACut", [](Typed_Edit_Env& env) { Modify_Into_Cut(env, 6, P(40, 40), P(50, 40)); }, 5,
+         "G01X60.Y10.F1000;"},
+        {"ModifyIntoTypedCode",
+         [](Typed_Edit_Env& env) {
+             env.Select(6, 6);
+             env.Edit_Kind(Edit_Modify);
+             env.Operation(Op_Code_Direct);
+             env.Row(NifStart_Index, P(40, 40));
+             env.X(NifCodeReferenceDirect_Index, "G00X45.Y40.");
+         },
+         5, "G01X60.Y10.F1000;"},
+    };
+    return rows;
+}
+
+struct Refused_Edit : ::testing::TestWithParam<std::tuple<Refused_Row, bool>> {};
+
+TEST_P(Refused_Edit, IsRefusedBeforeAnyConfirmationAndChangesNothing) {
+    const auto& [row, confirmation] = GetParam();
+    SCOPED_TRACE(confirmation ? "confirmation wanted" : "no confirmation");
+    Typed_Edit_Env env;
+    env.Read_As_New_Job(Empty_Rapid_Program);
+    if (::testing::Test::HasFatalFailure()) return;
+    Definition& d = env.d();
+    env.Make_Sure_Item(confirmation);
+    row.Arrange(env);
+    const auto before = std::make_unique<Definition>(d);
+    const std::string saved_before = env.Saved();
+    const auto undo_before = d.Undo_Data_Alocation_Table_Counter;
+    env.Messages.Expect("ﾃﾞｰﾀ編集 ｴﾗｰ");
+
+    env.Palette_Model.cmdOK_Click();
+
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    EXPECT_TRUE(env.Make_Sure.Shown.empty());
+    ASSERT_EQ(env.Messages.Shown.size(), 1u);
+    const std::string& text = env.Messages.Shown[0].Text;
+    EXPECT_NE(text.find("内容  ﾃﾞｰﾀ番号4のﾜｰﾄﾞ(G68)の後は工具の位置が分からない"), std::string::npos) << text;
+    EXPECT_NE(text.find("場所  " + std::to_string(row.Named) + "個目のﾃﾞｰﾀ (ｺｰﾄﾞ " + row.Named_Code + ")"),
+              std::string::npos)
+        << text;
+    Expect_Job_Unchanged(d, *before);
+    EXPECT_EQ(env.Saved(), saved_before);
+    EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, undo_before);
+    EXPECT_EQ(d.Saved_Flag, before->Saved_Flag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, Refused_Edit,
+                         ::testing::Combine(::testing::ValuesIn(Refused_Rows()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Refused_Row, bool>>& info) {
+                             return std::string(std::get<0>(info.param).Name) +
+                                    (std::get<1>(info.param) ? "Confirmed" : "Unconfirmed");
+                         });
+
+// The block after which the reader lost the tool is named with the word
+// that lost it, also where that word ends the program's run in order.
+struct Lost_Row {
+    const char* Name;
+    std::vector<std::string> Program;
+    int16_t Lost_At;
+    const char* Lost_By;
+};
+
+std::ostream& operator<<(std::ostream& out, const Lost_Row& r) { return out << r.Name; }
+
+struct Tool_Lost_Naming : ::testing::TestWithParam<Lost_Row> {};
+
+TEST_P(Tool_Lost_Naming, NamesTheBlockAndTheWord) {
+    const Lost_Row& row = GetParam();
+    Typed_Edit_Env env;
+    env.Read_As_New_Job(row.Program);
+    if (::testing::Test::HasFatalFailure()) return;
+    Definition& d = env.d();
+    const Job_View view(d);
+    Tool_Course course(d, env.S, view);
+    course.Follow_To(d.Laser_Data_Counter);
+    const Tool_Knowledge& known = course.Knowledge();
+    EXPECT_FALSE(known.Known);
+    EXPECT_EQ(known.Lost_At, row.Lost_At);
+    EXPECT_EQ(known.Lost_By, row.Lost_By);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, Tool_Lost_Naming,
+    ::testing::Values(
+        Lost_Row{"ProgramEnd", {"G90;", "G92X0.Y0.;", "G01X10.Y0.F500;", "M30;", "G01X20.Y0.;"}, 4, "M30"},
+        Lost_Row{"WordOfNoClass", {"G90;", "G92X0.Y0.;", "G01X10.Y0.F500;", "G01X20.E2;"}, 4, "E2"}),
+    testing::Case_Names());
 
 // The steps a file brings are read where they go in. A file that ends in a
 // frame the reader cannot place is not joined to the job's step after it;
