@@ -227,18 +227,28 @@ void Course_Lines::Read_Line(Course_Line& line, bool start_text) {
         line.Kind = Course_Line_Kind::Comment;
         return;
     }
-    line.Number = Number_Of(Leading_Sequence_Digits(d_, block));
+    const std::string_view digits = Leading_Sequence_Digits(d_, block);
+    line.Number = Number_Of(digits);
     const NC_Line nc_line = Read_NC_Line(text, normalized.Block_End());
     // Most lines of a program neither end it nor call, jump or begin
     // anything, and run nothing after a ";": once the program's body has
-    // begun they are told at a look, their beam codes aside.
+    // begun they are told at a look, their beam codes aside. So is a beam
+    // line, numbered or not: its code is no call of a program.
     const bool begun = progress_.Begun && progress_.Body;
-    const bool code_alone = Beam_Code_Alone(d_, text) != nullptr;
+    const std::string* code = Beam_Code_Alone(d_, text);
+    if (!code && !digits.empty() && normalized.Block_End() >= text.size())
+        code = Beam_Code_Filling(d_, block.substr(static_cast<std::size_t>(digits.data() + digits.size() - block.data())));
+    const bool code_alone = code != nullptr;
     const bool read = !begun || modal_call_ || nc_line.Kind == NC_Line_Tail::Runs ||
                       (!code_alone && (May_End_Program(block) || May_Call(d_, block) || May_Name_A_Block(block) ||
                                        In_Parameter_Entry_After_Line(d_, text, false)));
     if (read) {
         Read_Words(line, normalized, nc_line);
+    } else if (code_alone) {
+        // What the code is tells the beam: no need to look for it again.
+        line.Codes.Found = true;
+        line.Codes.On = code == &d_.BeamON_NC_Code && d_.BeamON_NC_Code != d_.BeamOFF_NC_Code;
+        line.Codes.Off_After = Turns_Beam_Off_After(d_, block);
     } else {
         line.Codes = Beam_Codes_Of_Block(d_, normalized);
     }

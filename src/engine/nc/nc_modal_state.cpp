@@ -217,12 +217,17 @@ bool Take_Configured_Beam_Code(const Definition& d, std::string_view& rest) {
     return false;
 }
 
+const std::string* Beam_Code_Filling(const Definition& d, std::string_view words) {
+    if (words.empty()) return nullptr;
+    for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code})
+        if (!code->empty() && Beam_Code_Span(*code, words) == words.size()) return code;
+    return nullptr;
+}
+
 const std::string* Beam_Code_Alone_By_Value(const Definition& d, std::string_view line) {
     const Normalized_Block normalized(line);
-    if (normalized.Block_End() != line.size() || normalized.View().empty()) return nullptr;
-    for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code})
-        if (!code->empty() && Beam_Code_Span(*code, normalized.View()) == normalized.View().size()) return code;
-    return nullptr;
+    if (normalized.Block_End() != line.size()) return nullptr;
+    return Beam_Code_Filling(d, normalized.View());
 }
 
 void Set_Now_BeamON_from_A_Normalized_Block(const Definition& d, std::string_view block, bool& Now_BeamON,

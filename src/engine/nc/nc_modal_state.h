@@ -190,6 +190,9 @@ bool Take_Configured_Beam_Code(const Definition& d, std::string_view& rest);
 // after it), as the program builder writes a beam line; null for any other
 // line.
 const std::string* Beam_Code_Alone_By_Value(const Definition& d, std::string_view line);
+// The beam code the normalized words `words` are, where they are one and
+// nothing else.
+const std::string* Beam_Code_Filling(const Definition& d, std::string_view words);
 inline const std::string* Beam_Code_Alone(const Definition& d, std::string_view line) {
     // A line that ends with its ";" holds more than a beam line: most
     // typed blocks are passed over at this look. A beam line the builder
