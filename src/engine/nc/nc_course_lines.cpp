@@ -235,8 +235,9 @@ void Course_Lines::Read_Line(Course_Line& line, bool start_text) {
     // begun they are told at a look, their beam codes aside. So is a beam
     // line, numbered or not: its code is no call of a program.
     const bool begun = progress_.Begun && progress_.Body;
-    const std::string* code = Beam_Code_Alone(d_, text);
-    if (!code && !digits.empty() && normalized.Block_End() >= text.size())
+    const std::string* code = nullptr;
+    if (digits.empty()) code = Beam_Code_Alone(d_, text);
+    else if (normalized.Block_End() >= text.size())
         code = Beam_Code_Filling(d_, block.substr(static_cast<std::size_t>(digits.data() + digits.size() - block.data())));
     const bool code_alone = code != nullptr;
     const bool read = !begun || modal_call_ || nc_line.Kind == NC_Line_Tail::Runs ||
