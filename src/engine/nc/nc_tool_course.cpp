@@ -190,17 +190,46 @@ void Tool_Course::Read_Line(int16_t i, std::string_view block, const Coordinates
 void Tool_Course::Note(bool known_before, int16_t i) {
     const NC_Modal_State& state = reading_.Modal();
     const bool known = state.Knows_Tool();
-    if (known_before && !known) {
-        knowledge_.Among_Brought = i > 0 && view_.Brought(i);
-        knowledge_.Lost_At = i > 0 ? view_.Number(i) : 0;
-        const NC_Reading_Track& track = reading_.Track();
-        knowledge_.Lost_By = track.Unfollowed_Word.empty() ? track.Ending_Word : track.Unfollowed_Word;
-    }
+    if (known_before && !known) Name_Loss(i);
+    Note_Frame(known, i);
     knowledge_.Known = known;
     knowledge_.Lands = known || (state.Frame_Known && state.Foreign_Modes == 0 && state.Absolute_Value_Mode &&
                                  !state.Program_Ended && !state.Parameter_Entry);
     const bool opening = !reading_.Track().Progress.Begun;
     plain_ = known && state.Frame_Known && !state.Parameter_Entry && !opening;
+}
+
+// The step `i` read last, and the word the reader names for what it lost
+// there.
+void Tool_Course::Lost_There(int16_t i, Tool_Knowledge& lost) {
+    lost.Among_Brought = i > 0 && view_.Brought(i);
+    lost.Lost_At = i > 0 ? view_.Number(i) : 0;
+    const NC_Reading_Track& track = reading_.Track();
+    lost.Lost_By = track.Unfollowed_Word.empty() ? track.Ending_Word : track.Unfollowed_Word;
+}
+
+// A block that loses the tool by no word of its own does so by naming a
+// point in a frame lost before it: the block and word that shifted the
+// frame are where the operator must look.
+void Tool_Course::Name_Loss(int16_t i) {
+    const NC_Reading_Track& track = reading_.Track();
+    const bool own_word = !track.Unfollowed_Word.empty() || !track.Ending_Word.empty();
+    if (!own_word && frame_lost_) {
+        knowledge_.Among_Brought = frame_lost_->Among_Brought;
+        knowledge_.Lost_At = frame_lost_->Lost_At;
+        knowledge_.Lost_By = frame_lost_->Lost_By;
+        return;
+    }
+    Lost_There(i, knowledge_);
+}
+
+// Where the frame was lost while the tool was still known, by a word the
+// reader names (a G52, a G54); forgotten once the frame is known again.
+void Tool_Course::Note_Frame(bool known, int16_t i) {
+    const bool frame = reading_.Modal().Frame_Known;
+    if (frame) frame_lost_.reset();
+    else if (known && frame_known_ && !reading_.Track().Unfollowed_Word.empty()) Lost_There(i, frame_lost_.emplace());
+    frame_known_ = frame;
 }
 
 }  // namespace marvok

@@ -75,6 +75,9 @@ private:
     // tool, and whether the steps of the editor's own after it may be taken
     // as they stand.
     void Note(bool known_before, int16_t i);
+    void Lost_There(int16_t i, Tool_Knowledge& lost);
+    void Name_Loss(int16_t i);
+    void Note_Frame(bool known, int16_t i);
 
     Definition& d_;
     Services& s_;
@@ -87,6 +90,10 @@ private:
     std::optional<NC_Course> course_;
     Course_Reading reading_;
     Tool_Knowledge knowledge_;
+    // The frame as the last line or step left it, and where it was lost
+    // while the tool was known (see Name_Loss).
+    bool frame_known_ = true;
+    std::optional<Tool_Knowledge> frame_lost_;
     int16_t followed_ = 0;  // the steps followed
     bool start_text_followed_ = false;
     bool read_every_block_ = false;

@@ -146,7 +146,7 @@ const std::vector<Edit_Row>& Edit_Rows() {
          [](Typed_Edit_Env& env, const std::string&) { Insert_Typed(env, 3, P(30, 10), "G01X40.Y10.F800"); },
          0, "", 0, "", {{"ｺｰﾄﾞ直接入力", Message_Answer::No}}},
         {"MoveOfACutAfterThePlacedStep", &Lost_Word_Program,
-         [](Typed_Edit_Env& env, const std::string&) { Move_Step(env, 6, "0", "2"); }},
+         [](Typed_Edit_Env& env, const std::string&) { Insert_Cut(env, 6, P(40, 40), P(50, 40)); }},
         {"ModifyOfACutAfterThePlacedStep", &Lost_Word_Program,
          [](Typed_Edit_Env& env, const std::string&) { Modify_Into_Cut(env, 6, P(60, 40), P(85, 45)); }},
         {"FileInsertedAfterTheRotatedPart", &Rotated_Program,
@@ -305,39 +305,75 @@ INSTANTIATE_TEST_SUITE_P(Edits, Refused_Edit,
                                     (std::get<1>(info.param) ? "Confirmed" : "Unconfirmed");
                          });
 
-// The block after which the reader lost the tool is named with the word
-// that lost it, also where that word ends the program's run in order.
+// The reader names the block after which it lost the tool and the word that
+// lost it: also where the word ends the program's run in order or jumps, and
+// where a point named in a frame an earlier word shifted loses it, which
+// names that word. An edit beside the steps after it is refused once,
+// naming them: after a program's end, as an edit past the end.
+const char* const Unplaced_Refusal = "ﾃﾞｰﾀ編集 ｴﾗｰ";
+const char* const Past_End_Refusal = "数値設定 ｴﾗｰ";
+
 struct Lost_Row {
     const char* Name;
     std::vector<std::string> Program;
+    std::function<void(Typed_Edit_Env&)> Arrange;
     int16_t Lost_At;
     const char* Lost_By;
+    const char* Refusal = Unplaced_Refusal;
 };
 
 std::ostream& operator<<(std::ostream& out, const Lost_Row& r) { return out << r.Name; }
 
 struct Tool_Lost_Naming : ::testing::TestWithParam<Lost_Row> {};
 
-TEST_P(Tool_Lost_Naming, NamesTheBlockAndTheWord) {
+TEST_P(Tool_Lost_Naming, RefusesAnEditNamingTheBlockAndTheWord) {
     const Lost_Row& row = GetParam();
     Typed_Edit_Env env;
     env.Read_As_New_Job(row.Program);
     if (::testing::Test::HasFatalFailure()) return;
     Definition& d = env.d();
-    const Job_View view(d);
-    Tool_Course course(d, env.S, view);
-    course.Follow_To(d.Laser_Data_Counter);
-    const Tool_Knowledge& known = course.Knowledge();
-    EXPECT_FALSE(known.Known);
-    EXPECT_EQ(known.Lost_At, row.Lost_At);
-    EXPECT_EQ(known.Lost_By, row.Lost_By);
+    {
+        const Job_View view(d);
+        Tool_Course course(d, env.S, view);
+        course.Follow_To(d.Laser_Data_Counter);
+        const Tool_Knowledge& known = course.Knowledge();
+        EXPECT_FALSE(known.Known);
+        EXPECT_EQ(known.Lost_At, row.Lost_At);
+        EXPECT_EQ(known.Lost_By, row.Lost_By);
+    }
+    // A move joined to where a word of no class left the tool still lands
+    // where it names: no edit beside it need be refused.
+    if (!row.Arrange) return;
+    row.Arrange(env);
+    const auto before = std::make_unique<Definition>(d);
+    env.Messages.Expect(row.Refusal);
+
+    env.Palette_Model.cmdOK_Click();
+
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    ASSERT_EQ(env.Messages.Shown.size(), 1u);
+    const Message_Box_Request& told = env.Messages.Shown[0];
+    EXPECT_EQ(told.Icon, Message_Icon::Warning);
+    EXPECT_NE(told.Text.find("内容  ﾃﾞｰﾀ番号" + std::to_string(row.Lost_At) + "のﾜｰﾄﾞ(" + row.Lost_By + ")"),
+              std::string::npos)
+        << told.Text;
+    Expect_Job_Unchanged(d, *before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, Tool_Lost_Naming,
     ::testing::Values(
-        Lost_Row{"ProgramEnd", {"G90;", "G92X0.Y0.;", "G01X10.Y0.F500;", "M30;", "G01X20.Y0.;"}, 4, "M30"},
-        Lost_Row{"WordOfNoClass", {"G90;", "G92X0.Y0.;", "G01X10.Y0.F500;", "G01X20.E2;"}, 4, "E2"}),
+        Lost_Row{"ProgramEnd", {"G90;", "G92X0.Y0.;", "G01X10.Y0.F500;", "M30;", "G01X20.Y0.;"},
+                 [](Typed_Edit_Env& env) { Insert_Cut(env, 5, P(40, 40), P(50, 40)); }, 4, "M30", Past_End_Refusal},
+        Lost_Row{"WordOfNoClass", {"G90;", "G92X0.Y0.;", "G01X10.Y0.F500;", "G01X20.E2;"}, {}, 4, "E2"},
+        Lost_Row{"JumpBack", {"G90;", "G92X0.Y0.;", "N10G00X10.Y10.;", "G01X20.Y10.F500;", "GOTO10;", "G01X30.Y10.;"},
+                 [](Typed_Edit_Env& env) { Insert_Cut(env, 6, P(40, 40), P(50, 40)); }, 5, "GOTO", Past_End_Refusal},
+        Lost_Row{"JumpForward", {"G90;", "G92X0.Y0.;", "G01X10.Y0.F500;", "GOTO20;", "G01X20.Y0.;", "N20G01X30.Y0.;"},
+                 [](Typed_Edit_Env& env) { Insert_Cut(env, 6, P(40, 40), P(50, 40)); }, 4, "GOTO", Past_End_Refusal},
+        Lost_Row{"JumpByAReturn", {"G90;", "G92X0.Y0.;", "N10G01X10.Y0.F500;", "G01X20.Y0.;", "M99P10;", "G01X40.Y0.;"},
+                 [](Typed_Edit_Env& env) { Insert_Cut(env, 6, P(40, 40), P(50, 40)); }, 5, "M99", Past_End_Refusal},
+        Lost_Row{"LocalShift", {"G90;", "G92X0.Y0.;", "G01X10.Y0.F500;", "G52X5.Y5.;", "G00X20.Y0.;", "G01X40.Y0.;"},
+                 [](Typed_Edit_Env& env) { Insert_Cut(env, 5, P(40, 40), P(50, 40)); }, 4, "G52"}),
     testing::Case_Names());
 
 // The steps a file brings are read where they go in. A file that ends in a
