@@ -15,6 +15,17 @@
 
 namespace marvok {
 
+// The work a read did, counted as it goes, so that a test can see a read
+// grow with its program without a clock: each decoding of a line's words,
+// each course of the program built, and each line a course's walks
+// visited (every round, every body walk).
+struct NC_Read_Work {
+    std::size_t Lines_Decoded = 0;
+    std::size_t Courses_Built = 0;
+    std::size_t Lines_Visited = 0;
+    std::size_t Total() const { return Lines_Decoded + Courses_Built + Lines_Visited; }
+};
+
 struct NC_File_Read_Result {
     enum class Failure {
         None,
@@ -33,6 +44,7 @@ struct NC_File_Read_Result {
     // The line each step was read from. The beam lines this editor's program
     // builder writes give no step where it would write them again.
     std::vector<int32_t> Record_Lines;
+    NC_Read_Work Work;
     bool Ok() const { return What == Failure::None; }
 };
 
