@@ -90,10 +90,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
     Course_Reading reading(d, s, &lines, course ? &*course : nullptr);
     // The beam codes the builder writes are taken off again where it would
     // write them back, once every step is read.
-    Beam_Code_Takeoff takeoff(d, [&d, &s](const std::string& code, const Laser_Data_Type& before,
-                                          const NC_Reading_Track::Knowledge& knowledge) {
-        return Read_Beam_Code_Step(d, s, code, before.Start_mm, knowledge);
-    });
+    Beam_Code_Takeoff takeoff(d);
     auto too_many = [&]() {
         if (takeoff.Count() <= static_cast<std::size_t>(Max_Laser_Data)) return false;
         result.What = NC_File_Read_Result::Failure::Too_Many;
@@ -143,14 +140,13 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
         if (const Block_Motion* motion = reading.Motion()) told.Motion = *motion;
         told.Motion_In_Force = reading.Motion_In_Force();
         told.Program = reading.Program();
-        told.Before = reading.Before();
         told.Arc_Centre_Absolute = reading.Arc_Centre_Absolute();
         takeoff.Take(std::move(read), line, std::move(told));
         // At most every other step read is a beam line taken off: past
         // twice the steps a job holds, no taking off brings the job within
         // them.
         if (takeoff.Count() > static_cast<std::size_t>(Max_Laser_Data) * 2 + 2) {
-            takeoff.Finish();
+            takeoff.Finish(lines);
             if (!too_many()) {
                 result.What = NC_File_Read_Result::Failure::Too_Many;
                 result.Line = line;
@@ -163,7 +159,10 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
         result.Line = program.Bad_Line;
         return result;
     }
-    takeoff.Finish();
+    takeoff.Finish(lines);
+    result.Work.Courses_Built = (course ? 1 : 0) + (takeoff.Visited() > 0 ? 1 : 0);
+    result.Work.Lines_Visited = (course ? course->Visited() : 0) + takeoff.Visited();
+    result.Work.Lines_Decoded = lines.Size() + program.Texts.size();
     if (too_many()) return result;
     if (entry_line > 0) {
         result.What = NC_File_Read_Result::Failure::Open_Parameter_Entry;

@@ -329,6 +329,26 @@ const std::string* Keep_Truth_Of_Block_Apart(const Definition& d, const Block_Be
 
 }  // namespace
 
+Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need, Beam_Set arriving,
+                              Beam_Set landing, bool landed_on, bool runs_on, std::string& block,
+                              std::string& scratch) {
+    Beam_Switch written;
+    written.Switched = Must_Switch(facts, need, arriving);
+    if (!written.Switched) return written;
+    const bool lit = need == Beam_Need::Lit;
+    // Paths that land on the block pass no line before it: where one of
+    // them needs the code it goes into the block; and where a path may
+    // arrive lit, the beam goes off there first, so that no beam-on runs
+    // while the beam is on.
+    const bool into = Must_Switch(facts, need, landing) && Moves_By_Its_Own_Word(d, facts, block);
+    const bool dark_first = into && lit && (arriving & (Beam_Bit::On | Beam_Bit::Unknown)) != 0;
+    const Placing placing = into ? Placing::In_The_Block
+                            : facts.Of == Block_Beam_Facts::Kind::Drawn || landed_on ? Placing::Own_Line
+                                                                                      : Placing::Where_Called_For;
+    written.Line = runs_on && !lit ? &d.BeamOFF_NC_Code : Switch(d, block, lit, placing, scratch, dark_first);
+    return written;
+}
+
 const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
                                          const Block_Setting& setting, NC_Program_Run& run, std::string& scratch) {
     const Block_Beam_Facts facts = Beam_Facts_Of_Block(d, step, block, setting, run.Progress);
@@ -355,22 +375,12 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     }
     if (facts.Of != Block_Beam_Facts::Kind::Runs_Nothing) run.Ends_After_Line = false;
     const Beam_Need need = Need_Of_Block(facts, truth, runs_on);
-    const bool switched = Must_Switch(facts, need, arriving);
+    const Beam_Switch written =
+        Write_Beam_Switch(d, facts, need, arriving, setting.Landing, setting.Landed_On, runs_on, block, scratch);
+    const bool switched = written.Switched;
     if (switched) {
         const bool lit = need == Beam_Need::Lit;
-        // Paths that land on the block pass no line before it: where one of
-        // them needs the code it goes into the block; and where a path may
-        // arrive lit, the beam goes off there first, so that no beam-on
-        // runs while the beam is on.
-        const bool into = Must_Switch(facts, need, setting.Landing) && Moves_By_Its_Own_Word(d, facts, block);
-        const bool dark_first = into && lit && (arriving & (Beam_Bit::On | Beam_Bit::Unknown)) != 0;
-        const Placing placing = into                  ? Placing::In_The_Block
-                                : facts.Of == Block_Beam_Facts::Kind::Drawn || setting.Landed_On ? Placing::Own_Line
-                                                                                                  : Placing::Where_Called_For;
-        const std::string* own =
-            runs_on && !lit ? &d.BeamOFF_NC_Code
-                            : Switch(d, block, lit, placing, scratch, dark_first);
-        if (own) line = own;
+        if (written.Line) line = written.Line;
         run.Beam_At_Block = lit ? Beam_Bit::On : Beam_Bit::Off;
         run.Written = lit ? Truth_Bit::On : Truth_Bit::Off;
     } else if (facts.Codes.Found) {

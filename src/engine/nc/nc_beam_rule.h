@@ -265,6 +265,23 @@ Truth_Set Truth_After_Block(const Block_Beam_Facts& facts, Beam_Need need, Truth
 // beam as they say.
 NC_Program_Run Program_Run_After_Start_Text(const Definition& d, NC_Program_Run run = {});
 
+// What the builder writes about the beam at a block of these facts and this
+// need, where the paths reaching it bring `arriving`, and of those `landing`
+// pass no line before it (see Block_Setting): whether it switches, and then
+// the beam line it writes before the block, or none where it puts the code
+// into `block` (rewriting it). `landed_on`: a jump may land on the block;
+// `runs_on`: it follows a block that ends the program only by words after
+// its ";". The builder and the beam takeoff of a program read back both ask
+// this, so that the takeoff takes a code off only where the builder writes
+// that very code back at that very place.
+struct Beam_Switch {
+    bool Switched = false;
+    const std::string* Line = nullptr;
+};
+Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need, Beam_Set arriving,
+                              Beam_Set landing, bool landed_on, bool runs_on, std::string& block,
+                              std::string& scratch);
+
 // What the builder does about the beam at one step's block, written as
 // `block`: the beam line it writes before the block (the beam-on or beam-off
 // code in force), or none, when it puts the code into the block instead

@@ -5,7 +5,7 @@
 
 #include "engine/nc/nc_block_writer.h"
 #include "engine/nc/nc_course.h"
-#include "engine/nc/nc_course_lines.h"
+#include "engine/nc/nc_jump_targets.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_text_step.h"
 #include "engine/nc/nc_words.h"
@@ -17,13 +17,6 @@ namespace {
 std::string_view Without_End_Mark(std::string_view text) {
     if (!text.empty() && text.back() == ';') text.remove_suffix(1);
     return text;
-}
-
-// A typed step read from a line that holds one beam code alone, read by
-// its words' values.
-const std::string* Beam_Line_Of(const Definition& d, const Laser_Data_Type& step) {
-    if (!step.CodeDirectInput || step.ReferenceDirectInput) return nullptr;
-    return Beam_Code_Alone(d, Without_End_Mark(step.CodeDirectStrings));
 }
 
 // The normalized block with every beam code in force taken out (see
@@ -64,70 +57,56 @@ bool Written_As_Read(std::string_view written, std::string_view text) {
            written.substr(read.View().size()) == tail;
 }
 
+// Whether what a block needs of the beam hangs on the program's truth the
+// paths bring it (see Need_Of_Block).
+bool Need_Hangs_On_Truth(const Block_Beam_Facts& facts, bool runs_on) {
+    using Kind = Block_Beam_Facts::Kind;
+    if (facts.Of == Kind::Runs_Nothing) return false;
+    if (runs_on) return true;
+    if (facts.Of == Kind::Drawn || facts.Codes.Found || facts.Lit || facts.Drawn_Move) return false;
+    return facts.Follows_Program || facts.End == Program_End_Kind::Ends;
+}
+
 }  // namespace
 
-// The steps read, and the job they give once codes are taken off: which
-// codes are, which stay, and the codes kept before blocks for the program's
-// beam. Each try of the job is written as the builder writes it, and held
-// against the program read code for code.
-struct Beam_Code_Takeoff::Pass {
-    explicit Pass(Beam_Code_Takeoff& t) : d(t.d_), t(t), lines(t.d_) {}
+void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, Reading reading) {
+    steps_.push_back(std::move(step));
+    lines_.push_back(line);
+    readings_.push_back(std::move(reading));
+}
 
-    // Reads the lines once, and what each step does to the beam as read,
-    // and without its codes where it holds any. Every code that may be the
-    // builder's is taken off at first: a beam line a block follows (the
-    // builder writes none before another beam line), and the codes of a
-    // typed block.
-    void Read() {
-        const std::size_t n = t.steps_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            const Laser_Data_Type& step = t.steps_[i];
-            const int16_t number = static_cast<int16_t>(std::min<std::size_t>(i + 1, INT16_MAX));
-            if (step.ReferenceDirectInput) lines.Add_Comment(step.ReferenceDirectStrings, number);
-            else if (step.CodeDirectInput) lines.Add_Text(step.CodeDirectStrings, number);
-            else lines.Add_Drawn(number, step);
-        }
-        lines.Finish();
-        read_facts.resize(n);
-        without_facts.resize(n);
+// The codes of the steps read, judged on the course of the job that keeps
+// them all: the job the program read is, as the builder would write it.
+struct Beam_Code_Takeoff::Judge {
+    enum Candidate : uint8_t { None, Line_Before, In_Block };
+
+    Judge(Beam_Code_Takeoff& t, const Course_Lines& lines)
+        : d(t.d_), t(t), lines(lines), n(t.steps_.size()), course(t.d_, lines, Facts(), lines.Own_Beam()) {}
+
+    std::vector<Block_Beam_Facts> Facts() {
+        facts.resize(n);
         line_code.assign(n, nullptr);
-        stripped.assign(n, {});
-        taken_off.assign(n, false);
-        kept_before.assign(n, nullptr);
-        let_be.assign(n, false);
         Program_Progress progress;
-        for (std::size_t i = 0; i < n; ++i) {
-            const Laser_Data_Type& step = t.steps_[i];
-            Block_Setting setting = Reading_Setting(i, false);
-            read_facts[i] = Beam_Facts_Of_Block(d, step, Written_Block(step), setting, progress);
-            line_code[i] = Beam_Line_Of(d, step);
+        for (std::size_t k = 0; k < n; ++k) {
+            const Laser_Data_Type& step = t.steps_[k];
+            facts[k] = Beam_Facts_Of_Block(d, step, Written_Block(step), Reading_Setting(k, false), progress);
+            // A line holding one beam code alone, with no number left that
+            // a jump or call names.
+            if (step.CodeDirectInput && !step.ReferenceDirectInput && facts[k].Codes.Found &&
+                Leading_Sequence_Digits(d, step.CodeDirectStrings).empty())
+                line_code[k] = Beam_Code_Alone(d, Without_End_Mark(step.CodeDirectStrings));
         }
-        for (std::size_t i = 0; i < n; ++i) {
-            if (line_code[i]) {
-                taken_off[i] = i + 1 == n || !line_code[i + 1];
-                continue;
-            }
-            const Laser_Data_Type& step = t.steps_[i];
-            if (!read_facts[i].Codes.Found || !step.CodeDirectInput || step.ReferenceDirectInput) continue;
-            bool found = false;
-            std::string without = Without_Beam_Codes(d, step.CodeDirectStrings, found);
-            if (!found || Without_End_Mark(without).empty()) continue;
-            stripped[i] = std::move(without);
-            Laser_Data_Type candidate = Step_In_Job(i, true);
-            Block_Setting setting = Reading_Setting(i, true);
-            without_facts[i] = Beam_Facts_Of_Block(d, candidate, Written_Block(candidate), setting, progress);
-            taken_off[i] = true;
-        }
+        return facts;
     }
 
-    // What the reading told of step i, for the beam rule; `without_codes`:
+    // What the reading told of step k, for the beam rule; `without_codes`:
     // of the block without its codes, which is read again.
-    Block_Setting Reading_Setting(std::size_t i, bool without_codes) const {
+    Block_Setting Reading_Setting(std::size_t k, bool without_codes) const {
         Block_Setting setting;
-        setting.Line = lines.Size() > i ? &lines[i] : nullptr;
-        const Laser_Data_Type& step = t.steps_[i];
+        setting.Line = k < lines.Size() ? &lines[k] : nullptr;
+        const Laser_Data_Type& step = t.steps_[k];
         if (!step.CodeDirectInput) return setting;
-        const Reading& read = t.readings_[i];
+        const Reading& read = t.readings_[k];
         setting.Feed_In_Force = read.Feed_In_Force && step.Operation == Op_Straight_Move;
         setting.Motion = read.Motion && !without_codes ? &*read.Motion : nullptr;
         setting.Motion_In_Force = &read.Motion_In_Force;
@@ -136,281 +115,243 @@ struct Beam_Code_Takeoff::Pass {
         return setting;
     }
 
-    // Step i as the job holds it: without its codes where they are taken out.
-    Laser_Data_Type Step_In_Job(std::size_t i, bool without_codes) const {
-        Laser_Data_Type step = t.steps_[i];
-        if (without_codes) step.CodeDirectStrings = stripped[i];
-        return step;
-    }
-    bool Codes_Out(std::size_t i) const { return taken_off[i] && !line_code[i]; }
-    bool Line_Off(std::size_t i) const { return taken_off[i] && line_code[i]; }
-
     // The block the builder writes for the step, before it sees to the beam.
     std::string& Written_Block(const Laser_Data_Type& step) {
-        if (step.CodeDirectInput || step.ReferenceDirectInput) {
-            Text_Step_Block(d, step, block);
-        } else {
-            // The builder looks at the first word of a step's block alone.
-            block = Step_Motion_Word(d, step);
-        }
+        if (step.CodeDirectInput || step.ReferenceDirectInput) Text_Step_Block(d, step, block);
+        else block = Step_Motion_Word(d, step);  // the builder looks at the first word of a step's block alone
         return block;
     }
 
-    // Whether the job switches its own beam: a code stays in it.
-    bool Job_Switches_Its_Beam() const {
-        for (std::size_t i = 0; i < t.steps_.size(); ++i) {
-            if (kept_before[i]) return true;
-            if (taken_off[i] && !lines[i].Tail_Codes) continue;
-            if (read_facts[i].Codes.Found || lines[i].Tail_Codes || line_code[i]) return true;
-        }
-        return false;
-    }
-
-    // The job as it now stands, written as the builder writes it: every
-    // place where what it writes differs from the program read is mended,
-    // a code taken off staying where the builder would not write it back,
-    // or a code upstream staying where the builder writes one the program
-    // read has not. True when the job changed.
-    bool Write_And_Mend(bool own_beam, std::size_t* differences = nullptr) {
-        const std::size_t n = t.steps_.size();
-        Lay_Out_The_Job(own_beam);
-        std::optional<NC_Course>& course = course_now;
-        NC_Program_Run run = NC_Program_Run::Start(own_beam);
-        for (std::size_t jk = 0; jk < job.size(); ++jk) {
-            const std::size_t i = job[jk].From;
-            const bool code_kept = job[jk].Code_Kept;
-            const bool out = !code_kept && Codes_Out(i);
-            const Laser_Data_Type& step = job_steps[jk];
-            Block_Setting setting = code_kept ? Block_Setting{} : Reading_Setting(i, out);
-            if (code_kept) setting.Line = nullptr;
-            if (course) course->Fill_Setting(jk, setting);
-            else if (!code_kept) setting.Line = &lines[i];
-            std::string& written = Written_Block(step);
-            // A code on a line before a block no path comes to from the line
-            // before is the builder's for the truth of the lines in their
-            // order (see NC_Program_Run::Written).
-            const bool apart = (setting.From_Course ? setting.Straight : run.Beam) == 0 && setting.Through_Body == 0;
-            const std::string* line = Switch_Beam_For_Block(d, step, written, setting, run, scratch);
-            if (code_kept) continue;
-            const std::string* expected = i > 0 && Line_Off(i - 1) ? line_code[i - 1] : nullptr;
-            const bool block_as_read = out ? Written_As_Read(written, t.steps_[i].CodeDirectStrings)
-                                           : !step.CodeDirectInput || written == Written_Block_Of(i);
-            if (differences) {
-                *differences += (expected && line != expected) || (out && !block_as_read) ||
-                                (!expected && line) || (!out && !block_as_read);
+    // The codes the builder may write back: a beam line before a block the
+    // run comes to from it alone, and the codes in a typed block. Judged on
+    // the beam alone here; on the truth once the truth every job the
+    // takeoff may leave brings is known.
+    void Find_Candidates() {
+        candidate.assign(n, None);
+        dropped.assign(n, {});
+        stripped.assign(n, {});
+        for (std::size_t c = 0; c < n; ++c) {
+            if (lines[c].Stands_Apart || course.Beam_At(c) == 0) continue;
+            if (line_code[c]) {
+                if (c + 1 == n ? After_Job_Candidate(c) : Line_Candidate(c)) candidate[c] = Line_Before;
+                dropped[c].Of = Block_Beam_Facts::Kind::Typed;
                 continue;
             }
-            // The first place where the job written differs is mended, and
-            // the job written again: what follows hangs on it.
-            if (expected && line != expected) {
-                taken_off[i - 1] = false;
-                return true;
-            }
-            if (out && !block_as_read) {
-                taken_off[i] = false;
-                return true;
-            }
-            if (!expected && line && !let_be[i] && Mend_Upstream(i, apart)) return true;
-            if (!out && !block_as_read && !let_be[i] && Mend_Upstream(i, false)) return true;
+            In_Block_Candidate(c);
         }
-        if (n > 0 && Line_Off(n - 1) && Beam_Line_After_Job(d, run, course ? course->Beam_At_End() : 0) != line_code[n - 1]) {
-            if (differences) {
-                ++*differences;
-                return false;
-            }
-            taken_off[n - 1] = false;
-            return true;
-        }
-        return false;
     }
 
-    // The job as it now stands, step by step, and where the program leaves
-    // the order its lines stand in, its course: the lines the builder
-    // writes it from.
-    void Lay_Out_The_Job(bool own_beam) {
-        const std::size_t n = t.steps_.size();
-        job.clear();
-        job_steps.clear();
-        job_of.assign(n, SIZE_MAX);
-        job_steps.reserve(2 * n);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (Line_Off(i)) continue;
-            if (kept_before[i]) {
-                job.push_back({i, true});
-                job_steps.push_back(t.make_code_step_(*kept_before[i], t.steps_[i], t.readings_[i].Before));
-            }
-            job_of[i] = job.size();
-            job.push_back({i, false});
-            job_steps.push_back(Step_In_Job(i, Codes_Out(i)));
-        }
-        course_now.reset();
-        if (!lines.Has_Edges()) return;
-        job_lines.emplace(d);
-        std::vector<Block_Beam_Facts> facts(job.size());
-        for (std::size_t jk = 0; jk < job.size(); ++jk) {
-            const Laser_Data_Type& step = job_steps[jk];
-            const int16_t number = static_cast<int16_t>(std::min<std::size_t>(jk + 1, INT16_MAX));
-            if (step.ReferenceDirectInput) job_lines->Add_Comment(step.ReferenceDirectStrings, number);
-            else if (step.CodeDirectInput) job_lines->Add_Text(step.CodeDirectStrings, number);
-            else job_lines->Add_Drawn(number, step);
-        }
-        job_lines->Finish();
+    // A beam line before block c + 1, which the run comes to from it alone.
+    bool Line_Candidate(std::size_t c) const {
+        const std::size_t b = c + 1;
+        if (lines[b].Stands_Apart || line_code[b] || facts[b].Of == Block_Beam_Facts::Kind::Runs_Nothing) return false;
+        return !course.May_Be_Landed_On(b) && !course.Landed_On(b);
+    }
+    // The beam line after the job's last block: the builder writes the
+    // beam-off there where the beam may be on.
+    bool After_Job_Candidate(std::size_t c) const {
+        return line_code[c] == &d.BeamOFF_NC_Code && !course.Landed_On(c) && !course.May_Be_Landed_On(c) &&
+               (course.Beam_At(c) & (Beam_Bit::On | Beam_Bit::Unknown)) != 0;
+    }
+    // The codes of a typed block that holds more: the block without them.
+    void In_Block_Candidate(std::size_t b) {
+        const Laser_Data_Type& step = t.steps_[b];
+        if (!facts[b].Codes.Found || !step.CodeDirectInput || step.ReferenceDirectInput || lines[b].Tail_Codes) return;
+        bool found = false;
+        std::string without = Without_Beam_Codes(d, step.CodeDirectStrings, found);
+        if (!found || Without_End_Mark(without).empty()) return;
+        Laser_Data_Type bare = step;
+        bare.CodeDirectStrings = std::move(without);
         Program_Progress progress;
-        for (std::size_t jk = 0; jk < job.size(); ++jk) {
-            const std::size_t i = job[jk].From;
-            if (job[jk].Code_Kept) {
-                Block_Setting setting;
-                setting.Line = &(*job_lines)[jk];
-                facts[jk] = Beam_Facts_Of_Block(d, job_steps[jk], Written_Block(job_steps[jk]), setting, progress);
-            } else {
-                facts[jk] = Codes_Out(i) ? without_facts[i] : read_facts[i];
-            }
-        }
-        course_now.emplace(d, *job_lines, std::move(facts), own_beam);
-    }
-    std::string Written_Block_Of(std::size_t i) {
-        std::string text;
-        Text_Step_Block(d, t.steps_[i], text);
-        return text;
+        dropped[b] = Beam_Facts_Of_Block(d, bare, Written_Block(bare), Reading_Setting(b, true), progress);
+        stripped[b] = std::move(bare.CodeDirectStrings);
+        candidate[b] = In_Block;
     }
 
-    // The builder writes a code before or into block i that the program read
-    // has not: the nearest code upstream taken off, with nothing but steps
-    // between, stays. Where there is none, the block keeps the program's
-    // beam by a code of its own before it, where the program tells it; else
-    // the builder's code is let be.
-    bool Mend_Upstream(std::size_t i, bool in_order) {
-        // Back along the paths that reach the block: from the line before
-        // it, or from the jumps and calls that land on it; for the truth of
-        // the lines in their order, back through them.
-        std::vector<bool> seen(t.steps_.size(), false);
-        std::vector<std::size_t> to_see = in_order ? std::vector<std::size_t>{} : Before(i);
-        if (in_order && i > 0) to_see.push_back(i - 1);
-        for (std::size_t looked = 0; looked < to_see.size(); ++looked) {
-            const std::size_t j = to_see[looked];
-            if (seen[j]) continue;
-            seen[j] = true;
-            if (taken_off[j]) {
-                taken_off[j] = false;
-                return true;
-            }
-            if (line_code[j] || read_facts[j].Codes.Found || lines[j].Tail_Codes || kept_before[j]) continue;
-            if (in_order && j > 0) to_see.push_back(j - 1);
-            if (!in_order)
-                for (const std::size_t k : Before(j)) to_see.push_back(k);
+    // Whether the builder, writing the job without the code of candidate
+    // c, writes it back at that very place, where the paths bring the
+    // truth `truth` to the block.
+    bool Written_Back(std::size_t c, Truth_Set truth) {
+        if (candidate[c] == Line_Before && c + 1 == n) return true;
+        const bool line = candidate[c] == Line_Before;
+        const std::size_t b = line ? c + 1 : c;
+        const Block_Beam_Facts& of = line ? facts[b] : dropped[b];
+        const bool runs_on = course.Runs_On(line ? c : b);
+        const Beam_Need need = Need_Of_Block(of, truth, runs_on);
+        const Beam_Set arriving = course.Beam_At(c);
+        if (line) {
+            const Beam_Switch written =
+                Write_Beam_Switch(d, of, need, arriving, 0, false, runs_on, Written_Block(t.steps_[b]), scratch);
+            return written.Switched && written.Line == line_code[c];
         }
-        const Reading& read = t.readings_[i];
-        const Laser_Data_Type& step = t.steps_[i];
-        const Block_Beam_Codes& own = read.Motion ? read.Motion->Codes : Block_Beam_Codes{};
-        if (!kept_before[i] && step.CodeDirectInput && !Draws_A_Cut(step) && !Draws_A_Move(step) &&
-            read.Motion && !own.Found && (read.Program == Program_Beam::On || read.Program == Program_Beam::Off)) {
-            kept_before[i] = read.Program == Program_Beam::On ? &d.BeamON_NC_Code : &d.BeamOFF_NC_Code;
-            return true;
+        Laser_Data_Type bare = t.steps_[b];
+        bare.CodeDirectStrings = stripped[b];
+        std::string& written_block = Written_Block(bare);
+        const Beam_Switch written = Write_Beam_Switch(d, of, need, arriving, course.Beam_Landing_At(b),
+                                                      course.May_Be_Landed_On(b), runs_on, written_block, scratch);
+        return written.Switched && !written.Line && Written_As_Read(written_block, t.steps_[b].CodeDirectStrings);
+    }
+
+    // What the builder writes at block u where the paths bring the truth:
+    // whether it switches, and to what.
+    std::pair<bool, Beam_Need> Written_At(std::size_t u, Truth_Set truth) const {
+        const Beam_Need need = Need_Of_Block(facts[u], truth, course.Runs_On(u));
+        const bool switched = Must_Switch(facts[u], need, course.Beam_At(u));
+        return {switched, switched ? need : Beam_Need::Any};
+    }
+
+    // Whether block u is one a candidate's code goes back into or before.
+    bool Written_Back_Here(std::size_t u) const {
+        return candidate[u] == In_Block || (u > 0 && candidate[u - 1] == Line_Before);
+    }
+
+    // A block no path from the line before reaches takes, where an edit
+    // brings it into the run, the truth the job's codes give it in the
+    // order they stand (see NC_Program_Run::Written): the last code before
+    // it in that order stays.
+    void Keep_Truth_In_Order() {
+        std::size_t last_code = n;
+        for (std::size_t u = 0; u < n; ++u) {
+            const bool apart = course.Beam_Straight_At(u) == 0 && course.Beam_Through_At(u) == 0;
+            if (apart && facts[u].Follows_Program && last_code < n) candidate[last_code] = None;
+            if (facts[u].Codes.Found || facts[u].Codes.Off_After) last_code = u;
         }
-        let_be[i] = true;
+    }
+
+    // The codes that stay after all, for the truth: each the last code a
+    // path passes before a block the builder would write otherwise.
+    void Keep_Last_Codes(const std::vector<std::size_t>& otherwise) {
+        std::vector<uint8_t> stop(n, 0), wanted(n, 0), found;
+        for (std::size_t k = 0; k < n; ++k) {
+            const Block_Beam_Facts& f = facts[k];
+            wanted[k] = candidate[k] != None;
+            stop[k] = !wanted[k] && (f.Codes.Found || f.Codes.Off_After || f.Beam_Unknown_After ||
+                                     (f.Calls && !course.Calls_Held_Body(k)));
+        }
+        course.Find_Last_Passed(otherwise, stop, wanted, found);
+        for (std::size_t k = 0; k < n; ++k)
+            if (found[k]) candidate[k] = None;
+    }
+
+    // Whether the job keeps a code of its own once the candidates are
+    // taken off: it switches its own beam still.
+    bool Code_Left() const {
+        for (std::size_t k = 0; k < n; ++k) {
+            if (lines[k].Tail_Codes) return true;
+            if (candidate[k] == None && (facts[k].Codes.Found || facts[k].Codes.Off_After)) return true;
+            if (candidate[k] == In_Block && dropped[k].Codes.Off_After) return true;
+        }
         return false;
     }
-    // The lines a path comes to line k from.
-    std::vector<std::size_t> Before(std::size_t k) const {
-        std::vector<std::size_t> before;
-        const std::size_t jk = k < job_of.size() ? job_of[k] : SIZE_MAX;
-        if (course_now && jk != SIZE_MAX) {
-            for (const std::size_t from : course_now->Landing_Sources(jk)) before.push_back(job[from].From);
-            // After a call, the run comes back from the body's last line.
-            if (jk > 0)
-                if (const auto back = course_now->Return_Line_Of_Call(jk - 1)) before.push_back(job[*back].From);
-            if (k > 0 && (course_now->Reached_From_Line_Before(jk) || before.empty())) before.push_back(k - 1);
-            return before;
+
+    // One look at the job without the codes still taken off, with the
+    // truth it then brings each block: the codes the builder would not
+    // write back stay, and so does the last code a path passes before a
+    // block the builder would write otherwise. True where any stays.
+    bool Keep_What_The_Job_Needs() {
+        // Where no code of the program's would be left, the job no longer
+        // switches its own beam: the editor's beam is then its truth.
+        const bool own_beam = lines.Own_Beam() && Code_Left();
+        std::vector<uint8_t> drop(n, 0);
+        for (std::size_t k = 0; k < n; ++k) drop[k] = candidate[k] != None;
+        const std::vector<Truth_Set> truth = course.Truth_Of(drop, dropped, own_beam);
+        bool kept = false;
+        for (std::size_t c = 0; c < n; ++c) {
+            if (candidate[c] == None) continue;
+            const std::size_t b = candidate[c] == Line_Before && c + 1 < n ? c + 1 : c;
+            if (Written_Back(c, truth[b])) continue;
+            candidate[c] = None;
+            kept = true;
         }
-        if (k > 0) before.push_back(k - 1);
-        return before;
+        std::vector<std::size_t> otherwise;
+        for (std::size_t u = 0; u < n; ++u) {
+            if (Written_Back_Here(u) || !Need_Hangs_On_Truth(facts[u], course.Runs_On(u))) continue;
+            if (course.Beam_At(u) == 0) {
+                // A block no path reaches takes the truth of the job's
+                // codes in their order: one that no longer switches its own
+                // beam may give it another.
+                if (!own_beam && lines.Own_Beam() && facts[u].Follows_Program) otherwise.push_back(u);
+                continue;
+            }
+            if (Written_At(u, truth[u]) != Written_At(u, course.Truth_At(u))) otherwise.push_back(u);
+        }
+        if (!otherwise.empty()) {
+            const std::size_t before = std::count(candidate.begin(), candidate.end(), None);
+            Keep_Last_Codes(otherwise);
+            kept = kept || static_cast<std::size_t>(std::count(candidate.begin(), candidate.end(), None)) != before;
+            // A job that no longer switches its own beam, with no candidate
+            // a path passes last: the last code stays, the program's own.
+            if (!own_beam && !Code_Left())
+                for (std::size_t k = n; k-- > 0;)
+                    if (candidate[k] != None) {
+                        candidate[k] = None;
+                        kept = true;
+                        break;
+                    }
+        }
+        return kept;
     }
 
-    // The job's steps: the codes taken off left out, the blocks whose codes
-    // are taken out without them, the codes kept for the program's beam
-    // before their blocks.
-    void Emit() {
-        for (std::size_t i = 0; i < t.steps_.size(); ++i) {
-            if (Line_Off(i)) continue;
-            if (kept_before[i]) {
-                kept.push_back(t.make_code_step_(*kept_before[i], t.steps_[i], t.readings_[i].Before));
-                kept_lines.push_back(t.lines_[i]);
-            }
-            kept.push_back(Step_In_Job(i, Codes_Out(i)));
-            kept_lines.push_back(t.lines_[i]);
+    void Decide() {
+        Find_Candidates();
+        if (std::none_of(candidate.begin(), candidate.end(), [](uint8_t c) { return c != None; })) return;
+        Keep_Truth_In_Order();
+        // Each look keeps codes and takes none back: the looks end, most
+        // often after the first. A program whose codes each keep the next
+        // one in turn keeps every code a block that hangs on the truth may
+        // be reached from, after a few.
+        constexpr int Most_Looks = 6;
+        for (int look = 0; look < Most_Looks; ++look)
+            if (!Keep_What_The_Job_Needs()) return;
+        std::vector<std::size_t> hangs;
+        for (std::size_t u = 0; u < n; ++u)
+            if (Need_Hangs_On_Truth(facts[u], course.Runs_On(u))) hangs.push_back(u);
+        Keep_Last_Codes(hangs);
+        for (std::size_t c = 0; c + 1 < n; ++c)
+            if (candidate[c] == Line_Before && Need_Hangs_On_Truth(facts[c + 1], course.Runs_On(c))) candidate[c] = None;
+        while (Keep_What_The_Job_Needs()) {
         }
+    }
+
+    // The job's steps: the lines taken off left out, the blocks whose codes
+    // are taken out without them.
+    void Emit() {
+        std::vector<Laser_Data_Type> kept;
+        std::vector<int32_t> kept_lines;
+        kept.reserve(n);
+        kept_lines.reserve(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            if (candidate[k] == Line_Before) continue;
+            if (candidate[k] == In_Block) t.steps_[k].CodeDirectStrings = std::move(stripped[k]);
+            kept.push_back(std::move(t.steps_[k]));
+            kept_lines.push_back(t.lines_[k]);
+        }
+        t.steps_ = std::move(kept);
+        t.lines_ = std::move(kept_lines);
     }
 
     const Definition& d;
     Beam_Code_Takeoff& t;
-    Course_Lines lines;
-    // What each step does to the beam as read, and without its codes.
-    std::vector<Block_Beam_Facts> read_facts, without_facts;
-    // The code a beam line holds; a block's text without its codes.
-    std::vector<const std::string*> line_code;
-    std::vector<std::string> stripped;
-    // The job: the codes taken off (a beam line, or a block's codes), the
-    // code kept before a block for the program's beam, and the blocks
-    // before or in which the builder's own code is let be.
-    std::vector<bool> taken_off;
-    std::vector<const std::string*> kept_before;
-    std::vector<bool> let_be;
-    // The job as last written: its steps, each the step read it is (or the
-    // code kept before that step), the place of each step read in it, its
-    // lines and its course.
-    struct Job_Step {
-        std::size_t From;
-        bool Code_Kept;
-    };
-    std::vector<Job_Step> job;
-    std::vector<Laser_Data_Type> job_steps;
-    std::vector<std::size_t> job_of;
-    std::optional<Course_Lines> job_lines;
-    std::optional<NC_Course> course_now;
-    std::vector<Laser_Data_Type> kept;
-    std::vector<int32_t> kept_lines;
+    const Course_Lines& lines;
+    const std::size_t n;
     std::string block, scratch;
+    // What each step does to the beam as read; the code a beam line holds.
+    std::vector<Block_Beam_Facts> facts;
+    std::vector<const std::string*> line_code;
+    NC_Course course;
+    // The codes that may be the builder's, and each line as the job holds
+    // it without them: the facts, and a block's text.
+    std::vector<uint8_t> candidate;
+    std::vector<Block_Beam_Facts> dropped;
+    std::vector<std::string> stripped;
 };
 
-Beam_Code_Takeoff::Beam_Code_Takeoff(const Definition& d, Code_Step_Maker make_code_step)
-    : d_(d), make_code_step_(std::move(make_code_step)) {}
-
-void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, Reading reading) {
-    steps_.push_back(std::move(step));
-    lines_.push_back(line);
-    readings_.push_back(std::move(reading));
-}
-
-void Beam_Code_Takeoff::Finish() {
-    Pass pass(*this);
-    pass.Read();
-    const bool program_beam = pass.lines.Own_Beam();
-    // Each try keeps one more code, or lets one more of the builder's codes
-    // be: the tries end.
-    for (std::size_t tries = 0; tries <= steps_.size() * 3 + 3; ++tries) {
-        const bool own = pass.Job_Switches_Its_Beam();
-        if (pass.Write_And_Mend(own)) continue;
-        // A program that switches its own beam keeps it lost after a call of
-        // a body it does not hold, or a code after a ";"; a job with no code
-        // of its own has the editor's beam there. Where the builder would
-        // write codes the program read has not, and every code is taken
-        // off, the last one stays, as the program's own.
-        if (own || !program_beam || std::find(pass.let_be.begin(), pass.let_be.end(), true) == pass.let_be.end())
-            break;
-        std::size_t as_own = 0, as_none = 0;
-        pass.Write_And_Mend(true, &as_own);
-        pass.Write_And_Mend(false, &as_none);
-        if (as_own >= as_none) break;
-        std::size_t last = steps_.size();
-        for (std::size_t i = steps_.size(); i-- > 0 && last == steps_.size();)
-            if (pass.taken_off[i]) last = i;
-        if (last == steps_.size()) break;
-        pass.taken_off[last] = false;
-        std::fill(pass.let_be.begin(), pass.let_be.end(), false);
-    }
-    pass.Emit();
-    steps_ = std::move(pass.kept);
-    lines_ = std::move(pass.kept_lines);
+void Beam_Code_Takeoff::Finish(const Course_Lines& lines) {
+    if (steps_.empty()) return;
+    Judge judge(*this, lines);
+    judge.Decide();
+    visited_ += judge.course.Visited();
+    judge.Emit();
     readings_.clear();
 }
 

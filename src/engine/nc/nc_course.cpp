@@ -18,12 +18,11 @@ Block_Beam_Facts Facts_Of_Line(const Course_Line& line) {
 
 namespace {
 
-// Most rounds of the walk add nothing after the first few; a program whose
-// paths keep bringing more (never, as the sets only grow) stops here.
-constexpr int Most_Rounds = 24;
 // A body run more often than this leaves what four runs leave: its map
 // settles within as many.
 constexpr int Most_Runs = 4;
+
+constexpr std::size_t Slot(int domain) { return static_cast<std::size_t>(domain); }
 
 }  // namespace
 
@@ -31,53 +30,103 @@ NC_Course::NC_Course(const Definition& d, const Course_Lines& lines) : d_(d), li
     own_beam_ = lines.Own_Beam();
     facts_.reserve(lines.Size());
     for (const Course_Line& line : lines.Lines()) facts_.push_back(Facts_Of_Line(line));
-    start_ = NC_Program_Run::Start(own_beam_);
-    Find_Bodies();
-    Solve(Domain::Truth);
+    Find_Structure();
+    Solve(Walk_Of(Domain::Truth), truth_, NC_Program_Run::Start(own_beam_).Program);
 }
 
 NC_Course::NC_Course(const Definition& d, const Course_Lines& lines, std::vector<Block_Beam_Facts> facts,
                      bool own_beam)
-    : d_(d), lines_(lines), facts_(std::move(facts)), beam_(true) {
-    own_beam_ = own_beam;
-    start_ = NC_Program_Run::Start(own_beam_);
+    : d_(d), lines_(lines), facts_(std::move(facts)), has_beam_(true), own_beam_(own_beam) {
     for (std::size_t k = facts_.size(); k < lines.Size(); ++k) facts_.push_back(Facts_Of_Line(lines[k]));
-    Find_Bodies();
-    Solve(Domain::Truth);
-    Solve(Domain::Beam);
-}
-
-void NC_Course::Find_Bodies() {
-    const std::size_t n = lines_.Size();
-    flow_.assign(n, {});
-    body_of_call_.assign(n, -1);
-    for (std::size_t k = 0; k < n; ++k) {
-        const Course_Line& line = lines_[k];
-        if (!line.Calls) continue;
-        const int32_t entry = lines_.Body_Entry(line.Call);
-        if (entry < 0 || static_cast<std::size_t>(entry) >= n) continue;
-        auto found = std::find_if(bodies_.begin(), bodies_.end(), [entry](const Body& b) { return b.Entry == entry; });
-        if (found == bodies_.end()) {
-            bodies_.push_back({});
-            bodies_.back().Entry = entry;
-            found = bodies_.end() - 1;
-        }
-        body_of_call_[k] = static_cast<int32_t>(found - bodies_.begin());
-        // A call lands on the body's first line.
-        flow_[static_cast<std::size_t>(entry)].Landed_On = true;
+    Find_Structure();
+    const NC_Program_Run start = NC_Program_Run::Start(own_beam_);
+    Solve(Walk_Of(Domain::Truth), truth_, start.Program);
+    truth_at_.resize(lines.Size());
+    for (std::size_t k = 0; k < lines.Size(); ++k) truth_at_[k] = truth_.All(k);
+    Solve(Walk_Of(Domain::Beam), beam_, start.Beam);
+    // The beam after the job's last step, on the run.
+    for (std::size_t k = lines.Size(); k-- > 0;) {
+        if (lines[k].Step <= 0 || lines[k].Stands_Apart) continue;
+        const uint8_t in = static_cast<uint8_t>(beam_.Straight[k] | beam_.Jumped[k]);
+        end_beam_ = Run_Goes_On_After(k) && in ? Apply(Walk_Of(Domain::Beam), k, in, false) : 0;
+        break;
     }
 }
 
-NC_Course::Body* NC_Course::Body_Called(std::size_t k) {
-    return body_of_call_[k] < 0 ? nullptr : &bodies_[static_cast<std::size_t>(body_of_call_[k])];
+NC_Course::Walk NC_Course::Walk_Of(Domain domain) const {
+    Walk walk{domain, own_beam_, &facts_};
+    if (domain == Domain::Beam) walk.Truth = &truth_at_;
+    return walk;
 }
-const NC_Course::Body* NC_Course::Body_Called(std::size_t k) const {
-    return body_of_call_[k] < 0 ? nullptr : &bodies_[static_cast<std::size_t>(body_of_call_[k])];
+
+// The bodies the calls enter, the lines each stands in, where jumps and
+// calls land, and the run from top to bottom past the lines that stand
+// apart: what no walk changes.
+void NC_Course::Find_Structure() {
+    const std::size_t n = lines_.Size();
+    body_of_call_.assign(n, -1);
+    landed_on_.assign(n, 0);
+    in_region_.assign(n, 0);
+    runs_on_.assign(n, 0);
+    next_run_.assign(n, -1);
+    suffix_.assign(n, {});
+    beam_.Resize(n);
+    std::vector<int32_t> body_at(n, -1);
+    for (std::size_t k = 0; k < n; ++k) {
+        const Course_Line& line = lines_[k];
+        for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
+            const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+            if (target >= 0) landed_on_[static_cast<std::size_t>(target)] = 1;
+        }
+        if (!line.Calls) continue;
+        const int32_t entry = lines_.Body_Entry(line.Call);
+        if (entry < 0 || static_cast<std::size_t>(entry) >= n) continue;
+        const std::size_t e = static_cast<std::size_t>(entry);
+        if (body_at[e] < 0) {
+            body_at[e] = static_cast<int32_t>(bodies_.size());
+            Body body;
+            body.Entry = entry;
+            body.By_Number = e == 0 || (lines_[e - 1].Program_Begun < 0 && lines_[e - 1].Subroutine_Begun < 0);
+            bodies_.push_back(body);
+        }
+        body_of_call_[k] = body_at[e];
+        // A call lands on the body's first line.
+        landed_on_[e] = 1;
+    }
+    // The lines each body runs, from its entry up to its return; bodies
+    // that end alike share their last lines.
+    for (const Body& body : bodies_) {
+        for (std::size_t j = static_cast<std::size_t>(body.Entry); j < n; ++j) {
+            if (in_region_[j] || lines_[j].Program_Begun >= 0) break;
+            in_region_[j] = 1;
+            if (!Region_Goes_On(j)) break;
+        }
+    }
+    // The run from top to bottom, and where a line ended the program only
+    // by words after its ";".
+    int32_t before = -1;
+    bool runs_on = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (lines_[k].Stands_Apart) continue;
+        if (before >= 0) next_run_[static_cast<std::size_t>(before)] = static_cast<int32_t>(k);
+        before = static_cast<int32_t>(k);
+        if (facts_[k].Of == Block_Beam_Facts::Kind::Runs_Nothing) continue;
+        runs_on_[k] = runs_on;
+        runs_on = lines_[k].End == Program_End_Kind::Ends_After_Its_Block;
+    }
 }
 
 bool NC_Course::Run_Goes_On_After(std::size_t k) const {
     const Course_Line& line = lines_[k];
     return line.End != Program_End_Kind::Ends || line.Run_Goes_On;
+}
+
+// Whether a body that runs line k goes on to the next: not where it
+// returns, jumps or ends the program, nor into another program.
+bool NC_Course::Region_Goes_On(std::size_t k) const {
+    const Course_Line& line = lines_[k];
+    return !line.Returns && line.Jumps_Count == 0 && Run_Goes_On_After(k) && k + 1 < lines_.Size() &&
+           lines_[k + 1].Program_Begun < 0;
 }
 
 int16_t NC_Course::Line_Motion(std::size_t k) const {
@@ -95,262 +144,280 @@ int16_t NC_Course::Line_Motion(std::size_t k) const {
                                                 Block_Values::Modal));
 }
 
-// What line k does on a path, up to the call it makes: its own codes and
-// the builder's switching.
-Set_Map NC_Course::Before_Call_Map(std::size_t k, Domain domain) {
-    Block_Beam_Facts facts = facts_[k];
-    facts.Calls = facts.Beam_Unknown_After = false;
-    const Arrival& at = flow_[k];
-    Set_Map map;
-    for (uint8_t s = 1; s < 16; ++s) {
-        const Beam_Need need = Need_Of_Block(facts, domain == Domain::Truth ? s : at.Truth, at.Runs_On);
-        map.Out[s] = domain == Domain::Truth
-                         ? Truth_After_Block(facts, need, s, nullptr, own_beam_)
-                         : Beam_After_Block(facts, need, Must_Switch(facts, need, s), s, nullptr);
-    }
-    return map;
-}
-
-// What line k does on a path through it, its call's body included.
-Set_Map NC_Course::Line_Map(std::size_t k, Domain domain) {
-    const Block_Beam_Facts& facts = facts_[k];
-    const Arrival& at = flow_[k];
+// What line k does to a set on a path through it, up to the call it makes
+// where `before_call`, else its call's body included.
+uint8_t NC_Course::Apply(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const {
+    if (set == 0) return 0;
+    Set_Map call_map;
     const Set_Map* call = nullptr;
-    Body* body = Body_Called(k);
-    if (body) {
-        if (!body->Walked) Walk_Body(*body, domain);
-        if (!body->Walking) call = domain == Domain::Truth ? &body->Truth : &body->Beam;
+    if (!before_call && body_of_call_[k] >= 0) {
+        call_map = Call_Map(walk, k);
+        call = &call_map;
     }
-    // A call of its body many times over.
-    Set_Map repeated;
-    if (call && lines_[k].Call.Times > 1) {
-        repeated = *call;
-        for (int t = 1; t < std::min<int>(lines_[k].Call.Times, Most_Runs); ++t) repeated = call->After(repeated);
-        call = &repeated;
-    }
-    Set_Map map;
-    const bool runs_on = at.Runs_On;
-    for (uint8_t s = 1; s < 16; ++s) {
-        if (domain == Domain::Truth) {
-            map.Out[s] = Truth_After_Block(facts, Need_Of_Block(facts, s, runs_on), s, call, own_beam_);
-        } else {
-            const Beam_Need need = Need_Of_Block(facts, at.Truth, runs_on);
-            map.Out[s] = Beam_After_Block(facts, need, Must_Switch(facts, need, s), s, call);
+    auto truth_after = [&](const Block_Beam_Facts& facts) {
+        return Truth_After_Block(facts, Need_Of_Block(facts, set, runs_on_[k]), set, call, walk.Own_Beam);
+    };
+    Block_Beam_Facts facts = (*walk.Facts)[k];
+    if (before_call) facts.Calls = facts.Beam_Unknown_After = false;
+    switch (walk.Of) {
+        case Domain::Truth: return truth_after(facts);
+        case Domain::Dropped_Truth: {
+            if (k >= walk.Drop->size() || !(*walk.Drop)[k]) return truth_after(facts);
+            Block_Beam_Facts dropped = (*walk.Dropped)[k];
+            if (before_call) dropped.Calls = dropped.Beam_Unknown_After = false;
+            return truth_after(dropped);
+        }
+        case Domain::Beam: {
+            const Beam_Need need = Need_Of_Block(facts, (*walk.Truth)[k], runs_on_[k]);
+            return Beam_After_Block(facts, need, Must_Switch(facts, need, set), set, call);
         }
     }
+    return set;
+}
+
+Set_Map NC_Course::Line_Map(const Walk& walk, std::size_t k, bool before_call) const {
+    Set_Map map;
+    for (uint8_t s = 1; s < 16; ++s) map.Out[s] = Apply(walk, k, s, before_call);
     return map;
 }
 
-// Walks a body once from its entry along the run, up to the line it
-// returns by (M99, an "endsub"), the next program's number, or the end of
-// the lines: what it does to the set, composed line after line, and what it
-// brings to each of its lines from its entry. A body that jumps, or calls
-// itself, is one the walk cannot follow.
-void NC_Course::Walk_Body(Body& body, Domain domain) {
-    body.Walking = true;
-    body.Unknown = false;
-    std::vector<std::pair<int32_t, Set_Map>>& to = domain == Domain::Truth ? body.Truth_To : body.Beam_To;
-    to.clear();
-    Set_Map composed = Set_Map::Identity();
-    int16_t motion = Course_Motion_Unchanged;
-    bool returned = false;
-    for (std::size_t k = static_cast<std::size_t>(body.Entry); k < lines_.Size(); ++k) {
-        const Course_Line& line = lines_[k];
-        if (line.Program_Begun >= 0) break;
-        to.emplace_back(static_cast<int32_t>(k), composed);
-        if (line.Jumps_Count > 0) {
-            body.Unknown = true;
-            break;
-        }
-        Body* called = Body_Called(k);
-        if (called && called->Walking) {
-            body.Unknown = true;
-            break;
-        }
-        composed = Line_Map(k, domain).After(composed);
-        const int16_t own = Line_Motion(k);
-        if (own != Course_Motion_Unchanged) motion = own;
-        if (called && called->Motion != Course_Motion_Unchanged) motion = called->Motion;
-        if (line.Returns) {
-            returned = true;
-            break;
-        }
-        // The program ends within the body: nothing comes back from it.
-        if (!Run_Goes_On_After(k)) {
-            composed = Set_Map{};
-            break;
-        }
-    }
-    (void)returned;
-    Set_Map& map = domain == Domain::Truth ? body.Truth : body.Beam;
-    if (body.Unknown) {
-        map = domain == Domain::Truth ? (own_beam_ ? Set_Map::Constant(Truth_Bit::Lost) : Set_Map::Identity())
-                                      : Set_Map::Constant(Beam_Bit::Unknown);
-        body.Motion = Course_Motion_Unknown;
-    } else {
-        map = composed;
-        body.Motion = motion;
-    }
-    body.Walking = false;
-    body.Walked = true;
+// What the body line k calls does, run as often as the call says; a body
+// that cannot be followed leaves the beam unknown and the truth of a
+// program that switches its own beam lost.
+Set_Map NC_Course::Call_Map(const Walk& walk, std::size_t k) const {
+    const std::size_t entry = static_cast<std::size_t>(bodies_[static_cast<std::size_t>(body_of_call_[k])].Entry);
+    const Suffix& suffix = suffix_[entry];
+    const bool truth = walk.Of != Domain::Beam;
+    const Set_Map unknown = truth ? (walk.Own_Beam ? Set_Map::Constant(Truth_Bit::Lost) : Set_Map::Identity())
+                                  : Set_Map::Constant(Beam_Bit::Unknown);
+    // A body that runs while it is worked out runs itself again.
+    if (suffix.Pending && !suffix.Known[Slot(static_cast<int>(walk.Of))]) return unknown;
+    const Suffix& body = Suffix_Of(walk, entry);
+    if (body.Unknown || !in_region_[entry]) return body.Unknown ? unknown : Set_Map::Identity();
+    const Set_Map& once = body.Map[Slot(static_cast<int>(walk.Of))];
+    Set_Map repeated = once;
+    for (int t = 1; t < std::min<int>(lines_[k].Call.Times, Most_Runs); ++t) repeated = once.After(repeated);
+    return repeated;
 }
 
-void NC_Course::Solve(Domain domain) {
+// What the lines from k up to the return of the body k stands in do, and
+// the motion they leave: worked out once for each line, the lines after
+// it first, so that bodies that end alike share the work.
+const NC_Course::Suffix& NC_Course::Suffix_Of(const Walk& walk, std::size_t k) const {
+    const std::size_t slot = Slot(static_cast<int>(walk.Of));
+    if (suffix_[k].Known[slot] || !in_region_[k]) return suffix_[k];
+    std::vector<std::size_t> chain;
+    for (std::size_t j = k; !suffix_[j].Known[slot];) {
+        chain.push_back(j);
+        suffix_[j].Pending = true;
+        if (!Region_Goes_On(j)) break;
+        ++j;
+    }
+    for (std::size_t c = chain.size(); c-- > 0;) {
+        const std::size_t j = chain[c];
+        Suffix& s = suffix_[j];
+        const Course_Line& line = lines_[j];
+        ++visited_;
+        bool unknown = line.Jumps_Count > 0;
+        int16_t called_motion = Course_Motion_Unchanged;
+        if (body_of_call_[j] >= 0) {
+            const std::size_t entry =
+                static_cast<std::size_t>(bodies_[static_cast<std::size_t>(body_of_call_[j])].Entry);
+            if (suffix_[entry].Pending && !suffix_[entry].Known[slot]) {
+                unknown = true;
+            } else {
+                const Suffix& callee = Suffix_Of(walk, entry);
+                called_motion = callee.Unknown ? Course_Motion_Unknown : callee.Motion;
+            }
+        }
+        const Set_Map map = Line_Map(walk, j, false);
+        const bool on = Region_Goes_On(j);
+        if (line.Returns || (!on && Run_Goes_On_After(j))) s.Map[slot] = map;
+        else if (!Run_Goes_On_After(j)) s.Map[slot] = Set_Map{};
+        else s.Map[slot] = suffix_[j + 1].Map[slot].After(map);
+        s.Unknown = unknown || (on && suffix_[j + 1].Unknown);
+        const int16_t own = called_motion != Course_Motion_Unchanged ? called_motion : Line_Motion(j);
+        s.Motion = on && suffix_[j + 1].Motion != Course_Motion_Unchanged ? suffix_[j + 1].Motion : own;
+        s.Known[slot] = true;
+    }
+    for (const std::size_t j : chain) suffix_[j].Pending = false;
+    return suffix_[k];
+}
+
+// Every path from the program's start, and from each call into each body
+// it enters, followed until no line is brought more than it has: a line is
+// taken again only where a set it is brought grows, and sets only grow.
+void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
     const std::size_t n = lines_.Size();
-    const bool truth = domain == Domain::Truth;
-    std::vector<uint8_t> jumps_in(n, 0);
-    std::vector<uint8_t> straight(n, 0), landing(n, 0), through(n, 0);
-    for (int round = 0; round < Most_Rounds; ++round) {
-        for (Body& body : bodies_) body.Walked = false;
-        bool more = false;
-        auto add = [&more](uint8_t& into, uint8_t set) {
-            if ((into | set) != into) {
-                into = static_cast<uint8_t>(into | set);
-                more = true;
+    into.Resize(n);
+    if (n == 0) return;
+    std::vector<uint32_t> to_take;
+    std::vector<uint8_t> queued(n, 0);
+    std::vector<uint8_t> entered(bodies_.size(), 0);
+    auto add = [&](uint8_t& into_set, uint8_t set, std::size_t line) {
+        if ((into_set | set) == into_set) return;
+        into_set = static_cast<uint8_t>(into_set | set);
+        if (!queued[line]) {
+            queued[line] = 1;
+            to_take.push_back(static_cast<uint32_t>(line));
+        }
+    };
+    std::size_t first = 0;
+    while (first < n && lines_[first].Stands_Apart) ++first;
+    if (first < n) add(into.Straight[first], start, first);
+    while (!to_take.empty()) {
+        const std::size_t k = to_take.back();
+        to_take.pop_back();
+        queued[k] = 0;
+        ++visited_;
+        const Course_Line& line = lines_[k];
+        const uint8_t run_in = line.Stands_Apart ? 0 : static_cast<uint8_t>(into.Straight[k] | into.Jumped[k]);
+        if (run_in) {
+            const uint8_t out = Apply(walk, k, run_in, false);
+            if (Run_Goes_On_After(k) && next_run_[k] >= 0) {
+                const std::size_t next = static_cast<std::size_t>(next_run_[k]);
+                add(into.Straight[next], out, next);
             }
-        };
-        // The run from top to bottom, and the jumps it takes.
-        uint8_t carry = truth ? start_.Program : start_.Beam;
-        bool runs_on = false;
-        for (std::size_t k = 0; k < n; ++k) {
-            const Course_Line& line = lines_[k];
-            if (line.Stands_Apart) continue;
-            if (facts_[k].Of != Block_Beam_Facts::Kind::Runs_Nothing) {
-                flow_[k].Runs_On = runs_on;
-                runs_on = line.End == Program_End_Kind::Ends_After_Its_Block;
-            }
-            add(straight[k], carry);
-            const uint8_t in = static_cast<uint8_t>(carry | jumps_in[k]);
-            const uint8_t out = in ? Line_Map(k, domain)(in) : 0;
-            carry = Run_Goes_On_After(k) ? out : 0;
             for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
                 const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
-                if (target < 0) continue;
-                flow_[static_cast<std::size_t>(target)].Landed_On = true;
-                add(jumps_in[static_cast<std::size_t>(target)], out);
+                if (target >= 0) add(into.Jumped[static_cast<std::size_t>(target)], out, static_cast<std::size_t>(target));
             }
-            if (line.Step > 0 && !truth) end_beam_ = carry;
         }
-        // What the calls bring each body, and through it each of its lines.
-        for (Body& body : bodies_) {
-            body.Entered = 0;
-            body.Entered_Truth = 0;
+        if (in_region_[k] && Region_Goes_On(k)) {
+            const uint8_t body_in = static_cast<uint8_t>(into.Entered[k] | into.Through[k]);
+            if (body_in) add(into.Through[k + 1], Apply(walk, k, body_in, false), k + 1);
         }
-        for (std::size_t k = 0; k < n; ++k) {
-            Body* body = Body_Called(k);
-            if (!body) continue;
-            const uint8_t all = truth ? flow_[k].Truth : flow_[k].Beam();
-            const uint8_t reached = static_cast<uint8_t>(all | straight[k] | landing[k] | through[k] | jumps_in[k]);
-            if (!reached) continue;
-            uint8_t entered = Before_Call_Map(k, domain)(reached);
-            if (!body->Walked) Walk_Body(*body, domain);
-            const Set_Map& runs = truth ? body->Truth : body->Beam;
-            uint8_t again = entered;
+        const int32_t b = body_of_call_[k];
+        if (b < 0) continue;
+        const uint8_t reached = into.All(k);
+        if (!reached) continue;
+        uint8_t enters = Apply(walk, k, reached, true);
+        const Body& body = bodies_[static_cast<std::size_t>(b)];
+        // The body is entered again with what it leaves, as often as the
+        // call runs it.
+        if (lines_[k].Call.Times > 1 && in_region_[static_cast<std::size_t>(body.Entry)]) {
+            const Suffix& once = Suffix_Of(walk, static_cast<std::size_t>(body.Entry));
+            uint8_t again = enters;
             for (int t = 1; t < std::min<int>(lines_[k].Call.Times, Most_Runs); ++t) {
-                again = runs(again);
-                entered = static_cast<uint8_t>(entered | again);
-            }
-            (truth ? body->Entered_Truth : body->Entered) |= entered;
-        }
-        for (Body& body : bodies_) {
-            const uint8_t entered = truth ? body.Entered_Truth : body.Entered;
-            if (!entered) continue;
-            if (!body.Walked) Walk_Body(body, domain);
-            // A call lands on a block by its number; a program's or a
-            // subroutine's body it enters from its first line, the one
-            // after the line that begins it, and a line before that runs
-            // in the body.
-            const bool by_number = body.Entry == 0 || (lines_[static_cast<std::size_t>(body.Entry - 1)].Program_Begun < 0 &&
-                                                       lines_[static_cast<std::size_t>(body.Entry - 1)].Subroutine_Begun < 0);
-            for (const auto& [k, map] : truth ? body.Truth_To : body.Beam_To) {
-                const std::size_t at = static_cast<std::size_t>(k);
-                if (k == body.Entry && by_number) add(landing[at], entered);
-                else add(through[at], map(entered));
+                again = once.Unknown ? (walk.Of == Domain::Beam ? Beam_Bit::Unknown : again)
+                                     : once.Map[Slot(static_cast<int>(walk.Of))](again);
+                enters = static_cast<uint8_t>(enters | again);
             }
         }
-        for (std::size_t k = 0; k < n; ++k) add(landing[k], jumps_in[k]);
-        for (std::size_t k = 0; k < n; ++k) {
-            Arrival& at = flow_[k];
-            if (truth) {
-                at.Truth = static_cast<uint8_t>(straight[k] | landing[k] | through[k]);
-                at.Straight_Truth = straight[k];
-                at.Other_Truth = static_cast<uint8_t>(landing[k] | through[k]);
-            } else {
-                at.Straight = straight[k];
-                at.Landing = landing[k];
-                at.Through_Body = through[k];
-            }
-        }
-        if (!more && round > 0) break;
+        uint8_t& got = entered[static_cast<std::size_t>(b)];
+        if ((got | enters) == got) continue;
+        got = static_cast<uint8_t>(got | enters);
+        const std::size_t e = static_cast<std::size_t>(body.Entry);
+        add(body.By_Number ? into.Entered[e] : into.Through[e], got, e);
     }
-    for (Body& body : bodies_) body.Walked = false;
-    // The bodies' maps as the last round left them.
-    for (Body& body : bodies_) Walk_Body(body, domain);
 }
 
 void NC_Course::Fill_Setting(std::size_t k, Block_Setting& setting) const {
-    const Arrival& at = flow_[k];
     setting.Line = &lines_[k];
     setting.From_Course = true;
-    setting.Straight = at.Straight;
-    setting.Landing = at.Landing;
-    setting.Through_Body = at.Through_Body;
-    setting.Truth = at.Truth;
-    setting.Landed_On = at.Landed_On;
-    if (const Body* body = Body_Called(k)) {
-        setting.Call_Beam = &body->Beam;
-        setting.Call_Truth = &body->Truth;
-    }
-}
-
-bool NC_Course::Leaves_The_Order(std::size_t k) const {
-    if (Body_Called(k)) return true;
-    const Course_Line& line = lines_[k];
-    for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j)
-        if (lines_.Jump_Target(lines_.Jumps()[j]) >= 0) return true;
-    return false;
-}
-
-std::vector<std::size_t> NC_Course::Returns_To(std::size_t k) const {
-    std::vector<std::size_t> to;
-    for (std::size_t b = 0; b < bodies_.size(); ++b) {
-        const Body& body = bodies_[b];
-        const auto& lines = body.Truth_To.empty() ? body.Beam_To : body.Truth_To;
-        if (std::none_of(lines.begin(), lines.end(), [k](const auto& at) { return static_cast<std::size_t>(at.first) == k; }))
-            continue;
-        for (std::size_t c = 0; c < body_of_call_.size(); ++c)
-            if (body_of_call_[c] == static_cast<int32_t>(b) && c + 1 < lines_.Size()) to.push_back(c + 1);
-    }
-    return to;
-}
-
-std::vector<std::size_t> NC_Course::Landing_Sources(std::size_t k) const {
-    std::vector<std::size_t> from;
-    for (std::size_t j = 0; j < lines_.Size(); ++j) {
-        const Course_Line& line = lines_[j];
-        for (uint32_t n = line.Jumps_At; n < line.Jumps_At + line.Jumps_Count; ++n)
-            if (lines_.Jump_Target(lines_.Jumps()[n]) == static_cast<int32_t>(k)) from.push_back(j);
-        if (const Body* body = Body_Called(j); body && body->Entry == static_cast<int32_t>(k)) from.push_back(j);
-    }
-    return from;
-}
-
-std::optional<std::size_t> NC_Course::Return_Line_Of_Call(std::size_t k) const {
-    const Body* body = Body_Called(k);
-    if (!body) return std::nullopt;
-    const auto& lines = body->Beam_To.empty() ? body->Truth_To : body->Beam_To;
-    if (lines.empty()) return std::nullopt;
-    return static_cast<std::size_t>(lines.back().first);
+    setting.Straight = beam_.Straight[k];
+    setting.Landing = beam_.Landing(k);
+    setting.Through_Body = beam_.Through[k];
+    setting.Truth = truth_.All(k);
+    setting.Landed_On = landed_on_[k] != 0;
 }
 
 int16_t NC_Course::Motion_After_Call(std::size_t k) const {
-    const Body* body = Body_Called(k);
-    return body ? body->Motion : Course_Motion_Unknown;
+    if (body_of_call_[k] < 0) return Course_Motion_Unknown;
+    const std::size_t entry = static_cast<std::size_t>(bodies_[static_cast<std::size_t>(body_of_call_[k])].Entry);
+    if (!in_region_[entry]) return Course_Motion_Unchanged;
+    const Suffix& body = Suffix_Of(Walk_Of(Domain::Truth), entry);
+    return body.Unknown ? Course_Motion_Unknown : body.Motion;
 }
 
 const Set_Map* NC_Course::Truth_After_Call(std::size_t k) const {
-    const Body* body = Body_Called(k);
-    return body ? &body->Truth : nullptr;
+    if (body_of_call_[k] < 0) return nullptr;
+    const std::size_t entry = static_cast<std::size_t>(bodies_[static_cast<std::size_t>(body_of_call_[k])].Entry);
+    static const Set_Map identity = Set_Map::Identity();
+    if (!in_region_[entry]) return &identity;
+    const Suffix& body = Suffix_Of(Walk_Of(Domain::Truth), entry);
+    static const Set_Map lost = Set_Map::Constant(Truth_Bit::Lost);
+    if (body.Unknown) return own_beam_ ? &lost : &identity;
+    return &body.Map[Slot(static_cast<int>(Domain::Truth))];
+}
+
+std::vector<Truth_Set> NC_Course::Truth_Of(const std::vector<uint8_t>& drop,
+                                           const std::vector<Block_Beam_Facts>& dropped, bool own_beam) const {
+    // The walk's maps hang on what it is asked: its bodies are worked out
+    // again.
+    for (Suffix& s : suffix_) s.Known[Slot(static_cast<int>(Domain::Dropped_Truth))] = false;
+    Walk walk{Domain::Dropped_Truth, own_beam, &facts_};
+    walk.Drop = &drop;
+    walk.Dropped = &dropped;
+    Arrivals truth;
+    Solve(walk, truth, NC_Program_Run::Start(own_beam).Program);
+    std::vector<Truth_Set> all(lines_.Size());
+    for (std::size_t k = 0; k < all.size(); ++k) all[k] = truth.All(k);
+    return all;
+}
+
+void NC_Course::Find_Last_Passed(const std::vector<std::size_t>& from, const std::vector<uint8_t>& stop,
+                                 const std::vector<uint8_t>& wanted, std::vector<uint8_t>& found) const {
+    const std::size_t n = lines_.Size();
+    found.assign(n, 0);
+    // Where each line is come to from: the line before it on the run, the
+    // jumps that land on it, the calls that enter a body there.
+    std::vector<int32_t> before_on_run(n, -1);
+    for (std::size_t k = 0; k < n; ++k)
+        if (next_run_[k] >= 0 && Run_Goes_On_After(k)) before_on_run[static_cast<std::size_t>(next_run_[k])] = static_cast<int32_t>(k);
+    std::vector<std::vector<uint32_t>> landing_from(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const Course_Line& line = lines_[k];
+        for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
+            const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+            if (target >= 0) landing_from[static_cast<std::size_t>(target)].push_back(static_cast<uint32_t>(k));
+        }
+        if (body_of_call_[k] >= 0)
+            landing_from[static_cast<std::size_t>(bodies_[static_cast<std::size_t>(body_of_call_[k])].Entry)]
+                .push_back(static_cast<uint32_t>(k));
+    }
+    std::vector<uint8_t> seen(n, 0), body_seen(bodies_.size(), 0);
+    std::vector<std::size_t> to_see;
+    // Every line a body runs, and the bodies it calls, may be passed last.
+    std::vector<std::size_t> bodies;
+    auto body_lines = [&](int32_t b) {
+        bodies.assign(1, static_cast<std::size_t>(b));
+        while (!bodies.empty()) {
+            const std::size_t at = bodies.back();
+            bodies.pop_back();
+            if (body_seen[at]) continue;
+            body_seen[at] = 1;
+            for (std::size_t j = static_cast<std::size_t>(bodies_[at].Entry); j < n && in_region_[j]; ++j) {
+                ++visited_;
+                if (wanted[j]) found[j] = 1;
+                if (body_of_call_[j] >= 0) bodies.push_back(static_cast<std::size_t>(body_of_call_[j]));
+                if (!Region_Goes_On(j)) break;
+            }
+        }
+    };
+    auto come_from = [&](std::size_t k) {
+        auto see = [&](std::size_t p) {
+            if (seen[p]) return;
+            seen[p] = 1;
+            to_see.push_back(p);
+        };
+        if (before_on_run[k] >= 0) see(static_cast<std::size_t>(before_on_run[k]));
+        for (const uint32_t p : landing_from[k]) see(p);
+        if (k > 0 && in_region_[k] && in_region_[k - 1] && Region_Goes_On(k - 1)) see(k - 1);
+    };
+    for (const std::size_t k : from) come_from(k);
+    while (!to_see.empty()) {
+        const std::size_t p = to_see.back();
+        to_see.pop_back();
+        ++visited_;
+        if (wanted[p]) {
+            found[p] = 1;
+            continue;
+        }
+        if (stop[p]) continue;
+        if (body_of_call_[p] >= 0) body_lines(body_of_call_[p]);
+        come_from(p);
+    }
 }
 
 }  // namespace marvok

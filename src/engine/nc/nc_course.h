@@ -5,20 +5,20 @@
 // where ';' ends the block), each call of a body the program holds (a
 // program by its number, a block by the number that leads it, a
 // subroutine by its name; local bodies in the main run too) and its
-// return. A body is walked once: what it does to the beam, to the
-// program's truth and to the motion in force is kept as a map (see
-// Set_Map), which every call of it applies, nested calls too; a body called
-// again while it runs, or one that jumps, leaves all three unknown. Where
-// the program leaves the order its lines stand in nowhere, the walk is the
-// run itself; otherwise it goes round until no path brings more, a few
-// times at most. The reader asks it the program's truth before each line
-// and the motion a call leaves; the builder and the beam takeoff ask it
-// what every path brings of the beam to each block they write, so that
-// they agree by construction; nothing else follows the program's paths.
+// return. What a body does to the beam, to the program's truth and to the
+// motion in force is worked out once, from each of its lines to its
+// return, and kept as a map (see Set_Map) that every call of it applies,
+// nested calls too; a body called again while it runs, or one that jumps,
+// leaves all three unknown. The walk takes a line again only where a path
+// brings it more than it had: the sets only grow, so it settles exactly,
+// each line taken a few times at most, whatever the program's jumps. The
+// reader asks it the program's truth before each line and the motion a
+// call leaves; the builder and the beam takeoff ask it what every path
+// brings of the beam to each block they write, so that they agree by
+// construction; nothing else follows the program's paths.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "common/definition.h"
@@ -52,87 +52,133 @@ public:
 
     // The program's truth every path brings to line k, before it, and what
     // the run from the line before brings of it and of the beam.
-    Truth_Set Truth_At(std::size_t k) const { return flow_[k].Truth; }
-    Truth_Set Straight_Truth_At(std::size_t k) const { return flow_[k].Straight_Truth; }
-    Truth_Set Other_Truth_At(std::size_t k) const { return flow_[k].Other_Truth; }
-    Beam_Set Straight_At(std::size_t k) const { return flow_[k].Straight; }
+    Truth_Set Truth_At(std::size_t k) const { return truth_.All(k); }
+    Truth_Set Straight_Truth_At(std::size_t k) const { return truth_.Straight[k]; }
+    Truth_Set Other_Truth_At(std::size_t k) const {
+        return static_cast<Truth_Set>(truth_.Landing(k) | truth_.Through[k]);
+    }
+    Beam_Set Beam_At(std::size_t k) const { return beam_.All(k); }
+    // The beam the run from the line before brings line k, that the paths
+    // landing on it bring (passing no line before it), and that the paths
+    // through a body it stands in bring.
+    Beam_Set Beam_Straight_At(std::size_t k) const { return beam_.Straight[k]; }
+    Beam_Set Beam_Landing_At(std::size_t k) const { return beam_.Landing(k); }
+    Beam_Set Beam_Through_At(std::size_t k) const { return beam_.Through[k]; }
     // Whether a path other than the run from the line before comes to line
     // k: a jump lands there, or a body the program calls begins there.
-    bool Landed_On(std::size_t k) const { return flow_[k].Landed_On || flow_[k].Landing != 0; }
-    // Whether line k sends a path elsewhere than to the next line: a jump
-    // whose target the program holds, or a call of a body it holds.
-    bool Leaves_The_Order(std::size_t k) const;
-    // The lines a return at line k goes back to: the line after each call of
-    // every body line k stands in.
-    std::vector<std::size_t> Returns_To(std::size_t k) const;
-    // The lines that come to line k otherwise than from the line before it:
-    // each jump that lands on it, each call of a body that begins there.
-    std::vector<std::size_t> Landing_Sources(std::size_t k) const;
-    // The last line of the body line k calls, which the run comes back to
-    // the line after k from; none where k calls no body the program holds.
-    std::optional<std::size_t> Return_Line_Of_Call(std::size_t k) const;
-    // Whether a path comes to line k from the line before it: the run from
-    // top to bottom, or a body k stands in.
-    bool Reached_From_Line_Before(std::size_t k) const { return flow_[k].Straight || flow_[k].Through_Body; }
+    bool Landed_On(std::size_t k) const {
+        return landed_on_[k] || truth_.Landing(k) != 0 || (has_beam_ && beam_.Landing(k) != 0);
+    }
     // What the course tells the builder of line k (see Block_Setting): what
-    // each path brings, where a jump may land, what the body it calls does.
+    // each path brings, and where a jump may land.
     void Fill_Setting(std::size_t k, Block_Setting& setting) const;
     // What every path brings of the beam after the last line: the builder
     // writes its beam-off after the job where it may be on.
     Beam_Set Beam_At_End() const { return end_beam_; }
     // The motion the body line k calls leaves in force (see
-    // Course_Line::Motion), and what it does to the program's truth; a call
-    // of a body the program does not hold leaves the motion unknown.
+    // Course_Line::Motion); a call of a body the program does not hold
+    // leaves it unknown.
     int16_t Motion_After_Call(std::size_t k) const;
-    bool Calls_Held_Body(std::size_t k) const { return Body_Called(k) != nullptr; }
+    bool Calls_Held_Body(std::size_t k) const { return body_of_call_[k] >= 0; }
+    // What the body line k calls does to the program's truth; null where k
+    // calls no body the program holds.
     const Set_Map* Truth_After_Call(std::size_t k) const;
 
+    // The program's truth every path brings to each line where the lines
+    // `drop` marks do as `dropped` tells instead of as the facts of the
+    // course tell (a beam code the takeoff takes off), in a job that
+    // switches its own beam or not.
+    std::vector<Truth_Set> Truth_Of(const std::vector<uint8_t>& drop, const std::vector<Block_Beam_Facts>& dropped,
+                                    bool own_beam) const;
+
+    // Whether the line before line k on the run ended the program only by
+    // words after its ";" (see Need_Of_Block).
+    bool Runs_On(std::size_t k) const { return runs_on_[k] != 0; }
+    // A jump or a call may land on line k.
+    bool May_Be_Landed_On(std::size_t k) const { return landed_on_[k] != 0; }
+    // Back along every path that comes to the lines `from`, up to the first
+    // line on each that `stop` or `wanted` marks: the lines `wanted` marks
+    // that some path passes last before it comes to one of them, marked in
+    // `found`. A path back through a call passes every line of the body
+    // called, and of the bodies it calls: each may be the one passed last.
+    void Find_Last_Passed(const std::vector<std::size_t>& from, const std::vector<uint8_t>& stop,
+                          const std::vector<uint8_t>& wanted, std::vector<uint8_t>& found) const;
+
+    // The lines the walks took, every time each was taken: the work of the
+    // course, which grows with the lines and jumps of the program.
+    std::size_t Visited() const { return visited_; }
+
 private:
-    // What the paths bring to one line.
-    struct Arrival {
-        Beam_Set Straight = 0, Landing = 0, Through_Body = 0;
-        Truth_Set Truth = 0, Straight_Truth = 0, Other_Truth = 0;
-        bool Landed_On = false;
-        // The line before it on the run ended the program only by words
-        // after its ";": a control that reads on runs it with its beam off.
-        bool Runs_On = false;
-        Beam_Set Beam() const { return static_cast<Beam_Set>(Straight | Landing | Through_Body); }
+    enum class Domain : uint8_t { Truth, Beam, Dropped_Truth };
+    // What the paths bring to each line, in one domain: from the line
+    // before on the run, by a jump, by a call entering a body at the line
+    // its number leads, and through a body the line stands in.
+    struct Arrivals {
+        std::vector<uint8_t> Straight, Jumped, Entered, Through;
+        void Resize(std::size_t n) {
+            Straight.assign(n, 0);
+            Jumped.assign(n, 0);
+            Entered.assign(n, 0);
+            Through.assign(n, 0);
+        }
+        uint8_t Landing(std::size_t k) const { return static_cast<uint8_t>(Jumped[k] | Entered[k]); }
+        uint8_t All(std::size_t k) const {
+            return static_cast<uint8_t>(Straight[k] | Jumped[k] | Entered[k] | Through[k]);
+        }
     };
-    // What a body does, walked once from its entry.
+    // A body a call enters, and what it does, worked out once per domain.
     struct Body {
         int32_t Entry = -1;
-        bool Walked = false, Walking = false;
-        bool Unknown = false;  // it jumps, calls itself, or runs off where it cannot be followed
-        Set_Map Beam = Set_Map::Identity(), Truth = Set_Map::Identity();
-        int16_t Motion = Course_Motion_Unchanged;
-        // Its lines, from the entry up to the one it returns by, and what it
-        // brings to each from its entry.
-        std::vector<std::pair<int32_t, Set_Map>> Beam_To, Truth_To;
-        Beam_Set Entered = 0;   // what the calls bring it
-        Truth_Set Entered_Truth = 0;
+        // A call lands on a block by its number; a program's or a
+        // subroutine's body it enters through the line that begins it.
+        bool By_Number = false;
     };
-    enum class Domain { Truth, Beam };
+    // What the lines from one line up to its body's return do, per domain.
+    struct Suffix {
+        Set_Map Map[3];
+        bool Known[3] = {false, false, false};
+        bool Pending = false;
+        bool Unknown = false;  // a jump, or a call of a body that runs it again
+        int16_t Motion = Course_Motion_Unchanged;
+    };
+    // The facts and maps a walk reads, per domain.
+    struct Walk {
+        Domain Of;
+        bool Own_Beam;
+        const std::vector<Block_Beam_Facts>* Facts;
+        const std::vector<uint8_t>* Drop = nullptr;
+        const std::vector<Block_Beam_Facts>* Dropped = nullptr;
+        const std::vector<uint8_t>* Truth = nullptr;  // the truth at each line, for the beam
+    };
 
-    void Find_Bodies();
-    Body* Body_Called(std::size_t k);
-    const Body* Body_Called(std::size_t k) const;
-    void Walk_Body(Body& body, Domain domain);
-    Set_Map Line_Map(std::size_t k, Domain domain);
-    Set_Map Before_Call_Map(std::size_t k, Domain domain);
-    int16_t Line_Motion(std::size_t k) const;
-    void Solve(Domain domain);
+    void Find_Structure();
+    int32_t Body_Of(std::size_t k) const { return body_of_call_[k]; }
     bool Run_Goes_On_After(std::size_t k) const;
+    bool Region_Goes_On(std::size_t k) const;
+    int16_t Line_Motion(std::size_t k) const;
+    uint8_t Apply(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const;
+    Set_Map Line_Map(const Walk& walk, std::size_t k, bool before_call) const;
+    const Suffix& Suffix_Of(const Walk& walk, std::size_t k) const;
+    Set_Map Call_Map(const Walk& walk, std::size_t k) const;
+    void Solve(const Walk& walk, Arrivals& into, uint8_t start) const;
+    Walk Walk_Of(Domain domain) const;
 
     const Definition& d_;
     const Course_Lines& lines_;
     std::vector<Block_Beam_Facts> facts_;
-    bool beam_ = false;
+    bool has_beam_ = false;
     bool own_beam_ = false;
-    NC_Program_Run start_;
-    std::vector<Arrival> flow_;
     std::vector<Body> bodies_;
     std::vector<int32_t> body_of_call_;  // for each line, its body among bodies_, -1 for none
+    std::vector<int32_t> next_run_;      // the line the run goes on to after each line, past lines standing apart
+    std::vector<uint8_t> runs_on_;       // the line before it on the run ended the program only after its ";"
+    std::vector<uint8_t> landed_on_;     // a jump or a call may land on it
+    std::vector<uint8_t> in_region_;     // it stands in a body a call enters
+    mutable std::vector<Suffix> suffix_;
+    Arrivals truth_, beam_;
+    std::vector<uint8_t> truth_at_;
     Beam_Set end_beam_ = 0;
+    mutable std::size_t visited_ = 0;
 };
 
 }  // namespace marvok

@@ -58,16 +58,4 @@ Laser_Data_Type Course_Reading::Read_Apart(const Coordinates_Type& start_work, s
 
 bool Course_Reading::Feed_In_Force() const { return Is_Feed_Word(d_, modal_.Agroup_Gcode); }
 
-Laser_Data_Type Read_Beam_Code_Step(Definition& d, Services& s, const std::string& code, const Coordinates_Type& at,
-                                    const NC_Reading_Track::Knowledge& before) {
-    NC_Modal_State modal = Start_NC_Modal_State(d);
-    modal.Agroup_Gcode = Motion_Code_Word(d, before.Operation);
-    modal.Foreign_Modes = before.Foreign_Modes;
-    modal.Position_Known = before.Position_Known;
-    modal.Motion_Known = before.Motion_Known;
-    modal.Program_Ended = before.Program_Ended;
-    bool error = false;
-    return Convert_for_GCode_into_A_Laser_Data(d, s, error, at, code, modal, Block_Read_Errors::Silent);
-}
-
 }  // namespace marvok

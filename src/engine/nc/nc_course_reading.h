@@ -45,11 +45,10 @@ public:
     // What the block read last does, as far as the beam goes; null where its
     // words were not read.
     const Block_Motion* Motion() const { return track_.Motion ? &*track_.Motion : nullptr; }
-    // The program's beam before the block read last, the motion word in
-    // force after it, and what the reading knew before it.
+    // The program's beam before the block read last, and the motion word
+    // in force after it.
     Program_Beam Program() const { return track_.Program; }
     const std::string& Motion_In_Force() const { return motion_after_; }
-    const NC_Reading_Track::Knowledge& Before() const { return track_.Before; }
     // I and J name the centre itself after the block read last (G90.1).
     bool Arc_Centre_Absolute() const { return modal_.Arc_Centre_Absolute; }
 
@@ -72,11 +71,5 @@ private:
     // it (a line standing apart changes nothing the reading knows after it).
     std::string motion_after_;
 };
-
-// The step a line holding `code` alone gives where a block read with what
-// the reading knew before it (`before`) started (`at`), as the reading of
-// a program reads it there.
-Laser_Data_Type Read_Beam_Code_Step(Definition& d, Services& s, const std::string& code, const Coordinates_Type& at,
-                                    const NC_Reading_Track::Knowledge& before);
 
 }  // namespace marvok
