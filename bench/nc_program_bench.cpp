@@ -110,7 +110,8 @@ void Read_Again_And_Again(benchmark::State& state, Bench_Env& env, const std::st
 // as many steps as a job holds, and the program of a full job has more lines
 // than that (start and end texts, beam codes), so it is cut to its first
 // 3000 lines. The beam lines the builder wrote give no step: "blocks"
-// counts the steps read.
+// counts the steps read. A job of 1000 steps as well, between the two, so
+// that a read growing faster than its lines shows at three lengths.
 void BM_Read_NC_Program_File(benchmark::State& state) {
     Bench_Env env(static_cast<int16_t>(state.range(0)));
     Definition& d = env.d();
@@ -121,7 +122,7 @@ void BM_Read_NC_Program_File(benchmark::State& state) {
     if (end != std::string::npos) bytes.resize(end);
     Read_Again_And_Again(state, env, bytes);
 }
-BENCHMARK(BM_Read_NC_Program_File)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read_NC_Program_File)->Apply(Job_Sizes)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // A program of 3000 lines that calls its parts again and again, as a CAM
 // that repeats them writes it: after a rapid to each place, every other

@@ -1,0 +1,49 @@
+// Programs of every kind a read must keep cheap (see
+// tests/support/program_kinds.h), each read through the NC program file
+// reader at 300, 1000 and 3000 lines: what one line costs should not grow
+// with the program, whatever its calls, bodies and jumps. Each is labelled
+// with its kind; "blocks" counts the steps read.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench_env.h"
+#include "files/nc_program_reader.h"
+#include "support/program_kinds.h"
+
+namespace marvok::bench {
+namespace {
+
+using marvok::testing::All_Program_Kinds;
+using marvok::testing::Program_Kind;
+
+// The program's text is written once, outside the timed part, and read
+// from its bytes at every iteration.
+void BM_Read_NC_Program_Of_Kind(benchmark::State& state) {
+    const Program_Kind kind = All_Program_Kinds[static_cast<std::size_t>(state.range(0))];
+    Bench_Env env(1);
+    const std::string bytes = marvok::testing::Program_Of_Kind(kind, static_cast<int>(state.range(1)));
+    state.SetLabel(marvok::testing::Program_Kind_Name(kind));
+    std::size_t records = 0;
+    for (auto _ : state) {
+        const NC_File_Read_Result result = Read_NC_Program_Bytes(env.d(), env.S, bytes);
+        if (!result.Ok()) {
+            state.SkipWithError("the program could not be read");
+            break;
+        }
+        records = result.Records.size();
+        benchmark::DoNotOptimize(result.Records.data());
+    }
+    state.counters["blocks"] = static_cast<double>(records);
+    env.Quiet(state);
+}
+
+void Kinds_And_Lengths(benchmark::internal::Benchmark* b) {
+    for (std::size_t kind = 0; kind < All_Program_Kinds.size(); ++kind)
+        for (const int lines : {300, 1000, 3000}) b->Args({static_cast<int64_t>(kind), lines});
+    b->ArgNames({"kind", "lines"});
+}
+BENCHMARK(BM_Read_NC_Program_Of_Kind)->Apply(Kinds_And_Lengths)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace marvok::bench
