@@ -349,6 +349,28 @@ Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts
     return written;
 }
 
+const std::string* Follow_Truth_In_Order(const Definition& d, const Block_Beam_Facts& facts, const Course_Line* line,
+                                         Beam_Set straight, Beam_Set through, Beam_Set arriving, Beam_Need need,
+                                         bool switched, bool runs_on, const Set_Map* call, NC_Program_Run& run) {
+    // Another program begins: what the lines before it leave of the truth,
+    // in their order, is none of its own.
+    if (line && ((line->Program_Begun >= 0 && line->End == Program_End_Kind::Ends) || line->Subroutine_Begun >= 0))
+        run.Program = run.Written = run.Untold();
+    const std::string* kept = nullptr;
+    if (straight == 0 && through == 0) kept = Keep_Truth_Of_Block_Apart(d, facts, run);
+    if (arriving == 0) {
+        const Beam_Need text_need = Need_Of_Block(facts, run.Program, false);
+        run.Program = Truth_After_Block(facts, text_need, run.Program, call, run.Own_Beam);
+        run.Written = Truth_After_Block(facts, text_need, run.Written, call, run.Own_Beam);
+        return kept;
+    }
+    if (switched) run.Written = need == Beam_Need::Lit ? Truth_Bit::On : Truth_Bit::Off;
+    const Beam_Need text_need = Need_Of_Block(facts, run.Program, runs_on);
+    run.Program = Truth_After_Block(facts, text_need, run.Program, call, run.Own_Beam);
+    run.Written = Truth_After_Block(facts, need, run.Written, call, run.Own_Beam);
+    return kept;
+}
+
 const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
                                          const Block_Setting& setting, NC_Program_Run& run, std::string& scratch) {
     const Block_Beam_Facts facts = Beam_Facts_Of_Block(d, step, block, setting, run.Progress);
@@ -357,47 +379,30 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     const Truth_Set truth = setting.From_Course ? setting.Truth : run.Program;
     const bool runs_on = run.Ends_After_Line;
     run.Beam_At_Block = arriving;
-    // Another program begins: what the lines before it leave of the truth,
-    // in their order, is none of its own.
-    if (setting.Line && ((setting.Line->Program_Begun >= 0 && setting.Line->End == Program_End_Kind::Ends) ||
-                         setting.Line->Subroutine_Begun >= 0))
-        run.Program = run.Written = run.Untold();
-    const std::string* line = nullptr;
-    if (straight == 0 && setting.Through_Body == 0) line = Keep_Truth_Of_Block_Apart(d, facts, run);
     // A block no path reaches (past the program's end, where no jump or
     // call lands) is written as it stands.
     if (arriving == 0) {
-        const Beam_Need need = Need_Of_Block(facts, run.Program, false);
-        run.Program = Truth_After_Block(facts, need, run.Program, setting.Call_Truth, run.Own_Beam);
-        run.Written = Truth_After_Block(facts, need, run.Written, setting.Call_Truth, run.Own_Beam);
         run.Beam = 0;
-        return line;
+        return Follow_Truth_In_Order(d, facts, setting.Line, straight, setting.Through_Body, 0, Beam_Need::Any, false,
+                                     false, setting.Call_Truth, run);
     }
     if (facts.Of != Block_Beam_Facts::Kind::Runs_Nothing) run.Ends_After_Line = false;
     const Beam_Need need = Need_Of_Block(facts, truth, runs_on);
     const Beam_Switch written =
         Write_Beam_Switch(d, facts, need, arriving, setting.Landing, setting.Landed_On, runs_on, block, scratch);
-    const bool switched = written.Switched;
-    if (switched) {
-        const bool lit = need == Beam_Need::Lit;
-        if (written.Line) line = written.Line;
-        run.Beam_At_Block = lit ? Beam_Bit::On : Beam_Bit::Off;
-        run.Written = lit ? Truth_Bit::On : Truth_Bit::Off;
-    } else if (facts.Codes.Found) {
-        // A block that switches the beam itself runs with its own codes.
-        run.Beam_At_Block = facts.Codes.On ? Beam_Bit::On : Beam_Bit::Off;
-    }
-    run.Beam = Beam_After_Block(facts, need, switched, straight | (setting.From_Course ? setting.Landing : 0),
+    const std::string* kept = Follow_Truth_In_Order(d, facts, setting.Line, straight, setting.Through_Body, arriving,
+                                                    need, written.Switched, runs_on, setting.Call_Truth, run);
+    if (written.Switched) run.Beam_At_Block = need == Beam_Need::Lit ? Beam_Bit::On : Beam_Bit::Off;
+    // A block that switches the beam itself runs with its own codes.
+    else if (facts.Codes.Found) run.Beam_At_Block = facts.Codes.On ? Beam_Bit::On : Beam_Bit::Off;
+    run.Beam = Beam_After_Block(facts, need, written.Switched, straight | (setting.From_Course ? setting.Landing : 0),
                                 setting.Call_Beam);
-    const Beam_Need text_need = setting.From_Course ? Need_Of_Block(facts, run.Program, runs_on) : need;
-    run.Program = Truth_After_Block(facts, text_need, run.Program, setting.Call_Truth, run.Own_Beam);
-    run.Written = Truth_After_Block(facts, need, run.Written, setting.Call_Truth, run.Own_Beam);
     // After a block that ends the program no path goes on to the next line
     // but where the end is a jump taken on a condition; after one that
     // ends it only by words after its ";", a control that reads on does.
     if (facts.End == Program_End_Kind::Ends && !(setting.Line && setting.Line->Run_Goes_On)) run.Beam = 0;
     run.Ends_After_Line = facts.End == Program_End_Kind::Ends_After_Its_Block;
-    return line;
+    return written.Line ? written.Line : kept;
 }
 
 const std::string* Beam_Line_After_Job(const Definition& d, NC_Program_Run& run, Beam_Set landing) {

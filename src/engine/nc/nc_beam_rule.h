@@ -282,6 +282,20 @@ Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts
                               Beam_Set landing, bool landed_on, bool runs_on, std::string& block,
                               std::string& scratch);
 
+// What the builder follows, at one block, of the program's truth in the
+// order the blocks stand (see NC_Program_Run::Program and Written), once it
+// has judged the block's beam where a path reaches it (`need`,
+// `switched`; `arriving` 0 where none does): the line it writes before a
+// block no path from the line before reaches, to give it the truth the job
+// gives it where an edit brings it into the run, or none. `straight`,
+// `through`: what the run from the line before and the paths through a body
+// bring the block (see Block_Setting); `call`: what the body the block
+// calls does to the truth. The builder and the beam takeoff both follow the
+// truth so.
+const std::string* Follow_Truth_In_Order(const Definition& d, const Block_Beam_Facts& facts, const Course_Line* line,
+                                         Beam_Set straight, Beam_Set through, Beam_Set arriving, Beam_Need need,
+                                         bool switched, bool runs_on, const Set_Map* call, NC_Program_Run& run);
+
 // What the builder does about the beam at one step's block, written as
 // `block`: the beam line it writes before the block (the beam-on or beam-off
 // code in force), or none, when it puts the code into the block instead

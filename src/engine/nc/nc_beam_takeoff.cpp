@@ -1,6 +1,8 @@
 #include "engine/nc/nc_beam_takeoff.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/nc/nc_block_writer.h"
@@ -78,7 +80,10 @@ void Beam_Code_Takeoff::Take(Laser_Data_Type step, int32_t line, Reading reading
 // The codes of the steps read, judged on the course of the job that keeps
 // them all: the job the program read is, as the builder would write it.
 struct Beam_Code_Takeoff::Judge {
-    enum Candidate : uint8_t { None, Line_Before, In_Block };
+    // A beam line before a block a path reaches, or one before a block no
+    // path reaches (which the builder writes following the truth in the
+    // order the blocks stand), and the codes of a typed block.
+    enum Candidate : uint8_t { None, Line_Before, Line_In_Order, In_Block };
 
     Judge(Beam_Code_Takeoff& t, const Course_Lines& lines)
         : d(t.d_), t(t), lines(lines), n(t.steps_.size()), course(t.d_, lines, Facts(), lines.Own_Beam()) {}
@@ -130,22 +135,29 @@ struct Beam_Code_Takeoff::Judge {
         candidate.assign(n, None);
         dropped.assign(n, {});
         stripped.assign(n, {});
+        for (std::size_t b = 0; b < n; ++b)
+            if (!lines[b].Stands_Apart && !line_code[b] && course.Beam_At(b) != 0) In_Block_Candidate(b);
         for (std::size_t c = 0; c < n; ++c) {
-            if (lines[c].Stands_Apart || course.Beam_At(c) == 0) continue;
-            if (line_code[c]) {
-                if (c + 1 == n ? After_Job_Candidate(c) : Line_Candidate(c)) candidate[c] = Line_Before;
-                dropped[c].Of = Block_Beam_Facts::Kind::Typed;
+            if (lines[c].Stands_Apart || !line_code[c]) continue;
+            dropped[c].Of = Block_Beam_Facts::Kind::Typed;
+            const bool reached = course.Beam_At(c) != 0;
+            if (c + 1 == n) {
+                if (reached && After_Job_Candidate(c)) candidate[c] = Line_Before;
                 continue;
             }
-            In_Block_Candidate(c);
+            if (!Line_Candidate(c)) continue;
+            const std::size_t b = c + 1;
+            const Block_Beam_Facts& of = candidate[b] == In_Block ? dropped[b] : facts[b];
+            if (reached) candidate[c] = Line_Before;
+            else if (course.Beam_Straight_At(b) == 0 && course.Beam_Through_At(b) == 0 && of.Follows_Program)
+                candidate[c] = Line_In_Order;
         }
     }
 
-    // A beam line before block c + 1, which the run comes to from it alone.
+    // A beam line before block c + 1, which the run comes to from it.
     bool Line_Candidate(std::size_t c) const {
         const std::size_t b = c + 1;
-        if (lines[b].Stands_Apart || line_code[b] || facts[b].Of == Block_Beam_Facts::Kind::Runs_Nothing) return false;
-        return !course.May_Be_Landed_On(b) && !course.Landed_On(b);
+        return !lines[b].Stands_Apart && !line_code[b] && facts[b].Of != Block_Beam_Facts::Kind::Runs_Nothing;
     }
     // The beam line after the job's last block: the builder writes the
     // beam-off there where the beam may be on.
@@ -173,15 +185,21 @@ struct Beam_Code_Takeoff::Judge {
     // truth `truth` to the block.
     bool Written_Back(std::size_t c, Truth_Set truth) {
         if (candidate[c] == Line_Before && c + 1 == n) return true;
-        const bool line = candidate[c] == Line_Before;
+        const bool line = candidate[c] != In_Block;
         const std::size_t b = line ? c + 1 : c;
         const Block_Beam_Facts& of = line ? facts[b] : dropped[b];
         const bool runs_on = course.Runs_On(line ? c : b);
         const Beam_Need need = Need_Of_Block(of, truth, runs_on);
         const Beam_Set arriving = course.Beam_At(c);
         if (line) {
+            // Without the line, the block stands where it stood: a call
+            // entering a program's body there enters at the block; the
+            // paths landing on the block land there still.
             const Beam_Switch written =
-                Write_Beam_Switch(d, of, need, arriving, 0, false, runs_on, Written_Block(t.steps_[b]), scratch);
+                Write_Beam_Switch(d, of, need, static_cast<Beam_Set>(arriving | course.Beam_Landing_At(b)),
+                                  static_cast<Beam_Set>(course.Beam_Landing_At(c) | course.Beam_Landing_At(b)),
+                                  course.May_Be_Landed_On(c) || course.May_Be_Landed_On(b), runs_on,
+                                  Written_Block(t.steps_[b]), scratch);
             return written.Switched && written.Line == line_code[c];
         }
         Laser_Data_Type bare = t.steps_[b];
@@ -202,20 +220,32 @@ struct Beam_Code_Takeoff::Judge {
 
     // Whether block u is one a candidate's code goes back into or before.
     bool Written_Back_Here(std::size_t u) const {
-        return candidate[u] == In_Block || (u > 0 && candidate[u - 1] == Line_Before);
+        return candidate[u] == In_Block || (u > 0 && (candidate[u - 1] == Line_Before || candidate[u - 1] == Line_In_Order));
+    }
+    // ... among the candidates `drop` marks, where a path reaches it.
+    bool Written_Back_Here(std::size_t u, const std::vector<uint8_t>& drop) const {
+        return (drop[u] && candidate[u] == In_Block) || (u > 0 && drop[u - 1] && candidate[u - 1] == Line_Before);
     }
 
-    // A block no path from the line before reaches takes, where an edit
-    // brings it into the run, the truth the job's codes give it in the
-    // order they stand (see NC_Program_Run::Written): the last code before
-    // it in that order stays.
-    void Keep_Truth_In_Order() {
-        std::size_t last_code = n;
+    // The lines the builder writes, following the truth in the order the
+    // blocks stand, before the blocks no path from the line before reaches
+    // (see Follow_Truth_In_Order), where the lines `drop` marks do without
+    // their codes and the paths bring the truth `truth`.
+    std::vector<const std::string*> Written_In_Order(const std::vector<uint8_t>& drop, bool own_beam,
+                                                     const std::vector<Truth_Set>& truth) const {
+        std::vector<const std::string*> written(n, nullptr);
+        NC_Program_Run run = NC_Program_Run::Start(own_beam);
         for (std::size_t u = 0; u < n; ++u) {
-            const bool apart = course.Beam_Straight_At(u) == 0 && course.Beam_Through_At(u) == 0;
-            if (apart && facts[u].Follows_Program && last_code < n) candidate[last_code] = None;
-            if (facts[u].Codes.Found || facts[u].Codes.Off_After) last_code = u;
+            const Block_Beam_Facts& of = drop[u] ? dropped[u] : facts[u];
+            const Beam_Set arriving = course.Beam_At(u);
+            const bool runs_on = course.Runs_On(u);
+            const Beam_Need need = Need_Of_Block(of, truth[u], runs_on);
+            const bool switched = arriving != 0 && !Written_Back_Here(u, drop) && Must_Switch(of, need, arriving);
+            written[u] = Follow_Truth_In_Order(d, of, &lines[u], course.Beam_Straight_At(u), course.Beam_Through_At(u),
+                                               arriving, need, switched || Written_Back_Here(u, drop), runs_on,
+                                               course.Truth_After_Call(u), run);
         }
+        return written;
     }
 
     // The codes that stay after all, for the truth: each the last code a
@@ -256,24 +286,32 @@ struct Beam_Code_Takeoff::Judge {
         for (std::size_t k = 0; k < n; ++k) drop[k] = candidate[k] != None;
         const std::vector<Truth_Set> truth = course.Truth_Of(drop, dropped, own_beam);
         bool kept = false;
+        // Before a block no path from the line before reaches, the builder
+        // keeps the truth the job's codes give it in their order.
+        const std::vector<const std::string*> in_order = Written_In_Order(drop, own_beam, truth);
         for (std::size_t c = 0; c < n; ++c) {
             if (candidate[c] == None) continue;
-            const std::size_t b = candidate[c] == Line_Before && c + 1 < n ? c + 1 : c;
-            if (Written_Back(c, truth[b])) continue;
+            const std::size_t b = candidate[c] != In_Block && c + 1 < n ? c + 1 : c;
+            if (candidate[c] == Line_In_Order ? in_order[b] == line_code[c] : Written_Back(c, truth[b])) continue;
             candidate[c] = None;
             kept = true;
         }
         std::vector<std::size_t> otherwise;
         for (std::size_t u = 0; u < n; ++u) {
             if (Written_Back_Here(u) || !Need_Hangs_On_Truth(facts[u], course.Runs_On(u))) continue;
-            if (course.Beam_At(u) == 0) {
-                // A block no path reaches takes the truth of the job's
-                // codes in their order: one that no longer switches its own
-                // beam may give it another.
-                if (!own_beam && lines.Own_Beam() && facts[u].Follows_Program) otherwise.push_back(u);
-                continue;
+            if (course.Beam_At(u) != 0 && Written_At(u, truth[u]) != Written_At(u, course.Truth_At(u)))
+                otherwise.push_back(u);
+        }
+        // Where it would write otherwise there, the last code before the
+        // block stays.
+        std::size_t last_code = n;
+        for (std::size_t u = 0; u < n; ++u) {
+            const bool written_back_here = u > 0 && candidate[u - 1] == Line_In_Order;
+            if (!written_back_here && in_order[u] != as_read_in_order[u] && last_code < n && candidate[last_code] != None) {
+                candidate[last_code] = None;
+                kept = true;
             }
-            if (Written_At(u, truth[u]) != Written_At(u, course.Truth_At(u))) otherwise.push_back(u);
+            if (facts[u].Codes.Found || facts[u].Codes.Off_After) last_code = u;
         }
         if (!otherwise.empty()) {
             const std::size_t before = std::count(candidate.begin(), candidate.end(), None);
@@ -294,15 +332,32 @@ struct Beam_Code_Takeoff::Judge {
 
     void Decide() {
         Find_Candidates();
+        if (std::getenv("TAKEOFF_DEBUG"))
+            for (std::size_t k = 0; k < n; ++k)
+                std::fprintf(stderr, "%zu: code=%d found=%d beam=%d landed=%d/%d apart=%d of=%d\n", k + 1, line_code[k] != nullptr,
+                             facts[k].Codes.Found, course.Beam_At(k), course.May_Be_Landed_On(k), course.Landed_On(k),
+                             lines[k].Stands_Apart, (int)facts[k].Of);
         if (std::none_of(candidate.begin(), candidate.end(), [](uint8_t c) { return c != None; })) return;
-        Keep_Truth_In_Order();
+        std::vector<Truth_Set> truth(n);
+        for (std::size_t k = 0; k < n; ++k) truth[k] = course.Truth_At(k);
+        as_read_in_order = Written_In_Order(std::vector<uint8_t>(n, 0), lines.Own_Beam(), truth);
         // Each look keeps codes and takes none back: the looks end, most
         // often after the first. A program whose codes each keep the next
         // one in turn keeps every code a block that hangs on the truth may
         // be reached from, after a few.
         constexpr int Most_Looks = 6;
-        for (int look = 0; look < Most_Looks; ++look)
-            if (!Keep_What_The_Job_Needs()) return;
+        auto dump = [&](const char* at) {
+            if (!std::getenv("TAKEOFF_DEBUG")) return;
+            std::fprintf(stderr, "%s:", at);
+            for (std::size_t k = 0; k < n; ++k) if (candidate[k]) std::fprintf(stderr, " %zu%s", k + 1, candidate[k] == In_Block ? "i" : "");
+            std::fprintf(stderr, "\n");
+        };
+        dump("found");
+        for (int look = 0; look < Most_Looks; ++look) {
+            const bool more = Keep_What_The_Job_Needs();
+            dump("look");
+            if (!more) return;
+        }
         std::vector<std::size_t> hangs;
         for (std::size_t u = 0; u < n; ++u)
             if (Need_Hangs_On_Truth(facts[u], course.Runs_On(u))) hangs.push_back(u);
@@ -321,7 +376,7 @@ struct Beam_Code_Takeoff::Judge {
         kept.reserve(n);
         kept_lines.reserve(n);
         for (std::size_t k = 0; k < n; ++k) {
-            if (candidate[k] == Line_Before) continue;
+            if (candidate[k] == Line_Before || candidate[k] == Line_In_Order) continue;
             if (candidate[k] == In_Block) t.steps_[k].CodeDirectStrings = std::move(stripped[k]);
             kept.push_back(std::move(t.steps_[k]));
             kept_lines.push_back(t.lines_[k]);
@@ -344,6 +399,9 @@ struct Beam_Code_Takeoff::Judge {
     std::vector<uint8_t> candidate;
     std::vector<Block_Beam_Facts> dropped;
     std::vector<std::string> stripped;
+    // What the builder writes in the order the blocks stand for the job
+    // read, every code kept.
+    std::vector<const std::string*> as_read_in_order;
 };
 
 void Beam_Code_Takeoff::Finish(const Course_Lines& lines) {
