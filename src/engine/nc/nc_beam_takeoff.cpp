@@ -293,12 +293,14 @@ struct Beam_Code_Takeoff::Judge {
             if (candidate[c] == None) continue;
             const std::size_t b = candidate[c] != In_Block && c + 1 < n ? c + 1 : c;
             if (candidate[c] == Line_In_Order ? in_order[b] == line_code[c] : Written_Back(c, truth[b])) continue;
+            if (std::getenv("TAKEOFF_DEBUG")) std::fprintf(stderr, "not written back: %zu (truth %d)\n", c + 1, truth[b]);
             candidate[c] = None;
             kept = true;
         }
         std::vector<std::size_t> otherwise;
         for (std::size_t u = 0; u < n; ++u) {
-            if (Written_Back_Here(u) || !Need_Hangs_On_Truth(facts[u], course.Runs_On(u))) continue;
+            const bool gone = candidate[u] == Line_Before || candidate[u] == Line_In_Order;
+            if (gone || Written_Back_Here(u) || !Need_Hangs_On_Truth(facts[u], course.Runs_On(u))) continue;
             if (course.Beam_At(u) != 0 && Written_At(u, truth[u]) != Written_At(u, course.Truth_At(u)))
                 otherwise.push_back(u);
         }
@@ -308,11 +310,13 @@ struct Beam_Code_Takeoff::Judge {
         for (std::size_t u = 0; u < n; ++u) {
             const bool written_back_here = u > 0 && candidate[u - 1] == Line_In_Order;
             if (!written_back_here && in_order[u] != as_read_in_order[u] && last_code < n && candidate[last_code] != None) {
+                if (std::getenv("TAKEOFF_DEBUG")) std::fprintf(stderr, "in order at %zu keeps %zu\n", u + 1, last_code + 1);
                 candidate[last_code] = None;
                 kept = true;
             }
             if (facts[u].Codes.Found || facts[u].Codes.Off_After) last_code = u;
         }
+        if (std::getenv("TAKEOFF_DEBUG")) for (auto u : otherwise) std::fprintf(stderr, "otherwise at %zu\n", u + 1);
         if (!otherwise.empty()) {
             const std::size_t before = std::count(candidate.begin(), candidate.end(), None);
             Keep_Last_Codes(otherwise);
