@@ -136,9 +136,9 @@ struct Beam_Code_Takeoff::Judge {
         dropped.assign(n, {});
         stripped.assign(n, {});
         for (std::size_t b = 0; b < n; ++b)
-            if (!lines[b].Stands_Apart && !line_code[b] && course.Beam_At(b) != 0) In_Block_Candidate(b);
+            if (!line_code[b] && course.Beam_At(b) != 0) In_Block_Candidate(b);
         for (std::size_t c = 0; c < n; ++c) {
-            if (lines[c].Stands_Apart || !line_code[c]) continue;
+            if (!line_code[c]) continue;
             dropped[c].Of = Block_Beam_Facts::Kind::Typed;
             const bool reached = course.Beam_At(c) != 0;
             if (c + 1 == n) {
@@ -154,10 +154,12 @@ struct Beam_Code_Takeoff::Judge {
         }
     }
 
-    // A beam line before block c + 1, which the run comes to from it.
+    // A beam line before block c + 1, which every path through it comes to
+    // next: in the run, or in a program that runs only where called.
     bool Line_Candidate(std::size_t c) const {
         const std::size_t b = c + 1;
-        return !lines[b].Stands_Apart && !line_code[b] && facts[b].Of != Block_Beam_Facts::Kind::Runs_Nothing;
+        return lines[b].Stands_Apart == lines[c].Stands_Apart && lines[b].Program_Begun < 0 &&
+               lines[b].Subroutine_Begun < 0 && !line_code[b] && facts[b].Of != Block_Beam_Facts::Kind::Runs_Nothing;
     }
     // The beam line after the job's last block: the builder writes the
     // beam-off there where the beam may be on.
