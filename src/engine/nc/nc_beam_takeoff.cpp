@@ -158,8 +158,17 @@ struct Beam_Code_Takeoff::Judge {
     // next: in the run, or in a program that runs only where called.
     bool Line_Candidate(std::size_t c) const {
         const std::size_t b = c + 1;
-        return lines[b].Stands_Apart == lines[c].Stands_Apart && lines[b].Program_Begun < 0 &&
-               lines[b].Subroutine_Begun < 0 && !line_code[b] && facts[b].Of != Block_Beam_Facts::Kind::Runs_Nothing;
+        return lines[b].Stands_Apart == lines[c].Stands_Apart && !line_code[b] &&
+               facts[b].Of != Block_Beam_Facts::Kind::Runs_Nothing;
+    }
+    // What the paths that come to block c + 1 bring it without the line
+    // c before it: what they bring the line.
+    Beam_Set Arriving_Without(std::size_t c) const {
+        const std::size_t b = c + 1;
+        Beam_Set arriving = course.Beam_Landing_At(b);
+        if (course.Beam_Straight_At(b)) arriving |= course.Beam_Run_At(c);
+        if (course.Beam_Through_At(b)) arriving |= course.Beam_Body_At(c);
+        return arriving;
     }
     // The beam line after the job's last block: the builder writes the
     // beam-off there where the beam may be on.
@@ -198,7 +207,7 @@ struct Beam_Code_Takeoff::Judge {
             // entering a program's body there enters at the block; the
             // paths landing on the block land there still.
             const Beam_Switch written =
-                Write_Beam_Switch(d, of, need, static_cast<Beam_Set>(arriving | course.Beam_Landing_At(b)),
+                Write_Beam_Switch(d, of, need, Arriving_Without(c),
                                   static_cast<Beam_Set>(course.Beam_Landing_At(c) | course.Beam_Landing_At(b)),
                                   course.May_Be_Landed_On(c) || course.May_Be_Landed_On(b), runs_on,
                                   Written_Block(t.steps_[b]), scratch);

@@ -64,6 +64,11 @@ public:
     Beam_Set Beam_Straight_At(std::size_t k) const { return beam_.Straight[k]; }
     Beam_Set Beam_Landing_At(std::size_t k) const { return beam_.Landing(k); }
     Beam_Set Beam_Through_At(std::size_t k) const { return beam_.Through[k]; }
+    // ... and what the run brings it (from the line before, or by a jump),
+    // and the paths that run a body it stands in (entering there, or
+    // through the lines before).
+    Beam_Set Beam_Run_At(std::size_t k) const { return static_cast<Beam_Set>(beam_.Straight[k] | beam_.Jumped[k]); }
+    Beam_Set Beam_Body_At(std::size_t k) const { return static_cast<Beam_Set>(beam_.Entered[k] | beam_.Through[k]); }
     // Whether a path other than the run from the line before comes to line
     // k: a jump lands there, or a body the program calls begins there.
     bool Landed_On(std::size_t k) const {
