@@ -243,18 +243,19 @@ struct Beam_Code_Takeoff::Judge {
     // (see Follow_Truth_In_Order), where the lines `drop` marks do without
     // their codes and the paths bring the truth `truth`.
     std::vector<const std::string*> Written_In_Order(const std::vector<uint8_t>& drop, bool own_beam,
-                                                     const std::vector<Truth_Set>& truth) const {
+                                                     const NC_Course::Dropped_Truth& truth) const {
         std::vector<const std::string*> written(n, nullptr);
         NC_Program_Run run = NC_Program_Run::Start(own_beam);
         for (std::size_t u = 0; u < n; ++u) {
             const Block_Beam_Facts& of = drop[u] ? dropped[u] : facts[u];
             const Beam_Set arriving = course.Beam_At(u);
             const bool runs_on = course.Runs_On(u);
-            const Beam_Need need = Need_Of_Block(of, truth[u], runs_on);
+            const Beam_Need need = Need_Of_Block(of, truth.At[u], runs_on);
             const bool switched = arriving != 0 && !Written_Back_Here(u, drop) && Must_Switch(of, need, arriving);
+            if (std::getenv("TAKEOFF_DEBUG") && u + 1 >= 45) std::fprintf(stderr, "  in order %zu: program %d written %d arriving %d straight %d through %d\n", u + 1, run.Program, run.Written, arriving, course.Beam_Straight_At(u), course.Beam_Through_At(u));
             written[u] = Follow_Truth_In_Order(d, of, &lines[u], course.Beam_Straight_At(u), course.Beam_Through_At(u),
                                                arriving, need, switched || Written_Back_Here(u, drop), runs_on,
-                                               course.Truth_After_Call(u), run);
+                                               truth.Call(u), run);
         }
         return written;
     }
@@ -295,11 +296,12 @@ struct Beam_Code_Takeoff::Judge {
         const bool own_beam = lines.Own_Beam() && Code_Left();
         std::vector<uint8_t> drop(n, 0);
         for (std::size_t k = 0; k < n; ++k) drop[k] = candidate[k] != None;
-        const std::vector<Truth_Set> truth = course.Truth_Of(drop, dropped, own_beam);
+        const NC_Course::Dropped_Truth dropped_truth = course.Truth_Of(drop, dropped, own_beam);
+        const std::vector<Truth_Set>& truth = dropped_truth.At;
         bool kept = false;
         // Before a block no path from the line before reaches, the builder
         // keeps the truth the job's codes give it in their order.
-        const std::vector<const std::string*> in_order = Written_In_Order(drop, own_beam, truth);
+        const std::vector<const std::string*> in_order = Written_In_Order(drop, own_beam, dropped_truth);
         for (std::size_t c = 0; c < n; ++c) {
             if (candidate[c] == None) continue;
             const std::size_t b = candidate[c] != In_Block && c + 1 < n ? c + 1 : c;
@@ -321,7 +323,7 @@ struct Beam_Code_Takeoff::Judge {
         for (std::size_t u = 0; u < n; ++u) {
             const bool written_back_here = u > 0 && candidate[u - 1] == Line_In_Order;
             if (!written_back_here && in_order[u] != as_read_in_order[u] && last_code < n && candidate[last_code] != None) {
-                if (std::getenv("TAKEOFF_DEBUG")) std::fprintf(stderr, "in order at %zu keeps %zu\n", u + 1, last_code + 1);
+                if (std::getenv("TAKEOFF_DEBUG")) std::fprintf(stderr, "in order at %zu keeps %zu (%s vs %s)\n", u + 1, last_code + 1, in_order[u] ? in_order[u]->c_str() : "-", as_read_in_order[u] ? as_read_in_order[u]->c_str() : "-");
                 candidate[last_code] = None;
                 kept = true;
             }
@@ -353,9 +355,8 @@ struct Beam_Code_Takeoff::Judge {
                              facts[k].Codes.Found, course.Beam_At(k), course.May_Be_Landed_On(k), course.Landed_On(k),
                              lines[k].Stands_Apart, (int)facts[k].Of);
         if (std::none_of(candidate.begin(), candidate.end(), [](uint8_t c) { return c != None; })) return;
-        std::vector<Truth_Set> truth(n);
-        for (std::size_t k = 0; k < n; ++k) truth[k] = course.Truth_At(k);
-        as_read_in_order = Written_In_Order(std::vector<uint8_t>(n, 0), lines.Own_Beam(), truth);
+        const std::vector<uint8_t> none(n, 0);
+        as_read_in_order = Written_In_Order(none, lines.Own_Beam(), course.Truth_Of(none, dropped, lines.Own_Beam()));
         // Each look keeps codes and takes none back: the looks end, most
         // often after the first. A program whose codes each keep the next
         // one in turn keeps every code a block that hangs on the truth may
