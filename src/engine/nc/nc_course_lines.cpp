@@ -217,8 +217,16 @@ void Course_Lines::Read_Line(Course_Line& line, bool start_text) {
         parameter_entry_ = In_Parameter_Entry_After_Line(d_, text, true);
         return;
     }
-    if (text.empty() || Reference_Text_Start(d_, text)) {
+    if (text.empty()) {
         line.Kind = Course_Line_Kind::Comment;
+        return;
+    }
+    if (const std::optional<std::size_t> mark = Reference_Text_Start(d_, text)) {
+        line.Kind = Course_Line_Kind::Comment;
+        // A skippable block runs where block skip is off: the blocks its
+        // jumps and calls name keep their numbers.
+        const std::string_view rest = text.substr(*mark);
+        if (First_Char_Is(rest, d_.BlockDeleteWord)) Read_Skipped_Targets(rest.substr(d_.BlockDeleteWord.size()));
         return;
     }
     const Normalized_Block normalized(text);
@@ -314,6 +322,19 @@ void Course_Lines::Read_Words(Course_Line& line, const Normalized_Block& normali
         jumps_.push_back({Jump_Number(words.Block_Target.Text), Holds_Word(words, Word_Kind::Branch_With_P), false});
     }
     if (nc_line.Kind == NC_Line_Tail::Runs) Read_Tail_Jumps(nc_line);
+}
+
+// A skippable block's words: the numbers its jumps and calls name, and the
+// programs its calls name.
+void Course_Lines::Read_Skipped_Targets(std::string_view block) {
+    const Normalized_Block normalized(block.substr(0, NC_Block_End(block)));
+    const std::string_view words_text = normalized.View();
+    if (!May_Name_A_Block(words_text) && !May_Name_A_Program(words_text)) return;
+    static const NC_Modal_State plain_state;
+    const Block_Words words = Read_Block_Words(d_, words_text, plain_state, Program_Under_Way, {}, Block_Values::Modal);
+    Add_Called_Programs(calls_, words);
+    For_Each_Goto(words, [&](const Target_Named& to) { Add_Target(targets_, to); });
+    if (words.Block_Target.Given) Add_Target(targets_, words.Block_Target);
 }
 
 // The blocks after the line's ";", each on its own: the jumps a control

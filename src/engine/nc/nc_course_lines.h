@@ -177,6 +177,7 @@ private:
     void Read_Line(Course_Line& line, bool start_text);
     void Read_Words(Course_Line& line, const Normalized_Block& normalized, const NC_Line& nc_line);
     void Read_Tail_Jumps(const NC_Line& nc_line);
+    void Read_Skipped_Targets(std::string_view block);
     int32_t Name_Of(std::string_view name);
     bool Program_Apart_In_The_Opening() const;
     void Read_Again_Apart();

@@ -110,10 +110,12 @@ bool Is_Jump_Target(const Definition& d, const Jump_Targets& targets, std::strin
 void Keep_Jump_Target_Number(const Definition& d, const Jump_Targets& targets, std::string_view block,
                              Laser_Data_Type& step) {
     if (targets.Numbers.empty() && !targets.Any_Number) return;
-    // A beam line is the builder's own, and numbered as every line is.
-    if (Is_Beam_Code_Step(d, step)) return;
     const Normalized_Block normalized(block);
-    if (!targets.Any_Number && !Is_Jump_Target(d, targets, normalized.View())) return;
+    // A jump to a number the control works out may land on any block; a
+    // beam line keeps only a number a jump names, and is numbered as every
+    // line is otherwise.
+    const bool named = Is_Jump_Target(d, targets, normalized.View());
+    if (!named && (!targets.Any_Number || Is_Beam_Code_Step(d, step))) return;
     if (Leading_Sequence_Digits(d, normalized.View()).empty()) return;
     if (step.ReferenceDirectInput) {
         step.ReferenceDirectInput = false;
