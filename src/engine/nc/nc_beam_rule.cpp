@@ -97,8 +97,7 @@ enum class Placing : uint8_t {
 // Where paths land on the block that would pass no line before it, the code
 // goes into the block: before the first word that calls for it, else right
 // after the number that leads the block (or first, where none does).
-const std::string* Switch(const Definition& d, std::string& block, bool lit, Placing placing, std::string& scratch,
-                          bool dark_first = false) {
+const std::string* Switch(const Definition& d, std::string& block, bool lit, Placing placing, std::string& scratch) {
     const std::string& code = lit ? d.BeamON_NC_Code : d.BeamOFF_NC_Code;
     if (placing == Placing::Own_Line) return &code;
     const Normalized_Block normalized(block);
@@ -125,8 +124,7 @@ const std::string* Switch(const Definition& d, std::string& block, bool lit, Pla
         if (placing != Placing::In_The_Block) return &code;
         at = numbered ? 1 : 0;
     }
-    Put_Code_Before_Word(normalized.View(), std::string_view(block).substr(normalized.Block_End()),
-                         dark_first ? d.BeamOFF_NC_Code + code : code, at, scratch);
+    Put_Code_Before_Word(normalized.View(), std::string_view(block).substr(normalized.Block_End()), code, at, scratch);
     block.swap(scratch);
     return nullptr;
 }
@@ -216,6 +214,7 @@ Block_Beam_Facts Beam_Facts_Of_Block(const Definition& d, const Laser_Data_Type&
     facts.Beam_Unknown_After = motion.Beam_Unknown_After;
     facts.Calls = motion.Calls;
     facts.Feed_As_Move = setting.Feed_In_Force && step.Operation == Op_Straight_Move;
+    facts.Moves_Itself = motion.Names_Point || motion.Moves_Other_Axis || motion.Tail_Moves;
     // Where the job does not draw, the program: a block that moves nothing
     // (a straight one the reader placed on the point it starts from too)
     // needs no switching.
@@ -329,23 +328,37 @@ const std::string* Keep_Truth_Of_Block_Apart(const Definition& d, const Block_Be
 
 }  // namespace
 
-Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need, Beam_Set arriving,
+bool Lands_Needing_Code_In_Block(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need,
+                                 Beam_Set landing, std::string_view block) {
+    return Must_Switch(facts, need, landing) && Moves_By_Its_Own_Word(d, facts, block);
+}
+
+Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need, Beam_Set passing,
                               Beam_Set landing, bool landed_on, bool runs_on, std::string& block,
                               std::string& scratch) {
     Beam_Switch written;
-    written.Switched = Must_Switch(facts, need, arriving);
+    written.Switched = Must_Switch(facts, need, static_cast<Beam_Set>(passing | landing));
     if (!written.Switched) return written;
     const bool lit = need == Beam_Need::Lit;
+    if (runs_on && !lit) {
+        written.Line = &d.BeamOFF_NC_Code;
+        return written;
+    }
     // Paths that land on the block pass no line before it: where one of
-    // them needs the code it goes into the block; and where a path may
-    // arrive lit, the beam goes off there first, so that no beam-on runs
-    // while the beam is on.
-    const bool into = Must_Switch(facts, need, landing) && Moves_By_Its_Own_Word(d, facts, block);
-    const bool dark_first = into && lit && (arriving & (Beam_Bit::On | Beam_Bit::Unknown)) != 0;
-    const Placing placing = into ? Placing::In_The_Block
-                            : facts.Of == Block_Beam_Facts::Kind::Drawn || landed_on ? Placing::Own_Line
-                                                                                      : Placing::Where_Called_For;
-    written.Line = runs_on && !lit ? &d.BeamOFF_NC_Code : Switch(d, block, lit, placing, scratch, dark_first);
+    // them needs the code it goes into the block, the block's only code.
+    // Where a path that passes the line before may arrive lit, the beam
+    // goes off there first, on a line of its own, so that no beam-on runs
+    // while the beam is on; so too where such a path arrives lit and
+    // another needs the beam-on.
+    const bool into = Lands_Needing_Code_In_Block(d, facts, need, landing, block);
+    if (into || (lit && (passing & Beam_Bit::On) != 0)) {
+        Switch(d, block, lit, Placing::In_The_Block, scratch);
+        if (lit && (passing & (Beam_Bit::On | Beam_Bit::Unknown)) != 0) written.Line = &d.BeamOFF_NC_Code;
+        return written;
+    }
+    const Placing placing = facts.Of == Block_Beam_Facts::Kind::Drawn || landed_on ? Placing::Own_Line
+                                                                                    : Placing::Where_Called_For;
+    written.Line = Switch(d, block, lit, placing, scratch);
     return written;
 }
 
@@ -387,9 +400,21 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
                                      false, setting.Call_Truth, run);
     }
     if (facts.Of != Block_Beam_Facts::Kind::Runs_Nothing) run.Ends_After_Line = false;
-    const Beam_Need need = Need_Of_Block(facts, truth, runs_on);
-    const Beam_Switch written =
-        Write_Beam_Switch(d, facts, need, arriving, setting.Landing, setting.Landed_On, runs_on, block, scratch);
+    Beam_Need need = Need_Of_Block(facts, truth, runs_on);
+    Beam_Switch written;
+    if (setting.Light_Before) {
+        // A jump or a call from here lands where the beam must arrive lit;
+        // the block moves nothing.
+        written.Switched = (arriving & ~Beam_Bit::On) != 0;
+        if (written.Switched) written.Line = &d.BeamON_NC_Code;
+        need = Beam_Need::Lit;
+    } else {
+        written = Write_Beam_Switch(d, facts, need, straight | setting.Through_Body, setting.Landing, setting.Landed_On,
+                                    runs_on, block, scratch);
+        // A jump or a call from here lands where the beam must arrive dark.
+        if (!written.Switched && setting.Dark_Before && (arriving & (Beam_Bit::On | Beam_Bit::Unknown)) != 0)
+            written.Line = &d.BeamOFF_NC_Code;
+    }
     const std::string* kept = Follow_Truth_In_Order(d, facts, setting.Line, straight, setting.Through_Body, arriving,
                                                     need, written.Switched, runs_on, setting.Call_Truth, run);
     if (written.Switched) run.Beam_At_Block = need == Beam_Need::Lit ? Beam_Bit::On : Beam_Bit::Off;

@@ -194,6 +194,11 @@ struct Block_Setting {
     // A jump may land on the block: a code only the run from top to bottom
     // needs stands on a line of its own before it.
     bool Landed_On = false;
+    // A jump or a call of the block lands where the paths landing must be
+    // made to agree: the beam goes off, or on, on a line before the block
+    // (see NC_Course::Line_Settling_Landings), which moves nothing.
+    bool Dark_Before = false;
+    bool Light_Before = false;
     // What the body the block calls does to the beam and to the program's
     // truth, where the program holds it; a call of one it does not hold
     // leaves both unknown.
@@ -223,6 +228,10 @@ struct Block_Beam_Facts {
     // What the editor gives a typed block the job does not draw where no
     // code of the program tells its beam.
     Beam_Need Editor = Beam_Need::Any;
+    // A typed block that makes a move of its own: it names an end or a
+    // centre, another axis, or words after its ";" that do (a jump or a
+    // call alone makes none).
+    bool Moves_Itself = false;
     Program_End_Kind End = Program_End_Kind::None;
     // A feed drawn as a move: a reader reads it back so only where a code
     // written before it says the beam is off.
@@ -266,21 +275,29 @@ Truth_Set Truth_After_Block(const Block_Beam_Facts& facts, Beam_Need need, Truth
 NC_Program_Run Program_Run_After_Start_Text(const Definition& d, NC_Program_Run run = {});
 
 // What the builder writes about the beam at a block of these facts and this
-// need, where the paths reaching it bring `arriving`, and of those `landing`
-// pass no line before it (see Block_Setting): whether it switches, and then
-// the beam line it writes before the block, or none where it puts the code
-// into `block` (rewriting it). `landed_on`: a jump may land on the block;
-// `runs_on`: it follows a block that ends the program only by words after
-// its ";". The builder and the beam takeoff of a program read back both ask
-// this, so that the takeoff takes a code off only where the builder writes
-// that very code back at that very place.
+// need, where the paths that pass the line before it bring `passing` and
+// those that land on it (passing no line before it) bring `landing` (see
+// Block_Setting): whether it switches, and then the beam line it writes
+// before the block, or none; where a path landing on it needs the code, the
+// code goes into `block` (rewriting it), the block's only beam code, and a
+// path passing the line before that may arrive lit finds the beam put off
+// on that line first. `landed_on`: a jump may land on the block; `runs_on`:
+// it follows a block that ends the program only by words after its ";".
+// The builder and the beam takeoff of a program read back both ask this,
+// so that the takeoff takes a code off only where the builder writes that
+// very code back at that very place.
 struct Beam_Switch {
     bool Switched = false;
     const std::string* Line = nullptr;
 };
-Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need, Beam_Set arriving,
+Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need, Beam_Set passing,
                               Beam_Set landing, bool landed_on, bool runs_on, std::string& block,
                               std::string& scratch);
+// Whether the paths landing on the block (`landing`) make the builder put
+// its code for the block into the block: one of them needs it, and the
+// block moves by a motion word of its own.
+bool Lands_Needing_Code_In_Block(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need,
+                                 Beam_Set landing, std::string_view block);
 
 // What the builder follows, at one block, of the program's truth in the
 // order the blocks stand (see NC_Program_Run::Program and Written), once it

@@ -161,14 +161,22 @@ struct Beam_Code_Takeoff::Judge {
         return lines[b].Stands_Apart == lines[c].Stands_Apart && !line_code[b] &&
                facts[b].Of != Block_Beam_Facts::Kind::Runs_Nothing;
     }
-    // What the paths that come to block c + 1 bring it without the line
-    // c before it: what they bring the line.
-    Beam_Set Arriving_Without(std::size_t c) const {
+    // What the paths that pass line c bring block c + 1 without the line:
+    // what they bring the line.
+    Beam_Set Passing_Without(std::size_t c) const {
         const std::size_t b = c + 1;
-        Beam_Set arriving = course.Beam_Landing_At(b);
+        Beam_Set arriving = 0;
         if (course.Beam_Straight_At(b)) arriving |= course.Beam_Run_At(c);
         if (course.Beam_Through_At(b)) arriving |= course.Beam_Body_At(c);
         return arriving;
+    }
+    // Whether the builder, switching the beam for a step, left its block
+    // as it writes it otherwise: it put no code into it.
+    bool Block_As_Read(const std::string& written, const Laser_Data_Type& step) const {
+        if (!step.CodeDirectInput && !step.ReferenceDirectInput) return written == Step_Motion_Word(d, step);
+        std::string text;
+        Text_Step_Block(d, step, text);
+        return written == text;
     }
     // The beam line after the job's last block: the builder writes the
     // beam-off there where the beam may be on.
@@ -201,29 +209,55 @@ struct Beam_Code_Takeoff::Judge {
         const Block_Beam_Facts& of = line ? facts[b] : dropped[b];
         const bool runs_on = course.Runs_On(line ? c : b);
         const Beam_Need need = Need_Of_Block(of, truth, runs_on);
-        const Beam_Set arriving = course.Beam_At(c);
         if (line) {
             // Without the line, the block stands where it stood: a call
             // entering a program's body there enters at the block; the
             // paths landing on the block land there still.
             const Beam_Switch written =
-                Write_Beam_Switch(d, of, need, Arriving_Without(c),
+                Write_Beam_Switch(d, of, need, Passing_Without(c),
                                   static_cast<Beam_Set>(course.Beam_Landing_At(c) | course.Beam_Landing_At(b)),
                                   course.May_Be_Landed_On(c) || course.May_Be_Landed_On(b), runs_on,
                                   Written_Block(t.steps_[b]), scratch);
-            return written.Switched && written.Line == line_code[c];
+            // A jump or a call of the block lands where the paths landing
+            // must be made to agree.
+            const NC_Course::Settling_Line settling = course.Line_Settling_Landings(b, Passing_Without(c), truth_now);
+            if (settling.Settles) return settling.Line == line_code[c];
+            return written.Switched && written.Line == line_code[c] && Block_As_Read(block, t.steps_[b]);
         }
         Laser_Data_Type bare = t.steps_[b];
         bare.CodeDirectStrings = stripped[b];
         std::string& written_block = Written_Block(bare);
-        const Beam_Switch written = Write_Beam_Switch(d, of, need, arriving, course.Beam_Landing_At(b),
-                                                      course.May_Be_Landed_On(b), runs_on, written_block, scratch);
+        const Beam_Switch written =
+            Write_Beam_Switch(d, of, need, static_cast<Beam_Set>(course.Beam_Straight_At(b) | course.Beam_Through_At(b)),
+                              course.Beam_Landing_At(b), course.May_Be_Landed_On(b), runs_on, written_block, scratch);
         return written.Switched && !written.Line && Written_As_Read(written_block, t.steps_[b].CodeDirectStrings);
     }
 
-    // What the builder writes at block u where the paths bring the truth:
-    // whether it switches, and to what.
-    std::pair<bool, Beam_Need> Written_At(std::size_t u, Truth_Set truth) const {
+    // Whether the builder, writing the job without the beam line c and the
+    // codes of the block after it, writes both back: the beam put off on
+    // the line, and the code put into the block (see Write_Beam_Switch).
+    bool Pair_Written_Back(std::size_t c, Truth_Set truth) {
+        const std::size_t b = c + 1;
+        const bool runs_on = course.Runs_On(c);
+        const Beam_Need need = Need_Of_Block(dropped[b], truth, runs_on);
+        Laser_Data_Type bare = t.steps_[b];
+        bare.CodeDirectStrings = stripped[b];
+        std::string& written_block = Written_Block(bare);
+        const Beam_Switch written =
+            Write_Beam_Switch(d, dropped[b], need, Passing_Without(c),
+                              static_cast<Beam_Set>(course.Beam_Landing_At(c) | course.Beam_Landing_At(b)),
+                              course.May_Be_Landed_On(c) || course.May_Be_Landed_On(b), runs_on, written_block, scratch);
+        return written.Switched && written.Line == line_code[c] &&
+               Written_As_Read(written_block, t.steps_[b].CodeDirectStrings);
+    }
+
+    // What the builder writes at block u where the paths bring the truth
+    // `truth` (all of them `truths`): whether it switches, and to what.
+    std::pair<bool, Beam_Need> Written_At(std::size_t u, Truth_Set truth,
+                                          const std::vector<Truth_Set>* truths = nullptr) const {
+        const NC_Course::Settling_Line settling = course.Line_Settling_Landings(u, course.Beam_At(u), truths);
+        if (settling.Settles)
+            return {settling.Line != nullptr, settling.Line == &d.BeamON_NC_Code ? Beam_Need::Lit : Beam_Need::Dark};
         const Beam_Need need = Need_Of_Block(facts[u], truth, course.Runs_On(u));
         const bool switched = Must_Switch(facts[u], need, course.Beam_At(u));
         return {switched, switched ? need : Beam_Need::Any};
@@ -298,12 +332,22 @@ struct Beam_Code_Takeoff::Judge {
         for (std::size_t k = 0; k < n; ++k) drop[k] = candidate[k] != None;
         const NC_Course::Dropped_Truth dropped_truth = course.Truth_Of(drop, dropped, own_beam);
         const std::vector<Truth_Set>& truth = dropped_truth.At;
+        truth_now = &truth;
         bool kept = false;
         // Before a block no path from the line before reaches, the builder
         // keeps the truth the job's codes give it in their order.
         const std::vector<const std::string*> in_order = Written_In_Order(drop, own_beam, dropped_truth);
         for (std::size_t c = 0; c < n; ++c) {
             if (candidate[c] == None) continue;
+            // A beam line and the codes of the block after it, which the
+            // builder writes together, go together; or the block's alone,
+            // the line staying.
+            const bool pair = candidate[c] == Line_Before && c + 1 < n && candidate[c + 1] == In_Block;
+            if (pair && !Pair_Written_Back(c, truth[c + 1])) {
+                candidate[c] = None;
+                kept = true;
+            }
+            if (pair || (candidate[c] == In_Block && c > 0 && candidate[c - 1] == Line_Before)) continue;
             const std::size_t b = candidate[c] != In_Block && c + 1 < n ? c + 1 : c;
             if (candidate[c] == Line_In_Order ? in_order[b] == line_code[c] : Written_Back(c, truth[b])) continue;
             if (std::getenv("TAKEOFF_DEBUG")) std::fprintf(stderr, "not written back: %zu (truth %d)\n", c + 1, truth[b]);
@@ -314,7 +358,7 @@ struct Beam_Code_Takeoff::Judge {
         for (std::size_t u = 0; u < n; ++u) {
             const bool gone = candidate[u] == Line_Before || candidate[u] == Line_In_Order;
             if (gone || Written_Back_Here(u) || !Need_Hangs_On_Truth(facts[u], course.Runs_On(u))) continue;
-            if (course.Beam_At(u) != 0 && Written_At(u, truth[u]) != Written_At(u, course.Truth_At(u)))
+            if (course.Beam_At(u) != 0 && Written_At(u, truth[u], &truth) != Written_At(u, course.Truth_At(u)))
                 otherwise.push_back(u);
         }
         // Where it would write otherwise there, the last code before the
@@ -415,6 +459,8 @@ struct Beam_Code_Takeoff::Judge {
     std::vector<uint8_t> candidate;
     std::vector<Block_Beam_Facts> dropped;
     std::vector<std::string> stripped;
+    // The truth the job being judged brings each line.
+    const std::vector<Truth_Set>* truth_now = nullptr;
     // What the builder writes in the order the blocks stand for the job
     // read, every code kept.
     std::vector<const std::string*> as_read_in_order;

@@ -1,6 +1,8 @@
 #include "engine/nc/nc_course.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/nc/nc_words.h"
 
@@ -44,6 +46,10 @@ NC_Course::NC_Course(const Definition& d, const Course_Lines& lines, std::vector
     truth_at_.resize(lines.Size());
     for (std::size_t k = 0; k < lines.Size(); ++k) truth_at_[k] = truth_.All(k);
     Solve(Walk_Of(Domain::Beam), beam_, start.Beam);
+    // Each line put dark before it changes what the paths bring: once more
+    // with the lines found, until no more are.
+    Index_Landings();
+    while (Settle_Landings()) Solve(Walk_Of(Domain::Beam), beam_, start.Beam);
     // The beam after the job's last step, on the run.
     for (std::size_t k = lines.Size(); k-- > 0;) {
         if (lines[k].Step <= 0 || lines[k].Stands_Apart) continue;
@@ -71,6 +77,8 @@ void NC_Course::Find_Structure() {
     next_run_.assign(n, -1);
     suffix_.assign(n, {});
     beam_.Resize(n);
+    dark_before_.assign(n, 0);
+    light_before_.assign(n, 0);
     std::vector<int32_t> body_at(n, -1);
     for (std::size_t k = 0; k < n; ++k) {
         const Course_Line& line = lines_[k];
@@ -148,6 +156,11 @@ int16_t NC_Course::Line_Motion(std::size_t k) const {
 // where `before_call`, else its call's body included.
 uint8_t NC_Course::Apply(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const {
     if (set == 0) return 0;
+    if (walk.Of == Domain::Beam && dark_before_[k] && (set & (Beam_Bit::On | Beam_Bit::Unknown)) != 0)
+        set = Beam_Bit::Off;
+    // Lit on a line before it, the line passes the beam on as it is.
+    const bool lit_before = walk.Of == Domain::Beam && light_before_[k];
+    if (lit_before) set = Beam_Bit::On;
     Set_Map call_map;
     const Set_Map* call = nullptr;
     if (!before_call && body_of_call_[k] >= 0) {
@@ -168,6 +181,7 @@ uint8_t NC_Course::Apply(const Walk& walk, std::size_t k, uint8_t set, bool befo
             return truth_after(dropped);
         }
         case Domain::Beam: {
+            if (lit_before) return Beam_After_Block(facts, Beam_Need::Any, false, set, call);
             const Beam_Need need = Need_Of_Block(facts, (*walk.Truth)[k], runs_on_[k]);
             return Beam_After_Block(facts, need, Must_Switch(facts, need, set), set, call);
         }
@@ -320,6 +334,8 @@ void NC_Course::Fill_Setting(std::size_t k, Block_Setting& setting) const {
     setting.Through_Body = beam_.Through[k];
     setting.Truth = truth_.All(k);
     setting.Landed_On = landed_on_[k] != 0;
+    setting.Dark_Before = dark_before_[k] != 0;
+    setting.Light_Before = light_before_[k] != 0;
 }
 
 int16_t NC_Course::Motion_After_Call(std::size_t k) const {
@@ -365,6 +381,160 @@ NC_Course::Dropped_Truth NC_Course::Truth_Of(const std::vector<uint8_t>& drop,
                                             : body.Map[Slot(static_cast<int>(Domain::Dropped_Truth))];
     }
     return result;
+}
+
+// The lines each line is landed on from: the jumps to it, the calls of a
+// body that a call enters there by its number, and the returns of such a
+// body a call runs again.
+void NC_Course::Index_Landings() {
+    const std::size_t n = lines_.Size();
+    std::vector<std::vector<uint32_t>> from(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const Course_Line& line = lines_[k];
+        for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
+            const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+            if (target >= 0) from[static_cast<std::size_t>(target)].push_back(static_cast<uint32_t>(k));
+        }
+        const int32_t b = body_of_call_[k];
+        if (b < 0) continue;
+        const std::size_t entry = static_cast<std::size_t>(bodies_[static_cast<std::size_t>(b)].Entry);
+        from[entry].push_back(static_cast<uint32_t>(k));
+        if (line.Call.Times <= 1 || !bodies_[static_cast<std::size_t>(b)].By_Number) continue;
+        for (std::size_t j = entry; j < n && in_region_[j]; ++j) {
+            if (!Region_Goes_On(j)) {
+                if (lines_[j].Returns) from[entry].push_back(static_cast<uint32_t>(j));
+                break;
+            }
+        }
+    }
+    landing_from_at_.assign(n + 1, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+        std::sort(from[k].begin(), from[k].end());
+        from[k].erase(std::unique(from[k].begin(), from[k].end()), from[k].end());
+        landing_from_at_[k + 1] = static_cast<uint32_t>(landing_from_at_[k] + from[k].size());
+    }
+    landing_from_.clear();
+    landing_from_.reserve(landing_from_at_[n]);
+    for (std::size_t k = 0; k < n; ++k) landing_from_.insert(landing_from_.end(), from[k].begin(), from[k].end());
+}
+
+// Whether line t needs a beam-on in its block for the paths that land on
+// it bringing `landing`.
+bool NC_Course::Needs_Beam_On_In_Block(std::size_t t, Beam_Set landing, const std::vector<uint8_t>& truth) const {
+    const Block_Beam_Facts& facts = facts_[t];
+    const Beam_Need need = Need_Of_Block(facts, truth[t], runs_on_[t]);
+    return need == Beam_Need::Lit && (landing & (Beam_Bit::On | Beam_Bit::Unknown)) != 0 &&
+           Lands_Needing_Code_In_Block(d_, facts, need, landing, lines_[t].Text);
+}
+
+// What a path from line s brings line t it lands on, where s is brought
+// `arriving`: a jump's beam after s, a call's beam entering the body, a
+// return's beam leaving it.
+uint8_t NC_Course::Landing_From(std::size_t s, std::size_t t, uint8_t arriving, const std::vector<uint8_t>& truth) const {
+    Walk walk = Walk_Of(Domain::Beam);
+    walk.Truth = &truth;
+    const int32_t b = body_of_call_[s];
+    if (b >= 0 && static_cast<std::size_t>(bodies_[static_cast<std::size_t>(b)].Entry) == t)
+        return Apply(walk, s, arriving, true);
+    return Apply(walk, s, arriving, false);
+}
+
+// Whether line s moves nothing of its own (a jump, a call, a line of
+// words that set the machine up): the beam it runs with changes no cut.
+bool NC_Course::Moves_Nothing(std::size_t s) const {
+    const Block_Beam_Facts& facts = facts_[s];
+    return facts.Of == Block_Beam_Facts::Kind::Typed && !facts.Codes.Found && !facts.Lit && !facts.Drawn_Move &&
+           !facts.Moves_Itself;
+}
+
+// How the paths landing on line t are made to agree where t needs a
+// beam-on in its block and some bring the beam lit (the path from line
+// `changed` bringing `changed_brings`, where it is one of them): each that
+// brings it lit is made dark on a line before the line it leaves from,
+// where every such line moves nothing; else each that brings it dark is
+// made lit so, where every such line moves nothing: then no path needs the
+// code in the block. Else none is, and a path that brings it lit runs the
+// beam-on while lit.
+NC_Course::Settling NC_Course::Settle(std::size_t t, std::size_t changed, uint8_t changed_brings,
+                                      const std::vector<uint8_t>& truth) const {
+    uint8_t landing = beam_.Landing(t);
+    bool changed_is_source = false;
+    for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i)
+        if (landing_from_[i] == changed) changed_is_source = true;
+    if (changed_is_source) landing = static_cast<uint8_t>(landing | changed_brings);
+    if (!Needs_Beam_On_In_Block(t, landing, truth)) return Settling::None;
+    bool lit_can_darken = true, dark_can_light = true;
+    for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i) {
+        const std::size_t s = landing_from_[i];
+        const uint8_t brings = s == changed ? changed_brings : Landing_From(s, t, beam_.All(s), truth);
+        if (!brings) continue;
+        const bool movable = Moves_Nothing(s);
+        if (std::getenv("TAKEOFF_DEBUG") && changed == SIZE_MAX) std::fprintf(stderr, "  source %zu brings %d movable %d of %d codes %d lit %d move %d follows %d\n", s + 1, brings, movable, (int)facts_[s].Of, facts_[s].Codes.Found, facts_[s].Lit, facts_[s].Drawn_Move, facts_[s].Follows_Program);
+        if ((brings & (Beam_Bit::On | Beam_Bit::Unknown)) != 0 && !dark_before_[s]) lit_can_darken &= movable;
+        if ((brings & ~Beam_Bit::On) != 0 && !light_before_[s]) dark_can_light &= movable;
+    }
+    if (std::getenv("TAKEOFF_DEBUG") && changed == SIZE_MAX) std::fprintf(stderr, "settle %zu: landing %d lit_can_darken %d dark_can_light %d\n", t + 1, landing, lit_can_darken, dark_can_light);
+    if (lit_can_darken) return Settling::Darken_Lit;
+    return dark_can_light ? Settling::Light_Dark : Settling::None;
+}
+
+NC_Course::Settling_Line NC_Course::Line_Settling_Landings(std::size_t s, Beam_Set arriving,
+                                                          const std::vector<Truth_Set>* given) const {
+    Settling_Line settling;
+    if (!has_beam_) return settling;
+    const std::vector<uint8_t>& truth = given ? *given : truth_at_;
+    bool darken = dark_before_[s] != 0, light = light_before_[s] != 0;
+    if (!darken && !light && Moves_Nothing(s)) {
+        const Course_Line& line = lines_[s];
+        auto settle = [&](std::size_t t) {
+            const uint8_t brings = Landing_From(s, t, arriving, truth);
+            if (!brings) return;
+            const Settling how = Settle(t, s, brings, truth);
+            if (how == Settling::Darken_Lit && (brings & (Beam_Bit::On | Beam_Bit::Unknown)) != 0) darken = true;
+            else if (how == Settling::Light_Dark && (brings & ~Beam_Bit::On) != 0) light = true;
+        };
+        for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
+            const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+            if (target >= 0) settle(static_cast<std::size_t>(target));
+        }
+        const int32_t b = body_of_call_[s];
+        if (b >= 0 && bodies_[static_cast<std::size_t>(b)].By_Number)
+            settle(static_cast<std::size_t>(bodies_[static_cast<std::size_t>(b)].Entry));
+    }
+    if (darken) {
+        settling.Settles = true;
+        if ((arriving & (Beam_Bit::On | Beam_Bit::Unknown)) != 0) settling.Line = &d_.BeamOFF_NC_Code;
+    } else if (light) {
+        settling.Settles = true;
+        if ((arriving & ~Beam_Bit::On) != 0) settling.Line = &d_.BeamON_NC_Code;
+    }
+    return settling;
+}
+
+// Where the paths landing on a line that needs a beam-on in its block
+// bring it lit as well as dark, the builder makes them agree (see Settle).
+// True where a line was found.
+bool NC_Course::Settle_Landings() {
+    bool found = false;
+    for (std::size_t t = 0; t < lines_.Size(); ++t) {
+        if (landing_from_at_[t] == landing_from_at_[t + 1]) continue;
+        const Settling how = Settle(t, SIZE_MAX, 0, truth_at_);
+        if (how == Settling::None) continue;
+        for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i) {
+            const std::size_t s = landing_from_[i];
+            const uint8_t brings = Landing_From(s, t, beam_.All(s), truth_at_);
+            if (how == Settling::Darken_Lit && (brings & (Beam_Bit::On | Beam_Bit::Unknown)) != 0 && !dark_before_[s] &&
+                !light_before_[s]) {
+                dark_before_[s] = 1;
+                found = true;
+            }
+            if (how == Settling::Light_Dark && (brings & ~Beam_Bit::On) != 0 && !light_before_[s] && !dark_before_[s]) {
+                light_before_[s] = 1;
+                found = true;
+            }
+        }
+    }
+    return found;
 }
 
 void NC_Course::Find_Last_Passed(const std::vector<std::size_t>& from, const std::vector<uint8_t>& stop,

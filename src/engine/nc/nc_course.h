@@ -116,6 +116,21 @@ public:
     void Find_Last_Passed(const std::vector<std::size_t>& from, const std::vector<uint8_t>& stop,
                           const std::vector<uint8_t>& wanted, std::vector<uint8_t>& found) const;
 
+    // How the builder makes the paths that land where line s jumps or calls
+    // agree (see Settle_Landings), where the paths bring s `arriving`:
+    // whether it does so at s (then s switches nothing of its own), and the
+    // beam line it writes before s, if any: the beam-off, where s would
+    // otherwise bring a lit beam where a path needs a beam-on in the block
+    // it lands on; the beam-on, where s brings it dark there and a path
+    // that cannot be made dark brings it lit. `truth`: the truth the paths
+    // bring each line (by default, the course's own).
+    struct Settling_Line {
+        bool Settles = false;
+        const std::string* Line = nullptr;
+    };
+    Settling_Line Line_Settling_Landings(std::size_t s, Beam_Set arriving,
+                                         const std::vector<Truth_Set>* truth = nullptr) const;
+
     // The lines the walks took, every time each was taken: the work of the
     // course, which grows with the lines and jumps of the program.
     std::size_t Visited() const { return visited_; }
@@ -174,6 +189,13 @@ private:
     Set_Map Call_Map(const Walk& walk, std::size_t k) const;
     void Solve(const Walk& walk, Arrivals& into, uint8_t start) const;
     Walk Walk_Of(Domain domain) const;
+    void Index_Landings();
+    bool Needs_Beam_On_In_Block(std::size_t t, Beam_Set landing, const std::vector<uint8_t>& truth) const;
+    uint8_t Landing_From(std::size_t s, std::size_t t, uint8_t arriving, const std::vector<uint8_t>& truth) const;
+    bool Moves_Nothing(std::size_t s) const;
+    enum class Settling : uint8_t { None, Darken_Lit, Light_Dark };
+    Settling Settle(std::size_t t, std::size_t changed, uint8_t changed_brings, const std::vector<uint8_t>& truth) const;
+    bool Settle_Landings();
 
     const Definition& d_;
     const Course_Lines& lines_;
@@ -186,6 +208,12 @@ private:
     std::vector<uint8_t> runs_on_;       // the line before it on the run ended the program only after its ";"
     std::vector<uint8_t> landed_on_;     // a jump or a call may land on it
     std::vector<uint8_t> in_region_;     // it stands in a body a call enters
+    // The lines a jump or a call lands on each line from (a body's return
+    // too, where a call runs it again).
+    std::vector<uint32_t> landing_from_at_, landing_from_;
+    // The builder puts the beam off, or on, on a line before it (see
+    // Settle_Landings).
+    std::vector<uint8_t> dark_before_, light_before_;
     mutable std::vector<Suffix> suffix_;
     Arrivals truth_, beam_;
     std::vector<uint8_t> truth_at_;
