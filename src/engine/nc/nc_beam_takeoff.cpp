@@ -256,8 +256,10 @@ struct Beam_Code_Takeoff::Judge {
     std::pair<bool, Beam_Need> Written_At(std::size_t u, Truth_Set truth,
                                           const std::vector<Truth_Set>* truths = nullptr) const {
         const NC_Course::Settling_Line settling = course.Line_Settling_Landings(u, course.Beam_At(u), truths);
-        if (settling.Settles)
-            return {settling.Line != nullptr, settling.Line == &d.BeamON_NC_Code ? Beam_Need::Lit : Beam_Need::Dark};
+        if (settling.Settles) {
+            if (!settling.Line) return {false, Beam_Need::Any};
+            return {true, settling.Line == &d.BeamON_NC_Code ? Beam_Need::Lit : Beam_Need::Dark};
+        }
         const Beam_Need need = Need_Of_Block(facts[u], truth, course.Runs_On(u));
         const bool switched = Must_Switch(facts[u], need, course.Beam_At(u));
         return {switched, switched ? need : Beam_Need::Any};
