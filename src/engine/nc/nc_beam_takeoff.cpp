@@ -1,8 +1,6 @@
 #include "engine/nc/nc_beam_takeoff.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "engine/nc/nc_block_writer.h"
@@ -288,7 +286,6 @@ struct Beam_Code_Takeoff::Judge {
             const bool runs_on = course.Runs_On(u);
             const Beam_Need need = Need_Of_Block(of, truth.At[u], runs_on);
             const bool switched = arriving != 0 && !Written_Back_Here(u, drop) && Must_Switch(of, need, arriving);
-            if (std::getenv("TAKEOFF_DEBUG") && u + 1 >= 45) std::fprintf(stderr, "  in order %zu: program %d written %d arriving %d straight %d through %d\n", u + 1, run.Program, run.Written, arriving, course.Beam_Straight_At(u), course.Beam_Through_At(u));
             written[u] = Follow_Truth_In_Order(d, of, &lines[u], course.Beam_Straight_At(u), course.Beam_Through_At(u),
                                                arriving, need, switched || Written_Back_Here(u, drop), runs_on,
                                                truth.Call(u), run);
@@ -338,7 +335,8 @@ struct Beam_Code_Takeoff::Judge {
         bool kept = false;
         // Before a block no path from the line before reaches, the builder
         // keeps the truth the job's codes give it in their order.
-        const std::vector<const std::string*> in_order = Written_In_Order(drop, own_beam, dropped_truth);
+        const std::vector<const std::string*> in_order =
+            in_order_matters ? Written_In_Order(drop, own_beam, dropped_truth) : as_read_in_order;
         for (std::size_t c = 0; c < n; ++c) {
             if (candidate[c] == None) continue;
             // A beam line and the codes of the block after it, which the
@@ -352,7 +350,6 @@ struct Beam_Code_Takeoff::Judge {
             if (pair || (candidate[c] == In_Block && c > 0 && candidate[c - 1] == Line_Before)) continue;
             const std::size_t b = candidate[c] != In_Block && c + 1 < n ? c + 1 : c;
             if (candidate[c] == Line_In_Order ? in_order[b] == line_code[c] : Written_Back(c, truth[b])) continue;
-            if (std::getenv("TAKEOFF_DEBUG")) std::fprintf(stderr, "not written back: %zu (truth %d)\n", c + 1, truth[b]);
             candidate[c] = None;
             kept = true;
         }
@@ -369,13 +366,11 @@ struct Beam_Code_Takeoff::Judge {
         for (std::size_t u = 0; u < n; ++u) {
             const bool written_back_here = u > 0 && candidate[u - 1] == Line_In_Order;
             if (!written_back_here && in_order[u] != as_read_in_order[u] && last_code < n && candidate[last_code] != None) {
-                if (std::getenv("TAKEOFF_DEBUG")) std::fprintf(stderr, "in order at %zu keeps %zu (%s vs %s)\n", u + 1, last_code + 1, in_order[u] ? in_order[u]->c_str() : "-", as_read_in_order[u] ? as_read_in_order[u]->c_str() : "-");
                 candidate[last_code] = None;
                 kept = true;
             }
             if (facts[u].Codes.Found || facts[u].Codes.Off_After) last_code = u;
         }
-        if (std::getenv("TAKEOFF_DEBUG")) for (auto u : otherwise) std::fprintf(stderr, "otherwise at %zu\n", u + 1);
         if (!otherwise.empty()) {
             const std::size_t before = std::count(candidate.begin(), candidate.end(), None);
             Keep_Last_Codes(otherwise);
@@ -395,31 +390,23 @@ struct Beam_Code_Takeoff::Judge {
 
     void Decide() {
         Find_Candidates();
-        if (std::getenv("TAKEOFF_DEBUG"))
-            for (std::size_t k = 0; k < n; ++k)
-                std::fprintf(stderr, "%zu: code=%d found=%d beam=%d landed=%d/%d apart=%d of=%d\n", k + 1, line_code[k] != nullptr,
-                             facts[k].Codes.Found, course.Beam_At(k), course.May_Be_Landed_On(k), course.Landed_On(k),
-                             lines[k].Stands_Apart, (int)facts[k].Of);
         if (std::none_of(candidate.begin(), candidate.end(), [](uint8_t c) { return c != None; })) return;
+        // The builder follows the truth in the order the blocks stand only
+        // before a block no path from the line before reaches.
+        for (std::size_t u = 0; u < n && !in_order_matters; ++u)
+            in_order_matters = course.Beam_Straight_At(u) == 0 && course.Beam_Through_At(u) == 0 &&
+                               (facts[u].Follows_Program || (candidate[u] == In_Block && dropped[u].Follows_Program));
         const std::vector<uint8_t> none(n, 0);
-        as_read_in_order = Written_In_Order(none, lines.Own_Beam(), course.Truth_Of(none, dropped, lines.Own_Beam()));
+        if (in_order_matters)
+            as_read_in_order = Written_In_Order(none, lines.Own_Beam(), course.Truth_Of(none, dropped, lines.Own_Beam()));
+        else as_read_in_order.assign(n, nullptr);
         // Each look keeps codes and takes none back: the looks end, most
         // often after the first. A program whose codes each keep the next
         // one in turn keeps every code a block that hangs on the truth may
         // be reached from, after a few.
         constexpr int Most_Looks = 6;
-        auto dump = [&](const char* at) {
-            if (!std::getenv("TAKEOFF_DEBUG")) return;
-            std::fprintf(stderr, "%s:", at);
-            for (std::size_t k = 0; k < n; ++k) if (candidate[k]) std::fprintf(stderr, " %zu%s", k + 1, candidate[k] == In_Block ? "i" : "");
-            std::fprintf(stderr, "\n");
-        };
-        dump("found");
-        for (int look = 0; look < Most_Looks; ++look) {
-            const bool more = Keep_What_The_Job_Needs();
-            dump("look");
-            if (!more) return;
-        }
+        for (int look = 0; look < Most_Looks; ++look)
+            if (!Keep_What_The_Job_Needs()) return;
         std::vector<std::size_t> hangs;
         for (std::size_t u = 0; u < n; ++u)
             if (Need_Hangs_On_Truth(facts[u], course.Runs_On(u))) hangs.push_back(u);
@@ -463,6 +450,7 @@ struct Beam_Code_Takeoff::Judge {
     std::vector<std::string> stripped;
     // The truth the job being judged brings each line.
     const std::vector<Truth_Set>* truth_now = nullptr;
+    bool in_order_matters = false;
     // What the builder writes in the order the blocks stand for the job
     // read, every code kept.
     std::vector<const std::string*> as_read_in_order;

@@ -1,8 +1,6 @@
 #include "engine/nc/nc_course.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/nc/nc_words.h"
 
@@ -156,37 +154,32 @@ int16_t NC_Course::Line_Motion(std::size_t k) const {
 // where `before_call`, else its call's body included.
 uint8_t NC_Course::Apply(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const {
     if (set == 0) return 0;
-    if (walk.Of == Domain::Beam && dark_before_[k] && (set & (Beam_Bit::On | Beam_Bit::Unknown)) != 0)
-        set = Beam_Bit::Off;
+    const bool beam = walk.Of == Domain::Beam;
+    if (beam && dark_before_[k] && (set & (Beam_Bit::On | Beam_Bit::Unknown)) != 0) set = Beam_Bit::Off;
     // Lit on a line before it, the line passes the beam on as it is.
-    const bool lit_before = walk.Of == Domain::Beam && light_before_[k];
+    const bool lit_before = beam && light_before_[k];
     if (lit_before) set = Beam_Bit::On;
+    const Block_Beam_Facts* of = &(*walk.Facts)[k];
+    if (walk.Of == Domain::Dropped_Truth && k < walk.Drop->size() && (*walk.Drop)[k]) of = &(*walk.Dropped)[k];
+    // Most lines switch nothing and call nothing: told at once.
+    if (of->Of == Block_Beam_Facts::Kind::Runs_Nothing) return set;
+    Block_Beam_Facts before;
+    if (before_call && (of->Calls || of->Beam_Unknown_After)) {
+        before = *of;
+        before.Calls = before.Beam_Unknown_After = false;
+        of = &before;
+    }
     Set_Map call_map;
     const Set_Map* call = nullptr;
     if (!before_call && body_of_call_[k] >= 0) {
         call_map = Call_Map(walk, k);
         call = &call_map;
     }
-    auto truth_after = [&](const Block_Beam_Facts& facts) {
-        return Truth_After_Block(facts, Need_Of_Block(facts, set, runs_on_[k]), set, call, walk.Own_Beam);
-    };
-    Block_Beam_Facts facts = (*walk.Facts)[k];
-    if (before_call) facts.Calls = facts.Beam_Unknown_After = false;
-    switch (walk.Of) {
-        case Domain::Truth: return truth_after(facts);
-        case Domain::Dropped_Truth: {
-            if (k >= walk.Drop->size() || !(*walk.Drop)[k]) return truth_after(facts);
-            Block_Beam_Facts dropped = (*walk.Dropped)[k];
-            if (before_call) dropped.Calls = dropped.Beam_Unknown_After = false;
-            return truth_after(dropped);
-        }
-        case Domain::Beam: {
-            if (lit_before) return Beam_After_Block(facts, Beam_Need::Any, false, set, call);
-            const Beam_Need need = Need_Of_Block(facts, (*walk.Truth)[k], runs_on_[k]);
-            return Beam_After_Block(facts, need, Must_Switch(facts, need, set), set, call);
-        }
-    }
-    return set;
+    const Block_Beam_Facts& facts = *of;
+    if (!beam) return Truth_After_Block(facts, Need_Of_Block(facts, set, runs_on_[k]), set, call, walk.Own_Beam);
+    if (lit_before) return Beam_After_Block(facts, Beam_Need::Any, false, set, call);
+    const Beam_Need need = Need_Of_Block(facts, (*walk.Truth)[k], runs_on_[k]);
+    return Beam_After_Block(facts, need, Must_Switch(facts, need, set), set, call);
 }
 
 Set_Map NC_Course::Line_Map(const Walk& walk, std::size_t k, bool before_call) const {
@@ -278,7 +271,21 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
     };
     std::size_t first = 0;
     while (first < n && lines_[first].Stands_Apart) ++first;
-    if (first < n) add(into.Straight[first], start, first);
+    if (first == n) return;
+    // A program that leaves the order its lines stand in nowhere is its run:
+    // each line taken once, in its order.
+    if (bodies_.empty() && !lines_.Has_Edges()) {
+        uint8_t carry = start;
+        for (std::size_t k = first; k < n && carry; ++k) {
+            if (lines_[k].Stands_Apart) continue;
+            ++visited_;
+            into.Straight[k] = carry;
+            const uint8_t out = Apply(walk, k, carry, false);
+            carry = Run_Goes_On_After(k) ? out : 0;
+        }
+        return;
+    }
+    add(into.Straight[first], start, first);
     while (!to_take.empty()) {
         const std::size_t k = to_take.back();
         to_take.pop_back();
@@ -469,11 +476,9 @@ NC_Course::Settling NC_Course::Settle(std::size_t t, std::size_t changed, uint8_
         const uint8_t brings = s == changed ? changed_brings : Landing_From(s, t, beam_.All(s), truth);
         if (!brings) continue;
         const bool movable = Moves_Nothing(s);
-        if (std::getenv("TAKEOFF_DEBUG") && changed == SIZE_MAX) std::fprintf(stderr, "  source %zu brings %d movable %d of %d codes %d lit %d move %d follows %d\n", s + 1, brings, movable, (int)facts_[s].Of, facts_[s].Codes.Found, facts_[s].Lit, facts_[s].Drawn_Move, facts_[s].Follows_Program);
         if ((brings & (Beam_Bit::On | Beam_Bit::Unknown)) != 0 && !dark_before_[s]) lit_can_darken &= movable;
         if ((brings & ~Beam_Bit::On) != 0 && !light_before_[s]) dark_can_light &= movable;
     }
-    if (std::getenv("TAKEOFF_DEBUG") && changed == SIZE_MAX) std::fprintf(stderr, "settle %zu: landing %d lit_can_darken %d dark_can_light %d\n", t + 1, landing, lit_can_darken, dark_can_light);
     if (lit_can_darken) return Settling::Darken_Lit;
     return dark_can_light ? Settling::Light_Dark : Settling::None;
 }
