@@ -79,7 +79,8 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
     // The course of the program: each line read once for where the run goes
     // after it, then what every path brings each line of the program's own
     // beam.
-    Course_Lines lines(d);
+    Course_Lines lines(d, true);
+    lines.Reserve(program.Texts.size());
     for (const std::string& text : program.Texts) lines.Add_Text(text);
     lines.Finish();
     // A program that never leaves the order its lines stand in is followed
@@ -162,7 +163,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
     takeoff.Finish(lines);
     result.Work.Courses_Built = (course ? 1 : 0) + (takeoff.Visited() > 0 ? 1 : 0);
     result.Work.Lines_Visited = (course ? course->Visited() : 0) + takeoff.Visited();
-    result.Work.Lines_Decoded = lines.Size() + program.Texts.size();
+    result.Work.Lines_Decoded = lines.Lines_Decoded() + reading.Lines_Decoded();
     if (too_many()) return result;
     if (entry_line > 0) {
         result.What = NC_File_Read_Result::Failure::Open_Parameter_Entry;

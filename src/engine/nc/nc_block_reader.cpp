@@ -609,29 +609,42 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
                                                     const Coordinates_Type& start_work,
                                                     std::string_view GCode_to_convert_into,
                                                     NC_Modal_State& state, Block_Read_Errors errors,
-                                                    NC_Reading_Track* track) {
+                                                    NC_Reading_Track* track, const Decoded_Line* decoded) {
     const std::string_view block = GCode_to_convert_into;
     const bool tell = errors == Block_Read_Errors::Told;
     Trace_Scope trace(d, s, Procedure, Trace_Arguments(start_work, block), "End Function");
     convert_error_flag = false;
     if (track) Start_Line(*track, state);
     const std::optional<int16_t> modal_operation = Modal_Operation(d, state);
-    if (std::optional<Laser_Data_Type> read =
-            Read_Without_Words(d, s, block, modal_operation, start_work, tell, convert_error_flag)) {
-        trace.Exit("Exit Function");
-        return std::move(*read);
+    const Program_Progress& progress = track ? track->Progress : Program_Under_Way;
+    // The words as the course read them, where they fit; a line the course
+    // read is no comment and no empty block.
+    const bool read_before = decoded && modal_operation && !state.Parameter_Entry && decoded->Fits(state, progress);
+    if (!read_before) {
+        if (std::optional<Laser_Data_Type> read =
+                Read_Without_Words(d, s, block, modal_operation, start_work, tell, convert_error_flag)) {
+            trace.Exit("Exit Function");
+            return std::move(*read);
+        }
     }
 
     // First every word of the line, by what it does.
-    const Normalized_Block normalized(block);
+    std::optional<Normalized_Block> read_here;
+    if (!read_before) read_here.emplace(block);
+    const Normalized_Block& normalized = read_before ? decoded->Normalized : *read_here;
     if (state.Parameter_Entry) {
         // Data: it moves nothing and switches no beam.
         if (track) track->Motion = Block_Motion{};
         return Parameter_Line(d, block, normalized.View(), start_work, state);
     }
-    const NC_Line line = Read_NC_Line(block, normalized.Block_End());
-    const Block_Words words =
-        Read_Block_Words(d, normalized.View(), state, track ? track->Progress : Program_Under_Way, line);
+    NC_Line line_here;
+    Block_Words words_here;
+    if (!read_before) {
+        line_here = Read_NC_Line(block, normalized.Block_End());
+        words_here = Read_Block_Words(d, normalized.View(), state, progress, line_here);
+    }
+    const NC_Line& line = read_before ? decoded->Line : line_here;
+    const Block_Words& words = read_before ? decoded->Words : words_here;
     if (words.Too_Many) {
         trace.Exit("Exit Function");
         return Too_Many_Words(s, block, state, start_work, tell, convert_error_flag);

@@ -124,11 +124,15 @@ struct NC_Reading_Track {
     int16_t Call_Motion = Course_Motion_Unknown;
 };
 
+// `decoded`, where given, is the line's words as the course of the program
+// read them (see Decoded_Line): the line is read from them where they fit
+// the state, and not looked at again.
 Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,
                                                     const Coordinates_Type& start_work,
                                                     std::string_view GCode_to_convert_into,
                                                     NC_Modal_State& state,
                                                     Block_Read_Errors errors = Block_Read_Errors::Told,
-                                                    NC_Reading_Track* track = nullptr);
+                                                    NC_Reading_Track* track = nullptr,
+                                                    const Decoded_Line* decoded = nullptr);
 
 }  // namespace marvok

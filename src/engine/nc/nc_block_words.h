@@ -236,6 +236,31 @@ Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, c
                              const Program_Progress& progress, const NC_Line& line = {},
                              Block_Values values = Block_Values::All);
 
+// A line's words read once, with what they were read against: the course
+// of a program reads every line so, and the block reader reads the line
+// from this record where the state it reads against agrees (see Fits),
+// and reads it again where it does not. The words point into the record:
+// it never moves.
+struct Decoded_Line {
+    explicit Decoded_Line(std::string_view text) : Normalized(text) {}
+    Decoded_Line(const Decoded_Line&) = delete;
+    Decoded_Line& operator=(const Decoded_Line&) = delete;
+    Normalized_Block Normalized;
+    NC_Line Line;
+    Block_Words Words;
+    // The foreign modes and the program's progress it was read under; the
+    // local shift taken for zero.
+    uint16_t Foreign_Modes = 0;
+    Program_Progress Progress;
+    // Whether the words read so are the words read against `state` after
+    // `progress`: words after the line's ";" that run are read against the
+    // modes in force, and a G52 against the shift.
+    bool Fits(const NC_Modal_State& state, const Program_Progress& progress) const {
+        return state.Foreign_Modes == Foreign_Modes && progress == Progress && Line.Kind != NC_Line_Tail::Runs &&
+               (!Words.Local_Shift || state.Local_Shift_Zero);
+    }
+};
+
 // Judges the words after the line's ";" that run, each block of them read as
 // the block before them leaves the modes, into `words` (see
 // Block_Words::Tail). A line's tail is read block by block, so this and

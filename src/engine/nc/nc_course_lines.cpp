@@ -127,7 +127,7 @@ int16_t Motion_Put_In_Force(const Laser_Data_Type& drawn) {
     }
 }
 
-Course_Lines::Course_Lines(const Definition& d) : d_(d) {}
+Course_Lines::Course_Lines(const Definition& d, bool keep_words) : d_(d), keep_words_(keep_words) {}
 
 Course_Line& Course_Lines::New_Line(std::string_view text, int16_t step, Course_Line_Kind kind) {
     Course_Line& line = lines_.emplace_back();
@@ -229,6 +229,10 @@ void Course_Lines::Read_Line(Course_Line& line, bool start_text) {
         if (First_Char_Is(rest, d_.BlockDeleteWord)) Read_Skipped_Targets(rest.substr(d_.BlockDeleteWord.size()));
         return;
     }
+    if (keep_words_) {
+        Read_And_Keep(line, start_text);
+        return;
+    }
     const Normalized_Block normalized(text);
     const std::string_view block = normalized.View();
     if (block.empty() && normalized.Block_End() >= text.size()) {
@@ -269,10 +273,42 @@ void Course_Lines::Read_Line(Course_Line& line, bool start_text) {
 }
 
 void Course_Lines::Read_Words(Course_Line& line, const Normalized_Block& normalized, const NC_Line& nc_line) {
-    const std::string_view block = normalized.View();
     NC_Modal_State state;
     if (modal_call_) state.Foreign_Modes = Foreign_Modal_Call;
-    const Block_Words words = Read_Block_Words(d_, block, state, progress_, nc_line, Block_Values::Modal);
+    ++lines_decoded_;
+    const Block_Words words = Read_Block_Words(d_, normalized.View(), state, progress_, nc_line, Block_Values::Modal);
+    Take_Words(line, normalized.View(), nc_line, words);
+}
+
+// A line's words read whole, and kept: the block reader reads the line from
+// them.
+void Course_Lines::Read_And_Keep(Course_Line& line, bool start_text) {
+    const std::string_view text = line.Text;
+    Decoded_Line& read = decoded_.emplace_back(text);
+    const std::string_view block = read.Normalized.View();
+    if (block.empty() && read.Normalized.Block_End() >= text.size()) {
+        decoded_.pop_back();
+        line.Kind = Course_Line_Kind::Comment;
+        return;
+    }
+    decoded_at_.resize(lines_.size(), -1);
+    decoded_at_.back() = static_cast<int32_t>(decoded_.size() - 1);
+    read.Line = Read_NC_Line(text, read.Normalized.Block_End());
+    NC_Modal_State state;
+    if (modal_call_) state.Foreign_Modes = Foreign_Modal_Call;
+    read.Foreign_Modes = state.Foreign_Modes;
+    read.Progress = progress_;
+    ++lines_decoded_;
+    read.Words = Read_Block_Words(d_, block, state, progress_, read.Line, Block_Values::All);
+    line.Number = Number_Of(Leading_Sequence_Digits(d_, block));
+    Take_Words(line, block, read.Line, read.Words);
+    if (start_text) line.End = Program_End_Kind::None;
+    own_beam_ = own_beam_ || line.Codes.Found || line.Codes.Off_After || line.Tail_Codes;
+    if (line.Number >= 0) numbered_.emplace_back(line.Number, static_cast<int32_t>(lines_.size() - 1));
+}
+
+void Course_Lines::Take_Words(Course_Line& line, std::string_view block, const NC_Line& nc_line,
+                              const Block_Words& words) {
     line.Codes = {words.Beam_Code_Found, words.Beam_Code_On, words.Beam_Off_After};
     line.Words_Read = true;
     line.Motion = Motion_Put_In_Force(words);
@@ -408,6 +444,8 @@ void Course_Lines::Read_Again_Apart() {
     std::vector<Role> roles;
     roles.swap(roles_);
     jumps_.clear();
+    decoded_.clear();
+    decoded_at_.clear();
     names_.clear();
     numbered_.clear();
     programs_.clear();

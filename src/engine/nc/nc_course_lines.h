@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -123,7 +124,9 @@ int16_t Motion_Put_In_Force(const Laser_Data_Type& drawn);
 
 class Course_Lines {
 public:
-    explicit Course_Lines(const Definition& d);
+    // `keep_words`: every line's words are read whole, and kept for the
+    // block reader to read the line from (see Words_Of).
+    explicit Course_Lines(const Definition& d, bool keep_words = false);
 
     // A line of a program read, or typed code of the job (`step`, its
     // step); a line of the start text, which can only begin the program (a
@@ -145,6 +148,15 @@ public:
     void Finish();
 
     const std::vector<Course_Line>& Lines() const { return lines_; }
+    // The words of line k as read, where they are kept; null for a comment,
+    // a line of a parameter entry or a step the editor writes from its
+    // figure.
+    const Decoded_Line* Words_Of(std::size_t k) const {
+        return k < decoded_at_.size() && decoded_at_[k] >= 0 ? &decoded_[static_cast<std::size_t>(decoded_at_[k])]
+                                                              : nullptr;
+    }
+    // How many times a line's words were read.
+    std::size_t Lines_Decoded() const { return lines_decoded_; }
     const Course_Line& operator[](std::size_t k) const { return lines_[k]; }
     std::size_t Size() const { return lines_.size(); }
     const std::vector<Course_Jump>& Jumps() const { return jumps_; }
@@ -176,14 +188,20 @@ private:
     Course_Line& New_Line(std::string_view text, int16_t step, Course_Line_Kind kind);
     void Read_Line(Course_Line& line, bool start_text);
     void Read_Words(Course_Line& line, const Normalized_Block& normalized, const NC_Line& nc_line);
+    void Take_Words(Course_Line& line, std::string_view block, const NC_Line& nc_line, const Block_Words& words);
     void Read_Tail_Jumps(const NC_Line& nc_line);
     void Read_Skipped_Targets(std::string_view block);
+    void Read_And_Keep(Course_Line& line, bool start_text);
     int32_t Name_Of(std::string_view name);
     bool Program_Apart_In_The_Opening() const;
     void Read_Again_Apart();
 
     const Definition& d_;
+    bool keep_words_ = false;
     std::vector<Course_Line> lines_;
+    std::deque<Decoded_Line> decoded_;
+    std::vector<int32_t> decoded_at_;
+    std::size_t lines_decoded_ = 0;
     std::vector<Course_Jump> jumps_;
     std::vector<std::string> names_;
     Jump_Targets targets_;

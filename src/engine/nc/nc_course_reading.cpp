@@ -24,9 +24,11 @@ Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& star
         track_.Call_Truth = course_->Truth_After_Call(k);
         track_.Call_Motion = course_->Motion_After_Call(k);
     }
-    if (lines_ && (*lines_)[k].Stands_Apart) return Read_Apart(start_work, block, convert_error_flag);
-    Laser_Data_Type read =
-        Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, modal_, errors_, &track_);
+    const Decoded_Line* decoded = lines_ ? lines_->Words_Of(k) : nullptr;
+    if (!decoded || modal_.Parameter_Entry || !decoded->Fits(modal_, track_.Progress)) ++lines_decoded_;
+    if (lines_ && (*lines_)[k].Stands_Apart) return Read_Apart(start_work, block, decoded, convert_error_flag);
+    Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, modal_,
+                                                               errors_, &track_, decoded);
     motion_after_ = modal_.Agroup_Gcode;
     return read;
 }
@@ -35,13 +37,13 @@ Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& star
 // knows stays as it was before the line. Only a parameter entry the line
 // begins or ends carries on: its lines are data in a called program too.
 Laser_Data_Type Course_Reading::Read_Apart(const Coordinates_Type& start_work, std::string_view block,
-                                           bool& convert_error_flag) {
+                                           const Decoded_Line* decoded, bool& convert_error_flag) {
     const NC_Modal_State modal = modal_;
     const NC_Reading_Track track = track_;
     modal_.Program_Ended = true;
     track_.Truth = track_.Straight_Truth = 0;
-    Laser_Data_Type read =
-        Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, modal_, errors_, &track_);
+    Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, modal_,
+                                                               errors_, &track_, decoded);
     const bool entry = modal_.Parameter_Entry;
     motion_after_ = modal_.Agroup_Gcode;
     modal_ = modal;

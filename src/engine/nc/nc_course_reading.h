@@ -52,13 +52,18 @@ public:
     // I and J name the centre itself after the block read last (G90.1).
     bool Arc_Centre_Absolute() const { return modal_.Arc_Centre_Absolute; }
 
+    // How many lines the reading read the words of itself: lines whose words
+    // the course did not keep, or read against other modes.
+    std::size_t Lines_Decoded() const { return lines_decoded_; }
+
     // The state the reading carries, for a follower that takes a step of
     // the editor's own as its block would leave it without reading it.
     NC_Modal_State& Modal() { return modal_; }
     NC_Reading_Track& Track() { return track_; }
 
 private:
-    Laser_Data_Type Read_Apart(const Coordinates_Type& start_work, std::string_view block, bool& convert_error_flag);
+    Laser_Data_Type Read_Apart(const Coordinates_Type& start_work, std::string_view block,
+                               const Decoded_Line* decoded, bool& convert_error_flag);
 
     Definition& d_;
     Services& s_;
@@ -70,6 +75,7 @@ private:
     // The motion word in force after the line read last, as that line left
     // it (a line standing apart changes nothing the reading knows after it).
     std::string motion_after_;
+    std::size_t lines_decoded_ = 0;
 };
 
 }  // namespace marvok
