@@ -1,6 +1,7 @@
 #include "engine/edits/file_value_range.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "common/logs/error_message.h"
@@ -68,9 +69,12 @@ std::optional<Step_Value_Fault> Find_Unsavable_Step_Value(const Laser_Data_Type&
 }
 
 std::optional<char> Find_Unsavable_Character(const std::string& text) {
-    const std::size_t bad = text.find_first_of(Unsavable_Text_Characters);
-    if (bad == std::string::npos) return std::nullopt;
-    return text[bad];
+    // Every line a program read gives is looked at: one look at each
+    // character, where a search for any of three looks three times.
+    static_assert(std::string_view(Unsavable_Text_Characters) == ",[]");
+    for (const char c : text)
+        if (c == ',' || c == '[' || c == ']') return c;
+    return std::nullopt;
 }
 
 std::optional<char> Find_Unsavable_Step_Character(const Laser_Data_Type& step) {

@@ -202,14 +202,18 @@ Block_Beam_Facts Beam_Facts_Of_Block(const Definition& d, const Laser_Data_Type&
         facts.Lit = step.Operation != Op_Straight_Move;
         return facts;
     }
-    if (Reference_Text_Start(d, block)) return facts;
+    // The line of the program the block is tells at once whether it is a
+    // comment, and where it ends the program.
+    if (setting.Line ? setting.Line->Kind == Course_Line_Kind::Comment : Reference_Text_Start(d, block).has_value())
+        return facts;
     facts.Of = Block_Beam_Facts::Kind::Typed;
-    const Normalized_Block normalized(block);
-    facts.End = setting.Line ? setting.Line->End : Program_End_Of_Line(d, block, normalized.View(), progress);
+    std::optional<Normalized_Block> normalized;
+    if (!setting.Line || !setting.Motion) normalized.emplace(block);
+    facts.End = setting.Line ? setting.Line->End : Program_End_Of_Line(d, block, normalized->View(), progress);
     facts.Lit = Draws_A_Cut(step);
     facts.Drawn_Move = Draws_A_Move(step);
     const Block_Motion motion =
-        setting.Motion ? *setting.Motion : Read_Block_Motion(d, block, normalized, facts.Lit, setting);
+        setting.Motion ? *setting.Motion : Read_Block_Motion(d, block, *normalized, facts.Lit, setting);
     facts.Codes = motion.Codes;
     facts.Beam_Unknown_After = motion.Beam_Unknown_After;
     facts.Calls = motion.Calls;

@@ -92,7 +92,9 @@ struct Beam_Code_Takeoff::Judge {
         Program_Progress progress;
         for (std::size_t k = 0; k < n; ++k) {
             const Laser_Data_Type& step = t.steps_[k];
-            facts[k] = Beam_Facts_Of_Block(d, step, Written_Block(step), Reading_Setting(k, false), progress);
+            // The reading told what each typed block does, and its line
+            // where it ends the program: its text is not looked at again.
+            facts[k] = Beam_Facts_Of_Block(d, step, step.CodeDirectStrings, Reading_Setting(k, false), progress);
             // A line holding one beam code alone, with no number left that
             // a jump or call names.
             if (step.CodeDirectInput && !step.ReferenceDirectInput && facts[k].Codes.Found &&

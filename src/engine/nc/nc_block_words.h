@@ -242,7 +242,7 @@ Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, c
 // and reads it again where it does not. The words point into the record:
 // it never moves.
 struct Decoded_Line {
-    explicit Decoded_Line(std::string_view text) : Normalized(text) {}
+    Decoded_Line() = default;
     Decoded_Line(const Decoded_Line&) = delete;
     Decoded_Line& operator=(const Decoded_Line&) = delete;
     Normalized_Block Normalized;

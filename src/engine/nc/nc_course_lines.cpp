@@ -282,17 +282,22 @@ void Course_Lines::Read_Words(Course_Line& line, const Normalized_Block& normali
 
 // A line's words read whole, and kept: the block reader reads the line from
 // them.
+Decoded_Line& Course_Lines::Next_Decoded() {
+    if (decoded_count_ == decoded_.size() * Chunk) decoded_.push_back(std::make_unique<Decoded_Line[]>(Chunk));
+    return decoded_[decoded_count_ / Chunk][decoded_count_ % Chunk];
+}
+
 void Course_Lines::Read_And_Keep(Course_Line& line, bool start_text) {
     const std::string_view text = line.Text;
-    Decoded_Line& read = decoded_.emplace_back(text);
+    Decoded_Line& read = Next_Decoded();
+    read.Normalized.Read(text);
     const std::string_view block = read.Normalized.View();
     if (block.empty() && read.Normalized.Block_End() >= text.size()) {
-        decoded_.pop_back();
         line.Kind = Course_Line_Kind::Comment;
         return;
     }
     decoded_at_.resize(lines_.size(), -1);
-    decoded_at_.back() = static_cast<int32_t>(decoded_.size() - 1);
+    decoded_at_.back() = static_cast<int32_t>(decoded_count_++);
     read.Line = Read_NC_Line(text, read.Normalized.Block_End());
     NC_Modal_State state;
     if (modal_call_) state.Foreign_Modes = Foreign_Modal_Call;
@@ -322,11 +327,13 @@ void Course_Lines::Take_Words(Course_Line& line, std::string_view block, const N
     // What begins here: a program's number at the block's head, a
     // subroutine by its "sub".
     const std::string_view body = words.Numbered ? words.After_Number : block;
-    const auto [name, keyword] = O_Statement(body);
+    // Only a block that begins with an O is an O-word statement.
+    const auto [name, keyword] =
+        !body.empty() && body[0] == 'O' ? O_Statement(body) : std::pair<std::string_view, std::string_view>{};
     if (Same_Word(keyword, "SUB")) line.Subroutine_Begun = Name_Of(name);
     line.Ends_Subroutine = Same_Word(keyword, "ENDSUB");
     line.Returns = Same_Word(keyword, "ENDSUB") || Same_Word(keyword, "RETURN") ||
-                   Holds_Word(words, Word_Kind::Jump_With_P);
+                   (words.Calls_Or_Jumps && Holds_Word(words, Word_Kind::Jump_With_P));
     if (keyword.empty() && (block.find('O') != std::string_view::npos || block.find(':') != std::string_view::npos))
         line.Program_Begun = Number_Of(Program_Number_Digits(d_, block));
     if (line.Program_Begun >= 0) programs_.emplace_back(line.Program_Begun, static_cast<int32_t>(lines_.size() - 1));
@@ -444,7 +451,7 @@ void Course_Lines::Read_Again_Apart() {
     std::vector<Role> roles;
     roles.swap(roles_);
     jumps_.clear();
-    decoded_.clear();
+    decoded_count_ = 0;
     decoded_at_.clear();
     names_.clear();
     numbered_.clear();

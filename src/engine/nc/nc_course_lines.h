@@ -15,7 +15,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -152,7 +152,7 @@ public:
     // a line of a parameter entry or a step the editor writes from its
     // figure.
     const Decoded_Line* Words_Of(std::size_t k) const {
-        return k < decoded_at_.size() && decoded_at_[k] >= 0 ? &decoded_[static_cast<std::size_t>(decoded_at_[k])]
+        return k < decoded_at_.size() && decoded_at_[k] >= 0 ? &Decoded(static_cast<std::size_t>(decoded_at_[k]))
                                                               : nullptr;
     }
     // How many times a line's words were read.
@@ -199,8 +199,13 @@ private:
     const Definition& d_;
     bool keep_words_ = false;
     std::vector<Course_Line> lines_;
-    std::deque<Decoded_Line> decoded_;
+    // The words kept, in chunks that never move; how many are in use.
+    static constexpr std::size_t Chunk = 64;
+    std::vector<std::unique_ptr<Decoded_Line[]>> decoded_;
+    std::size_t decoded_count_ = 0;
     std::vector<int32_t> decoded_at_;
+    const Decoded_Line& Decoded(std::size_t at) const { return decoded_[at / Chunk][at % Chunk]; }
+    Decoded_Line& Next_Decoded();
     std::size_t lines_decoded_ = 0;
     std::vector<Course_Jump> jumps_;
     std::vector<std::string> names_;

@@ -28,7 +28,7 @@ constexpr Block_Characters Block_Character{};
 
 }  // namespace
 
-Normalized_Block::Normalized_Block(std::string_view line) {
+void Normalized_Block::Read(std::string_view line) {
     char* out = inline_.data();
     if (line.size() > inline_.size()) {
         heap_.resize(line.size());

@@ -72,12 +72,15 @@ std::string Extract_A_Word_from_A_GCode(std::string& Gcode_strings);
 // written.
 class Normalized_Block {
 public:
-    explicit Normalized_Block(std::string_view line);
+    explicit Normalized_Block(std::string_view line) { Read(line); }
+    Normalized_Block() = default;
     Normalized_Block(const Normalized_Block&) = delete;
     Normalized_Block& operator=(const Normalized_Block&) = delete;
     std::string_view View() const { return view_; }
     // Where the block ends in the line: at its first ";" outside a comment.
     std::size_t Block_End() const { return block_end_; }
+    // Normalizes `line` in place of what was held.
+    void Read(std::string_view line);
 
 private:
     std::array<char, 160> inline_;  // filled by the constructor
