@@ -357,12 +357,14 @@ Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts
     const bool into = Lands_Needing_Code_In_Block(d, facts, need, landing, block);
     if (into || (lit && (passing & Beam_Bit::On) != 0)) {
         Switch(d, block, lit, Placing::In_The_Block, scratch);
+        written.Into_Block = true;
         if (lit && (passing & (Beam_Bit::On | Beam_Bit::Unknown)) != 0) written.Line = &d.BeamOFF_NC_Code;
         return written;
     }
     const Placing placing = facts.Of == Block_Beam_Facts::Kind::Drawn || landed_on ? Placing::Own_Line
                                                                                     : Placing::Where_Called_For;
     written.Line = Switch(d, block, lit, placing, scratch);
+    written.Into_Block = written.Line == nullptr;
     return written;
 }
 

@@ -289,6 +289,7 @@ NC_Program_Run Program_Run_After_Start_Text(const Definition& d, NC_Program_Run 
 struct Beam_Switch {
     bool Switched = false;
     const std::string* Line = nullptr;
+    bool Into_Block = false;  // the code went into the block
 };
 Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need, Beam_Set passing,
                               Beam_Set landing, bool landed_on, bool runs_on, std::string& block,

@@ -170,14 +170,6 @@ struct Beam_Code_Takeoff::Judge {
         if (course.Beam_Through_At(b)) arriving |= course.Beam_Body_At(c);
         return arriving;
     }
-    // Whether the builder, switching the beam for a step, left its block
-    // as it writes it otherwise: it put no code into it.
-    bool Block_As_Read(const std::string& written, const Laser_Data_Type& step) const {
-        if (!step.CodeDirectInput && !step.ReferenceDirectInput) return written == Step_Motion_Word(d, step);
-        std::string text;
-        Text_Step_Block(d, step, text);
-        return written == text;
-    }
     // The beam line after the job's last block: the builder writes the
     // beam-off there where the beam may be on.
     bool After_Job_Candidate(std::size_t c) const {
@@ -213,16 +205,21 @@ struct Beam_Code_Takeoff::Judge {
             // Without the line, the block stands where it stood: a call
             // entering a program's body there enters at the block; the
             // paths landing on the block land there still.
+            // A step drawn from its figure takes a code on a line of its own
+            // but where it goes into the block: which word it goes before
+            // is not asked.
+            const Laser_Data_Type& step = t.steps_[b];
+            if (step.CodeDirectInput || step.ReferenceDirectInput) Written_Block(step);
+            else block.clear();
             const Beam_Switch written =
                 Write_Beam_Switch(d, of, need, Passing_Without(c),
                                   static_cast<Beam_Set>(course.Beam_Landing_At(c) | course.Beam_Landing_At(b)),
-                                  course.May_Be_Landed_On(c) || course.May_Be_Landed_On(b), runs_on,
-                                  Written_Block(t.steps_[b]), scratch);
+                                  course.May_Be_Landed_On(c) || course.May_Be_Landed_On(b), runs_on, block, scratch);
             // A jump or a call of the block lands where the paths landing
             // must be made to agree.
             const NC_Course::Settling_Line settling = course.Line_Settling_Landings(b, Passing_Without(c), truth_now);
             if (settling.Settles) return settling.Line == line_code[c];
-            return written.Switched && written.Line == line_code[c] && Block_As_Read(block, t.steps_[b]);
+            return written.Switched && written.Line == line_code[c] && !written.Into_Block;
         }
         Laser_Data_Type bare = t.steps_[b];
         bare.CodeDirectStrings = stripped[b];

@@ -45,9 +45,11 @@ NC_Course::NC_Course(const Definition& d, const Course_Lines& lines, std::vector
     for (std::size_t k = 0; k < lines.Size(); ++k) truth_at_[k] = truth_.All(k);
     Solve(Walk_Of(Domain::Beam), beam_, start.Beam);
     // Each line put dark before it changes what the paths bring: once more
-    // with the lines found, until no more are.
+    // with the lines found, until no more are. A program that never leaves
+    // the order its lines stand in lands nowhere.
     Index_Landings();
-    while (Settle_Landings()) Solve(Walk_Of(Domain::Beam), beam_, start.Beam);
+    if (!bodies_.empty() || lines.Has_Edges())
+        while (Settle_Landings()) Solve(Walk_Of(Domain::Beam), beam_, start.Beam);
     // The beam after the job's last step, on the run.
     for (std::size_t k = lines.Size(); k-- > 0;) {
         if (lines[k].Step <= 0 || lines[k].Stands_Apart) continue;
@@ -161,8 +163,21 @@ uint8_t NC_Course::Apply(const Walk& walk, std::size_t k, uint8_t set, bool befo
     if (lit_before) set = Beam_Bit::On;
     const Block_Beam_Facts* of = &(*walk.Facts)[k];
     if (walk.Of == Domain::Dropped_Truth && k < walk.Drop->size() && (*walk.Drop)[k]) of = &(*walk.Dropped)[k];
-    // Most lines switch nothing and call nothing: told at once.
+    // Most lines switch nothing and call nothing, or are steps drawn from
+    // their figures: told at once, as Need_Of_Block, Must_Switch and the
+    // maps after a block tell them.
     if (of->Of == Block_Beam_Facts::Kind::Runs_Nothing) return set;
+    if (of->Of == Block_Beam_Facts::Kind::Drawn && !runs_on_[k] && !lit_before) {
+        if (!beam) {
+            if (!of->Lit) return set;
+            // A drawn cut lights the program's beam, its own only where a
+            // code had lit it (see Truth_After_Block).
+            return static_cast<uint8_t>(((set & Truth_Bit::On) ? Truth_Bit::On : 0) |
+                                        ((set & ~Truth_Bit::On) ? Truth_Bit::Unset : 0));
+        }
+        if (of->Lit) return (set & ~Beam_Bit::On) ? Beam_Bit::On : set;
+        return (set & (Beam_Bit::On | Beam_Bit::Unknown)) ? Beam_Bit::Off : set;
+    }
     Block_Beam_Facts before;
     if (before_call && (of->Calls || of->Beam_Unknown_After)) {
         before = *of;
@@ -395,6 +410,9 @@ NC_Course::Dropped_Truth NC_Course::Truth_Of(const std::vector<uint8_t>& drop,
 // body a call runs again.
 void NC_Course::Index_Landings() {
     const std::size_t n = lines_.Size();
+    landing_from_at_.assign(n + 1, 0);
+    landing_from_.clear();
+    if (bodies_.empty() && !lines_.Has_Edges()) return;
     std::vector<std::vector<uint32_t>> from(n);
     for (std::size_t k = 0; k < n; ++k) {
         const Course_Line& line = lines_[k];
