@@ -638,13 +638,13 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
         return Parameter_Line(d, block, normalized.View(), start_work, state);
     }
     NC_Line line_here;
-    Block_Words words_here;
+    std::optional<Block_Words> words_here;
     if (!read_before) {
         line_here = Read_NC_Line(block, normalized.Block_End());
-        words_here = Read_Block_Words(d, normalized.View(), state, progress, line_here);
+        Read_Block_Words(words_here.emplace(), d, normalized.View(), state, progress, line_here, Block_Values::All);
     }
     const NC_Line& line = read_before ? decoded->Line : line_here;
-    const Block_Words& words = read_before ? decoded->Words : words_here;
+    const Block_Words& words = read_before ? decoded->Words : *words_here;
     if (words.Too_Many) {
         trace.Exit("Exit Function");
         return Too_Many_Words(s, block, state, start_work, tell, convert_error_flag);

@@ -745,10 +745,17 @@ void Read_Targets(Block_Words& words) {
 Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
                              const Program_Progress& progress, const NC_Line& line, Block_Values values) {
     Block_Words words;
+    Read_Block_Words(words, d, normalized, state, progress, line, values);
+    return words;
+}
+
+void Read_Block_Words(Block_Words& words, const Definition& d, std::string_view normalized,
+                      const NC_Modal_State& state, const Program_Progress& progress, const NC_Line& line,
+                      Block_Values values) {
     words.Foreign_Modes = state.Foreign_Modes;
     if (!Split(d, normalized, words)) {
         words.Too_Many = true;
-        return words;
+        return;
     }
     words.Typed_Only = words.Holds_Beam_Code;
     words.Names_Values = Names_Values(words);
@@ -763,7 +770,6 @@ Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, c
     if (words.Local_Shift) Judge_Local_Shift(words, state);
     if (words.Punch_Words) Judge_Punch_Words(words);
     if (line.Kind != NC_Line_Tail::Nothing) Read_Line_Tail(d, line, state, words);
-    return words;
 }
 
 std::optional<double> Axis_Word_Value(std::string_view written) {

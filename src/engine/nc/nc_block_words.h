@@ -235,6 +235,10 @@ enum class Block_Values { All, Modal };
 Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
                              const Program_Progress& progress, const NC_Line& line = {},
                              Block_Values values = Block_Values::All);
+// The same into `words`, as a Block_Words is made.
+void Read_Block_Words(Block_Words& words, const Definition& d, std::string_view normalized,
+                      const NC_Modal_State& state, const Program_Progress& progress, const NC_Line& line,
+                      Block_Values values);
 
 // A line's words read once, with what they were read against: the course
 // of a program reads every line so, and the block reader reads the line

@@ -299,13 +299,21 @@ void Course_Lines::Read_And_Keep(Course_Line& line, bool start_text) {
     decoded_at_.resize(lines_.size(), -1);
     decoded_at_.back() = static_cast<int32_t>(decoded_count_++);
     read.Line = Read_NC_Line(text, read.Normalized.Block_End());
-    NC_Modal_State state;
-    if (modal_call_) state.Foreign_Modes = Foreign_Modal_Call;
+    static const NC_Modal_State plain_state;
+    NC_Modal_State modal_call_state;
+    modal_call_state.Foreign_Modes = Foreign_Modal_Call;
+    const NC_Modal_State& state = modal_call_ ? modal_call_state : plain_state;
     read.Foreign_Modes = state.Foreign_Modes;
     read.Progress = progress_;
     ++lines_decoded_;
-    read.Words = Read_Block_Words(d_, block, state, progress_, read.Line, Block_Values::All);
-    line.Number = Number_Of(Leading_Sequence_Digits(d_, block));
+    // A slot of the chunk may hold the words of a line read before.
+    if (read.Words.Count != 0 || read.Words.Too_Many) read.Words = Block_Words{};
+    Read_Block_Words(read.Words, d_, block, state, progress_, read.Line, Block_Values::All);
+    // The number that leads the block is its first word.
+    const Block_Words& words = read.Words;
+    if (words.Numbered && words.Count > 0 && words.List[0].Kind == Word_Kind::Sequence_Number)
+        line.Number = Number_Of(words.List[0].Text.substr(std::min(d_.SequenceNoWord.size(), words.List[0].Text.size())));
+    else line.Number = Number_Of(Leading_Sequence_Digits(d_, block));
     Take_Words(line, block, read.Line, read.Words);
     if (start_text) line.End = Program_End_Kind::None;
     own_beam_ = own_beam_ || line.Codes.Found || line.Codes.Off_After || line.Tail_Codes;
