@@ -189,19 +189,9 @@ constexpr Set_Map Light_Program_Beam =
 
 }  // namespace
 
-Block_Beam_Facts Beam_Facts_Of_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
-                                     const Block_Setting& setting, Program_Progress& progress) {
+Block_Beam_Facts Beam_Facts_Of_Typed_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
+                                           const Block_Setting& setting, Program_Progress& progress) {
     Block_Beam_Facts facts;
-    // A comment or skippable block runs with the beam as it is, or not at
-    // all: a code put into it would switch the beam for a move the program
-    // makes without it, and grow at every read and save.
-    if (!step.CodeDirectInput) {
-        if (step.ReferenceDirectInput) return facts;
-        progress = Program_Under_Way;
-        facts.Of = Block_Beam_Facts::Kind::Drawn;
-        facts.Lit = step.Operation != Op_Straight_Move;
-        return facts;
-    }
     // The line of the program the block is tells at once whether it is a
     // comment, and where it ends the program.
     if (setting.Line ? setting.Line->Kind == Course_Line_Kind::Comment : Reference_Text_Start(d, block).has_value())

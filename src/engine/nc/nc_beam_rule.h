@@ -244,8 +244,22 @@ struct Block_Beam_Facts {
 
 // The facts of a step's block, written as `block`; `progress` is how far
 // the program has run before it, and becomes how far it has run after it.
-Block_Beam_Facts Beam_Facts_Of_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
-                                     const Block_Setting& setting, Program_Progress& progress);
+// A step the editor writes from its figure, and a comment or skippable
+// block, are told at once: a comment runs with the beam as it is, or not
+// at all (a code put into it would switch the beam for a move the program
+// makes without it, and grow at every read and save).
+Block_Beam_Facts Beam_Facts_Of_Typed_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
+                                           const Block_Setting& setting, Program_Progress& progress);
+inline Block_Beam_Facts Beam_Facts_Of_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
+                                            const Block_Setting& setting, Program_Progress& progress) {
+    if (step.CodeDirectInput) return Beam_Facts_Of_Typed_Block(d, step, block, setting, progress);
+    Block_Beam_Facts facts;
+    if (step.ReferenceDirectInput) return facts;
+    progress = Program_Under_Way;
+    facts.Of = Block_Beam_Facts::Kind::Drawn;
+    facts.Lit = step.Operation != Op_Straight_Move;
+    return facts;
+}
 
 // What the block needs of the beam where the paths reaching it bring the
 // program's truth `truth`; `runs_on`: it follows a block that ends the

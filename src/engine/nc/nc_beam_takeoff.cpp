@@ -419,18 +419,18 @@ struct Beam_Code_Takeoff::Judge {
     // The job's steps: the lines taken off left out, the blocks whose codes
     // are taken out without them.
     void Emit() {
-        std::vector<Laser_Data_Type> kept;
-        std::vector<int32_t> kept_lines;
-        kept.reserve(n);
-        kept_lines.reserve(n);
+        std::size_t kept = 0;
         for (std::size_t k = 0; k < n; ++k) {
             if (candidate[k] == Line_Before || candidate[k] == Line_In_Order) continue;
             if (candidate[k] == In_Block) t.steps_[k].CodeDirectStrings = std::move(stripped[k]);
-            kept.push_back(std::move(t.steps_[k]));
-            kept_lines.push_back(t.lines_[k]);
+            if (kept != k) {
+                t.steps_[kept] = std::move(t.steps_[k]);
+                t.lines_[kept] = t.lines_[k];
+            }
+            ++kept;
         }
-        t.steps_ = std::move(kept);
-        t.lines_ = std::move(kept_lines);
+        t.steps_.resize(kept);
+        t.lines_.resize(kept);
     }
 
     const Definition& d;
