@@ -139,7 +139,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
         // Only a feed drawn as a move asks whether it is one.
         told.Feed_In_Force = read.CodeDirectInput && read.Operation == Op_Straight_Move && reading.Feed_In_Force();
         if (const Block_Motion* motion = reading.Motion()) told.Motion = *motion;
-        told.Motion_In_Force = reading.Motion_In_Force();
+        told.Motion_In_Force = reading.Motion_Operation_In_Force();
         told.Program = reading.Program();
         told.Arc_Centre_Absolute = reading.Arc_Centre_Absolute();
         takeoff.Take(std::move(read), line, std::move(told));

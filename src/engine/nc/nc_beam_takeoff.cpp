@@ -114,7 +114,9 @@ struct Beam_Code_Takeoff::Judge {
         const Reading& read = t.readings_[k];
         setting.Feed_In_Force = read.Feed_In_Force && step.Operation == Op_Straight_Move;
         setting.Motion = read.Motion && !without_codes ? &*read.Motion : nullptr;
-        setting.Motion_In_Force = &read.Motion_In_Force;
+        static const std::string other_motion;
+        setting.Motion_In_Force =
+            read.Motion_In_Force >= 0 ? &Motion_Code_Word(d, read.Motion_In_Force) : &other_motion;
         setting.Program = read.Program;
         setting.Arc_Centre_Absolute = read.Arc_Centre_Absolute;
         return setting;
@@ -134,7 +136,8 @@ struct Beam_Code_Takeoff::Judge {
     void Find_Candidates() {
         candidate.assign(n, None);
         dropped.assign(n, {});
-        stripped.assign(n, {});
+        stripped_at.assign(n, -1);
+        stripped.clear();
         for (std::size_t b = 0; b < n; ++b)
             if (!line_code[b] && course.Beam_At(b) != 0) In_Block_Candidate(b);
         for (std::size_t c = 0; c < n; ++c) {
@@ -187,7 +190,8 @@ struct Beam_Code_Takeoff::Judge {
         bare.CodeDirectStrings = std::move(without);
         Program_Progress progress;
         dropped[b] = Beam_Facts_Of_Block(d, bare, Written_Block(bare), Reading_Setting(b, true), progress);
-        stripped[b] = std::move(bare.CodeDirectStrings);
+        stripped_at[b] = static_cast<int32_t>(stripped.size());
+        stripped.push_back(std::move(bare.CodeDirectStrings));
         candidate[b] = In_Block;
     }
 
@@ -222,7 +226,7 @@ struct Beam_Code_Takeoff::Judge {
             return written.Switched && written.Line == line_code[c] && !written.Into_Block;
         }
         Laser_Data_Type bare = t.steps_[b];
-        bare.CodeDirectStrings = stripped[b];
+        bare.CodeDirectStrings = Stripped(b);
         std::string& written_block = Written_Block(bare);
         const Beam_Switch written =
             Write_Beam_Switch(d, of, need, static_cast<Beam_Set>(course.Beam_Straight_At(b) | course.Beam_Through_At(b)),
@@ -238,7 +242,7 @@ struct Beam_Code_Takeoff::Judge {
         const bool runs_on = course.Runs_On(c);
         const Beam_Need need = Need_Of_Block(dropped[b], truth, runs_on);
         Laser_Data_Type bare = t.steps_[b];
-        bare.CodeDirectStrings = stripped[b];
+        bare.CodeDirectStrings = Stripped(b);
         std::string& written_block = Written_Block(bare);
         const Beam_Switch written =
             Write_Beam_Switch(d, dropped[b], need, Passing_Without(c),
@@ -422,7 +426,7 @@ struct Beam_Code_Takeoff::Judge {
         std::size_t kept = 0;
         for (std::size_t k = 0; k < n; ++k) {
             if (candidate[k] == Line_Before || candidate[k] == Line_In_Order) continue;
-            if (candidate[k] == In_Block) t.steps_[k].CodeDirectStrings = std::move(stripped[k]);
+            if (candidate[k] == In_Block) t.steps_[k].CodeDirectStrings = std::move(stripped[static_cast<std::size_t>(stripped_at[k])]);
             if (kept != k) {
                 t.steps_[kept] = std::move(t.steps_[k]);
                 t.lines_[kept] = t.lines_[k];
@@ -446,7 +450,9 @@ struct Beam_Code_Takeoff::Judge {
     // it without them: the facts, and a block's text.
     std::vector<uint8_t> candidate;
     std::vector<Block_Beam_Facts> dropped;
+    std::vector<int32_t> stripped_at;
     std::vector<std::string> stripped;
+    const std::string& Stripped(std::size_t b) const { return stripped[static_cast<std::size_t>(stripped_at[b])]; }
     // The truth the job being judged brings each line.
     const std::vector<Truth_Set>* truth_now = nullptr;
     bool in_order_matters = false;

@@ -32,12 +32,13 @@ public:
     explicit Beam_Code_Takeoff(const Definition& d) : d_(d) {}
 
     // What the reading of a step's block told: whether the motion in force
-    // there is a feed, what the block does, the motion word in force after
-    // it, and the program's beam before it.
+    // there is a feed, what the block does, the motion in force after it
+    // (the operation of one of the table's motion words, G00 to G03, or -1
+    // for any other), and the program's beam before it.
     struct Reading {
         bool Feed_In_Force = false;
         std::optional<Block_Motion> Motion;
-        std::string Motion_In_Force;
+        int16_t Motion_In_Force = -1;
         Program_Beam Program = Program_Beam::Unset;
         // I and J name the centre itself after the block (G90.1).
         bool Arc_Centre_Absolute = false;

@@ -110,6 +110,14 @@ void NC_Course::Find_Structure() {
             if (!Region_Goes_On(j)) break;
         }
     }
+    // What each line is, to tell it at once where it runs nothing or is a
+    // step drawn from its figure.
+    quick_.assign(n, Quick::Other);
+    for (std::size_t k = 0; k < n; ++k) {
+        const Block_Beam_Facts& facts = facts_[k];
+        if (facts.Of == Block_Beam_Facts::Kind::Runs_Nothing) quick_[k] = Quick::Passes;
+        else if (facts.Of == Block_Beam_Facts::Kind::Drawn) quick_[k] = facts.Lit ? Quick::Drawn_Cut : Quick::Drawn_Move;
+    }
     // The run from top to bottom, and where a line ended the program only
     // by words after its ";".
     int32_t before = -1;
@@ -120,6 +128,7 @@ void NC_Course::Find_Structure() {
         before = static_cast<int32_t>(k);
         if (facts_[k].Of == Block_Beam_Facts::Kind::Runs_Nothing) continue;
         runs_on_[k] = runs_on;
+        if (runs_on) quick_[k] = Quick::Other;
         runs_on = lines_[k].End == Program_End_Kind::Ends_After_Its_Block;
     }
 }
@@ -290,12 +299,27 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
     // A program that leaves the order its lines stand in nowhere is its run:
     // each line taken once, in its order.
     if (bodies_.empty() && !lines_.Has_Edges()) {
+        const bool beam = walk.Of == Domain::Beam;
         uint8_t carry = start;
         for (std::size_t k = first; k < n && carry; ++k) {
             if (lines_[k].Stands_Apart) continue;
             ++visited_;
             into.Straight[k] = carry;
-            const uint8_t out = Apply(walk, k, carry, false);
+            // A step drawn from its figure, or a line that runs nothing,
+            // told here at once (as Apply tells it).
+            uint8_t out;
+            switch (quick_[k]) {
+                case Quick::Passes: out = carry; break;
+                case Quick::Drawn_Cut:
+                    out = beam ? ((carry & ~Beam_Bit::On) ? Beam_Bit::On : carry)
+                               : static_cast<uint8_t>(((carry & Truth_Bit::On) ? Truth_Bit::On : 0) |
+                                                      ((carry & ~Truth_Bit::On) ? Truth_Bit::Unset : 0));
+                    break;
+                case Quick::Drawn_Move:
+                    out = beam && (carry & (Beam_Bit::On | Beam_Bit::Unknown)) ? Beam_Bit::Off : carry;
+                    break;
+                default: out = Apply(walk, k, carry, false); break;
+            }
             carry = Run_Goes_On_After(k) ? out : 0;
         }
         return;

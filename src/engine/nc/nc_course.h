@@ -206,6 +206,8 @@ private:
     std::vector<int32_t> body_of_call_;  // for each line, its body among bodies_, -1 for none
     std::vector<int32_t> next_run_;      // the line the run goes on to after each line, past lines standing apart
     std::vector<uint8_t> runs_on_;       // the line before it on the run ended the program only after its ";"
+    enum class Quick : uint8_t { Other, Passes, Drawn_Cut, Drawn_Move };
+    std::vector<Quick> quick_;
     std::vector<uint8_t> landed_on_;     // a jump or a call may land on it
     std::vector<uint8_t> in_region_;     // it stands in a body a call enters
     // The lines a jump or a call lands on each line from (a body's return

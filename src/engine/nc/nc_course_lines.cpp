@@ -297,17 +297,22 @@ void Course_Lines::Read_And_Keep(Course_Line& line, bool start_text) {
         return;
     }
     decoded_at_.resize(lines_.size(), -1);
-    decoded_at_.back() = static_cast<int32_t>(decoded_count_++);
+    decoded_at_.back() = static_cast<int32_t>(decoded_count_);
+    // A slot may hold the words of a line read before the lines were read
+    // again (see Read_Again_Apart).
+    if (decoded_count_ < decoded_used_) read.Words = Block_Words{};
+    decoded_used_ = std::max(decoded_used_, ++decoded_count_);
     read.Line = Read_NC_Line(text, read.Normalized.Block_End());
     static const NC_Modal_State plain_state;
-    NC_Modal_State modal_call_state;
-    modal_call_state.Foreign_Modes = Foreign_Modal_Call;
+    static const NC_Modal_State modal_call_state = [] {
+        NC_Modal_State state;
+        state.Foreign_Modes = Foreign_Modal_Call;
+        return state;
+    }();
     const NC_Modal_State& state = modal_call_ ? modal_call_state : plain_state;
     read.Foreign_Modes = state.Foreign_Modes;
     read.Progress = progress_;
     ++lines_decoded_;
-    // A slot of the chunk may hold the words of a line read before.
-    if (read.Words.Count != 0 || read.Words.Too_Many) read.Words = Block_Words{};
     Read_Block_Words(read.Words, d_, block, state, progress_, read.Line, Block_Values::All);
     // The number that leads the block is its first word.
     const Block_Words& words = read.Words;

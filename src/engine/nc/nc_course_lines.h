@@ -141,6 +141,7 @@ public:
     void Reserve(std::size_t lines) {
         lines_.reserve(lines);
         roles_.reserve(lines);
+        if (keep_words_) decoded_at_.reserve(lines);
     }
     void Add_Comment(std::string_view text, int16_t step);
     // Every line added: the bodies are found, the calls looked up and the
@@ -202,7 +203,7 @@ private:
     // The words kept, in chunks that never move; how many are in use.
     static constexpr std::size_t Chunk = 64;
     std::vector<std::unique_ptr<Decoded_Line[]>> decoded_;
-    std::size_t decoded_count_ = 0;
+    std::size_t decoded_count_ = 0, decoded_used_ = 0;
     std::vector<int32_t> decoded_at_;
     const Decoded_Line& Decoded(std::size_t at) const { return decoded_[at / Chunk][at % Chunk]; }
     Decoded_Line& Next_Decoded();

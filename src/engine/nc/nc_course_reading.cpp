@@ -60,4 +60,15 @@ Laser_Data_Type Course_Reading::Read_Apart(const Coordinates_Type& start_work, s
 
 bool Course_Reading::Feed_In_Force() const { return Is_Feed_Word(d_, modal_.Agroup_Gcode); }
 
+int16_t Course_Reading::Motion_Operation_In_Force() const {
+    // Most often the table's own word, told by its text at once; else by
+    // its value (G1 is G01).
+    static constexpr int16_t operations[] = {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CW, Op_Arc_CCW};
+    for (const int16_t operation : operations)
+        if (Same_Word(motion_after_, Motion_Code_Word(d_, operation))) return operation;
+    for (const int16_t operation : operations)
+        if (Same_Code_Word(motion_after_, Motion_Code_Word(d_, operation))) return operation;
+    return -1;
+}
+
 }  // namespace marvok

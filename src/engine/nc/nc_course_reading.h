@@ -49,6 +49,9 @@ public:
     // in force after it.
     Program_Beam Program() const { return track_.Program; }
     const std::string& Motion_In_Force() const { return motion_after_; }
+    // ... as the operation of the table's motion word (G00 to G03), or -1
+    // for any other.
+    int16_t Motion_Operation_In_Force() const;
     // I and J name the centre itself after the block read last (G90.1).
     bool Arc_Centre_Absolute() const { return modal_.Arc_Centre_Absolute; }
 
