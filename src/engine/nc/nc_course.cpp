@@ -117,6 +117,11 @@ void NC_Course::Find_Structure() {
         const Block_Beam_Facts& facts = facts_[k];
         if (facts.Of == Block_Beam_Facts::Kind::Runs_Nothing) quick_[k] = Quick::Passes;
         else if (facts.Of == Block_Beam_Facts::Kind::Drawn) quick_[k] = facts.Lit ? Quick::Drawn_Cut : Quick::Drawn_Move;
+        // A block that switches the beam itself, and does nothing after
+        // its motion that changes it.
+        else if (facts.Codes.Found && !facts.Codes.Off_After && !facts.Calls && !facts.Beam_Unknown_After &&
+                 body_of_call_[k] < 0)
+            quick_[k] = facts.Codes.On ? Quick::Code_On : Quick::Code_Off;
     }
     // The run from top to bottom, and where a line ended the program only
     // by words after its ";".
@@ -131,11 +136,6 @@ void NC_Course::Find_Structure() {
         if (runs_on) quick_[k] = Quick::Other;
         runs_on = lines_[k].End == Program_End_Kind::Ends_After_Its_Block;
     }
-}
-
-bool NC_Course::Run_Goes_On_After(std::size_t k) const {
-    const Course_Line& line = lines_[k];
-    return line.End != Program_End_Kind::Ends || line.Run_Goes_On;
 }
 
 // Whether a body that runs line k goes on to the next: not where it
@@ -308,7 +308,8 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
             // A step drawn from its figure, or a line that runs nothing,
             // told here at once (as Apply tells it).
             uint8_t out;
-            switch (quick_[k]) {
+            const bool dropped = walk.Drop && k < walk.Drop->size() && (*walk.Drop)[k];
+            switch (dropped ? Quick::Other : quick_[k]) {
                 case Quick::Passes: out = carry; break;
                 case Quick::Drawn_Cut:
                     out = beam ? ((carry & ~Beam_Bit::On) ? Beam_Bit::On : carry)
@@ -318,6 +319,8 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
                 case Quick::Drawn_Move:
                     out = beam && (carry & (Beam_Bit::On | Beam_Bit::Unknown)) ? Beam_Bit::Off : carry;
                     break;
+                case Quick::Code_On: out = beam ? Beam_Bit::On : Truth_Bit::On; break;
+                case Quick::Code_Off: out = beam ? Beam_Bit::Off : Truth_Bit::Off; break;
                 default: out = Apply(walk, k, carry, false); break;
             }
             carry = Run_Goes_On_After(k) ? out : 0;

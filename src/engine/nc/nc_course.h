@@ -180,7 +180,10 @@ private:
 
     void Find_Structure();
     int32_t Body_Of(std::size_t k) const { return body_of_call_[k]; }
-    bool Run_Goes_On_After(std::size_t k) const;
+    bool Run_Goes_On_After(std::size_t k) const {
+        const Course_Line& line = lines_[k];
+        return line.End != Program_End_Kind::Ends || line.Run_Goes_On;
+    }
     bool Region_Goes_On(std::size_t k) const;
     int16_t Line_Motion(std::size_t k) const;
     uint8_t Apply(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const;
@@ -206,7 +209,7 @@ private:
     std::vector<int32_t> body_of_call_;  // for each line, its body among bodies_, -1 for none
     std::vector<int32_t> next_run_;      // the line the run goes on to after each line, past lines standing apart
     std::vector<uint8_t> runs_on_;       // the line before it on the run ended the program only after its ";"
-    enum class Quick : uint8_t { Other, Passes, Drawn_Cut, Drawn_Move };
+    enum class Quick : uint8_t { Other, Passes, Drawn_Cut, Drawn_Move, Code_On, Code_Off };
     std::vector<Quick> quick_;
     std::vector<uint8_t> landed_on_;     // a jump or a call may land on it
     std::vector<uint8_t> in_region_;     // it stands in a body a call enters
