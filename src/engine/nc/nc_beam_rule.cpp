@@ -327,9 +327,13 @@ bool Lands_Needing_Code_In_Block(const Definition& d, const Block_Beam_Facts& fa
     return Must_Switch(facts, need, landing) && Moves_By_Its_Own_Word(d, facts, block);
 }
 
-Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need, Beam_Set passing,
-                              Beam_Set landing, bool landed_on, bool runs_on, std::string& block,
-                              std::string& scratch) {
+namespace {
+
+// Written out where the builder asks it once a block: in line there.
+[[gnu::always_inline]] inline Beam_Switch Write_Switch(const Definition& d, const Block_Beam_Facts& facts,
+                                                       Beam_Need need, Beam_Set passing, Beam_Set landing,
+                                                       bool landed_on, bool runs_on, std::string& block,
+                                                       std::string& scratch) {
     Beam_Switch written;
     written.Switched = Must_Switch(facts, need, static_cast<Beam_Set>(passing | landing));
     if (!written.Switched) return written;
@@ -358,9 +362,33 @@ Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts
     return written;
 }
 
+[[gnu::always_inline]] inline const std::string* Follow_Truth(const Definition& d, const Block_Beam_Facts& facts,
+                                                              const Course_Line* line, Beam_Set straight,
+                                                              Beam_Set through, Beam_Set arriving, Beam_Need need,
+                                                              bool switched, bool runs_on, const Set_Map* call,
+                                                              NC_Program_Run& run);
+
+}  // namespace
+
+Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need, Beam_Set passing,
+                              Beam_Set landing, bool landed_on, bool runs_on, std::string& block,
+                              std::string& scratch) {
+    return Write_Switch(d, facts, need, passing, landing, landed_on, runs_on, block, scratch);
+}
+
 const std::string* Follow_Truth_In_Order(const Definition& d, const Block_Beam_Facts& facts, const Course_Line* line,
                                          Beam_Set straight, Beam_Set through, Beam_Set arriving, Beam_Need need,
                                          bool switched, bool runs_on, const Set_Map* call, NC_Program_Run& run) {
+    return Follow_Truth(d, facts, line, straight, through, arriving, need, switched, runs_on, call, run);
+}
+
+namespace {
+
+[[gnu::always_inline]] inline const std::string* Follow_Truth(const Definition& d, const Block_Beam_Facts& facts,
+                                                              const Course_Line* line, Beam_Set straight,
+                                                              Beam_Set through, Beam_Set arriving, Beam_Need need,
+                                                              bool switched, bool runs_on, const Set_Map* call,
+                                                              NC_Program_Run& run) {
     // Another program begins: what the lines before it leave of the truth,
     // in their order, is none of its own.
     if (line && ((line->Program_Begun >= 0 && line->End == Program_End_Kind::Ends) || line->Subroutine_Begun >= 0))
@@ -380,6 +408,8 @@ const std::string* Follow_Truth_In_Order(const Definition& d, const Block_Beam_F
     return kept;
 }
 
+}  // namespace
+
 const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
                                          const Block_Setting& setting, NC_Program_Run& run, std::string& scratch) {
     const Block_Beam_Facts facts = Beam_Facts_Of_Block(d, step, block, setting, run.Progress);
@@ -392,8 +422,8 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     // call lands) is written as it stands.
     if (arriving == 0) {
         run.Beam = 0;
-        return Follow_Truth_In_Order(d, facts, setting.Line, straight, setting.Through_Body, 0, Beam_Need::Any, false,
-                                     false, setting.Call_Truth, run);
+        return Follow_Truth(d, facts, setting.Line, straight, setting.Through_Body, 0, Beam_Need::Any, false, false,
+                            setting.Call_Truth, run);
     }
     if (facts.Of != Block_Beam_Facts::Kind::Runs_Nothing) run.Ends_After_Line = false;
     Beam_Need need = Need_Of_Block(facts, truth, runs_on);
@@ -405,14 +435,14 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
         if (written.Switched) written.Line = &d.BeamON_NC_Code;
         need = Beam_Need::Lit;
     } else {
-        written = Write_Beam_Switch(d, facts, need, straight | setting.Through_Body, setting.Landing, setting.Landed_On,
-                                    runs_on, block, scratch);
+        written = Write_Switch(d, facts, need, straight | setting.Through_Body, setting.Landing, setting.Landed_On,
+                               runs_on, block, scratch);
         // A jump or a call from here lands where the beam must arrive dark.
         if (!written.Switched && setting.Dark_Before && (arriving & (Beam_Bit::On | Beam_Bit::Unknown)) != 0)
             written.Line = &d.BeamOFF_NC_Code;
     }
-    const std::string* kept = Follow_Truth_In_Order(d, facts, setting.Line, straight, setting.Through_Body, arriving,
-                                                    need, written.Switched, runs_on, setting.Call_Truth, run);
+    const std::string* kept = Follow_Truth(d, facts, setting.Line, straight, setting.Through_Body, arriving, need,
+                                           written.Switched, runs_on, setting.Call_Truth, run);
     if (written.Switched) run.Beam_At_Block = need == Beam_Need::Lit ? Beam_Bit::On : Beam_Bit::Off;
     // A block that switches the beam itself runs with its own codes.
     else if (facts.Codes.Found) run.Beam_At_Block = facts.Codes.On ? Beam_Bit::On : Beam_Bit::Off;
