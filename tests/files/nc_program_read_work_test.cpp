@@ -88,6 +88,9 @@ TEST_P(Read_Work, GrowsWithTheLinesAndNoFaster) {
     ASSERT_TRUE(long_read.Ok());
     const NC_Read_Work& a = short_read.Work;
     const NC_Read_Work& b = long_read.Work;
+    // Every line is read at least once, and the course walks the lines.
+    EXPECT_GE(a.Lines_Decoded, static_cast<std::size_t>(Short_Program) * 9 / 10);
+    EXPECT_GE(a.Lines_Visited, static_cast<std::size_t>(Short_Program) * 9 / 10);
     EXPECT_LE(b.Total(), Most_Growth * a.Total())
         << "at " << Short_Program << " lines: " << a.Lines_Decoded << " decoded, " << a.Courses_Built
         << " courses, " << a.Lines_Visited << " visited; at " << Long_Program << " lines: " << b.Lines_Decoded

@@ -365,8 +365,7 @@ namespace {
 [[gnu::always_inline]] inline const std::string* Follow_Truth(const Definition& d, const Block_Beam_Facts& facts,
                                                               const Course_Line* line, Beam_Set straight,
                                                               Beam_Set through, Beam_Set arriving, Beam_Need need,
-                                                              bool switched, bool runs_on, const Set_Map* call,
-                                                              NC_Program_Run& run);
+                                                              bool switched, bool runs_on, NC_Program_Run& run);
 
 }  // namespace
 
@@ -378,8 +377,8 @@ Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts
 
 const std::string* Follow_Truth_In_Order(const Definition& d, const Block_Beam_Facts& facts, const Course_Line* line,
                                          Beam_Set straight, Beam_Set through, Beam_Set arriving, Beam_Need need,
-                                         bool switched, bool runs_on, const Set_Map* call, NC_Program_Run& run) {
-    return Follow_Truth(d, facts, line, straight, through, arriving, need, switched, runs_on, call, run);
+                                         bool switched, bool runs_on, NC_Program_Run& run) {
+    return Follow_Truth(d, facts, line, straight, through, arriving, need, switched, runs_on, run);
 }
 
 namespace {
@@ -387,8 +386,7 @@ namespace {
 [[gnu::always_inline]] inline const std::string* Follow_Truth(const Definition& d, const Block_Beam_Facts& facts,
                                                               const Course_Line* line, Beam_Set straight,
                                                               Beam_Set through, Beam_Set arriving, Beam_Need need,
-                                                              bool switched, bool runs_on, const Set_Map* call,
-                                                              NC_Program_Run& run) {
+                                                              bool switched, bool runs_on, NC_Program_Run& run) {
     // Another program begins: what the lines before it leave of the truth,
     // in their order, is none of its own.
     if (line && ((line->Program_Begun >= 0 && line->End == Program_End_Kind::Ends) || line->Subroutine_Begun >= 0))
@@ -397,14 +395,14 @@ namespace {
     if (straight == 0 && through == 0) kept = Keep_Truth_Of_Block_Apart(d, facts, run);
     if (arriving == 0) {
         const Beam_Need text_need = Need_Of_Block(facts, run.Program, false);
-        run.Program = Truth_After_Block(facts, text_need, run.Program, call, run.Own_Beam);
-        run.Written = Truth_After_Block(facts, text_need, run.Written, call, run.Own_Beam);
+        run.Program = Truth_After_Block(facts, text_need, run.Program, nullptr, run.Own_Beam);
+        run.Written = Truth_After_Block(facts, text_need, run.Written, nullptr, run.Own_Beam);
         return kept;
     }
     if (switched) run.Written = need == Beam_Need::Lit ? Truth_Bit::On : Truth_Bit::Off;
     const Beam_Need text_need = Need_Of_Block(facts, run.Program, runs_on);
-    run.Program = Truth_After_Block(facts, text_need, run.Program, call, run.Own_Beam);
-    run.Written = Truth_After_Block(facts, need, run.Written, call, run.Own_Beam);
+    run.Program = Truth_After_Block(facts, text_need, run.Program, nullptr, run.Own_Beam);
+    run.Written = Truth_After_Block(facts, need, run.Written, nullptr, run.Own_Beam);
     return kept;
 }
 
@@ -423,7 +421,7 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     if (arriving == 0) {
         run.Beam = 0;
         return Follow_Truth(d, facts, setting.Line, straight, setting.Through_Body, 0, Beam_Need::Any, false, false,
-                            setting.Call_Truth, run);
+                            run);
     }
     if (facts.Of != Block_Beam_Facts::Kind::Runs_Nothing) run.Ends_After_Line = false;
     Beam_Need need = Need_Of_Block(facts, truth, runs_on);
@@ -442,12 +440,12 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
             written.Line = &d.BeamOFF_NC_Code;
     }
     const std::string* kept = Follow_Truth(d, facts, setting.Line, straight, setting.Through_Body, arriving, need,
-                                           written.Switched, runs_on, setting.Call_Truth, run);
+                                           written.Switched, runs_on, run);
     if (written.Switched) run.Beam_At_Block = need == Beam_Need::Lit ? Beam_Bit::On : Beam_Bit::Off;
     // A block that switches the beam itself runs with its own codes.
     else if (facts.Codes.Found) run.Beam_At_Block = facts.Codes.On ? Beam_Bit::On : Beam_Bit::Off;
     run.Beam = Beam_After_Block(facts, need, written.Switched, straight | (setting.From_Course ? setting.Landing : 0),
-                                setting.Call_Beam);
+                                nullptr);
     // After a block that ends the program no path goes on to the next line
     // but where the end is a jump taken on a condition; after one that
     // ends it only by words after its ";", a control that reads on does.

@@ -149,8 +149,8 @@ struct Block_Motion {
     // Words after its ";" move the tool, with the beam the block leaves.
     bool Tail_Moves = false;
     // Its own words call a program or a macro: after it the beam is what
-    // the body leaves, where the program holds it (see
-    // Block_Setting::Call_Beam), else unknown.
+    // the body leaves, where the program holds it (see NC_Course), else
+    // unknown.
     bool Calls = false;
 };
 // Read from the block's words, the line for what follows its ";", and the
@@ -199,11 +199,6 @@ struct Block_Setting {
     // (see NC_Course::Line_Settling_Landings), which moves nothing.
     bool Dark_Before = false;
     bool Light_Before = false;
-    // What the body the block calls does to the beam and to the program's
-    // truth, where the program holds it; a call of one it does not hold
-    // leaves both unknown.
-    const Set_Map* Call_Beam = nullptr;
-    const Set_Map* Call_Truth = nullptr;
 };
 
 // What the beam rule reads of a step's block, once: what it needs of the
@@ -273,7 +268,7 @@ bool Must_Switch(const Block_Beam_Facts& facts, Beam_Need need, Beam_Set arrivin
 
 // The beam after the block on a path that brings `arriving`, where the
 // builder switched it for the block (`switched`) or not; `call` is what the
-// body the block calls does (see Block_Setting::Call_Beam).
+// body the block calls does (see NC_Course::Truth_After_Call).
 Beam_Set Beam_After_Block(const Block_Beam_Facts& facts, Beam_Need need, bool switched, Beam_Set arriving,
                           const Set_Map* call);
 // ... and the program's truth after it.
@@ -321,12 +316,13 @@ bool Lands_Needing_Code_In_Block(const Definition& d, const Block_Beam_Facts& fa
 // block no path from the line before reaches, to give it the truth the job
 // gives it where an edit brings it into the run, or none. `straight`,
 // `through`: what the run from the line before and the paths through a body
-// bring the block (see Block_Setting); `call`: what the body the block
-// calls does to the truth. The builder and the beam takeoff both follow the
+// bring the block (see Block_Setting). In that order a call leaves the
+// truth of a program that switches its own beam lost: only a path follows
+// a call into its body. The builder and the beam takeoff both follow the
 // truth so.
 const std::string* Follow_Truth_In_Order(const Definition& d, const Block_Beam_Facts& facts, const Course_Line* line,
                                          Beam_Set straight, Beam_Set through, Beam_Set arriving, Beam_Need need,
-                                         bool switched, bool runs_on, const Set_Map* call, NC_Program_Run& run);
+                                         bool switched, bool runs_on, NC_Program_Run& run);
 
 // What the builder does about the beam at one step's block, written as
 // `block`: the beam line it writes before the block (the beam-on or beam-off

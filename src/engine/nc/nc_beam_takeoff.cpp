@@ -280,18 +280,17 @@ struct Beam_Code_Takeoff::Judge {
     // (see Follow_Truth_In_Order), where the lines `drop` marks do without
     // their codes and the paths bring the truth `truth`.
     std::vector<const std::string*> Written_In_Order(const std::vector<uint8_t>& drop, bool own_beam,
-                                                     const NC_Course::Dropped_Truth& truth) const {
+                                                     const std::vector<Truth_Set>& truth) const {
         std::vector<const std::string*> written(n, nullptr);
         NC_Program_Run run = NC_Program_Run::Start(own_beam);
         for (std::size_t u = 0; u < n; ++u) {
             const Block_Beam_Facts& of = drop[u] ? dropped[u] : facts[u];
             const Beam_Set arriving = course.Beam_At(u);
             const bool runs_on = course.Runs_On(u);
-            const Beam_Need need = Need_Of_Block(of, truth.At[u], runs_on);
+            const Beam_Need need = Need_Of_Block(of, truth[u], runs_on);
             const bool switched = arriving != 0 && !Written_Back_Here(u, drop) && Must_Switch(of, need, arriving);
             written[u] = Follow_Truth_In_Order(d, of, &lines[u], course.Beam_Straight_At(u), course.Beam_Through_At(u),
-                                               arriving, need, switched || Written_Back_Here(u, drop), runs_on,
-                                               truth.Call(u), run);
+                                               arriving, need, switched || Written_Back_Here(u, drop), runs_on, run);
         }
         return written;
     }
@@ -332,14 +331,13 @@ struct Beam_Code_Takeoff::Judge {
         const bool own_beam = lines.Own_Beam() && Code_Left();
         std::vector<uint8_t> drop(n, 0);
         for (std::size_t k = 0; k < n; ++k) drop[k] = candidate[k] != None;
-        const NC_Course::Dropped_Truth dropped_truth = course.Truth_Of(drop, dropped, own_beam);
-        const std::vector<Truth_Set>& truth = dropped_truth.At;
+        const std::vector<Truth_Set> truth = course.Truth_Of(drop, dropped, own_beam);
         truth_now = &truth;
         bool kept = false;
         // Before a block no path from the line before reaches, the builder
         // keeps the truth the job's codes give it in their order.
         const std::vector<const std::string*> in_order =
-            in_order_matters ? Written_In_Order(drop, own_beam, dropped_truth) : as_read_in_order;
+            in_order_matters ? Written_In_Order(drop, own_beam, truth) : as_read_in_order;
         for (std::size_t c = 0; c < n; ++c) {
             if (candidate[c] == None) continue;
             // A beam line and the codes of the block after it, which the

@@ -201,13 +201,9 @@ Block_Judgement Judge_Block(const Block_Words& w, const NC_Modal_State& state, b
     return p;
 }
 
-// The program's truth as the reader's state tells it, and back. In a
+// The program's truth a course tells, as the reader's state holds it. In a
 // program that switches its own beam, a beam no code has switched yet is
 // off; in one that switches none it is not known.
-Truth_Set Truth_Of(const NC_Modal_State& state) {
-    if (state.Beam_Known) return state.Now_BeamON ? Truth_Bit::On : Truth_Bit::Off;
-    return state.Beam_Lost ? Truth_Bit::Lost : Truth_Bit::Unset;
-}
 void Give_Truth(Truth_Set truth, bool own_beam, NC_Modal_State& state) {
     const bool off = Only(truth, Truth_Bit::Off) || (own_beam && Only(truth, Truth_Bit::Off | Truth_Bit::Unset));
     state.Beam_Known = truth == Truth_Bit::On || off;
@@ -216,19 +212,17 @@ void Give_Truth(Truth_Set truth, bool own_beam, NC_Modal_State& state) {
 }
 
 // The program's beam after the block: its own codes, then what its call
-// leaves. A return or a word the reader cannot follow moves the tool, not
-// the beam. A call may also leave another motion in force, which the blocks
-// after it that name none move by: the one its body leaves, where the
-// program holds the body (as the course tells); the one before, where the
-// body names none; else none known; past the program's end too, where the
-// blocks are not drawn but still move by it. Kept out of line: most blocks
-// call nothing.
-[[gnu::noinline]] void Follow_Call(const Definition& d, const Block_Words& w, const Block_Motion& motion,
-                                   const NC_Reading_Track* track, bool past_end, NC_Modal_State& state) {
-    const bool own_beam = track && track->Own_Beam;
-    Truth_Set after = Truth_Bit::Lost;
-    if (!motion.Beam_Unknown_After && track && track->Call_Truth) after = (*track->Call_Truth)(Truth_Of(state));
-    Give_Truth(after, own_beam, state);
+// leaves, which the course tells the next line (the beam of a program
+// that switches its own is lost till then). A return or a word the reader
+// cannot follow moves the tool, not the beam. A call may also leave another
+// motion in force, which the blocks after it that name none move by: the
+// one its body leaves, where the program holds the body (as the course
+// tells); the one before, where the body names none; else none known; past
+// the program's end too, where the blocks are not drawn but still move by
+// it. Kept out of line: most blocks call nothing.
+[[gnu::noinline]] void Follow_Call(const Definition& d, const Block_Words& w, const NC_Reading_Track* track,
+                                   bool past_end, NC_Modal_State& state) {
+    Give_Truth(Truth_Bit::Lost, track && track->Own_Beam, state);
     if (!w.Calls) return;
     const int16_t motion_after =
         track && !w.Tail_Names_Motion && track->From_Course ? track->Call_Motion : Course_Motion_Unknown;
@@ -251,7 +245,7 @@ inline void Follow_Program_Beam(const Definition& d, const Block_Words& w, const
         state.Beam_Lost = false;
     }
     if (motion.Beam_Unknown_After || motion.Calls) [[unlikely]]
-        Follow_Call(d, w, motion, track, past_end, state);
+        Follow_Call(d, w, track, past_end, state);
 }
 
 // Leaves the modal state as the block sets it: its words, applied as the

@@ -114,13 +114,12 @@ struct NC_Reading_Track {
     // every path brings to it (none where no path reaches it), and that the
     // run from the line before brings (a block that names no motion word
     // moves by the motion each path brings, and is drawn as that run makes
-    // it), what the
-    // body its call enters does to that truth, and the motion that body
-    // leaves in force (see Course_Line::Motion). Without a course a call
-    // leaves both unknown.
+    // it), and the motion the body its call enters leaves in force (see
+    // Course_Line::Motion). Without a course a call leaves it unknown, and
+    // the beam of a program that switches its own lost, until the course
+    // tells the next line's.
     bool From_Course = false;
     Truth_Set Truth = 0, Straight_Truth = 0;
-    const Set_Map* Call_Truth = nullptr;
     int16_t Call_Motion = Course_Motion_Unknown;
 };
 

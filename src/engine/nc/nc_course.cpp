@@ -406,8 +406,8 @@ const Set_Map* NC_Course::Truth_After_Call(std::size_t k) const {
     return &body.Map[Slot(static_cast<int>(Domain::Truth))];
 }
 
-NC_Course::Dropped_Truth NC_Course::Truth_Of(const std::vector<uint8_t>& drop,
-                                             const std::vector<Block_Beam_Facts>& dropped, bool own_beam) const {
+std::vector<Truth_Set> NC_Course::Truth_Of(const std::vector<uint8_t>& drop,
+                                           const std::vector<Block_Beam_Facts>& dropped, bool own_beam) const {
     // The walk's maps hang on what it is asked: its bodies are worked out
     // again.
     for (Suffix& s : suffix_) s.Known[Slot(static_cast<int>(Domain::Dropped_Truth))] = false;
@@ -416,20 +416,9 @@ NC_Course::Dropped_Truth NC_Course::Truth_Of(const std::vector<uint8_t>& drop,
     walk.Dropped = &dropped;
     Arrivals truth;
     Solve(walk, truth, NC_Program_Run::Start(own_beam).Program);
-    Dropped_Truth result;
-    result.At.resize(lines_.Size());
-    for (std::size_t k = 0; k < lines_.Size(); ++k) result.At[k] = truth.All(k);
-    if (bodies_.empty()) return result;
-    result.After_Call.assign(lines_.Size(), Set_Map::Identity());
-    for (std::size_t k = 0; k < lines_.Size(); ++k) {
-        if (body_of_call_[k] < 0) continue;
-        const std::size_t entry = static_cast<std::size_t>(bodies_[static_cast<std::size_t>(body_of_call_[k])].Entry);
-        if (!in_region_[entry]) continue;
-        const Suffix& body = Suffix_Of(walk, entry);
-        result.After_Call[k] = body.Unknown ? (own_beam ? Set_Map::Constant(Truth_Bit::Lost) : Set_Map::Identity())
-                                            : body.Map[Slot(static_cast<int>(Domain::Dropped_Truth))];
-    }
-    return result;
+    std::vector<Truth_Set> all(lines_.Size());
+    for (std::size_t k = 0; k < all.size(); ++k) all[k] = truth.All(k);
+    return all;
 }
 
 // The lines each line is landed on from: the jumps to it, the calls of a

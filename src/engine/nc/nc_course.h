@@ -92,16 +92,9 @@ public:
     // The program's truth every path brings to each line where the lines
     // `drop` marks do as `dropped` tells instead of as the facts of the
     // course tell (a beam code the takeoff takes off), in a job that
-    // switches its own beam or not; and what the body each line calls does
-    // to it there (see Truth_After_Call), for the lines that call one the
-    // program holds.
-    struct Dropped_Truth {
-        std::vector<Truth_Set> At;
-        std::vector<Set_Map> After_Call;
-        const Set_Map* Call(std::size_t k) const { return After_Call.empty() || k >= After_Call.size() ? nullptr : &After_Call[k]; }
-    };
-    Dropped_Truth Truth_Of(const std::vector<uint8_t>& drop, const std::vector<Block_Beam_Facts>& dropped,
-                           bool own_beam) const;
+    // switches its own beam or not.
+    std::vector<Truth_Set> Truth_Of(const std::vector<uint8_t>& drop, const std::vector<Block_Beam_Facts>& dropped,
+                                    bool own_beam) const;
 
     // Whether the line before line k on the run ended the program only by
     // words after its ";" (see Need_Of_Block).

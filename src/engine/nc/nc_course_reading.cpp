@@ -21,7 +21,6 @@ Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& star
     if (course_) {
         track_.Truth = course_->Truth_At(k);
         track_.Straight_Truth = course_->Straight_Truth_At(k);
-        track_.Call_Truth = course_->Truth_After_Call(k);
         track_.Call_Motion = course_->Motion_After_Call(k);
     }
     const Decoded_Line* decoded = lines_ ? lines_->Words_Of(k) : nullptr;
