@@ -221,7 +221,7 @@ struct Beam_Code_Takeoff::Judge {
                                   course.May_Be_Landed_On(c) || course.May_Be_Landed_On(b), runs_on, block, scratch);
             // A jump or a call of the block lands where the paths landing
             // must be made to agree.
-            const NC_Course::Settling_Line settling = course.Line_Settling_Landings(b, Passing_Without(c), truth_now);
+            const NC_Course::Settling_Line settling = course.Line_Settling_Landings(b, Passing_Without(c), &job_now);
             if (settling.Settles) return settling.Line == line_code[c];
             return written.Switched && written.Line == line_code[c] && !written.Into_Block;
         }
@@ -255,8 +255,8 @@ struct Beam_Code_Takeoff::Judge {
     // What the builder writes at block u where the paths bring the truth
     // `truth` (all of them `truths`): whether it switches, and to what.
     std::pair<bool, Beam_Need> Written_At(std::size_t u, Truth_Set truth,
-                                          const std::vector<Truth_Set>* truths = nullptr) const {
-        const NC_Course::Settling_Line settling = course.Line_Settling_Landings(u, course.Beam_At(u), truths);
+                                          const NC_Course::Job_Asked* job = nullptr) const {
+        const NC_Course::Settling_Line settling = course.Line_Settling_Landings(u, course.Beam_At(u), job);
         if (settling.Settles) {
             if (!settling.Line) return {false, Beam_Need::Any};
             return {true, settling.Line == &d.BeamON_NC_Code ? Beam_Need::Lit : Beam_Need::Dark};
@@ -332,7 +332,7 @@ struct Beam_Code_Takeoff::Judge {
         std::vector<uint8_t> drop(n, 0);
         for (std::size_t k = 0; k < n; ++k) drop[k] = candidate[k] != None;
         const std::vector<Truth_Set> truth = course.Truth_Of(drop, dropped, own_beam);
-        truth_now = &truth;
+        job_now = {&drop, &dropped, &truth};
         bool kept = false;
         // Before a block no path from the line before reaches, the builder
         // keeps the truth the job's codes give it in their order.
@@ -358,7 +358,7 @@ struct Beam_Code_Takeoff::Judge {
         for (std::size_t u = 0; u < n; ++u) {
             const bool gone = candidate[u] == Line_Before || candidate[u] == Line_In_Order;
             if (gone || Written_Back_Here(u) || !Need_Hangs_On_Truth(facts[u], course.Runs_On(u))) continue;
-            if (course.Beam_At(u) != 0 && Written_At(u, truth[u], &truth) != Written_At(u, course.Truth_At(u)))
+            if (course.Beam_At(u) != 0 && Written_At(u, truth[u], &job_now) != Written_At(u, course.Truth_At(u)))
                 otherwise.push_back(u);
         }
         // Where it would write otherwise there, the last code before the
@@ -451,8 +451,9 @@ struct Beam_Code_Takeoff::Judge {
     std::vector<int32_t> stripped_at;
     std::vector<std::string> stripped;
     const std::string& Stripped(std::size_t b) const { return stripped[static_cast<std::size_t>(stripped_at[b])]; }
-    // The truth the job being judged brings each line.
-    const std::vector<Truth_Set>* truth_now = nullptr;
+    // The job being judged: the codes it takes off, and the truth it
+    // brings each line.
+    NC_Course::Job_Asked job_now;
     bool in_order_matters = false;
     // What the builder writes in the order the blocks stand for the job
     // read, every code kept.

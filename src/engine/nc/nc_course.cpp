@@ -171,7 +171,7 @@ uint8_t NC_Course::Apply(const Walk& walk, std::size_t k, uint8_t set, bool befo
     const bool lit_before = beam && light_before_[k];
     if (lit_before) set = Beam_Bit::On;
     const Block_Beam_Facts* of = &(*walk.Facts)[k];
-    if (walk.Of == Domain::Dropped_Truth && k < walk.Drop->size() && (*walk.Drop)[k]) of = &(*walk.Dropped)[k];
+    if (walk.Drop && k < walk.Drop->size() && (*walk.Drop)[k]) of = &(*walk.Dropped)[k];
     // Most lines switch nothing and call nothing, or are steps drawn from
     // their figures: told at once, as Need_Of_Block, Must_Switch and the
     // maps after a block tell them.
@@ -461,9 +461,9 @@ void NC_Course::Index_Landings() {
 
 // Whether line t needs a beam-on in its block for the paths that land on
 // it bringing `landing`.
-bool NC_Course::Needs_Beam_On_In_Block(std::size_t t, Beam_Set landing, const std::vector<uint8_t>& truth) const {
-    const Block_Beam_Facts& facts = facts_[t];
-    const Beam_Need need = Need_Of_Block(facts, truth[t], runs_on_[t]);
+bool NC_Course::Needs_Beam_On_In_Block(std::size_t t, Beam_Set landing, const Job_Asked& job) const {
+    const Block_Beam_Facts& facts = Facts_In(job, t);
+    const Beam_Need need = Need_Of_Block(facts, (*job.Truth)[t], runs_on_[t]);
     return need == Beam_Need::Lit && (landing & (Beam_Bit::On | Beam_Bit::Unknown)) != 0 &&
            Lands_Needing_Code_In_Block(d_, facts, need, landing, lines_[t].Text);
 }
@@ -471,19 +471,20 @@ bool NC_Course::Needs_Beam_On_In_Block(std::size_t t, Beam_Set landing, const st
 // What a path from line s brings line t it lands on, where s is brought
 // `arriving`: a jump's beam after s, a call's beam entering the body, a
 // return's beam leaving it.
-uint8_t NC_Course::Landing_From(std::size_t s, std::size_t t, uint8_t arriving, const std::vector<uint8_t>& truth) const {
+uint8_t NC_Course::Landing_From(std::size_t s, std::size_t t, uint8_t arriving, const Job_Asked& job) const {
     Walk walk = Walk_Of(Domain::Beam);
-    walk.Truth = &truth;
+    walk.Truth = job.Truth;
+    walk.Drop = job.Drop;
+    walk.Dropped = job.Dropped;
     const int32_t b = body_of_call_[s];
     if (b >= 0 && static_cast<std::size_t>(bodies_[static_cast<std::size_t>(b)].Entry) == t)
         return Apply(walk, s, arriving, true);
     return Apply(walk, s, arriving, false);
 }
 
-// Whether line s moves nothing of its own (a jump, a call, a line of
+// Whether a block moves nothing of its own (a jump, a call, a line of
 // words that set the machine up): the beam it runs with changes no cut.
-bool NC_Course::Moves_Nothing(std::size_t s) const {
-    const Block_Beam_Facts& facts = facts_[s];
+bool NC_Course::Moves_Nothing(const Block_Beam_Facts& facts) const {
     return facts.Of == Block_Beam_Facts::Kind::Typed && !facts.Codes.Found && !facts.Lit && !facts.Drawn_Move &&
            !facts.Moves_Itself;
 }
@@ -497,19 +498,19 @@ bool NC_Course::Moves_Nothing(std::size_t s) const {
 // code in the block. Else none is, and a path that brings it lit runs the
 // beam-on while lit.
 NC_Course::Settling NC_Course::Settle(std::size_t t, std::size_t changed, uint8_t changed_brings,
-                                      const std::vector<uint8_t>& truth) const {
+                                      const Job_Asked& job) const {
     uint8_t landing = beam_.Landing(t);
     bool changed_is_source = false;
     for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i)
         if (landing_from_[i] == changed) changed_is_source = true;
     if (changed_is_source) landing = static_cast<uint8_t>(landing | changed_brings);
-    if (!Needs_Beam_On_In_Block(t, landing, truth)) return Settling::None;
+    if (!Needs_Beam_On_In_Block(t, landing, job)) return Settling::None;
     bool lit_can_darken = true, dark_can_light = true;
     for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i) {
         const std::size_t s = landing_from_[i];
-        const uint8_t brings = s == changed ? changed_brings : Landing_From(s, t, beam_.All(s), truth);
+        const uint8_t brings = s == changed ? changed_brings : Landing_From(s, t, beam_.All(s), job);
         if (!brings) continue;
-        const bool movable = Moves_Nothing(s);
+        const bool movable = Moves_Nothing(Facts_In(job, s));
         if ((brings & (Beam_Bit::On | Beam_Bit::Unknown)) != 0 && !dark_before_[s]) lit_can_darken &= movable;
         if ((brings & ~Beam_Bit::On) != 0 && !light_before_[s]) dark_can_light &= movable;
     }
@@ -518,17 +519,18 @@ NC_Course::Settling NC_Course::Settle(std::size_t t, std::size_t changed, uint8_
 }
 
 NC_Course::Settling_Line NC_Course::Line_Settling_Landings(std::size_t s, Beam_Set arriving,
-                                                          const std::vector<Truth_Set>* given) const {
+                                                          const Job_Asked* asked) const {
     Settling_Line settling;
     if (!has_beam_) return settling;
-    const std::vector<uint8_t>& truth = given ? *given : truth_at_;
+    Job_Asked job = asked ? *asked : Job_Asked{};
+    if (!job.Truth) job.Truth = &truth_at_;
     bool darken = dark_before_[s] != 0, light = light_before_[s] != 0;
-    if (!darken && !light && Moves_Nothing(s)) {
+    if (!darken && !light && Moves_Nothing(Facts_In(job, s))) {
         const Course_Line& line = lines_[s];
         auto settle = [&](std::size_t t) {
-            const uint8_t brings = Landing_From(s, t, arriving, truth);
+            const uint8_t brings = Landing_From(s, t, arriving, job);
             if (!brings) return;
-            const Settling how = Settle(t, s, brings, truth);
+            const Settling how = Settle(t, s, brings, job);
             if (how == Settling::Darken_Lit && (brings & (Beam_Bit::On | Beam_Bit::Unknown)) != 0) darken = true;
             else if (how == Settling::Light_Dark && (brings & ~Beam_Bit::On) != 0) light = true;
         };
@@ -557,11 +559,12 @@ bool NC_Course::Settle_Landings() {
     bool found = false;
     for (std::size_t t = 0; t < lines_.Size(); ++t) {
         if (landing_from_at_[t] == landing_from_at_[t + 1]) continue;
-        const Settling how = Settle(t, SIZE_MAX, 0, truth_at_);
+        const Job_Asked own{nullptr, nullptr, &truth_at_};
+        const Settling how = Settle(t, SIZE_MAX, 0, own);
         if (how == Settling::None) continue;
         for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i) {
             const std::size_t s = landing_from_[i];
-            const uint8_t brings = Landing_From(s, t, beam_.All(s), truth_at_);
+            const uint8_t brings = Landing_From(s, t, beam_.All(s), own);
             if (how == Settling::Darken_Lit && (brings & (Beam_Bit::On | Beam_Bit::Unknown)) != 0 && !dark_before_[s] &&
                 !light_before_[s]) {
                 dark_before_[s] = 1;

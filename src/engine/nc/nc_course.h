@@ -121,8 +121,15 @@ public:
         bool Settles = false;
         const std::string* Line = nullptr;
     };
-    Settling_Line Line_Settling_Landings(std::size_t s, Beam_Set arriving,
-                                         const std::vector<Truth_Set>* truth = nullptr) const;
+    // The job the course's lines give where the lines `Drop` marks do as
+    // `Dropped` tells instead of as the facts of the course tell (see
+    // Truth_Of), and the paths bring each line the truth `Truth`.
+    struct Job_Asked {
+        const std::vector<uint8_t>* Drop = nullptr;
+        const std::vector<Block_Beam_Facts>* Dropped = nullptr;
+        const std::vector<Truth_Set>* Truth = nullptr;
+    };
+    Settling_Line Line_Settling_Landings(std::size_t s, Beam_Set arriving, const Job_Asked* job = nullptr) const;
 
     // The lines the walks took, every time each was taken: the work of the
     // course, which grows with the lines and jumps of the program.
@@ -186,11 +193,14 @@ private:
     void Solve(const Walk& walk, Arrivals& into, uint8_t start) const;
     Walk Walk_Of(Domain domain) const;
     void Index_Landings();
-    bool Needs_Beam_On_In_Block(std::size_t t, Beam_Set landing, const std::vector<uint8_t>& truth) const;
-    uint8_t Landing_From(std::size_t s, std::size_t t, uint8_t arriving, const std::vector<uint8_t>& truth) const;
-    bool Moves_Nothing(std::size_t s) const;
+    const Block_Beam_Facts& Facts_In(const Job_Asked& job, std::size_t k) const {
+        return job.Drop && k < job.Drop->size() && (*job.Drop)[k] ? (*job.Dropped)[k] : facts_[k];
+    }
+    bool Needs_Beam_On_In_Block(std::size_t t, Beam_Set landing, const Job_Asked& job) const;
+    uint8_t Landing_From(std::size_t s, std::size_t t, uint8_t arriving, const Job_Asked& job) const;
+    bool Moves_Nothing(const Block_Beam_Facts& facts) const;
     enum class Settling : uint8_t { None, Darken_Lit, Light_Dark };
-    Settling Settle(std::size_t t, std::size_t changed, uint8_t changed_brings, const std::vector<uint8_t>& truth) const;
+    Settling Settle(std::size_t t, std::size_t changed, uint8_t changed_brings, const Job_Asked& job) const;
     bool Settle_Landings();
 
     const Definition& d_;
