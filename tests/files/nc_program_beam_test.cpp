@@ -99,8 +99,10 @@ struct Beam_Program {
     // drawn.
     bool own_beam = false;
     Codes codes = Codes::Subprogram_Calls;
-    // The steps that must be drawn as cuts, from the first.
+    // The steps that must be drawn as cuts, from the first; or that none
+    // may be.
     std::vector<int16_t> cuts = {};
+    bool no_cuts = false;
 };
 
 void PrintTo(const Beam_Program& c, std::ostream* out) { *out << c.name; }
@@ -124,7 +126,7 @@ TEST_P(Program_Beam, IsCutWhereItIsDrawnAndSavedTheSame) {
 
     std::vector<int16_t> cuts;
     for (const testing::Drawn_Cut& cut : testing::Drawn_Cuts(d())) cuts.push_back(cut.Step);
-    if (!c.cuts.empty()) {
+    if (!c.cuts.empty() || c.no_cuts) {
         EXPECT_EQ(cuts, c.cuts);
     }
     for (const Semicolon_Reading reading : Both_Readings) {
@@ -170,8 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
         Beam_Program{"return_by_number_after_a_semicolon",
                      {"G90G92X0.Y0.;", "N10G00X10.Y10.;", "G01X20.Y10.F500;", "G01X30.Y10.;M99P10", "G00X50.Y50.;",
                       "G01X60.Y50.;"}},
-        Beam_Program{"cut_landed_on_under_the_default_motion",
-                     {"N240X90.9Y46.1;", "G00X0.Y0.;", "GOTO240;"}, false, Codes::Subprogram_Calls, {1}},
+        // A block that names no motion word of its own, which the run
+        // comes to under the default feed and a jump under a rapid: a cut
+        // on one path, a rapid on the other, drawn as neither.
+        Beam_Program{"block_landed_on_under_another_motion",
+                     {"N240X90.9Y46.1;", "G00X0.Y0.;", "GOTO240;"}, false, Codes::Subprogram_Calls, {}, true},
         // An end that stands only after the ";": a control that reads on
         // makes the later moves dark.
         Beam_Program{"end_after_a_semicolon",

@@ -32,6 +32,7 @@ NC_Course::NC_Course(const Definition& d, const Course_Lines& lines) : d_(d), li
     for (const Course_Line& line : lines.Lines()) facts_.push_back(Facts_Of_Line(line));
     Find_Structure();
     Solve(Walk_Of(Domain::Truth), truth_, NC_Program_Run::Start(own_beam_).Program);
+    Solve_Motion();
 }
 
 NC_Course::NC_Course(const Definition& d, const Course_Lines& lines, std::vector<Block_Beam_Facts> facts,
@@ -41,6 +42,7 @@ NC_Course::NC_Course(const Definition& d, const Course_Lines& lines, std::vector
     Find_Structure();
     const NC_Program_Run start = NC_Program_Run::Start(own_beam_);
     Solve(Walk_Of(Domain::Truth), truth_, start.Program);
+    Solve_Motion();
     truth_at_.resize(lines.Size());
     for (std::size_t k = 0; k < lines.Size(); ++k) truth_at_[k] = truth_.All(k);
     Solve(Walk_Of(Domain::Beam), beam_, start.Beam);
@@ -163,8 +165,40 @@ int16_t NC_Course::Line_Motion(std::size_t k) const {
 
 // What line k does to a set on a path through it, up to the call it makes
 // where `before_call`, else its call's body included.
+// The motions in force, as a set: one member for each of the table's
+// motion words, one for a motion not known.
+uint8_t NC_Course::Motion_Bit(int16_t motion) const {
+    if (motion == Op_Straight_Move || motion == Op_Straight_Cut || motion == Op_Arc_CW || motion == Op_Arc_CCW)
+        return static_cast<uint8_t>(1u << motion);
+    return 1u << 6;
+}
+
+// The motion in force after line k on a path that brings `set`: the one its
+// words put in force, then what its call's body leaves (not known after a
+// body the program does not hold).
+uint8_t NC_Course::Motion_After(std::size_t k, uint8_t set, bool before_call) const {
+    const int16_t own = Line_Motion(k);
+    if (own != Course_Motion_Unchanged) set = Motion_Bit(own);
+    if (before_call || !lines_[k].Calls || (*Walk_Of(Domain::Truth).Facts)[k].Of == Block_Beam_Facts::Kind::Runs_Nothing)
+        return set;
+    const int16_t body = Motion_After_Call(k);
+    return body == Course_Motion_Unchanged ? set : Motion_Bit(body);
+}
+
+// The motions every path brings each line, where paths meet: a program
+// that never leaves the order its lines stand in has one at every line.
+void NC_Course::Solve_Motion() {
+    if (bodies_.empty() && !lines_.Has_Edges()) return;
+    const NC_Modal_State start_state = Start_NC_Modal_State(d_);
+    uint8_t start = 1u << 6;
+    for (const int16_t operation : {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CW, Op_Arc_CCW})
+        if (Same_Code_Word(start_state.Agroup_Gcode, Motion_Code_Word(d_, operation))) start = Motion_Bit(operation);
+    Solve(Walk_Of(Domain::Motion), motion_, start);
+}
+
 uint8_t NC_Course::Apply(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const {
     if (set == 0) return 0;
+    if (walk.Of == Domain::Motion) return Motion_After(k, set, before_call);
     const bool beam = walk.Of == Domain::Beam;
     if (beam && dark_before_[k] && (set & (Beam_Bit::On | Beam_Bit::Unknown)) != 0) set = Beam_Bit::Off;
     // Lit on a line before it, the line passes the beam on as it is.
@@ -358,7 +392,10 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
         const Body& body = bodies_[static_cast<std::size_t>(b)];
         // The body is entered again with what it leaves, as often as the
         // call runs it.
-        if (lines_[k].Call.Times > 1 && in_region_[static_cast<std::size_t>(body.Entry)]) {
+        if (lines_[k].Call.Times > 1 && in_region_[static_cast<std::size_t>(body.Entry)] && walk.Of == Domain::Motion) {
+            const int16_t left = Motion_After_Call(k);
+            if (left != Course_Motion_Unchanged) enters = static_cast<uint8_t>(enters | Motion_Bit(left));
+        } else if (lines_[k].Call.Times > 1 && in_region_[static_cast<std::size_t>(body.Entry)]) {
             const Suffix& once = Suffix_Of(walk, static_cast<std::size_t>(body.Entry));
             uint8_t again = enters;
             for (int t = 1; t < std::min<int>(lines_[k].Call.Times, Most_Runs); ++t) {

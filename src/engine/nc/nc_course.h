@@ -74,6 +74,13 @@ public:
     bool Landed_On(std::size_t k) const {
         return landed_on_[k] || truth_.Landing(k) != 0 || (has_beam_ && beam_.Landing(k) != 0);
     }
+    // Whether the paths that reach line k bring it different motions in
+    // force, or one not known: a block that names no motion word of its
+    // own moves by each path's, which the drawing cannot show as one.
+    bool Motion_Differs(std::size_t k) const {
+        const uint8_t motions = k < motion_.Straight.size() ? motion_.All(k) : 0;
+        return (motions & (motions - 1)) != 0;
+    }
     // What the course tells the builder of line k (see Block_Setting): what
     // each path brings, and where a jump may land.
     void Fill_Setting(std::size_t k, Block_Setting& setting) const;
@@ -136,7 +143,7 @@ public:
     std::size_t Visited() const { return visited_; }
 
 private:
-    enum class Domain : uint8_t { Truth, Beam, Dropped_Truth };
+    enum class Domain : uint8_t { Truth, Beam, Dropped_Truth, Motion };
     // What the paths bring to each line, in one domain: from the line
     // before on the run, by a jump, by a call entering a body at the line
     // its number leads, and through a body the line stands in.
@@ -223,7 +230,10 @@ private:
     // Settle_Landings).
     std::vector<uint8_t> dark_before_, light_before_;
     mutable std::vector<Suffix> suffix_;
-    Arrivals truth_, beam_;
+    Arrivals truth_, beam_, motion_;
+    uint8_t Motion_Bit(int16_t motion) const;
+    uint8_t Motion_After(std::size_t k, uint8_t set, bool before_call) const;
+    void Solve_Motion();
     std::vector<uint8_t> truth_at_;
     Beam_Set end_beam_ = 0;
     mutable std::size_t visited_ = 0;

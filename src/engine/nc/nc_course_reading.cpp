@@ -19,6 +19,10 @@ Course_Reading::Course_Reading(Definition& d, Services& s, const Course_Lines* l
 Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& start_work, std::string_view block,
                                      bool& convert_error_flag) {
     if (course_) {
+        // Where the paths that meet here bring different motions, a block
+        // naming none of its own moves by each path's: not drawn.
+        if (course_->Motion_Differs(k) && lines_ && (*lines_)[k].Motion == Course_Motion_Unchanged)
+            modal_.Motion_Known = false;
         track_.Truth = course_->Truth_At(k);
         track_.Straight_Truth = course_->Straight_Truth_At(k);
         track_.Call_Motion = course_->Motion_After_Call(k);
