@@ -1,0 +1,267 @@
+// A program's own beam codes through a read and a save: each code is taken
+// off only where the save writes that very code back at that very place,
+// so that what a path the editor does not draw needs stays the program's
+// own. Each program is read under the built-in codes, M103/M104 and M3/M5,
+// saved plain and numbered, cut again by the tests' own machine on every
+// path under both readings of ';', and saved again the same. No saved
+// block holds two beam codes, and every number a jump, a call or a return
+// of the program read names leads a line of the save.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/nc/nc_modal_state.h"
+#include "engine/nc_test_env.h"
+#include "files/nc_program_reader.h"
+#include "support/cut_check.h"
+#include "support/program_lines.h"
+
+namespace marvok {
+namespace {
+
+using testing::Check_Two_Truths;
+using testing::Semicolon_Reading;
+
+enum class Codes { Subprogram_Calls, M_Words, Torch_Words };
+
+void Use_Codes(Definition& d, Services& s, Codes codes) {
+    if (codes != Codes::Subprogram_Calls) {
+        d.MetalBeamON = codes == Codes::M_Words ? "M103" : "M3";
+        d.MetalBeamOFF = codes == Codes::M_Words ? "M104" : "M5";
+        d.UseGCordAndSubProgramNoWithBeamOnOff = false;
+    }
+    Set_NCCode_of_BeamONOFF(d, s);
+}
+
+const char* Codes_Name(Codes codes) {
+    return codes == Codes::Subprogram_Calls ? "calls" : codes == Codes::M_Words ? "m103_m104" : "m3_m5";
+}
+
+// The lines with "{ON}" and "{OFF}" put as the codes in force, as a file
+// holds them.
+std::string Program_Of(const Definition& d, const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::string line : lines) {
+        for (const auto& [mark, code] : {std::pair<std::string, std::string>{"{ON}", d.BeamON_NC_Code},
+                                         std::pair<std::string, std::string>{"{OFF}", d.BeamOFF_NC_Code}})
+            for (std::size_t at = line.find(mark); at != std::string::npos; at = line.find(mark))
+                line.replace(at, mark.size(), code);
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+// ---- Words read as a control reads them, apart from the editor's reader ----
+
+struct Word {
+    char Letter;
+    std::string Value;  // its digits, leading zeros and a trailing point dropped
+};
+
+// The words of a line up to its first ";" outside a comment, comments and
+// blanks aside, each a letter and what follows it up to the next letter.
+std::vector<Word> Words_Of(std::string_view line) {
+    std::vector<Word> words;
+    bool comment = false;
+    for (const char raw : line) {
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(raw)));
+        if (comment) {
+            comment = c != ')';
+            continue;
+        }
+        if (c == '(') comment = true;
+        else if (c == ';') break;
+        else if (c >= 'A' && c <= 'Z') words.push_back({c, {}});
+        else if (c != ' ' && !words.empty()) words.back().Value += c;
+    }
+    for (Word& w : words) {
+        if (!w.Value.empty() && w.Value.back() == '.') w.Value.pop_back();
+        const std::size_t digit = w.Value.find_first_not_of('0');
+        w.Value = digit == std::string::npos ? (w.Value.empty() ? "" : "0") : w.Value.substr(digit);
+    }
+    return words;
+}
+
+// How many times the words of `code` stand one after another in the line.
+int Count_Code(std::string_view line, std::string_view code) {
+    const std::vector<Word> words = Words_Of(line), code_words = Words_Of(code);
+    int count = 0;
+    for (std::size_t k = 0; k + code_words.size() <= words.size(); ++k) {
+        bool same = true;
+        for (std::size_t j = 0; j < code_words.size() && same; ++j)
+            same = words[k + j].Letter == code_words[j].Letter && words[k + j].Value == code_words[j].Value;
+        count += same;
+    }
+    return count;
+}
+
+// The numbers the program's jumps, calls of its blocks and returns name: a
+// GOTO's, an M99 P's, an M96 P's, an M97 P's, an M98 H's or Q's.
+std::vector<std::string> Named_Numbers(const std::string& text) {
+    std::vector<std::string> named;
+    for (const std::string& line : testing::Program_Lines(text)) {
+        std::string_view rest = line;
+        if (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+        const std::vector<Word> words = Words_Of(rest);
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            const Word& w = words[k];
+            const bool m = w.Letter == 'M';
+            const bool names_by_p = m && (w.Value == "99" || w.Value == "96" || w.Value == "97");
+            const bool names_by_h_or_q = m && w.Value == "98";
+            for (std::size_t j = k + 1; j < words.size(); ++j) {
+                if ((names_by_p && words[j].Letter == 'P') ||
+                    (names_by_h_or_q && (words[j].Letter == 'H' || words[j].Letter == 'Q')))
+                    named.push_back(words[j].Value);
+            }
+        }
+        for (std::size_t at = line.find("GOTO"); at != std::string::npos; at = line.find("GOTO", at + 4)) {
+            std::string digits;
+            for (std::size_t k = at + 4; k < line.size() && std::isdigit(static_cast<unsigned char>(line[k])); ++k)
+                digits += line[k];
+            const std::size_t digit = digits.find_first_not_of('0');
+            if (!digits.empty()) named.push_back(digit == std::string::npos ? "0" : digits.substr(digit));
+        }
+    }
+    return named;
+}
+
+// Whether a line of the text leads with the number, as its first word (or
+// first after a "/").
+bool Leads_A_Line(const std::string& text, const std::string& number) {
+    for (const std::string& line : testing::Program_Lines(text)) {
+        std::string_view rest = line;
+        if (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+        const std::vector<Word> words = Words_Of(rest);
+        if (!words.empty() && words.front().Letter == 'N' && words.front().Value == number) return true;
+    }
+    return false;
+}
+
+// ---- The programs -------------------------------------------------------------------
+
+struct Own_Codes_Program {
+    const char* name;
+    std::vector<std::string> lines;  // "{ON}" and "{OFF}" stand for the codes in force
+    // The program is saved line for line as it was read (a ";" ending a
+    // line aside).
+    bool saved_as_read = false;
+};
+
+void PrintTo(const Own_Codes_Program& c, std::ostream* out) { *out << c.name; }
+
+const std::vector<Own_Codes_Program>& Own_Codes_Programs() {
+    static const std::vector<Own_Codes_Program> programs{
+        // A pierce routine called, then a Z move to cut height: the beam
+        // the routine lit stays on, the program's only code stays its own.
+        {"pierce_call_then_a_z_move",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G00Z3.8;", "M98P9100;", "G00Z1.6;", "G01X50.Y10.F2400;",
+          "G01X50.Y40.;", "{OFF};", "G00Z25.;", "G00X0.Y0.;", "M30;"},
+         true},
+        // Numbered code lines a call, a jump or a return names.
+        {"numbered_code_line_a_local_call_names",
+         {"G90G92X0.Y0.", "G00X16.Y35.", "M97P500", "G01X20.Y35.F2500", "G01X20.Y50.", "{OFF}", "G00X0.Y0.", "M30",
+          "N500{ON}", "G04P300", "M99"}},
+        {"numbered_code_line_a_call_by_h_names",
+         {"G90G92X0.Y0.", "G00X16.Y35.", "M98H500", "G01X20.Y35.F2500", "G01X20.Y50.", "{OFF}", "G00X0.Y0.", "M30",
+          "N500{ON}", "G04P300", "M99"}},
+        {"numbered_code_line_a_call_by_q_names",
+         {"G90G92X0.Y0.", "G00X16.Y35.", "M98Q500", "G01X20.Y35.F2500", "G01X20.Y50.", "{OFF}", "G00X0.Y0.", "M30",
+          "N500{ON}", "G04P300", "M99"}},
+        {"numbered_code_line_a_goto_names",
+         {"G90G92X0.Y0.", "G00X10.Y10.", "{ON}", "G01X20.Y10.F1000", "N40{OFF}", "G00X30.Y30.", "{ON}",
+          "G01X40.Y30.", "GOTO40", "M30"}},
+        {"numbered_code_line_a_branch_names",
+         {"G90G92X0.Y0.", "G00X10.Y10.", "{ON}", "G01X20.Y10.F1000", "N40{OFF}", "G00X30.Y30.", "{ON}",
+          "G01X40.Y30.", "M96P40Q1", "{OFF}", "M30"}},
+        {"numbered_code_line_a_return_names",
+         {"G90G92X0.Y0.", "G00X10.Y10.", "M98P1000", "N40{OFF}", "G00X30.Y30.", "M30", "O1000", "{ON}",
+          "G91G01X5.Y0.F1000", "G90", "M99P40"}},
+        // A number a jump or a call on a "/" line names: with block skip
+        // off, the control runs it.
+        {"number_a_skipped_return_names",
+         {"G90G92X0.Y0.", "N10G00X16.Y35.", "{ON}", "G01X20.Y35.F2500", "G01X20.Y50.", "{OFF}", "G00X100.Y0.",
+          "G92X0.Y0.", "/M99P10", "G00X0.Y0.", "M30"}},
+        {"number_a_skipped_call_names",
+         {"G90G92X0.Y0.", "G00X16.Y35.", "/M97P500", "{ON}", "G01X20.Y35.F2500", "{OFF}", "G00X0.Y0.", "M30",
+          "N500G04P300", "M99"}},
+        {"number_a_skipped_goto_names",
+         {"G90G92X0.Y0.", "G00X10.Y10.", "N40{ON}", "G01X20.Y10.F1000", "{OFF}", "G00X30.Y30.", "/GOTO40", "M30"}},
+        // A body reached lit and dark, in a program with no codes of its
+        // own: one code in a block, no beam-on while the beam is on.
+        {"body_called_after_a_rapid_and_after_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98H700;", "G01X30.Y10.F1000;", "M98H700;", "G00X0.Y0.;", "M30;",
+          "N700G91G01X4.Y0.F1000;", "G90;", "M99;"}},
+        {"body_run_twice_leaving_the_beam_on",
+         {"G90;", "G92X0.Y0.;", "G00X20.Y20.;", "M98P4001L2;", "G00X0.Y0.;", "M30;", "O4001;",
+          "G91G01X4.Y0.F1000;", "G90;", "M99;"}},
+        // A block a jump lands on that names no motion word of its own: a
+        // cut on the run, a rapid after the jump.
+        {"jump_target_under_another_motion",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};", "G01X20.Y10.F1000;", "N20X30.Y10.;", "G01X30.Y20.;",
+          "{OFF};", "G00X50.Y50.;", "GOTO20;", "M30;"}},
+        // A local pierce body whose numbered code line holds a comment.
+        {"pierce_body_whose_code_line_holds_a_comment",
+         {"G90G92X0.Y0.", "G00X16.Y35.", "M97P900", "G01X20.Y35.F2500", "G01X20.Y50.", "{OFF}", "G00X0.Y0.", "M30",
+          "N900{ON}(PIERCE)", "G04P300", "M99"},
+         true},
+    };
+    return programs;
+}
+
+class Own_Codes_Saved : public ::testing::TestWithParam<std::tuple<Own_Codes_Program, Codes>> {};
+
+TEST_P(Own_Codes_Saved, KeepWhatEveryPathCutsAndSettle) {
+    const auto& [c, codes] = GetParam();
+    testing::NC_Env env;
+    Definition& d = env.d();
+    Use_Codes(d, env.S, codes);
+    const std::string text = Program_Of(d, c.lines);
+    const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, text);
+    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+    for (const bool numbered : {false, true}) {
+        SCOPED_TRACE(numbered ? "numbered" : "plain");
+        d.WriteSequenceNo = numbered;
+        const std::string saved = env.Save_Job(read.Records);
+        SCOPED_TRACE(saved);
+        for (const Semicolon_Reading reading : {Semicolon_Reading::Ends_Block, Semicolon_Reading::Begins_Comment}) {
+            SCOPED_TRACE(reading == Semicolon_Reading::Ends_Block ? "';' ends the block" : "';' begins a comment");
+            EXPECT_EQ(Check_Two_Truths(d, text, saved, reading, true), std::vector<std::string>{});
+        }
+        for (const std::string& line : testing::Program_Lines(saved))
+            EXPECT_LE(Count_Code(line, d.BeamON_NC_Code) + Count_Code(line, d.BeamOFF_NC_Code), 1) << line;
+        for (const std::string& number : Named_Numbers(text)) EXPECT_TRUE(Leads_A_Line(saved, number)) << "N" << number;
+        if (c.saved_as_read && !numbered) {
+            std::vector<std::string> as_read = testing::Program_Lines(text);
+            while (!as_read.empty() && as_read.back().empty()) as_read.pop_back();
+            std::vector<std::string> lines = testing::Program_Lines(saved);
+            ASSERT_EQ(lines.size(), as_read.size());
+            auto without_end_mark = [](std::string line) {
+                if (!line.empty() && line.back() == ';') line.pop_back();
+                return line;
+            };
+            for (std::size_t k = 0; k < lines.size(); ++k)
+                EXPECT_EQ(without_end_mark(lines[k]), without_end_mark(as_read[k]));
+        }
+        const NC_File_Read_Result again = Read_NC_Program_Bytes(d, env.S, saved);
+        ASSERT_TRUE(again.Ok()) << "line " << again.Line << ": " << again.Block;
+        EXPECT_EQ(env.Save_Job(again.Records), saved);
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Own_Codes_Saved,
+                         ::testing::Combine(::testing::ValuesIn(Own_Codes_Programs()),
+                                            ::testing::Values(Codes::Subprogram_Calls, Codes::M_Words,
+                                                              Codes::Torch_Words)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    Codes_Name(std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace marvok
