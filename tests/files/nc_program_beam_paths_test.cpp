@@ -3,11 +3,15 @@
 // elsewhere, local bodies in the main run and after the end, nested, bodies
 // that leave a feed or an arc for the blocks after the call, LinuxCNC
 // subroutines, jumps and conditional jumps, a GOTO after a ';', beam codes
-// after a ';', feeds made with the beam off and rapids made with it on): each
+// after a ';', feeds made with the beam off and rapids made with it on,
+// numbered code lines that jumps and calls name, jumps and calls on "/"
+// lines, the Z moves after a pierce call, bodies called after a feed and
+// after a rapid): each
 // is read as a new job, saved, and cut again by the tests' machine on every
 // path it takes under both readings of ';'.
 // The save lights what the program lit and nothing else, adds no beam-on
-// while the beam is on, and is written the same at the next save.
+// while the beam is on, holds no block with two beam codes, keeps every
+// number a jump or call names, and is written the same at the next save.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -19,6 +23,8 @@
 #include "engine/nc_test_env.h"
 #include "files/nc_program_reader.h"
 #include "support/cut_check.h"
+#include "support/program_lines.h"
+#include "support/program_words.h"
 
 namespace marvok {
 namespace {
@@ -103,7 +109,7 @@ private:
     std::string Arc_End() { return Point() + "R500.;"; }
 
     void Part() {
-        switch (Pick(0, 19)) {
+        switch (Pick(0, 23)) {
             case 0:  // drawn cuts
                 Line("G00" + Point() + ";");
                 Line("{ON};");
@@ -314,6 +320,72 @@ private:
                 Line("{OFF};");
                 break;
             }
+            case 20: {  // a numbered code line a jump, a branch or a local call names
+                const int n = next_number_++;
+                Line("G00" + Point() + ";");
+                Line("{ON};");
+                Line("G01" + Point() + "F1000;");
+                switch (Pick(0, 2)) {
+                    case 0:
+                        Line("N" + std::to_string(n) + "{OFF};");
+                        Line("G00" + Point() + ";");
+                        Line("{ON};");
+                        Line("G01" + Point() + ";");
+                        Line((Pick(0, 1) == 0 ? "M96P" + std::to_string(n) + "Q1;" : "GOTO" + std::to_string(n) + ";"));
+                        Line("{OFF};");
+                        break;
+                    default:
+                        Line("{OFF};");
+                        Line("G00" + Point() + ";");
+                        Line((Pick(0, 1) == 0 ? "M97P" : "M98H") + std::to_string(n) + ";");
+                        Line("G01" + Point() + "F2500;");
+                        Line("{OFF};");
+                        bodies_.push_back("N" + std::to_string(n) + "{ON};");
+                        bodies_.push_back("G04P300;");
+                        bodies_.push_back("M99;");
+                        break;
+                }
+                break;
+            }
+            case 21: {  // a jump or a call on a "/" line
+                if (jump_ && Pick(0, 1) == 0) {
+                    Line("G00" + Point() + ";");
+                    Line((Pick(0, 1) == 0 ? "/GOTO" : "/M99P") + std::to_string(*jump_) + ";");
+                    break;
+                }
+                const int n = next_number_++;
+                Line("G00" + Point() + ";");
+                Line("/M97P" + std::to_string(n) + ";");
+                Line("{ON};");
+                Line("G01" + Point() + "F1000;");
+                Line("{OFF};");
+                bodies_.push_back("N" + std::to_string(n) + "G04P300;");
+                bodies_.push_back("M99;");
+                break;
+            }
+            case 22:  // a pierce call, then the Z moves to cut height
+                Line("G00" + Point() + ";");
+                Line("G00Z3.8;");
+                Line("M98P9100;");
+                Line("G00Z1.6;");
+                Line("G01" + Point() + "F2400;");
+                Line("G01" + Point() + ";");
+                Line("{OFF};");
+                Line("G00Z25.;");
+                break;
+            case 23: {  // a body called after a rapid and after a feed
+                const int n = next_number_++;
+                Line("G00" + Point() + ";");
+                Line((Pick(0, 1) == 0 ? "M98H" : "M97P") + std::to_string(n) + ";");
+                Line("{ON};");
+                Line("G01" + Point() + "F1000;");
+                Line((Pick(0, 1) == 0 ? "M98H" : "M97P") + std::to_string(n) + ";");
+                Line("{OFF};");
+                bodies_.push_back("N" + std::to_string(n) + "G91G01X4.Y0.F1000;");
+                bodies_.push_back("G90;");
+                bodies_.push_back("M99;");
+                break;
+            }
             case 18:  // a call of a body elsewhere, a feed right after it
                 Line("G00" + Point() + ";");
                 Line("{ON};");
@@ -323,7 +395,7 @@ private:
                 Line("{OFF};");
                 Line("G00" + Point() + ";");
                 break;
-            default: {  // a call of a LinuxCNC subroutine after the end
+            case 19: {  // a call of a LinuxCNC subroutine after the end
                 const std::string name = "o<hole" + std::to_string(next_number_++) + ">";
                 named_ = true;
                 Line("G00" + Point() + ";");
@@ -403,6 +475,18 @@ TEST(Program_Beam_Paths, RandomProgramsKeepTheirBeamOnEveryPath) {
                 const std::string saved_again = env.Save_Job(again.Records);
                 EXPECT_EQ(saved_again, saved);
                 failed |= saved_again != saved;
+                // One beam code in a block at most; every number the
+                // program's jumps and calls name still leads a line.
+                for (const std::string& line : testing::Program_Lines(saved)) {
+                    const int codes_in_block =
+                        testing::Count_Code(line, d.BeamON_NC_Code) + testing::Count_Code(line, d.BeamOFF_NC_Code);
+                    EXPECT_LE(codes_in_block, 1) << line;
+                    failed |= codes_in_block > 1;
+                }
+                for (const std::string& number : testing::Named_Numbers(text)) {
+                    EXPECT_TRUE(testing::Leads_A_Line(saved, number)) << "N" << number;
+                    failed |= !testing::Leads_A_Line(saved, number);
+                }
                 EXPECT_TRUE(env.Messages.Shown.empty());
                 failures += failed;
             }

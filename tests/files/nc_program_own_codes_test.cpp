@@ -8,7 +8,6 @@
 // of the program read names leads a line of the save.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -20,11 +19,15 @@
 #include "files/nc_program_reader.h"
 #include "support/cut_check.h"
 #include "support/program_lines.h"
+#include "support/program_words.h"
 
 namespace marvok {
 namespace {
 
 using testing::Check_Two_Truths;
+using testing::Count_Code;
+using testing::Leads_A_Line;
+using testing::Named_Numbers;
 using testing::Semicolon_Reading;
 
 enum class Codes { Subprogram_Calls, M_Words, Torch_Words };
@@ -54,92 +57,6 @@ std::string Program_Of(const Definition& d, const std::vector<std::string>& line
         text += line + "\r\n";
     }
     return text;
-}
-
-// ---- Words read as a control reads them, apart from the editor's reader ----
-
-struct Word {
-    char Letter;
-    std::string Value;  // its digits, leading zeros and a trailing point dropped
-};
-
-// The words of a line up to its first ";" outside a comment, comments and
-// blanks aside, each a letter and what follows it up to the next letter.
-std::vector<Word> Words_Of(std::string_view line) {
-    std::vector<Word> words;
-    bool comment = false;
-    for (const char raw : line) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(raw)));
-        if (comment) {
-            comment = c != ')';
-            continue;
-        }
-        if (c == '(') comment = true;
-        else if (c == ';') break;
-        else if (c >= 'A' && c <= 'Z') words.push_back({c, {}});
-        else if (c != ' ' && !words.empty()) words.back().Value += c;
-    }
-    for (Word& w : words) {
-        if (!w.Value.empty() && w.Value.back() == '.') w.Value.pop_back();
-        const std::size_t digit = w.Value.find_first_not_of('0');
-        w.Value = digit == std::string::npos ? (w.Value.empty() ? "" : "0") : w.Value.substr(digit);
-    }
-    return words;
-}
-
-// How many times the words of `code` stand one after another in the line.
-int Count_Code(std::string_view line, std::string_view code) {
-    const std::vector<Word> words = Words_Of(line), code_words = Words_Of(code);
-    int count = 0;
-    for (std::size_t k = 0; k + code_words.size() <= words.size(); ++k) {
-        bool same = true;
-        for (std::size_t j = 0; j < code_words.size() && same; ++j)
-            same = words[k + j].Letter == code_words[j].Letter && words[k + j].Value == code_words[j].Value;
-        count += same;
-    }
-    return count;
-}
-
-// The numbers the program's jumps, calls of its blocks and returns name: a
-// GOTO's, an M99 P's, an M96 P's, an M97 P's, an M98 H's or Q's.
-std::vector<std::string> Named_Numbers(const std::string& text) {
-    std::vector<std::string> named;
-    for (const std::string& line : testing::Program_Lines(text)) {
-        std::string_view rest = line;
-        if (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
-        const std::vector<Word> words = Words_Of(rest);
-        for (std::size_t k = 0; k < words.size(); ++k) {
-            const Word& w = words[k];
-            const bool m = w.Letter == 'M';
-            const bool names_by_p = m && (w.Value == "99" || w.Value == "96" || w.Value == "97");
-            const bool names_by_h_or_q = m && w.Value == "98";
-            for (std::size_t j = k + 1; j < words.size(); ++j) {
-                if ((names_by_p && words[j].Letter == 'P') ||
-                    (names_by_h_or_q && (words[j].Letter == 'H' || words[j].Letter == 'Q')))
-                    named.push_back(words[j].Value);
-            }
-        }
-        for (std::size_t at = line.find("GOTO"); at != std::string::npos; at = line.find("GOTO", at + 4)) {
-            std::string digits;
-            for (std::size_t k = at + 4; k < line.size() && std::isdigit(static_cast<unsigned char>(line[k])); ++k)
-                digits += line[k];
-            const std::size_t digit = digits.find_first_not_of('0');
-            if (!digits.empty()) named.push_back(digit == std::string::npos ? "0" : digits.substr(digit));
-        }
-    }
-    return named;
-}
-
-// Whether a line of the text leads with the number, as its first word (or
-// first after a "/").
-bool Leads_A_Line(const std::string& text, const std::string& number) {
-    for (const std::string& line : testing::Program_Lines(text)) {
-        std::string_view rest = line;
-        if (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
-        const std::vector<Word> words = Words_Of(rest);
-        if (!words.empty() && words.front().Letter == 'N' && words.front().Value == number) return true;
-    }
-    return false;
 }
 
 // ---- The programs -------------------------------------------------------------------

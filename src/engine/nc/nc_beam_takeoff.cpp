@@ -252,18 +252,42 @@ struct Beam_Code_Takeoff::Judge {
                Written_As_Read(written_block, t.steps_[b].CodeDirectStrings);
     }
 
-    // What the builder writes at block u where the paths bring the truth
-    // `truth` (all of them `truths`): whether it switches, and to what.
-    std::pair<bool, Beam_Need> Written_At(std::size_t u, Truth_Set truth,
-                                          const NC_Course::Job_Asked* job = nullptr) const {
-        const NC_Course::Settling_Line settling = course.Line_Settling_Landings(u, course.Beam_At(u), job);
-        if (settling.Settles) {
-            if (!settling.Line) return {false, Beam_Need::Any};
-            return {true, settling.Line == &d.BeamON_NC_Code ? Beam_Need::Lit : Beam_Need::Dark};
+    // What the builder judges of the beam at block u of these facts, where
+    // the paths bring the truth `truth` (the job asked `job`): what the
+    // block needs, whether it switches for it, and the line it writes for
+    // the paths that land where u jumps or calls (see
+    // NC_Course::Line_Settling_Landings). As Switch_Beam_For_Block judges.
+    struct Builder_Beam {
+        Beam_Need Need = Beam_Need::Any;
+        bool Switched = false;
+        const std::string* Settling = nullptr;
+        bool operator==(const Builder_Beam&) const = default;
+    };
+    Builder_Beam Beam_Of(std::size_t u, const Block_Beam_Facts& of, Truth_Set truth,
+                         const NC_Course::Job_Asked* job) const {
+        Builder_Beam beam;
+        const Beam_Set arriving = course.Beam_At(u);
+        if (arriving == 0) return beam;
+        const NC_Course::Settling_Line settling = course.Line_Settling_Landings(u, arriving, job);
+        beam.Settling = settling.Line;
+        if (settling.Settles && settling.Lit) {
+            beam.Need = Beam_Need::Lit;
+            beam.Switched = settling.Line != nullptr;
+            return beam;
         }
-        const Beam_Need need = Need_Of_Block(facts[u], truth, course.Runs_On(u));
-        const bool switched = Must_Switch(facts[u], need, course.Beam_At(u));
-        return {switched, switched ? need : Beam_Need::Any};
+        beam.Need = Need_Of_Block(of, truth, course.Runs_On(u));
+        beam.Switched = Must_Switch(of, beam.Need, arriving);
+        return beam;
+    }
+    // What the builder writes at block u: the code before or in it, or a
+    // line settling landings, or none.
+    std::pair<const std::string*, const std::string*> Written_At(std::size_t u, Truth_Set truth,
+                                                                const NC_Course::Job_Asked* job = nullptr) const {
+        const Builder_Beam beam = Beam_Of(u, facts[u], truth, job);
+        const std::string* code = !beam.Switched                 ? nullptr
+                                  : beam.Need == Beam_Need::Lit ? &d.BeamON_NC_Code
+                                                                 : &d.BeamOFF_NC_Code;
+        return {code, beam.Settling};
     }
 
     // Whether block u is one a candidate's code goes back into or before.
@@ -280,17 +304,18 @@ struct Beam_Code_Takeoff::Judge {
     // (see Follow_Truth_In_Order), where the lines `drop` marks do without
     // their codes and the paths bring the truth `truth`.
     std::vector<const std::string*> Written_In_Order(const std::vector<uint8_t>& drop, bool own_beam,
-                                                     const std::vector<Truth_Set>& truth) const {
+                                                     const std::vector<Truth_Set>& truth,
+                                                     const NC_Course::Job_Asked* job) const {
         std::vector<const std::string*> written(n, nullptr);
         NC_Program_Run run = NC_Program_Run::Start(own_beam);
         for (std::size_t u = 0; u < n; ++u) {
             const Block_Beam_Facts& of = drop[u] ? dropped[u] : facts[u];
             const Beam_Set arriving = course.Beam_At(u);
             const bool runs_on = course.Runs_On(u);
-            const Beam_Need need = Need_Of_Block(of, truth[u], runs_on);
-            const bool switched = arriving != 0 && !Written_Back_Here(u, drop) && Must_Switch(of, need, arriving);
+            Builder_Beam beam = Beam_Of(u, of, truth[u], job);
+            if (Written_Back_Here(u, drop)) beam.Switched = true;
             written[u] = Follow_Truth_In_Order(d, of, &lines[u], course.Beam_Straight_At(u), course.Beam_Through_At(u),
-                                               arriving, need, switched || Written_Back_Here(u, drop), runs_on, run);
+                                               arriving, beam.Need, beam.Switched, runs_on, run);
         }
         return written;
     }
@@ -337,7 +362,7 @@ struct Beam_Code_Takeoff::Judge {
         // Before a block no path from the line before reaches, the builder
         // keeps the truth the job's codes give it in their order.
         const std::vector<const std::string*> in_order =
-            in_order_matters ? Written_In_Order(drop, own_beam, truth) : as_read_in_order;
+            in_order_matters ? Written_In_Order(drop, own_beam, truth, &job_now) : as_read_in_order;
         for (std::size_t c = 0; c < n; ++c) {
             if (candidate[c] == None) continue;
             // A beam line and the codes of the block after it, which the
@@ -399,7 +424,8 @@ struct Beam_Code_Takeoff::Judge {
                                (facts[u].Follows_Program || (candidate[u] == In_Block && dropped[u].Follows_Program));
         const std::vector<uint8_t> none(n, 0);
         if (in_order_matters)
-            as_read_in_order = Written_In_Order(none, lines.Own_Beam(), course.Truth_Of(none, dropped, lines.Own_Beam()));
+            as_read_in_order =
+                Written_In_Order(none, lines.Own_Beam(), course.Truth_Of(none, dropped, lines.Own_Beam()), nullptr);
         else as_read_in_order.assign(n, nullptr);
         // Each look keeps codes and takes none back: the looks end, most
         // often after the first. A program whose codes each keep the next

@@ -583,7 +583,7 @@ NC_Course::Settling_Line NC_Course::Line_Settling_Landings(std::size_t s, Beam_S
         settling.Settles = true;
         if ((arriving & (Beam_Bit::On | Beam_Bit::Unknown)) != 0) settling.Line = &d_.BeamOFF_NC_Code;
     } else if (light) {
-        settling.Settles = true;
+        settling.Settles = settling.Lit = true;
         if ((arriving & ~Beam_Bit::On) != 0) settling.Line = &d_.BeamON_NC_Code;
     }
     return settling;

@@ -126,6 +126,7 @@ public:
     // bring each line (by default, the course's own).
     struct Settling_Line {
         bool Settles = false;
+        bool Lit = false;  // made lit (the block switches nothing of its own), not dark
         const std::string* Line = nullptr;
     };
     // The job the course's lines give where the lines `Drop` marks do as
