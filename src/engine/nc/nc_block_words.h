@@ -256,12 +256,15 @@ struct Decoded_Line {
     // local shift taken for zero.
     uint16_t Foreign_Modes = 0;
     Program_Progress Progress;
+    // Whether the line holds a word read by how far the program has run (a
+    // "%", a program number): only then does the progress matter.
+    bool Progress_Matters = true;
     // Whether the words read so are the words read against `state` after
     // `progress`: words after the line's ";" that run are read against the
     // modes in force, and a G52 against the shift.
     bool Fits(const NC_Modal_State& state, const Program_Progress& progress) const {
-        return state.Foreign_Modes == Foreign_Modes && progress == Progress && Line.Kind != NC_Line_Tail::Runs &&
-               (!Words.Local_Shift || state.Local_Shift_Zero);
+        return state.Foreign_Modes == Foreign_Modes && (!Progress_Matters || progress == Progress) &&
+               Line.Kind != NC_Line_Tail::Runs && (!Words.Local_Shift || state.Local_Shift_Zero);
     }
 };
 

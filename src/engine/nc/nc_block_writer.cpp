@@ -315,8 +315,10 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     followed.Exact_Y = track.Y;
     followed.Exact_Stored = step.Start_mm;
     bool error = false;
+    // The block as typed: the job's lines read its words already.
+    const Decoded_Line* decoded = track.Decoded && block == step.CodeDirectStrings ? track.Decoded : nullptr;
     Convert_for_GCode_into_A_Laser_Data(d, s, error, step.Start_mm, block, reading, Block_Read_Errors::Silent,
-                                        &followed);
+                                        &followed, decoded);
     track.Known = !error && followed.Exact_Known;
     track.X = followed.Exact_X;
     track.Y = followed.Exact_Y;

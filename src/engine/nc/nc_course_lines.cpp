@@ -316,6 +316,11 @@ void Course_Lines::Read_And_Keep(Course_Line& line, bool start_text) {
     Read_Block_Words(read.Words, d_, block, state, progress_, read.Line, Block_Values::All);
     // The number that leads the block is its first word.
     const Block_Words& words = read.Words;
+    read.Progress_Matters = words.Too_Many;
+    for (int w = 0; w < words.Count && !read.Progress_Matters; ++w) {
+        const Word_Kind kind = words.List[static_cast<std::size_t>(w)].Kind;
+        read.Progress_Matters = kind == Word_Kind::Percent || kind == Word_Kind::Program_Number;
+    }
     if (words.Numbered && words.Count > 0 && words.List[0].Kind == Word_Kind::Sequence_Number)
         line.Number = Number_Of(words.List[0].Text.substr(std::min(d_.SequenceNoWord.size(), words.List[0].Text.size())));
     else line.Number = Number_Of(Leading_Sequence_Digits(d_, block));

@@ -18,7 +18,7 @@ void Add_Step_Line(const Job_View& view, int16_t i, Course_Lines& lines) {
 
 }  // namespace
 
-Job_Lines::Job_Lines(const Job_View& view) : Lines(view.D()) {
+Job_Lines::Job_Lines(const Job_View& view, bool keep_words) : Lines(view.D(), keep_words) {
     const Definition& d = view.D();
     Head = Steps_Before_Start_Text(view, Called_Programs::Of_Job(view));
     const int16_t last = view.Size();

@@ -16,8 +16,9 @@ namespace marvok {
 
 struct Job_Lines {
     // The lines of the job `view` shows; a drawn line's step is its number
-    // in the view.
-    explicit Job_Lines(const Job_View& view);
+    // in the view. `keep_words`: the words of typed lines are kept for the
+    // writer to follow them by (see Course_Lines::Words_Of).
+    explicit Job_Lines(const Job_View& view, bool keep_words = false);
 
     Course_Lines Lines;
     int16_t Head = 0;             // the steps before the start text

@@ -258,6 +258,7 @@ public:
             machine_.From_Course = course_ != nullptr;
             machine_.Call_Motion = course_ ? course_->Motion_After_Call(k) : Course_Motion_Unknown;
             machine_.Calls_Held_Body = course_ && course_->Calls_Held_Body(k);
+            machine_.Decoded = job_.Lines.Words_Of(k);
             if (!Convert_for_Laser_Data_into_A_GCode(d_, s_, i, block_, state_, &machine_)) {
                 failed_step = i;
                 return false;
@@ -325,7 +326,7 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
     // number) are written before the start text: a start text before them
     // would stand where no control runs it.
     const Job_View view(d);
-    const Job_Lines job(view);
+    const Job_Lines job(view, true);
     Program_Writer out(d, text);
     out.Reserve_Own_Numbers(job.Head, job.Lines.Targets());
     // Programs that run only where they are called, written before the one

@@ -26,6 +26,10 @@ struct NC_Writing_Track {
     bool From_Course = false;
     bool Calls_Held_Body = false;
     int16_t Call_Motion = Course_Motion_Unknown;
+    // The words of the typed block about to be written as the job's lines
+    // read them from its text, where they are kept: the block is followed
+    // from them, not read again.
+    const Decoded_Line* Decoded = nullptr;
 };
 
 }  // namespace marvok
