@@ -597,60 +597,53 @@ void Give_The_Program_Beam(Laser_Data_Type& record, bool cut, const Block_Beam_C
     }
 }
 
-}  // namespace
+// The block read from its words, as they were read for the modes in force.
+Laser_Data_Type Read_Block_Of_Words(Definition& d, Services& s, bool& convert_error_flag,
+                                    const Coordinates_Type& start_work, std::string_view block, const NC_Line& line,
+                                    const Block_Words& words, int16_t modal_operation, NC_Modal_State& state,
+                                    bool tell, NC_Reading_Track* track, Trace_Scope& trace);
 
-Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,
-                                                    const Coordinates_Type& start_work,
-                                                    std::string_view GCode_to_convert_into,
-                                                    NC_Modal_State& state, Block_Read_Errors errors,
-                                                    NC_Reading_Track* track, const Decoded_Line* decoded) {
-    const std::string_view block = GCode_to_convert_into;
-    const bool tell = errors == Block_Read_Errors::Told;
-    Trace_Scope trace(d, s, Procedure, Trace_Arguments(start_work, block), "End Function");
-    convert_error_flag = false;
-    if (track) Start_Line(*track, state);
-    const std::optional<int16_t> modal_operation = Modal_Operation(d, state);
-    const Program_Progress& progress = track ? track->Progress : Program_Under_Way;
-    // The words as the course read them, where they fit; a line the course
-    // read is no comment and no empty block.
-    const bool read_before = decoded && modal_operation && !state.Parameter_Entry && decoded->Fits(state, progress);
-    if (!read_before) {
-        if (std::optional<Laser_Data_Type> read =
-                Read_Without_Words(d, s, block, modal_operation, start_work, tell, convert_error_flag)) {
-            trace.Exit("Exit Function");
-            return std::move(*read);
-        }
+// The block read from its text: its words are read here.
+[[gnu::noinline]] Laser_Data_Type Read_Block_Here(Definition& d, Services& s, bool& convert_error_flag,
+                                                  const Coordinates_Type& start_work, std::string_view block,
+                                                  std::optional<int16_t> modal_operation, NC_Modal_State& state,
+                                                  bool tell, NC_Reading_Track* track, Trace_Scope& trace) {
+    if (std::optional<Laser_Data_Type> read =
+            Read_Without_Words(d, s, block, modal_operation, start_work, tell, convert_error_flag)) {
+        trace.Exit("Exit Function");
+        return std::move(*read);
     }
-
     // First every word of the line, by what it does.
-    std::optional<Normalized_Block> read_here;
-    if (!read_before) read_here.emplace(block);
-    const Normalized_Block& normalized = read_before ? decoded->Normalized : *read_here;
+    const Normalized_Block normalized(block);
     if (state.Parameter_Entry) {
         // Data: it moves nothing and switches no beam.
         if (track) track->Motion = Block_Motion{};
         return Parameter_Line(d, block, normalized.View(), start_work, state);
     }
-    NC_Line line_here;
-    std::optional<Block_Words> words_here;
-    if (!read_before) {
-        line_here = Read_NC_Line(block, normalized.Block_End());
-        Read_Block_Words(words_here.emplace(), d, normalized.View(), state, progress, line_here, Block_Values::All);
-    }
-    const NC_Line& line = read_before ? decoded->Line : line_here;
-    const Block_Words& words = read_before ? decoded->Words : *words_here;
+    const NC_Line line = Read_NC_Line(block, normalized.Block_End());
+    Block_Words words;
+    const Program_Progress& progress = track ? track->Progress : Program_Under_Way;
+    Read_Block_Words(words, d, normalized.View(), state, progress, line, Block_Values::All);
+    return Read_Block_Of_Words(d, s, convert_error_flag, start_work, block, line, words, *modal_operation, state, tell,
+                               track, trace);
+}
+
+Laser_Data_Type Read_Block_Of_Words(Definition& d, Services& s, bool& convert_error_flag,
+                                    const Coordinates_Type& start_work, std::string_view block, const NC_Line& line,
+                                    const Block_Words& words, int16_t modal_operation, NC_Modal_State& state,
+                                    bool tell, NC_Reading_Track* track, Trace_Scope& trace) {
     if (words.Too_Many) {
         trace.Exit("Exit Function");
         return Too_Many_Words(s, block, state, start_work, tell, convert_error_flag);
     }
     // Then the block as a whole, against the state before it; the beam at
     // the block, and what the block leaves of it.
-    const Block_Judgement judged = Judge_Block(words, state, !track || track->Drawn, *modal_operation);
+    const Block_Judgement judged = Judge_Block(words, state, !track || track->Drawn, modal_operation);
     const Block_Beam_Codes codes{words.Beam_Code_Found, words.Beam_Code_On, words.Beam_Off_After};
     const Block_Motion motion = Motion_Of_Block(d, line, words, codes, judged.Arc_Centre_Absolute);
     if (track && track->From_Course && track->Straight_Truth && words.Motion < 0 && words.Circle_Cut < 0)
         Give_Truth(track->Straight_Truth, track->Own_Beam, state);
-    if (track) Note_Before_Block(*track, motion, state, *modal_operation);
+    if (track) Note_Before_Block(*track, motion, state, modal_operation);
     std::optional<Before_Line> before_tail;
     if (Tail_May_Change_Reading(line, words))
         before_tail = Before_Line{state, track ? std::optional<NC_Reading_Track>(*track) : std::nullopt};
@@ -715,6 +708,28 @@ Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, 
     if (track && geometry) track->Drawn = true;
     if (before_tail) Settle_Line_Tail(d, s, line, start_work, *before_tail, state, track);
     return record;
+}
+
+}  // namespace
+
+Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,
+                                                    const Coordinates_Type& start_work,
+                                                    std::string_view GCode_to_convert_into,
+                                                    NC_Modal_State& state, Block_Read_Errors errors,
+                                                    NC_Reading_Track* track, const Decoded_Line* decoded) {
+    const std::string_view block = GCode_to_convert_into;
+    const bool tell = errors == Block_Read_Errors::Told;
+    Trace_Scope trace(d, s, Procedure, Trace_Arguments(start_work, block), "End Function");
+    convert_error_flag = false;
+    if (track) Start_Line(*track, state);
+    const std::optional<int16_t> modal_operation = Modal_Operation(d, state);
+    const Program_Progress& progress = track ? track->Progress : Program_Under_Way;
+    // The words as the course read them, where they fit; a line the course
+    // read is no comment and no empty block.
+    if (decoded && modal_operation && !state.Parameter_Entry && decoded->Fits(state, progress))
+        return Read_Block_Of_Words(d, s, convert_error_flag, start_work, block, decoded->Line, decoded->Words,
+                                   *modal_operation, state, tell, track, trace);
+    return Read_Block_Here(d, s, convert_error_flag, start_work, block, modal_operation, state, tell, track, trace);
 }
 
 }  // namespace marvok
