@@ -132,11 +132,12 @@ std::vector<Drawn_Cut> Drawn_Cuts(const Definition& d) {
 
 std::vector<Replayed_Move> Where_The_Program_Cuts(const std::string& program_text, std::string_view on_code,
                                                   std::string_view off_code, Semicolon_Reading reading,
-                                                  bool follow_jumps_once) {
+                                                  bool follow_jumps_once, Block_Skip skip) {
     NC_Replayer machine(Program_Lines(program_text));
     machine.Follow_Beam(on_code, off_code);
     machine.Read_Semicolons_As(reading);
     machine.Follow_Jumps_Once(follow_jumps_once);
+    machine.Skip_Blocks(skip);
     machine.Follow_Program();
     return machine.Moves();
 }
@@ -157,10 +158,10 @@ std::string Cut_Text(const Drawn_Cut& cut) {
 }
 
 std::vector<std::string> Check_Cuts(const Definition& d, const std::string& program_text, Semicolon_Reading reading,
-                                    bool follow_jumps_once) {
+                                    bool follow_jumps_once, Block_Skip skip) {
     const std::vector<std::string> lines = Program_Lines(program_text);
     const std::vector<Replayed_Move> moves =
-        Where_The_Program_Cuts(program_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once);
+        Where_The_Program_Cuts(program_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once, skip);
     const std::vector<Drawn_Cut> cuts = Drawn_Cuts(d);
     auto where = [&lines](const Replayed_Move& m) {
         return "line " + std::to_string(m.Line + 1) + " `" + (m.Line < lines.size() ? lines[m.Line] : std::string()) + "`";
@@ -204,12 +205,12 @@ std::vector<std::string> Check_Cuts(const Definition& d, const std::string& prog
 
 std::vector<std::string> Check_Dark_Motions_Kept(const Definition& d, const std::string& read_text,
                                                  const std::string& saved_text, Semicolon_Reading reading,
-                                                 bool follow_jumps_once) {
+                                                 bool follow_jumps_once, Block_Skip skip) {
     const std::vector<std::string> lines = Program_Lines(saved_text);
     const std::vector<Replayed_Move> read =
-        Where_The_Program_Cuts(read_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once);
+        Where_The_Program_Cuts(read_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once, skip);
     const std::vector<Replayed_Move> saved =
-        Where_The_Program_Cuts(saved_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once);
+        Where_The_Program_Cuts(saved_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once, skip);
     std::vector<std::string> problems;
     for (const Replayed_Move& m : saved) {
         if (!m.Lit || m.Motion == 0) continue;
@@ -283,11 +284,15 @@ Line_Run Run_Line(NC_Replayer& machine, const std::string& line, std::size_t k, 
     return run;
 }
 
-std::vector<Line_Need> Editor_Beam_Needs(const std::vector<std::string>& lines) {
+std::vector<Line_Need> Editor_Beam_Needs(const std::vector<std::string>& lines, Block_Skip skip) {
     // Each line where it stands, with the modes the lines before it left (a
     // body called, the motion it leaves), as the editor reads the text: the
-    // lines after an end and the bodies' own lines too.
+    // lines after an end and the bodies' own lines too. A "/" line runs, or
+    // not, as the machine that cuts the program reads it: with block delete
+    // off its feed is a feed like any other and needs the beam.
     NC_Replayer blocks(lines), comment(lines);
+    blocks.Skip_Blocks(skip);
+    comment.Skip_Blocks(skip);
     comment.Read_Semicolons_As(Semicolon_Reading::Begins_Comment);
     blocks.Read_Every_Line(true);
     comment.Read_Every_Line(true);
@@ -328,11 +333,12 @@ struct Replay {
 };
 
 Replay Replay_Program(const Definition& d, const std::vector<std::string>& lines, Semicolon_Reading reading,
-                      bool follow_jumps_once, NC_Replayer::Line_Beam line_beam) {
+                      bool follow_jumps_once, Block_Skip skip, NC_Replayer::Line_Beam line_beam) {
     NC_Replayer machine(lines);
     machine.Follow_Beam(d.BeamON_NC_Code, d.BeamOFF_NC_Code);
     machine.Read_Semicolons_As(reading);
     machine.Follow_Jumps_Once(follow_jumps_once);
+    machine.Skip_Blocks(skip);
     machine.Give_Lines_Beam(std::move(line_beam));
     machine.Follow_Program();
     return {machine.Moves(), machine.Second_Beam_Ons().size()};
@@ -344,12 +350,12 @@ Replay Replay_Program(const Definition& d, const std::vector<std::string>& lines
 // where it switches none of its own.
 struct Both_Replays {
     Both_Replays(const Definition& d, const std::string& read_text, const std::string& saved_text,
-                 Semicolon_Reading reading, bool follow_jumps_once)
+                 Semicolon_Reading reading, bool follow_jumps_once, Block_Skip skip)
         : Own_Beam(Holds_Beam_Codes(d, read_text)), Reference_Lines(Program_Lines(read_text)),
           Saved_Lines(Program_Lines(saved_text)),
-          Needs(Own_Beam ? std::vector<Line_Need>{} : Editor_Beam_Needs(Reference_Lines)),
-          Saved(Replay_Program(d, Saved_Lines, reading, follow_jumps_once, {})),
-          Reference(Replay_Program(d, Reference_Lines, reading, follow_jumps_once,
+          Needs(Own_Beam ? std::vector<Line_Need>{} : Editor_Beam_Needs(Reference_Lines, skip)),
+          Saved(Replay_Program(d, Saved_Lines, reading, follow_jumps_once, skip, {})),
+          Reference(Replay_Program(d, Reference_Lines, reading, follow_jumps_once, skip,
                                    Own_Beam ? NC_Replayer::Line_Beam{} : Editor_Line_Beam(Needs))) {}
     // A move of the program read that may run with either beam: in a
     // program with no beam codes of its own, one of a line that needs
@@ -423,10 +429,10 @@ std::vector<std::string> Moves_As_Read(const Both_Replays& both) {
 // and then none taken, so that the way a jump does not go is followed too
 // (a conditional jump's other branch, the blocks after an M99 P).
 std::vector<Both_Replays> Every_Path(const Definition& d, const std::string& read_text, const std::string& saved_text,
-                                     Semicolon_Reading reading, bool follow_jumps_once) {
+                                     Semicolon_Reading reading, bool follow_jumps_once, Block_Skip skip) {
     std::vector<Both_Replays> runs;
-    runs.emplace_back(d, read_text, saved_text, reading, follow_jumps_once);
-    if (follow_jumps_once) runs.emplace_back(d, read_text, saved_text, reading, false);
+    runs.emplace_back(d, read_text, saved_text, reading, follow_jumps_once, skip);
+    if (follow_jumps_once) runs.emplace_back(d, read_text, saved_text, reading, false, skip);
     return runs;
 }
 
@@ -436,8 +442,8 @@ constexpr const char* No_Jump_Taken = "with no jump taken: ";
 
 std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string& read_text,
                                           const std::string& saved_text, Semicolon_Reading reading,
-                                          bool follow_jumps_once) {
-    const std::vector<Both_Replays> runs = Every_Path(d, read_text, saved_text, reading, follow_jumps_once);
+                                          bool follow_jumps_once, Block_Skip skip) {
+    const std::vector<Both_Replays> runs = Every_Path(d, read_text, saved_text, reading, follow_jumps_once, skip);
     // Where the job draws: every drawn cut is made lit, on one path or
     // another.
     std::vector<const Both_Replays*> all;
@@ -456,8 +462,8 @@ std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string
 
 std::vector<std::string> Check_Edited_Beam(const Definition& d, const std::string& read_text,
                                            const std::string& saved_text, Semicolon_Reading reading,
-                                           bool follow_jumps_once) {
-    const std::vector<Both_Replays> runs = Every_Path(d, read_text, saved_text, reading, follow_jumps_once);
+                                           bool follow_jumps_once, Block_Skip skip) {
+    const std::vector<Both_Replays> runs = Every_Path(d, read_text, saved_text, reading, follow_jumps_once, skip);
     std::vector<const Both_Replays*> all;
     for (const Both_Replays& run : runs) all.push_back(&run);
     // The moves of every run together: the save no longer makes the moves

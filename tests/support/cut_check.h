@@ -37,11 +37,15 @@ struct Drawn_Cut {
 std::vector<Drawn_Cut> Drawn_Cuts(const Definition& d);
 
 // Every move the machine makes following the program text (lines ending
-// CR LF), whole, with the beam codes given, under a reading of ";", and
-// taking each jump once when asked: lit and dark, in the order it makes them.
+// CR LF), whole, with the beam codes given, under a reading of ";", taking
+// each jump once when asked, and with block delete on or off: lit and dark,
+// in the order it makes them. With block delete off a "/" line runs, so a
+// "/" jump back runs again; each jump is still taken once at most, so the
+// run ends (see NC_Replayer::Skip_Blocks). Every check below reads "/"
+// lines by the block delete it is given, on where none is.
 std::vector<Replayed_Move> Where_The_Program_Cuts(const std::string& program_text, std::string_view on_code,
                                                   std::string_view off_code, Semicolon_Reading reading,
-                                                  bool follow_jumps_once);
+                                                  bool follow_jumps_once, Block_Skip skip = Block_Skip::On);
 
 // A move and a cut in words, for the messages: "line 4: lit CCW arc (20,
 // 10) to (30, 20) about (20, 20)" (lines counted from 1).
@@ -57,7 +61,7 @@ std::string Cut_Text(const Drawn_Cut& cut);
 // as its ends, and a cut's way and turn must be the drawn ones. A cut may
 // be made more than once (a jump may run it again). Empty when all is well.
 std::vector<std::string> Check_Cuts(const Definition& d, const std::string& program_text, Semicolon_Reading reading,
-                                    bool follow_jumps_once);
+                                    bool follow_jumps_once, Block_Skip skip = Block_Skip::On);
 
 // What a saved program lights that the program the job was read from made
 // dark: each feed line or arc (a rapid is Check_Cuts' own) that the saved
@@ -66,7 +70,7 @@ std::vector<std::string> Check_Cuts(const Definition& d, const std::string& prog
 // of both. Empty when all is well.
 std::vector<std::string> Check_Dark_Motions_Kept(const Definition& d, const std::string& read_text,
                                                  const std::string& saved_text, Semicolon_Reading reading,
-                                                 bool follow_jumps_once);
+                                                 bool follow_jumps_once, Block_Skip skip = Block_Skip::On);
 
 // A program read and saved held against both truths, with d's beam codes as
 // the beam of both, move by move on every path the machine takes (the run,
@@ -88,7 +92,7 @@ std::vector<std::string> Check_Dark_Motions_Kept(const Definition& d, const std:
 // only with no jump taken says so.
 std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string& read_text,
                                           const std::string& saved_text, Semicolon_Reading reading,
-                                          bool follow_jumps_once);
+                                          bool follow_jumps_once, Block_Skip skip = Block_Skip::On);
 
 // The same for a job edited after it was read, whose save no longer makes
 // the moves of the program read one for one: the moves of every path, with
@@ -99,6 +103,6 @@ std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string
 // Empty when all is well.
 std::vector<std::string> Check_Edited_Beam(const Definition& d, const std::string& read_text,
                                            const std::string& saved_text, Semicolon_Reading reading,
-                                           bool follow_jumps_once);
+                                           bool follow_jumps_once, Block_Skip skip = Block_Skip::On);
 
 }  // namespace marvok::testing

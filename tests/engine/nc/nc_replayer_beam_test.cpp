@@ -365,6 +365,7 @@ struct Cut_Case {
     Semicolon_Reading reading;
     bool follow_jumps;
     std::vector<std::string> problems;
+    Block_Skip skip = Block_Skip::On;
 };
 
 void PrintTo(const Cut_Case& c, std::ostream* out) { *out << c.name; }
@@ -373,7 +374,7 @@ class Cut_Check : public ::testing::TestWithParam<Cut_Case> {};
 
 TEST_P(Cut_Check, TellsWhereTheProgramCutsOtherwiseThanDrawn) {
     const Cut_Case& c = GetParam();
-    EXPECT_EQ(Check_Cuts(*Small_Job(), Program_Text(c.changed_lines), c.reading, c.follow_jumps), c.problems);
+    EXPECT_EQ(Check_Cuts(*Small_Job(), Program_Text(c.changed_lines), c.reading, c.follow_jumps, c.skip), c.problems);
 }
 
 constexpr auto Ends = Semicolon_Reading::Ends_Block;
@@ -403,7 +404,12 @@ INSTANTIATE_TEST_SUITE_P(
         // it makes again are no fault.
         Cut_Case{"jump_not_taken", {{15, "IF[#1GT0]GOTO3;G22L9101"}}, Ends, false, {}},
         Cut_Case{"jump_taken_lit", {{15, "IF[#1GT0]GOTO3;G22L9101"}}, Ends, true,
-                 {"a rapid made lit at line 3 `N3G00X10.Y10.;`: rapid (60, 20) to (10, 10)"}}),
+                 {"a rapid made lit at line 3 `N3G00X10.Y10.;`: rapid (60, 20) to (10, 10)"}},
+        // A beam-off on a "/" line darkens the rapid after it only where
+        // block delete is off.
+        Cut_Case{"beam_off_skipped", {{7, "/G22L9101"}}, Ends, true,
+                 {"a rapid made lit at line 8 `G00X40.Y15.;`: rapid (30, 20) to (40, 15)"}},
+        Cut_Case{"beam_off_run_with_block_skip_off", {{7, "/G22L9101"}}, Ends, true, {}, Block_Skip::Off}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The editor's own program of the small job cuts what the job draws.
