@@ -375,15 +375,27 @@ std::string Where(const std::vector<std::string>& lines, const Replayed_Move& m)
 }
 
 // Each drawn cut that no lit move of the save makes, on any of its paths.
+// The editor draws a "/" block as block skip on reads it, passed over; with
+// block skip off a "/" end or jump may leave a drawn cut where no path
+// goes, in the program read as in the save. Such a cut, one that neither
+// makes on any path, lit or dark, is asked of neither: what the machine
+// does there is the program read's, held move by move.
 std::vector<std::string> Drawn_Cuts_Unlit(const std::vector<Drawn_Cut>& cuts,
-                                          const std::vector<const Both_Replays*>& runs) {
+                                          const std::vector<const Both_Replays*>& runs, Block_Skip skip) {
+    auto made_in = [&runs](const Drawn_Cut& cut, bool lit, auto moves_of) {
+        return std::any_of(runs.begin(), runs.end(), [&](const Both_Replays* run) {
+            const std::vector<Replayed_Move>& moves = moves_of(*run);
+            return std::any_of(moves.begin(), moves.end(),
+                               [&](const Replayed_Move& m) { return (m.Lit || !lit) && Matches(m, cut); });
+        });
+    };
+    auto saved = [](const Both_Replays& run) -> const std::vector<Replayed_Move>& { return run.Saved.Moves; };
+    auto reference = [](const Both_Replays& run) -> const std::vector<Replayed_Move>& { return run.Reference.Moves; };
     std::vector<std::string> problems;
     for (const Drawn_Cut& cut : cuts) {
-        const bool made = std::any_of(runs.begin(), runs.end(), [&cut](const Both_Replays* run) {
-            return std::any_of(run->Saved.Moves.begin(), run->Saved.Moves.end(),
-                               [&cut](const Replayed_Move& m) { return m.Lit && Matches(m, cut); });
-        });
-        if (!made) problems.push_back("a drawn cut no lit move makes: " + Cut_Text(cut));
+        if (made_in(cut, true, saved)) continue;
+        if (skip == Block_Skip::Off && !made_in(cut, false, saved) && !made_in(cut, false, reference)) continue;
+        problems.push_back("a drawn cut no lit move makes: " + Cut_Text(cut));
     }
     return problems;
 }
@@ -448,7 +460,7 @@ std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string
     // another.
     std::vector<const Both_Replays*> all;
     for (const Both_Replays& run : runs) all.push_back(&run);
-    std::vector<std::string> problems = Drawn_Cuts_Unlit(Drawn_Cuts(d), all);
+    std::vector<std::string> problems = Drawn_Cuts_Unlit(Drawn_Cuts(d), all, skip);
     // On every path, each move as the program read makes it, with its beam;
     // what the run with no jump taken finds again is told once.
     const std::vector<std::string> jumping = Moves_As_Read(runs.front());
@@ -486,7 +498,7 @@ std::vector<std::string> Check_Edited_Beam(const Definition& d, const std::strin
         });
     };
     const std::vector<Drawn_Cut> cuts = Drawn_Cuts(d);
-    std::vector<std::string> problems = Drawn_Cuts_Unlit(cuts, all);
+    std::vector<std::string> problems = Drawn_Cuts_Unlit(cuts, all, skip);
     auto add = [&problems](std::string problem) {
         if (std::find(problems.begin(), problems.end(), problem) == problems.end()) problems.push_back(std::move(problem));
     };

@@ -78,9 +78,12 @@ std::vector<std::string> Check_Dark_Motions_Kept(const Definition& d, const std:
 // where jumps are followed, the run again with none taken, so that the way
 // a conditional jump does not go is followed too) under a reading of ';'.
 // Where the job draws, the drawing: every drawn cut is made lit on one path
-// or another. Everywhere, the program read: the save makes the moves the
-// program read makes, in the same order, each with the beam the program
-// gave it. A program that switches no beam of its own has one truth, the
+// or another. The editor draws a "/" block passed over, as block skip on
+// reads it; with block skip off, a drawn cut that neither the save nor the
+// program read makes on any path, lit or dark (it lies after a "/" end or
+// jump), is asked of neither. Everywhere, the program read: the save makes
+// the moves the program read makes, in the same order, each with the beam
+// the program gave it. A program that switches no beam of its own has one truth, the
 // beam the editor gives its own steps, line by line wherever the line runs
 // (a jump's target, a body's line, after a call of a body elsewhere too):
 // every feed, arc and circle lit, every rapid and return dark, a move of
@@ -97,9 +100,10 @@ std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string
 // The same for a job edited after it was read, whose save no longer makes
 // the moves of the program read one for one: the moves of every path, with
 // each jump taken once and with none, are held together. Every drawn cut is
-// made lit; a lit move of the save is a drawn cut or a move the program
-// read (or the editor's own beam, as above) made lit or left free; and a
-// move the program read made lit that the save still makes is made lit.
+// made lit (with block skip off, one that some path makes, as above); a lit
+// move of the save is a drawn cut or a move the program read (or the
+// editor's own beam, as above) made lit or left free; and a move the
+// program read made lit that the save still makes is made lit.
 // Empty when all is well.
 std::vector<std::string> Check_Edited_Beam(const Definition& d, const std::string& read_text,
                                            const std::string& saved_text, Semicolon_Reading reading,

@@ -21,6 +21,7 @@ namespace {
 
 using testing::Block_Skip;
 using testing::Check_Cuts;
+using testing::Check_Two_Truths;
 using testing::Drawn_Cut;
 using testing::Drawn_Cuts;
 using testing::Move_Text;
@@ -423,6 +424,21 @@ TEST(Cut_Check, TheEditorsProgramOfTheSmallJobCutsAsDrawn) {
     ASSERT_TRUE(program.Converted);
     for (const Semicolon_Reading reading : {Ends, Comment})
         EXPECT_EQ(Check_Cuts(d, program.Text, reading, true), std::vector<std::string>{}) << program.Text;
+}
+
+// With block skip off a "/M02" ends the small program after its arc, in
+// the program read as in the save: the circle and the circle cut drawn after
+// it lie where no path goes, and are asked of neither. A drawn cut the save
+// makes dark is still told.
+TEST(Cut_Check, WithBlockSkipOffAsksNoDrawnCutThatNoPathReaches) {
+    const auto d = Small_Job();
+    const std::string read = Program_Text({{7, "/M02"}});
+    EXPECT_EQ(Check_Two_Truths(*d, read, read, Ends, true, Block_Skip::Off), std::vector<std::string>{});
+    const std::vector<std::string> problems =
+        Check_Two_Truths(*d, read, Program_Text({{4, "G22L9101"}, {7, "/M02"}}), Ends, true, Block_Skip::Off);
+    ASSERT_GE(problems.size(), 2u);
+    EXPECT_EQ(problems[0], "a drawn cut no lit move makes: step 2: line (10, 10) to (20, 10)");
+    EXPECT_EQ(problems[1], "a drawn cut no lit move makes: step 3: CCW arc (20, 10) to (30, 20) about (20, 20)");
 }
 
 // A micro-joint the program read makes at feed with the beam off stays
