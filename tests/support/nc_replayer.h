@@ -209,7 +209,7 @@
 //                     jumps (GOTO, M96 Pn, M99 Pn), calls (M97, M98, M198,
 //                     G65) and ends; what stands after the "/" is read as
 //                     the block's start ("/N10" leads with N10, "/O100"
-//                     begins a program, "/%" is a tape mark);
+//                     begins a program, "/%" is a tape mark).
 // Scaling, mirror and rotation: the blocks that turn them on or off move
 // nothing. Their centres and axis lines are absolute values of the work
 // frame in force (in G91 as well); a centre's axis not named is where the
