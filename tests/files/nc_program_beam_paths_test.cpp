@@ -8,7 +8,7 @@
 // lines, the Z moves after a pierce call, bodies called after a feed and
 // after a rapid): each
 // is read as a new job, saved, and cut again by the tests' machine on every
-// path it takes under both readings of ';'.
+// path it takes under both readings of ';' and with block skip on and off.
 // The save lights what the program lit and nothing else, adds no beam-on
 // while the beam is on, holds no block with two beam codes, keeps every
 // number a jump or call names, and is written the same at the next save.
@@ -29,6 +29,7 @@
 namespace marvok {
 namespace {
 
+using testing::Block_Skip;
 using testing::Semicolon_Reading;
 
 // The beam codes a program is written with.
@@ -465,10 +466,14 @@ TEST(Program_Beam_Paths, RandomProgramsKeepTheirBeamOnEveryPath) {
                 bool failed = false;
                 for (const Semicolon_Reading reading :
                      {Semicolon_Reading::Ends_Block, Semicolon_Reading::Begins_Comment}) {
-                    const std::vector<std::string> problems = testing::Check_Two_Truths(d, text, saved, reading, true);
-                    EXPECT_EQ(problems, std::vector<std::string>{})
-                        << (reading == Semicolon_Reading::Ends_Block ? "';' ends the block" : "';' begins a comment");
-                    failed |= !problems.empty();
+                    for (const Block_Skip skip : {Block_Skip::On, Block_Skip::Off}) {
+                        const std::vector<std::string> problems =
+                            testing::Check_Two_Truths(d, text, saved, reading, true, skip);
+                        EXPECT_EQ(problems, std::vector<std::string>{})
+                            << (reading == Semicolon_Reading::Ends_Block ? "';' ends the block" : "';' begins a comment")
+                            << (skip == Block_Skip::On ? ", block skip on" : ", block skip off");
+                        failed |= !problems.empty();
+                    }
                 }
                 const NC_File_Read_Result again = Read_NC_Program_Bytes(d, env.S, saved);
                 EXPECT_TRUE(again.Ok()) << "line " << again.Line << ": " << again.Block;

@@ -3,7 +3,8 @@
 // so that what a path the editor does not draw needs stays the program's
 // own. Each program is read under the built-in codes, M103/M104 and M3/M5,
 // saved plain and numbered, cut again by the tests' own machine on every
-// path under both readings of ';', and saved again the same. No saved
+// path under both readings of ';' and with block skip on and off, and saved
+// again the same. No saved
 // block holds two beam codes, and every number a jump, a call or a return
 // of the program read names leads a line of the save.
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 namespace marvok {
 namespace {
 
+using testing::Block_Skip;
 using testing::Check_Two_Truths;
 using testing::Count_Code;
 using testing::Leads_A_Line;
@@ -147,7 +149,10 @@ TEST_P(Own_Codes_Saved, KeepWhatEveryPathCutsAndSettle) {
         SCOPED_TRACE(saved);
         for (const Semicolon_Reading reading : {Semicolon_Reading::Ends_Block, Semicolon_Reading::Begins_Comment}) {
             SCOPED_TRACE(reading == Semicolon_Reading::Ends_Block ? "';' ends the block" : "';' begins a comment");
-            EXPECT_EQ(Check_Two_Truths(d, text, saved, reading, true), std::vector<std::string>{});
+            for (const Block_Skip skip : {Block_Skip::On, Block_Skip::Off}) {
+                SCOPED_TRACE(skip == Block_Skip::On ? "block skip on" : "block skip off");
+                EXPECT_EQ(Check_Two_Truths(d, text, saved, reading, true, skip), std::vector<std::string>{});
+            }
         }
         for (const std::string& line : testing::Program_Lines(saved))
             EXPECT_LE(Count_Code(line, d.BeamON_NC_Code) + Count_Code(line, d.BeamOFF_NC_Code), 1) << line;

@@ -132,11 +132,12 @@ std::vector<Drawn_Cut> Drawn_Cuts(const Definition& d) {
 
 std::vector<Replayed_Move> Where_The_Program_Cuts(const std::string& program_text, std::string_view on_code,
                                                   std::string_view off_code, Semicolon_Reading reading,
-                                                  bool follow_jumps_once) {
+                                                  bool follow_jumps_once, Block_Skip skip) {
     NC_Replayer machine(Program_Lines(program_text));
     machine.Follow_Beam(on_code, off_code);
     machine.Read_Semicolons_As(reading);
     machine.Follow_Jumps_Once(follow_jumps_once);
+    machine.Skip_Blocks(skip);
     machine.Follow_Program();
     return machine.Moves();
 }
@@ -157,10 +158,10 @@ std::string Cut_Text(const Drawn_Cut& cut) {
 }
 
 std::vector<std::string> Check_Cuts(const Definition& d, const std::string& program_text, Semicolon_Reading reading,
-                                    bool follow_jumps_once) {
+                                    bool follow_jumps_once, Block_Skip skip) {
     const std::vector<std::string> lines = Program_Lines(program_text);
     const std::vector<Replayed_Move> moves =
-        Where_The_Program_Cuts(program_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once);
+        Where_The_Program_Cuts(program_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once, skip);
     const std::vector<Drawn_Cut> cuts = Drawn_Cuts(d);
     auto where = [&lines](const Replayed_Move& m) {
         return "line " + std::to_string(m.Line + 1) + " `" + (m.Line < lines.size() ? lines[m.Line] : std::string()) + "`";
@@ -204,12 +205,12 @@ std::vector<std::string> Check_Cuts(const Definition& d, const std::string& prog
 
 std::vector<std::string> Check_Dark_Motions_Kept(const Definition& d, const std::string& read_text,
                                                  const std::string& saved_text, Semicolon_Reading reading,
-                                                 bool follow_jumps_once) {
+                                                 bool follow_jumps_once, Block_Skip skip) {
     const std::vector<std::string> lines = Program_Lines(saved_text);
     const std::vector<Replayed_Move> read =
-        Where_The_Program_Cuts(read_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once);
+        Where_The_Program_Cuts(read_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once, skip);
     const std::vector<Replayed_Move> saved =
-        Where_The_Program_Cuts(saved_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once);
+        Where_The_Program_Cuts(saved_text, d.BeamON_NC_Code, d.BeamOFF_NC_Code, reading, follow_jumps_once, skip);
     std::vector<std::string> problems;
     for (const Replayed_Move& m : saved) {
         if (!m.Lit || m.Motion == 0) continue;
@@ -283,11 +284,15 @@ Line_Run Run_Line(NC_Replayer& machine, const std::string& line, std::size_t k, 
     return run;
 }
 
-std::vector<Line_Need> Editor_Beam_Needs(const std::vector<std::string>& lines) {
+std::vector<Line_Need> Editor_Beam_Needs(const std::vector<std::string>& lines, Block_Skip skip) {
     // Each line where it stands, with the modes the lines before it left (a
     // body called, the motion it leaves), as the editor reads the text: the
-    // lines after an end and the bodies' own lines too.
+    // lines after an end and the bodies' own lines too. A "/" line runs, or
+    // not, as the machine that cuts the program reads it: with block delete
+    // off its feed is a feed like any other and needs the beam.
     NC_Replayer blocks(lines), comment(lines);
+    blocks.Skip_Blocks(skip);
+    comment.Skip_Blocks(skip);
     comment.Read_Semicolons_As(Semicolon_Reading::Begins_Comment);
     blocks.Read_Every_Line(true);
     comment.Read_Every_Line(true);
@@ -328,11 +333,12 @@ struct Replay {
 };
 
 Replay Replay_Program(const Definition& d, const std::vector<std::string>& lines, Semicolon_Reading reading,
-                      bool follow_jumps_once, NC_Replayer::Line_Beam line_beam) {
+                      bool follow_jumps_once, Block_Skip skip, NC_Replayer::Line_Beam line_beam) {
     NC_Replayer machine(lines);
     machine.Follow_Beam(d.BeamON_NC_Code, d.BeamOFF_NC_Code);
     machine.Read_Semicolons_As(reading);
     machine.Follow_Jumps_Once(follow_jumps_once);
+    machine.Skip_Blocks(skip);
     machine.Give_Lines_Beam(std::move(line_beam));
     machine.Follow_Program();
     return {machine.Moves(), machine.Second_Beam_Ons().size()};
@@ -344,12 +350,12 @@ Replay Replay_Program(const Definition& d, const std::vector<std::string>& lines
 // where it switches none of its own.
 struct Both_Replays {
     Both_Replays(const Definition& d, const std::string& read_text, const std::string& saved_text,
-                 Semicolon_Reading reading, bool follow_jumps_once)
+                 Semicolon_Reading reading, bool follow_jumps_once, Block_Skip skip)
         : Own_Beam(Holds_Beam_Codes(d, read_text)), Reference_Lines(Program_Lines(read_text)),
           Saved_Lines(Program_Lines(saved_text)),
-          Needs(Own_Beam ? std::vector<Line_Need>{} : Editor_Beam_Needs(Reference_Lines)),
-          Saved(Replay_Program(d, Saved_Lines, reading, follow_jumps_once, {})),
-          Reference(Replay_Program(d, Reference_Lines, reading, follow_jumps_once,
+          Needs(Own_Beam ? std::vector<Line_Need>{} : Editor_Beam_Needs(Reference_Lines, skip)),
+          Saved(Replay_Program(d, Saved_Lines, reading, follow_jumps_once, skip, {})),
+          Reference(Replay_Program(d, Reference_Lines, reading, follow_jumps_once, skip,
                                    Own_Beam ? NC_Replayer::Line_Beam{} : Editor_Line_Beam(Needs))) {}
     // A move of the program read that may run with either beam: in a
     // program with no beam codes of its own, one of a line that needs
@@ -369,15 +375,27 @@ std::string Where(const std::vector<std::string>& lines, const Replayed_Move& m)
 }
 
 // Each drawn cut that no lit move of the save makes, on any of its paths.
+// The editor draws a "/" block as block skip on reads it, passed over; with
+// block skip off a "/" end or jump may leave a drawn cut where no path
+// goes, in the program read as in the save. Such a cut, one that neither
+// makes on any path, lit or dark, is asked of neither: what the machine
+// does there is the program read's, held move by move.
 std::vector<std::string> Drawn_Cuts_Unlit(const std::vector<Drawn_Cut>& cuts,
-                                          const std::vector<const Both_Replays*>& runs) {
+                                          const std::vector<const Both_Replays*>& runs, Block_Skip skip) {
+    auto made_in = [&runs](const Drawn_Cut& cut, bool lit, auto moves_of) {
+        return std::any_of(runs.begin(), runs.end(), [&](const Both_Replays* run) {
+            const std::vector<Replayed_Move>& moves = moves_of(*run);
+            return std::any_of(moves.begin(), moves.end(),
+                               [&](const Replayed_Move& m) { return (m.Lit || !lit) && Matches(m, cut); });
+        });
+    };
+    auto saved = [](const Both_Replays& run) -> const std::vector<Replayed_Move>& { return run.Saved.Moves; };
+    auto reference = [](const Both_Replays& run) -> const std::vector<Replayed_Move>& { return run.Reference.Moves; };
     std::vector<std::string> problems;
     for (const Drawn_Cut& cut : cuts) {
-        const bool made = std::any_of(runs.begin(), runs.end(), [&cut](const Both_Replays* run) {
-            return std::any_of(run->Saved.Moves.begin(), run->Saved.Moves.end(),
-                               [&cut](const Replayed_Move& m) { return m.Lit && Matches(m, cut); });
-        });
-        if (!made) problems.push_back("a drawn cut no lit move makes: " + Cut_Text(cut));
+        if (made_in(cut, true, saved)) continue;
+        if (skip == Block_Skip::Off && !made_in(cut, false, saved) && !made_in(cut, false, reference)) continue;
+        problems.push_back("a drawn cut no lit move makes: " + Cut_Text(cut));
     }
     return problems;
 }
@@ -423,10 +441,10 @@ std::vector<std::string> Moves_As_Read(const Both_Replays& both) {
 // and then none taken, so that the way a jump does not go is followed too
 // (a conditional jump's other branch, the blocks after an M99 P).
 std::vector<Both_Replays> Every_Path(const Definition& d, const std::string& read_text, const std::string& saved_text,
-                                     Semicolon_Reading reading, bool follow_jumps_once) {
+                                     Semicolon_Reading reading, bool follow_jumps_once, Block_Skip skip) {
     std::vector<Both_Replays> runs;
-    runs.emplace_back(d, read_text, saved_text, reading, follow_jumps_once);
-    if (follow_jumps_once) runs.emplace_back(d, read_text, saved_text, reading, false);
+    runs.emplace_back(d, read_text, saved_text, reading, follow_jumps_once, skip);
+    if (follow_jumps_once) runs.emplace_back(d, read_text, saved_text, reading, false, skip);
     return runs;
 }
 
@@ -436,13 +454,13 @@ constexpr const char* No_Jump_Taken = "with no jump taken: ";
 
 std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string& read_text,
                                           const std::string& saved_text, Semicolon_Reading reading,
-                                          bool follow_jumps_once) {
-    const std::vector<Both_Replays> runs = Every_Path(d, read_text, saved_text, reading, follow_jumps_once);
+                                          bool follow_jumps_once, Block_Skip skip) {
+    const std::vector<Both_Replays> runs = Every_Path(d, read_text, saved_text, reading, follow_jumps_once, skip);
     // Where the job draws: every drawn cut is made lit, on one path or
     // another.
     std::vector<const Both_Replays*> all;
     for (const Both_Replays& run : runs) all.push_back(&run);
-    std::vector<std::string> problems = Drawn_Cuts_Unlit(Drawn_Cuts(d), all);
+    std::vector<std::string> problems = Drawn_Cuts_Unlit(Drawn_Cuts(d), all, skip);
     // On every path, each move as the program read makes it, with its beam;
     // what the run with no jump taken finds again is told once.
     const std::vector<std::string> jumping = Moves_As_Read(runs.front());
@@ -456,8 +474,8 @@ std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string
 
 std::vector<std::string> Check_Edited_Beam(const Definition& d, const std::string& read_text,
                                            const std::string& saved_text, Semicolon_Reading reading,
-                                           bool follow_jumps_once) {
-    const std::vector<Both_Replays> runs = Every_Path(d, read_text, saved_text, reading, follow_jumps_once);
+                                           bool follow_jumps_once, Block_Skip skip) {
+    const std::vector<Both_Replays> runs = Every_Path(d, read_text, saved_text, reading, follow_jumps_once, skip);
     std::vector<const Both_Replays*> all;
     for (const Both_Replays& run : runs) all.push_back(&run);
     // The moves of every run together: the save no longer makes the moves
@@ -480,7 +498,7 @@ std::vector<std::string> Check_Edited_Beam(const Definition& d, const std::strin
         });
     };
     const std::vector<Drawn_Cut> cuts = Drawn_Cuts(d);
-    std::vector<std::string> problems = Drawn_Cuts_Unlit(cuts, all);
+    std::vector<std::string> problems = Drawn_Cuts_Unlit(cuts, all, skip);
     auto add = [&problems](std::string problem) {
         if (std::find(problems.begin(), problems.end(), problem) == problems.end()) problems.push_back(std::move(problem));
     };

@@ -37,11 +37,15 @@ struct Drawn_Cut {
 std::vector<Drawn_Cut> Drawn_Cuts(const Definition& d);
 
 // Every move the machine makes following the program text (lines ending
-// CR LF), whole, with the beam codes given, under a reading of ";", and
-// taking each jump once when asked: lit and dark, in the order it makes them.
+// CR LF), whole, with the beam codes given, under a reading of ";", taking
+// each jump once when asked, and with block delete on or off: lit and dark,
+// in the order it makes them. With block delete off a "/" line runs, so a
+// "/" jump back runs again; each jump is still taken once at most, so the
+// run ends (see NC_Replayer::Skip_Blocks). Every check below reads "/"
+// lines by the block delete it is given, on where none is.
 std::vector<Replayed_Move> Where_The_Program_Cuts(const std::string& program_text, std::string_view on_code,
                                                   std::string_view off_code, Semicolon_Reading reading,
-                                                  bool follow_jumps_once);
+                                                  bool follow_jumps_once, Block_Skip skip = Block_Skip::On);
 
 // A move and a cut in words, for the messages: "line 4: lit CCW arc (20,
 // 10) to (30, 20) about (20, 20)" (lines counted from 1).
@@ -57,7 +61,7 @@ std::string Cut_Text(const Drawn_Cut& cut);
 // as its ends, and a cut's way and turn must be the drawn ones. A cut may
 // be made more than once (a jump may run it again). Empty when all is well.
 std::vector<std::string> Check_Cuts(const Definition& d, const std::string& program_text, Semicolon_Reading reading,
-                                    bool follow_jumps_once);
+                                    bool follow_jumps_once, Block_Skip skip = Block_Skip::On);
 
 // What a saved program lights that the program the job was read from made
 // dark: each feed line or arc (a rapid is Check_Cuts' own) that the saved
@@ -66,7 +70,7 @@ std::vector<std::string> Check_Cuts(const Definition& d, const std::string& prog
 // of both. Empty when all is well.
 std::vector<std::string> Check_Dark_Motions_Kept(const Definition& d, const std::string& read_text,
                                                  const std::string& saved_text, Semicolon_Reading reading,
-                                                 bool follow_jumps_once);
+                                                 bool follow_jumps_once, Block_Skip skip = Block_Skip::On);
 
 // A program read and saved held against both truths, with d's beam codes as
 // the beam of both, move by move on every path the machine takes (the run,
@@ -74,9 +78,12 @@ std::vector<std::string> Check_Dark_Motions_Kept(const Definition& d, const std:
 // where jumps are followed, the run again with none taken, so that the way
 // a conditional jump does not go is followed too) under a reading of ';'.
 // Where the job draws, the drawing: every drawn cut is made lit on one path
-// or another. Everywhere, the program read: the save makes the moves the
-// program read makes, in the same order, each with the beam the program
-// gave it. A program that switches no beam of its own has one truth, the
+// or another. The editor draws a "/" block passed over, as block skip on
+// reads it; with block skip off, a drawn cut that neither the save nor the
+// program read makes on any path, lit or dark (it lies after a "/" end or
+// jump), is asked of neither. Everywhere, the program read: the save makes
+// the moves the program read makes, in the same order, each with the beam
+// the program gave it. A program that switches no beam of its own has one truth, the
 // beam the editor gives its own steps, line by line wherever the line runs
 // (a jump's target, a body's line, after a call of a body elsewhere too):
 // every feed, arc and circle lit, every rapid and return dark, a move of
@@ -88,17 +95,18 @@ std::vector<std::string> Check_Dark_Motions_Kept(const Definition& d, const std:
 // only with no jump taken says so.
 std::vector<std::string> Check_Two_Truths(const Definition& d, const std::string& read_text,
                                           const std::string& saved_text, Semicolon_Reading reading,
-                                          bool follow_jumps_once);
+                                          bool follow_jumps_once, Block_Skip skip = Block_Skip::On);
 
 // The same for a job edited after it was read, whose save no longer makes
 // the moves of the program read one for one: the moves of every path, with
 // each jump taken once and with none, are held together. Every drawn cut is
-// made lit; a lit move of the save is a drawn cut or a move the program
-// read (or the editor's own beam, as above) made lit or left free; and a
-// move the program read made lit that the save still makes is made lit.
+// made lit (with block skip off, one that some path makes, as above); a lit
+// move of the save is a drawn cut or a move the program read (or the
+// editor's own beam, as above) made lit or left free; and a move the
+// program read made lit that the save still makes is made lit.
 // Empty when all is well.
 std::vector<std::string> Check_Edited_Beam(const Definition& d, const std::string& read_text,
                                            const std::string& saved_text, Semicolon_Reading reading,
-                                           bool follow_jumps_once);
+                                           bool follow_jumps_once, Block_Skip skip = Block_Skip::On);
 
 }  // namespace marvok::testing

@@ -64,14 +64,26 @@ std::vector<std::string_view> Line_Blocks(std::string_view line) {
     return blocks;
 }
 
-// A "/" first, or right after the sequence number: block delete is on.
-bool Deleted(const std::string& text) {
+// Where the block-delete "/" stands: first, or right after the sequence
+// number; npos where the block has none.
+std::size_t Skip_Mark_At(const std::string& text) {
     std::size_t k = 0;
     if (k < text.size() && text[k] == 'N') {
         ++k;
         while (k < text.size() && Is_Digit(text[k])) ++k;
     }
-    return k < text.size() && text[k] == '/';
+    return k < text.size() && text[k] == '/' ? k : std::string::npos;
+}
+
+// A block the control passes over while block delete is on.
+bool Deleted(const std::string& text) { return Skip_Mark_At(text) != std::string::npos; }
+
+// The block as a control with block delete off reads it: the "/" passed
+// over, so that what stands after it is read as the block's start (a
+// program's number, a tape mark, a sequence number).
+std::string Without_Skip_Mark(std::string text) {
+    if (const std::size_t at = Skip_Mark_At(text); at != std::string::npos) text.erase(at, 1);
+    return text;
 }
 
 // A "%" first, or right after the sequence number: the tape's start or end.
@@ -130,10 +142,12 @@ std::vector<std::optional<long>> Gotos(const std::string& text) {
     return numbers;
 }
 
-// The first line that begins with sequence number n, if one does.
-std::optional<std::size_t> Line_Numbered(const std::vector<std::string>& program, long n) {
+// The first line that begins with sequence number n, if one does; with
+// block delete off, one that begins with "/" and then the number too.
+std::optional<std::size_t> Line_Numbered(const std::vector<std::string>& program, long n, Block_Skip skip) {
     for (std::size_t k = 0; k < program.size(); ++k) {
-        const std::string text = Block_Text(program[k]);
+        const std::string text = skip == Block_Skip::Off ? Without_Skip_Mark(Block_Text(program[k]))
+                                                         : Block_Text(program[k]);
         if (!text.empty() && text[0] == 'N' && Number_At(text, 1) == n) return k;
     }
     return std::nullopt;
@@ -247,9 +261,26 @@ NC_Replayer::NC_Replayer() {
 
 NC_Replayer::NC_Replayer(std::vector<std::string> program) : NC_Replayer() {
     program_ = std::move(program);
+    Index_Program();
+}
+
+void NC_Replayer::Skip_Blocks(Block_Skip skip) {
+    block_skip_ = skip;
+    // With block delete off a "/" line may begin a program or the run.
+    Index_Program();
+}
+
+std::string NC_Replayer::Text(std::string_view block) const {
+    std::string text = Block_Text(block);
+    return block_skip_ == Block_Skip::Off ? Without_Skip_Mark(std::move(text)) : text;
+}
+
+void NC_Replayer::Index_Program() {
+    bodies_.clear();
+    subroutines_.clear();
     program_starts_.assign(program_.size(), false);
     for (std::size_t k = 0; k < program_.size(); ++k) {
-        const std::optional<long> number = Program_Number(Block_Text(program_[k]));
+        const std::optional<long> number = Program_Number(Text(program_[k]));
         if (!number) continue;
         program_starts_[k] = true;
         bodies_.try_emplace(*number, k + 1);  // the first program of a number is the one called
@@ -260,7 +291,7 @@ NC_Replayer::NC_Replayer(std::vector<std::string> program) : NC_Replayer() {
         for (const std::string_view block : Line_Blocks(line)) {
             const Word *p = nullptr, *l = nullptr;
             bool call = false;
-            const std::vector<Word> words = Words(Block_Text(block));
+            const std::vector<Word> words = Words(Text(block));
             for (const Word& w : words) {
                 if (w.Letter == 'P') p = &w;
                 else if (w.Letter == 'L') l = &w;
@@ -278,13 +309,13 @@ NC_Replayer::NC_Replayer(std::vector<std::string> program) : NC_Replayer() {
     called_in_place_.assign(program_.size(), false);
     bool inside = false;
     for (std::size_t k = 0; k < program_.size(); ++k) {
-        const std::string text = Block_Text(program_[k]);
+        const std::string text = Text(program_[k]);
         if (const std::optional<long> number = Program_Number(text)) {
             inside = std::find(called.begin(), called.end(), *number) != called.end();
             called_in_place_[k] = inside;
         } else if (inside) {
             called_in_place_[k] = true;
-        } else if (!Words(text).empty() && !Tape_Mark(text) && !Deleted(text)) {
+        } else if (!Words(text).empty() && !Tape_Mark(text) && !(block_skip_ == Block_Skip::On && Deleted(text))) {
             break;  // the program that runs has begun
         }
     }
@@ -292,7 +323,7 @@ NC_Replayer::NC_Replayer(std::vector<std::string> program) : NC_Replayer() {
     // "o<name> endsub", run only where a call names it.
     std::optional<std::string> defining;
     for (std::size_t k = 0; k < program_.size(); ++k) {
-        const auto o = O_Word(Block_Text(program_[k]));
+        const auto o = O_Word(Text(program_[k]));
         if (!defining && o && o->second == "SUB") {
             defining = o->first;
             subroutines_.try_emplace(o->first, k + 1);
@@ -371,7 +402,7 @@ Replayed_Block NC_Replayer::Run(std::string_view line, std::size_t index) {
         after_semicolon_ = true;
         for (std::size_t k = 1; k < blocks.size() && !jump_to_; ++k) {
             // A tape mark is read by its "%", whatever follows it.
-            const std::string text = Block_Text(blocks[k]);
+            const std::string text = Text(blocks[k]);
             const std::vector<Word> words = Words(text);
             // A GOTO is a statement of its own, whose letters are no words.
             const bool alarm = Gotos(text).empty() &&
@@ -473,7 +504,7 @@ std::optional<Replayed_Move> NC_Replayer::Other_Axis_Move(const std::vector<Word
 
 bool NC_Replayer::Take_Jump(std::optional<long> number) {
     if (!taking_jumps_ || depth_ != 0 || !number || line_ >= jumped_from_.size() || jumped_from_[line_]) return false;
-    const std::optional<std::size_t> target = Line_Numbered(program_, *number);
+    const std::optional<std::size_t> target = Line_Numbered(program_, *number, block_skip_);
     if (!target) return false;
     jumped_from_[line_] = true;
     jump_to_ = *target;
@@ -482,7 +513,7 @@ bool NC_Replayer::Take_Jump(std::optional<long> number) {
 
 Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
     if (ended_) return Still();
-    const std::string text = Block_Text(line);
+    const std::string text = Text(line);
     if (parameter_entry_) {
         // A parameter's number and value: data, up to the G11 that ends
         // the entry.
@@ -495,7 +526,7 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
         if (begun_) ended_ = true;
         return Still();
     }
-    if (Deleted(text)) return Still();
+    if (block_skip_ == Block_Skip::On && Deleted(text)) return Still();
     // A program's number once the program's body has begun begins another
     // program, whose blocks run only when called; before it, after blocks
     // that only set the machine up, it is the program's own.
@@ -644,7 +675,7 @@ void NC_Replayer::Call_Block(const Word* p, Replayed_Block& result) {
     const long number = std::strtol(p->Number.c_str(), nullptr, 10);
     std::size_t first = program_.size();
     for (std::size_t k = 0; k < program_.size() && first == program_.size(); ++k) {
-        const std::string text = Block_Text(program_[k]);
+        const std::string text = Text(program_[k]);
         if (!text.empty() && text[0] == 'N' && Number_At(text, 1) == number) first = k;
     }
     if (first == program_.size() || depth_ >= Max_Call_Depth) return refused();

@@ -200,9 +200,16 @@
 //                     start before any block has run, and nothing; after a
 //                     block has run (one with a word, not skipped; in a
 //                     body too), the program's end as M02;
-//   "(" ... ")"       a comment. A block whose first character, or first
-//                     after its sequence number (N123/...), is "/" is
-//                     skipped (block delete on). Tabs are blanks.
+//   "(" ... ")"       a comment. Tabs are blanks.
+//   "/"               (first, or first after a sequence number: N123/...)
+//                     block delete, the operator's switch (Skip_Blocks).
+//                     On, as the machine starts: the block is skipped, it
+//                     does nothing at all. Off: the "/" is passed over and
+//                     the block runs as any other: its moves, beam codes,
+//                     jumps (GOTO, M96 Pn, M99 Pn), calls (M97, M98, M198,
+//                     G65) and ends; what stands after the "/" is read as
+//                     the block's start ("/N10" leads with N10, "/O100"
+//                     begins a program, "/%" is a tape mark).
 // Scaling, mirror and rotation: the blocks that turn them on or off move
 // nothing. Their centres and axis lines are absolute values of the work
 // frame in force (in G91 as well); a centre's axis not named is where the
@@ -373,6 +380,11 @@ enum class Semicolon_Reading { Ends_Block, Begins_Comment };
 // another takes every axis to the reference point.
 enum class Bare_Return_Reading { Moves_Nothing, Homes_Every_Axis };
 
+// Whether the machine skips a block that begins with "/" (block delete,
+// a switch on the control's panel): On skips it, Off runs it as if the "/"
+// were not there.
+enum class Block_Skip { On, Off };
+
 // How a machine reads M99 without a P in the main program: this
 // controller's tracing control off, or a restart of the program from its
 // top.
@@ -402,6 +414,11 @@ public:
     void Read_Semicolons_As(Semicolon_Reading reading) { semicolons_ = reading; }
     void Read_Bare_Returns_As(Bare_Return_Reading reading) { bare_returns_ = reading; }
     void Read_Bare_M99_As(Bare_M99_Reading reading) { bare_m99_ = reading; }
+    // Block delete on or off; on until this is called. A "/" block that
+    // runs can jump back where it ran before: each jump is still taken
+    // once at most (see Jumps), and calls are held to Max_Call_Depth and
+    // Max_Body_Blocks, so the program's run always ends.
+    void Skip_Blocks(Block_Skip skip);
     // Takes the code texts given as the beam switching on and off, beside
     // any pair given before.
     void Follow_Beam(std::string_view on_code, std::string_view off_code);
@@ -468,6 +485,12 @@ private:
         std::vector<std::pair<char, std::string>> Words;
         bool On = false;
     };
+    // Where the program's bodies, subroutines and programs called in place
+    // stand, as block delete reads the lines.
+    void Index_Program();
+    // The block in upper case without blanks, and without the "/" where
+    // block delete is off.
+    std::string Text(std::string_view block) const;
     // One line, in the main program or in a body: its first block, then
     // the blocks after its ";" as the reading of a ";" runs them. `index`:
     // where it stands in the program.
@@ -527,6 +550,7 @@ private:
     Semicolon_Reading semicolons_ = Semicolon_Reading::Ends_Block;
     Bare_Return_Reading bare_returns_ = Bare_Return_Reading::Moves_Nothing;
     Bare_M99_Reading bare_m99_ = Bare_M99_Reading::Tracing_Control;
+    Block_Skip block_skip_ = Block_Skip::On;
     bool incremental_ = false;
     bool inches_ = false;
     bool xy_plane_ = true;

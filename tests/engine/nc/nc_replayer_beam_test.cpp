@@ -1,7 +1,7 @@
 // The tests' machine follows the beam: which codes switch it, where in a
-// block they do, through calls, under both readings of ';' and along a jump
-// taken once; and the cut check holds where a program cuts against what its
-// job draws.
+// block they do, through calls, under both readings of ';', along a jump
+// taken once and with block delete on and off; and the cut check holds
+// where a program cuts against what its job draws.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,7 +19,9 @@
 namespace marvok {
 namespace {
 
+using testing::Block_Skip;
 using testing::Check_Cuts;
+using testing::Check_Two_Truths;
 using testing::Drawn_Cut;
 using testing::Drawn_Cuts;
 using testing::Move_Text;
@@ -42,6 +44,7 @@ struct Beam_Case {
     std::vector<Code_Pair> codes = {Metal};
     Semicolon_Reading reading = Semicolon_Reading::Ends_Block;
     bool follow_jumps = false;
+    Block_Skip skip = Block_Skip::On;
 };
 
 void PrintTo(const Beam_Case& c, std::ostream* out) { *out << c.name; }
@@ -54,6 +57,7 @@ TEST_P(NC_Replayer_Beam, EachMoveIsMadeWithTheBeamTheCodesGaveIt) {
     for (const auto& [on, off] : c.codes) machine.Follow_Beam(on, off);
     machine.Read_Semicolons_As(c.reading);
     machine.Follow_Jumps_Once(c.follow_jumps);
+    machine.Skip_Blocks(c.skip);
     const std::vector<Replayed_Block> blocks = machine.Follow_Program();
 
     std::vector<std::string> moves;
@@ -166,7 +170,82 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1", "2 lit", "3 lit", "2 lit", "3 lit", "4", "5"},
                   {Metal},
                   Semicolon_Reading::Ends_Block,
-                  true}),
+                  true},
+        // Block delete: on, a "/" block does nothing; off, it runs as
+        // written, its move and its beam codes, after a sequence number too.
+        Beam_Case{"slashed_blocks_skipped",
+                  {"G90G00X10.Y0.", "/M103", "/G01X20.", "N5/G01X30.Y5.", "/M104", "G01X40.", "/G00X0.Y0."},
+                  {"line 1: dark rapid (0, 0) to (10, 0)", "line 6: dark line (10, 0) to (40, 0)"},
+                  {},
+                  {{"M103", "M104"}}},
+        Beam_Case{"slashed_blocks_run_with_block_skip_off",
+                  {"G90G00X10.Y0.", "/M103", "/G01X20.", "N5/G01X30.Y5.", "/M104", "G01X40.", "/G00X0.Y0."},
+                  {"line 1: dark rapid (0, 0) to (10, 0)", "line 3: lit line (10, 0) to (20, 0)",
+                   "line 4: lit line (20, 0) to (30, 5)", "line 6: dark line (30, 5) to (40, 5)",
+                   "line 7: dark rapid (40, 5) to (0, 0)"},
+                  {"1", "2", "3 lit", "4 lit", "5", "6", "7"},
+                  {{"M103", "M104"}},
+                  Semicolon_Reading::Ends_Block,
+                  false,
+                  Block_Skip::Off},
+        // With block skip off a "/" jump is taken once, as any other.
+        Beam_Case{"slashed_goto_taken_with_block_skip_off",
+                  {"G90G00X10.Y0.", "N10G01X20.", "G22L9100X30.", "/GOTO10", "G22L9101", "G00X0."},
+                  {"line 1: dark rapid (0, 0) to (10, 0)", "line 2: dark line (10, 0) to (20, 0)",
+                   "line 3: lit line (20, 0) to (30, 0)", "line 2: lit line (30, 0) to (20, 0)",
+                   "line 3: lit line (20, 0) to (30, 0)", "line 6: dark rapid (30, 0) to (0, 0)"},
+                  {"1", "2", "3 lit", "4", "2 lit", "3 lit", "4", "5", "6"},
+                  {Metal},
+                  Semicolon_Reading::Ends_Block,
+                  true,
+                  Block_Skip::Off},
+        Beam_Case{"slashed_goto_skipped",
+                  {"G90G00X10.Y0.", "N10G01X20.", "G22L9100X30.", "/GOTO10", "G22L9101", "G00X0."},
+                  {"line 1: dark rapid (0, 0) to (10, 0)", "line 2: dark line (10, 0) to (20, 0)",
+                   "line 3: lit line (20, 0) to (30, 0)", "line 6: dark rapid (30, 0) to (0, 0)"},
+                  {"1", "2", "3 lit", "4", "5", "6"},
+                  {Metal},
+                  Semicolon_Reading::Ends_Block,
+                  true},
+        // A "/" jump back that runs every time it is reached would loop for
+        // ever: it is taken once, as any jump; an M99 P then ends the
+        // program, a GOTO lets the next line run.
+        Beam_Case{"slashed_return_jump_taken_once_with_block_skip_off",
+                  {"N1G00X5.", "G22L9100G01X10.", "/M99P1", "G00X0."},
+                  {"line 1: dark rapid (0, 0) to (5, 0)", "line 2: lit line (5, 0) to (10, 0)",
+                   "line 1: lit rapid (10, 0) to (5, 0)", "line 2: lit line (5, 0) to (10, 0)"},
+                  {"1", "2 lit", "3", "1 lit", "2 lit", "3", "4"},
+                  {Metal},
+                  Semicolon_Reading::Ends_Block,
+                  true,
+                  Block_Skip::Off},
+        Beam_Case{"slashed_goto_to_its_own_line_with_block_skip_off",
+                  {"G00X5.", "N7/G22L9100G01X10.GOTO7", "G22L9101G00X0."},
+                  {"line 1: dark rapid (0, 0) to (5, 0)", "line 2: lit line (5, 0) to (10, 0)",
+                   "line 3: dark rapid (10, 0) to (0, 0)"},
+                  {"1", "2 lit", "2", "3"},
+                  {Metal},
+                  Semicolon_Reading::Ends_Block,
+                  true,
+                  Block_Skip::Off},
+        // Calls on "/" lines, and a body whose number is on one: made with
+        // block skip off.
+        Beam_Case{"slashed_calls_made_with_block_skip_off",
+                  {"G00X10.", "/M103M98P100", "/M97P500", "M104", "M30", "N500G01X40.", "M99", "/O100",
+                   "G91G01X10.", "G90M99"},
+                  {"line 1: dark rapid (0, 0) to (10, 0)", "line 9: lit line (10, 0) to (20, 0)",
+                   "line 6: lit line (20, 0) to (40, 0)"},
+                  {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+                  {{"M103", "M104"}},
+                  Semicolon_Reading::Ends_Block,
+                  false,
+                  Block_Skip::Off},
+        Beam_Case{"slashed_calls_skipped",
+                  {"G00X10.", "/M103M98P100", "/M97P500", "M104", "M30", "N500G01X40.", "M99", "/O100",
+                   "G91G01X10.", "G90M99"},
+                  {"line 1: dark rapid (0, 0) to (10, 0)"},
+                  {},
+                  {{"M103", "M104"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A program with no beam codes of its own cut with a beam worked out for
@@ -287,6 +366,7 @@ struct Cut_Case {
     Semicolon_Reading reading;
     bool follow_jumps;
     std::vector<std::string> problems;
+    Block_Skip skip = Block_Skip::On;
 };
 
 void PrintTo(const Cut_Case& c, std::ostream* out) { *out << c.name; }
@@ -295,7 +375,7 @@ class Cut_Check : public ::testing::TestWithParam<Cut_Case> {};
 
 TEST_P(Cut_Check, TellsWhereTheProgramCutsOtherwiseThanDrawn) {
     const Cut_Case& c = GetParam();
-    EXPECT_EQ(Check_Cuts(*Small_Job(), Program_Text(c.changed_lines), c.reading, c.follow_jumps), c.problems);
+    EXPECT_EQ(Check_Cuts(*Small_Job(), Program_Text(c.changed_lines), c.reading, c.follow_jumps, c.skip), c.problems);
 }
 
 constexpr auto Ends = Semicolon_Reading::Ends_Block;
@@ -325,7 +405,12 @@ INSTANTIATE_TEST_SUITE_P(
         // it makes again are no fault.
         Cut_Case{"jump_not_taken", {{15, "IF[#1GT0]GOTO3;G22L9101"}}, Ends, false, {}},
         Cut_Case{"jump_taken_lit", {{15, "IF[#1GT0]GOTO3;G22L9101"}}, Ends, true,
-                 {"a rapid made lit at line 3 `N3G00X10.Y10.;`: rapid (60, 20) to (10, 10)"}}),
+                 {"a rapid made lit at line 3 `N3G00X10.Y10.;`: rapid (60, 20) to (10, 10)"}},
+        // A beam-off on a "/" line darkens the rapid after it only where
+        // block delete is off.
+        Cut_Case{"beam_off_skipped", {{7, "/G22L9101"}}, Ends, true,
+                 {"a rapid made lit at line 8 `G00X40.Y15.;`: rapid (30, 20) to (40, 15)"}},
+        Cut_Case{"beam_off_run_with_block_skip_off", {{7, "/G22L9101"}}, Ends, true, {}, Block_Skip::Off}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The editor's own program of the small job cuts what the job draws.
@@ -339,6 +424,21 @@ TEST(Cut_Check, TheEditorsProgramOfTheSmallJobCutsAsDrawn) {
     ASSERT_TRUE(program.Converted);
     for (const Semicolon_Reading reading : {Ends, Comment})
         EXPECT_EQ(Check_Cuts(d, program.Text, reading, true), std::vector<std::string>{}) << program.Text;
+}
+
+// With block skip off a "/M02" ends the small program after its arc, in
+// the program read as in the save: the circle and the circle cut drawn after
+// it lie where no path goes, and are asked of neither. A drawn cut the save
+// makes dark is still told.
+TEST(Cut_Check, WithBlockSkipOffAsksNoDrawnCutThatNoPathReaches) {
+    const auto d = Small_Job();
+    const std::string read = Program_Text({{7, "/M02"}});
+    EXPECT_EQ(Check_Two_Truths(*d, read, read, Ends, true, Block_Skip::Off), std::vector<std::string>{});
+    const std::vector<std::string> problems =
+        Check_Two_Truths(*d, read, Program_Text({{4, "G22L9101"}, {7, "/M02"}}), Ends, true, Block_Skip::Off);
+    ASSERT_GE(problems.size(), 2u);
+    EXPECT_EQ(problems[0], "a drawn cut no lit move makes: step 2: line (10, 10) to (20, 10)");
+    EXPECT_EQ(problems[1], "a drawn cut no lit move makes: step 3: CCW arc (20, 10) to (30, 20) about (20, 20)");
 }
 
 // A micro-joint the program read makes at feed with the beam off stays
