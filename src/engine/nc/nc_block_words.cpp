@@ -55,6 +55,7 @@ bool Read_Integer(std::string_view text, int& value) {
 // Splits the block into words; False when it has more than a block may.
 bool Split(const Definition& d, std::string_view normalized, Block_Words& words) {
     const Table_Words table(d);
+    const std::string_view call_word = table.Word(Table_Words::G22);
     // A tape mark is all of its block: what follows the "%" on its line is
     // no word a control reads. A number written before it is its own.
     if (const std::size_t mark = Tape_Mark_At(d, normalized); mark != std::string_view::npos) {
@@ -91,7 +92,7 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
         // The beam codes of the other material, or of the other beam state
         // when the editor is set otherwise than the program was written:
         // calls of the editor's own that move nothing.
-        if (Same_Code_Word(w, table.Words[Table_Words::G22])) {
+        if (Same_Code_Word(w, call_word)) {
             std::string_view code = before;
             if (Take_Configured_Beam_Code(d, code)) {
                 rest = code;

@@ -113,16 +113,28 @@ struct Block_Word {
 };
 
 
-// The code table's words the reader looks for.
+// The code table's words the reader looks for. Each is looked up where it
+// is asked for: most words of a block are no G word, and a G word is
+// mostly found among the first roles, so building all of them for every
+// block would cost more than the words asked for.
 struct Table_Words {
     enum Role { G00, G01, G02, G03, G09, G12, G13, G40, G41, G42, G90, G91, G92, G22, Count };
-    std::array<std::string_view, Count> Words;
-    explicit Table_Words(const Definition& d) {
-        const int16_t indexes[Count] = {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index, d.G09_Index,
-                                        d.G12_Index, d.G13_Index, d.G40_Index, d.G41_Index, d.G42_Index,
-                                        d.G90_Index, d.G91_Index, d.G92_Index, d.G22_Index};
-        for (int r = 0; r < Count; ++r) Words[static_cast<std::size_t>(r)] = Code_Word(d.GCord_Table, indexes[r]);
+    explicit Table_Words(const Definition& d) : d_(&d) {}
+    // The word of the role, or the empty text when its index lies outside
+    // the table (see Code_Word).
+    std::string_view Word(Role role) const {
+        static constexpr int16_t Definition::*indexes[Count] = {
+            &Definition::G00_Index, &Definition::G01_Index, &Definition::G02_Index, &Definition::G03_Index,
+            &Definition::G09_Index, &Definition::G12_Index, &Definition::G13_Index, &Definition::G40_Index,
+            &Definition::G41_Index, &Definition::G42_Index, &Definition::G90_Index, &Definition::G91_Index,
+            &Definition::G92_Index, &Definition::G22_Index};
+        const int index = d_->*indexes[role];
+        if (index < 0 || index > Max_Code_Table) return {};
+        return d_->GCord_Table[static_cast<std::size_t>(index)];
     }
+
+private:
+    const Definition* d_;
 };
 
 // What an M word of the number given does, as the controller's standard
