@@ -1,0 +1,66 @@
+// Scans of text eight characters at a time, for the readers that go through
+// every character of a file: where a line ends, whether a line is plain
+// ASCII, whether a text holds a character the job file cannot carry. Each
+// tells exactly what a scan of one character at a time tells.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace marvok {
+
+namespace text_scans {
+
+inline constexpr std::uint64_t Low_Bits = 0x0101010101010101u;
+inline constexpr std::uint64_t High_Bits = 0x8080808080808080u;
+// Eight characters looked at as one number: the first in its lowest byte.
+inline constexpr bool Eight_At_Once = std::endian::native == std::endian::little;
+
+inline std::uint64_t Eight_At(const char* at) {
+    std::uint64_t eight;
+    std::memcpy(&eight, at, sizeof eight);
+    return eight;
+}
+
+// The high bit of every byte of `eight` that is `c`, and maybe of bytes
+// after such a byte: the lowest bit set always marks a byte that is `c`.
+inline std::uint64_t Bytes_Equal(std::uint64_t eight, char c) {
+    const std::uint64_t x = eight ^ (Low_Bits * static_cast<unsigned char>(c));
+    return (x - Low_Bits) & ~x & High_Bits;
+}
+
+}  // namespace text_scans
+
+// Where the first of the characters `Wanted` stands in data[from, size), or
+// `size` where none does.
+template <char... Wanted>
+inline std::size_t Find_First_Of(const char* data, std::size_t from, std::size_t size) {
+    std::size_t k = from;
+    if constexpr (text_scans::Eight_At_Once) {
+        for (; k + 8 <= size; k += 8) {
+            const std::uint64_t eight = text_scans::Eight_At(data + k);
+            // The lowest bit of each mask marks a wanted character, and
+            // every bit after it comes after that character: the lowest of
+            // all marks the first.
+            const std::uint64_t found = (text_scans::Bytes_Equal(eight, Wanted) | ...);
+            if (found != 0) return k + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    for (; k < size; ++k)
+        if (((data[k] == Wanted) || ...)) return k;
+    return size;
+}
+
+// True when every byte of data[0, size) is below 0x80.
+inline bool All_Ascii(const char* data, std::size_t size) {
+    std::size_t k = 0;
+    for (; k + 8 <= size; k += 8)
+        if ((text_scans::Eight_At(data + k) & text_scans::High_Bits) != 0) return false;
+    for (; k < size; ++k)
+        if (static_cast<unsigned char>(data[k]) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace marvok
