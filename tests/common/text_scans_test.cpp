@@ -41,6 +41,25 @@ TEST(Text_Scans, FindTheFirstLineEndWhereverItStands) {
                 }
 }
 
+TEST(Text_Scans, FindTheFirstOfThreeWhereverItStands) {
+    // The job file's delimiters, among characters one bit or one step from
+    // them.
+    for (std::size_t length = 0; length <= 20; ++length)
+        for (std::size_t at = 0; at <= length; ++at)
+            for (const char wanted : {',', '[', ']'})
+                for (const char filler : {'+', '-', 'Z', '\\', '^', '\x5c', 'Y'}) {
+                    std::string text(length, filler);
+                    if (at < length) text[at] = wanted;
+                    if (at + 1 < length) text[at + 1] = wanted == ',' ? '[' : ',';
+                    std::size_t by_character = 0;
+                    while (by_character < length && text[by_character] != ',' && text[by_character] != '[' &&
+                           text[by_character] != ']')
+                        ++by_character;
+                    EXPECT_EQ((Find_First_Of<',', '[', ']'>(text.data(), 0, text.size())), by_character)
+                        << length << " " << at;
+                }
+}
+
 TEST(Text_Scans, FindTheFirstOfEitherWhenBothStand) {
     const std::string text = "N0001G01X10.Y20.F1000\n\rM02\r\n";
     EXPECT_EQ((Find_First_Of<'\r', '\n'>(text.data(), 0, text.size())), 21u);

@@ -7,13 +7,10 @@
 #include "common/logs/error_message.h"
 #include "common/numbers/number_format.h"
 #include "common/numbers/number_texts.h"
+#include "common/text_scans.h"
 #include "engine/reference_lines/basic_line_addition.h"
 
 namespace marvok {
-
-bool In_File_Range(float value) { return value >= File_Value_Lowest && value <= File_Value_Highest; }
-
-bool In_File_Range(const Coordinates_Type& point) { return In_File_Range(point.X) && In_File_Range(point.Y); }
 
 std::optional<File_Range_Overrun> Find_Step_Shift_Overrun(const Definition& d, int16_t first, int16_t last, float dx,
                                                           float dy) {
@@ -50,6 +47,11 @@ std::string Step_Value_Fault::Description() const {
 }
 
 std::optional<Step_Value_Fault> Find_Unsavable_Step_Value(const Laser_Data_Type& step) {
+    // Nearly every step is one the job can carry: told at one look, before
+    // any fault is named.
+    if (In_File_Range(step.Start_mm) && In_File_Range(step.End_mm) && In_File_Range(step.Radius_mm) &&
+        In_File_Range(step.Center_mm) && step.ForwardingSpeed >= 0)
+        return std::nullopt;
     const auto text = [](float value) { return Cut_Space(General_Number(value)); };
     const std::pair<const char*, const Coordinates_Type*> ends[] = {{"始点", &step.Start_mm}, {"終点", &step.End_mm}};
     const auto point_fault = [&](const char* name, const Coordinates_Type& point) -> std::optional<Step_Value_Fault> {
@@ -69,12 +71,12 @@ std::optional<Step_Value_Fault> Find_Unsavable_Step_Value(const Laser_Data_Type&
 }
 
 std::optional<char> Find_Unsavable_Character(const std::string& text) {
-    // Every line a program read gives is looked at: one look at each
-    // character, where a search for any of three looks three times.
+    // Every line a program read gives is looked at: eight characters at a
+    // look, where a search for any of three looks three times at each.
     static_assert(std::string_view(Unsavable_Text_Characters) == ",[]");
-    for (const char c : text)
-        if (c == ',' || c == '[' || c == ']') return c;
-    return std::nullopt;
+    const std::size_t at = Find_First_Of<',', '[', ']'>(text.data(), 0, text.size());
+    if (at == text.size()) return std::nullopt;
+    return text[at];
 }
 
 std::optional<char> Find_Unsavable_Step_Character(const Laser_Data_Type& step) {

@@ -23,9 +23,10 @@ inline constexpr const char* Arc_Centre_Position = "円弧加工の中心";
 // The job file's field delimiters, which no stored text may hold.
 inline constexpr const char* Unsavable_Text_Characters = ",[]";
 
-// False also for a value that is no finite number.
-bool In_File_Range(float value);
-bool In_File_Range(const Coordinates_Type& point);
+// False also for a value that is no finite number. In line: every value of
+// every step a program read gives is asked about.
+inline bool In_File_Range(float value) { return value >= File_Value_Lowest && value <= File_Value_Highest; }
+inline bool In_File_Range(const Coordinates_Type& point) { return In_File_Range(point.X) && In_File_Range(point.Y); }
 
 // A point that would leave the range: what it is, for the operator, and
 // where it would come to lie.
