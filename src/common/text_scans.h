@@ -34,18 +34,26 @@ inline std::uint64_t Bytes_Equal(std::uint64_t eight, char c) {
 }  // namespace text_scans
 
 // Where the first of the characters `Wanted` stands in data[from, size), or
-// `size` where none does.
+// `size` where none does; `from` is at most `size`.
 template <char... Wanted>
 inline std::size_t Find_First_Of(const char* data, std::size_t from, std::size_t size) {
     std::size_t k = from;
     if constexpr (text_scans::Eight_At_Once) {
-        for (; k + 8 <= size; k += 8) {
-            const std::uint64_t eight = text_scans::Eight_At(data + k);
-            // The lowest bit of each mask marks a wanted character, and
-            // every bit after it comes after that character: the lowest of
-            // all marks the first.
+        // The lowest bit of each mask marks a wanted character, and every
+        // bit after it comes after that character: the lowest of all marks
+        // the first.
+        auto first_in = [](std::uint64_t eight) -> std::size_t {
             const std::uint64_t found = (text_scans::Bytes_Equal(eight, Wanted) | ...);
-            if (found != 0) return k + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+            return found == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        };
+        if (size - from >= 8) {
+            for (; k + 8 <= size; k += 8)
+                if (const std::size_t at = first_in(text_scans::Eight_At(data + k)); at < 8) return k + at;
+            if (k == size) return size;
+            // The last characters with some already looked at before them,
+            // where none was wanted: the first marked is one after them.
+            const std::size_t at = first_in(text_scans::Eight_At(data + size - 8));
+            return at < 8 ? size - 8 + at : size;
         }
     }
     for (; k < size; ++k)
@@ -56,8 +64,12 @@ inline std::size_t Find_First_Of(const char* data, std::size_t from, std::size_t
 // True when every byte of data[0, size) is below 0x80.
 inline bool All_Ascii(const char* data, std::size_t size) {
     std::size_t k = 0;
-    for (; k + 8 <= size; k += 8)
-        if ((text_scans::Eight_At(data + k) & text_scans::High_Bits) != 0) return false;
+    if (size >= 8) {
+        for (; k + 8 <= size; k += 8)
+            if ((text_scans::Eight_At(data + k) & text_scans::High_Bits) != 0) return false;
+        // The last characters, some looked at twice.
+        return k == size || (text_scans::Eight_At(data + size - 8) & text_scans::High_Bits) == 0;
+    }
     for (; k < size; ++k)
         if (static_cast<unsigned char>(data[k]) >= 0x80) return false;
     return true;
