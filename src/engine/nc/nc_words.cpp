@@ -164,30 +164,6 @@ NC_Line Read_NC_Line(std::string_view line, std::size_t end) {
     return read;
 }
 
-std::string_view Next_Word(std::string_view& rest) {
-    if (rest.empty()) return {};
-    const char first = rest.front();
-    if (first == ';' || first == '\r' || first == '\n') {
-        rest.remove_prefix(1);
-        return {};
-    }
-    std::size_t end = 1;
-    if (first == '(') {
-        const std::size_t close = rest.find(')');
-        end = close == std::string_view::npos ? rest.size() : close + 1;
-        const std::string_view word = rest.substr(0, end);
-        rest.remove_prefix(end);
-        return word;
-    }
-    // "(" ends a word too, so that a comment written straight after a word
-    // ("N0003(CUT)") stays one word of its own.
-    while (end < rest.size() && !Begins_A_Word(rest[end])) ++end;
-    const std::string_view word = rest.substr(0, end);
-    if (end < rest.size() && rest[end] == ';') ++end;
-    rest.remove_prefix(end);
-    return word;
-}
-
 std::string Extract_A_Word_from_A_GCode(std::string& Gcode_strings) {
     std::string word;
     {
