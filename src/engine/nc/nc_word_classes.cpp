@@ -325,7 +325,7 @@ bool May_Name_A_Block(std::string_view normalized) {
     return false;
 }
 
-Block_Word Classify(const Definition& d, const Table_Words& table, std::string_view text) {
+Block_Word word_classes::Classify_Any(const Definition& d, const Table_Words& table, std::string_view text) {
     Block_Word w{text, Word_Kind::Unknown};
     if (text.empty()) {
         w.Kind = Word_Kind::End;

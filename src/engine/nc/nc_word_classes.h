@@ -187,8 +187,40 @@ bool May_Name_A_Program(std::string_view normalized);
 // words.
 bool May_Name_A_Block(std::string_view normalized);
 
+namespace word_classes {
+
+// The kinds a value word's letter tells alone: X, Y, I, J, R, F, H and the
+// tape mark "%"; End for any other character.
+struct Value_Letters {
+    Word_Kind Of[256] = {};
+    constexpr Value_Letters() {
+        Of[static_cast<unsigned char>('X')] = Word_Kind::X;
+        Of[static_cast<unsigned char>('Y')] = Word_Kind::Y;
+        Of[static_cast<unsigned char>('I')] = Word_Kind::I;
+        Of[static_cast<unsigned char>('J')] = Word_Kind::J;
+        Of[static_cast<unsigned char>('R')] = Word_Kind::R;
+        Of[static_cast<unsigned char>('F')] = Word_Kind::F;
+        Of[static_cast<unsigned char>('H')] = Word_Kind::H;
+        Of[static_cast<unsigned char>('%')] = Word_Kind::Percent;
+    }
+};
+inline constexpr Value_Letters Value_Letter{};
+
+// Classify for any word.
+Block_Word Classify_Any(const Definition& d, const Table_Words& table, std::string_view text);
+
+}  // namespace word_classes
+
 // What one word of a normalized block does. The code table's words come
 // first, so that a table that moves a role to another word is followed.
-Block_Word Classify(const Definition& d, const Table_Words& table, std::string_view text);
+inline Block_Word Classify(const Definition& d, const Table_Words& table, std::string_view text) {
+    // Most words of a program are values, told by their letter alone unless
+    // it is the number word's: told here, in line.
+    if (!text.empty()) {
+        const Word_Kind kind = word_classes::Value_Letter.Of[static_cast<unsigned char>(text[0])];
+        if (kind != Word_Kind::End && !First_Char_Is(text, d.SequenceNoWord)) return Block_Word{text, kind};
+    }
+    return word_classes::Classify_Any(d, table, text);
+}
 
 }  // namespace marvok
