@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "common/numbers/number_texts.h"
+#include "common/text_scans.h"
 
 namespace marvok {
 
@@ -26,6 +28,25 @@ struct Block_Characters {
 };
 constexpr Block_Characters Block_Character{};
 
+// The characters a normalized block holds as they are written, among them
+// all that most blocks are made of: "*" to "_" (digits, upper case letters,
+// ".", "-", "+", "=", "[" and "]"), but the ";" that ends a block. The
+// number of such characters that begin eight characters of text, told at
+// one look (8 where all are).
+std::size_t Held_As_Written(const char* text) {
+    using namespace text_scans;
+    const std::uint64_t eight = Eight_At(text);
+    // Each byte below 0x80 (the high bit of the byte) and not beyond "_"
+    // (its high bit after 0x20 is added); a byte of 0xE0 or more may carry
+    // into the next, which is then marked too, after it.
+    const std::uint64_t beyond = (eight | (eight + Low_Bits * 0x20)) & High_Bits;
+    // Each byte below "*": with its high bit set, taking "*" off borrows from
+    // no other byte.
+    const std::uint64_t below = ~((eight | High_Bits) - Low_Bits * '*') & High_Bits;
+    const std::uint64_t other = beyond | below | Bytes_Equal(eight, ';');
+    return other == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(other)) / 8;
+}
+
 }  // namespace
 
 void Normalized_Block::Read(std::string_view line) {
@@ -41,6 +62,19 @@ void Normalized_Block::Read(std::string_view line) {
     const std::size_t size = line.size();
     std::size_t k = 0;
     for (; k < size; ++k) {
+        // Most characters of a block are held as written: copied eight at a
+        // time, up to the first that is not (the buffer holds the whole
+        // line, so eight more always fit where eight are read).
+        if constexpr (text_scans::Eight_At_Once) {
+            while (k + 8 <= size) {
+                const std::size_t plain = Held_As_Written(line.data() + k);
+                std::memcpy(out + n, line.data() + k, 8);
+                n += plain;
+                k += plain;
+                if (plain < 8) break;
+            }
+            if (k == size) break;
+        }
         const char c = line[k];
         if (const char held = Block_Character.as_held[static_cast<unsigned char>(c)]) {
             out[n++] = held;
