@@ -329,38 +329,55 @@ bool Holds_Only_Comments(std::string_view text) {
     return true;
 }
 
+namespace {
+
+// The characters that may stand between a sequence number's letter and a
+// mark after it: digits, blanks, tabs and tape fillers.
+struct Number_Characters {
+    bool at[256] = {};
+    constexpr Number_Characters() {
+        for (int c = 0; c < 256; ++c) at[c] = (c >= '0' && c <= '9') || Is_Passed_Over(static_cast<char>(c));
+    }
+};
+constexpr Number_Characters Number_Character{};
+
+}  // namespace
+
 std::optional<std::size_t> Reference_Text_Start(const Definition& d, std::string_view block) {
-    auto blank = [](char c) { return Is_Passed_Over(c); };
+    const char* const text = block.data();
+    const std::size_t size = block.size();
     // A "(" comment makes a comment block only when the line holds nothing
     // else: a controller runs the words after it, so such a line is a block
     // like any other. A skippable block, and a comment whose mark is not
     // "(", runs to the line's end.
     auto marks = [&](std::size_t at) {
-        const std::string_view rest = block.substr(at);
+        const std::string_view rest(text + at, size - at);
         if (First_Char_Is(rest, d.BlockDeleteWord)) return true;
         if (!First_Char_Is(rest, d.ReferenceBlockWord)) return false;
         return d.ReferenceBlockWord != "(" || Holds_Only_Comments(rest);
     };
+    // Where both marks are one character, as they are set, a mark stands
+    // only where one of them does: most places are told at one look.
+    const bool single_marks = d.ReferenceBlockWord.size() == 1 && d.BlockDeleteWord.size() == 1;
+    const char reference_mark = single_marks ? d.ReferenceBlockWord[0] : '\0';
+    const char delete_mark = single_marks ? d.BlockDeleteWord[0] : '\0';
+    auto may_mark = [&](std::size_t at) {
+        return !single_marks || (at < size && (text[at] == reference_mark || text[at] == delete_mark));
+    };
     std::size_t k = 0;
-    while (k < block.size() && blank(block[k])) ++k;
-    if (k == block.size()) return std::nullopt;
+    while (k < size && Is_Passed_Over(text[k])) ++k;
+    if (k == size) return std::nullopt;
     // Most blocks begin with a letter that is neither mark nor number.
-    const char first = block[k];
-    const auto is = [first](const std::string& word) { return word.size() == 1 && word[0] == first; };
+    const char first = text[k];
     const char upper_first = (first >= 'a' && first <= 'z') ? static_cast<char>(first - 'a' + 'A') : first;
-    if (!is(d.ReferenceBlockWord) && !is(d.BlockDeleteWord) &&
-        !(d.SequenceNoWord.size() == 1 && d.SequenceNoWord[0] == upper_first) && d.ReferenceBlockWord.size() == 1 &&
-        d.BlockDeleteWord.size() == 1)
-        return std::nullopt;
-    if (marks(k)) return k;
+    const bool numbered = d.SequenceNoWord.size() == 1 && d.SequenceNoWord[0] == upper_first;
+    if (!numbered && !may_mark(k)) return std::nullopt;
+    if (may_mark(k) && marks(k)) return k;
     // A sequence number: its letter in either case, then digits.
-    if (d.SequenceNoWord.size() != 1) return std::nullopt;
-    const char letter = block[k];
-    const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
-    if (upper != d.SequenceNoWord[0]) return std::nullopt;
+    if (!numbered) return std::nullopt;
     ++k;
-    while (k < block.size() && ((block[k] >= '0' && block[k] <= '9') || blank(block[k]))) ++k;
-    if (k == block.size() || !marks(k)) return std::nullopt;
+    while (k < size && Number_Character.at[static_cast<unsigned char>(text[k])]) ++k;
+    if (k == size || !may_mark(k) || !marks(k)) return std::nullopt;
     return k;
 }
 
