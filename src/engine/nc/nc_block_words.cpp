@@ -56,9 +56,20 @@ bool Read_Integer(std::string_view text, int& value) {
 bool Split(const Definition& d, std::string_view normalized, Block_Words& words) {
     const Table_Words table(d);
     const std::string_view call_word = table.Word(Table_Words::G22);
+    // The sequence number leading the block, its letter and digits, found
+    // as Tape_Mark_At finds it; 0 where none leads it. Its word is told by
+    // this length below.
+    std::size_t number_length = 0;
+    if (!normalized.empty() && d.SequenceNoWord.size() == 1 && normalized.front() == d.SequenceNoWord.front()) {
+        number_length = 1;
+        while (number_length < normalized.size() && normalized[number_length] >= '0' &&
+               normalized[number_length] <= '9')
+            ++number_length;
+    }
     // A tape mark is all of its block: what follows the "%" on its line is
     // no word a control reads. A number written before it is its own.
-    if (const std::size_t mark = Tape_Mark_At(d, normalized); mark != std::string_view::npos) {
+    if (Is_Tape_Mark_Block(normalized.substr(number_length))) {
+        const std::size_t mark = number_length;
         words.Tape_Mark = true;
         if (mark > 0) words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, table, normalized.substr(0, mark));
         words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, table, normalized.substr(mark));
@@ -76,23 +87,35 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
         rest.remove_prefix(end);
         leading = false;
     }
+    // A beam code in force begins with its first character (see
+    // Beam_Code_May_Begin): a word that begins otherwise is told at one
+    // look. -1 for a code not set, which begins nowhere.
+    const int on_begins = d.BeamON_NC_Code.empty() ? -1 : static_cast<unsigned char>(d.BeamON_NC_Code.front());
+    const int off_begins = d.BeamOFF_NC_Code.empty() ? -1 : static_cast<unsigned char>(d.BeamOFF_NC_Code.front());
+    // A word names the call word only where it is as long, or where both
+    // are G words (see Same_Code_Word).
+    auto g_word = [](std::string_view w) { return w.size() >= 2 && (w[0] == 'G' || w[0] == 'g'); };
+    const bool call_word_is_g = g_word(call_word);
     while (!rest.empty()) {
         // The beam codes the builder puts into a typed block are taken
         // out, so that the words around them are read as the block had
         // them; the beam state follows them in the modal update at the end.
-        if (const std::string* code = Take_Beam_Code_At(d, rest)) {
-            words.Holds_Beam_Code = words.Beam_Code_Found = true;
-            // Both codes alike (the settings warn of it), the beam-off reads last.
-            words.Beam_Code_On = code == &d.BeamON_NC_Code && d.BeamON_NC_Code != d.BeamOFF_NC_Code;
-            leading = false;
-            continue;
+        const int front = static_cast<unsigned char>(rest.front());
+        if (front == on_begins || front == off_begins) {
+            if (const std::string* code = Take_Beam_Code_At(d, rest)) {
+                words.Holds_Beam_Code = words.Beam_Code_Found = true;
+                // Both codes alike (the settings warn of it), the beam-off reads last.
+                words.Beam_Code_On = code == &d.BeamON_NC_Code && d.BeamON_NC_Code != d.BeamOFF_NC_Code;
+                leading = false;
+                continue;
+            }
         }
         const std::string_view before = rest;
         std::string_view w = Next_Word(rest);
         // The beam codes of the other material, or of the other beam state
         // when the editor is set otherwise than the program was written:
         // calls of the editor's own that move nothing.
-        if (Same_Code_Word(w, call_word)) {
+        if ((w.size() == call_word.size() || (call_word_is_g && g_word(w))) && Same_Code_Word(w, call_word)) {
             std::string_view code = before;
             if (Take_Configured_Beam_Code(d, code)) {
                 rest = code;
@@ -105,7 +128,9 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
         // written straight after it ("N0014%;") is a word of its own.
         std::string_view after_number;
         if (Is_Sequence_Number(d, w)) {
-            after_number = w.substr(Sequence_Number_Length(w));
+            // The number leading the block was measured above.
+            const bool at_front = before.data() == normalized.data() && number_length > 0;
+            after_number = w.substr(at_front ? number_length : Sequence_Number_Length(w));
             w = w.substr(0, w.size() - after_number.size());
             // A block that starts with its number is kept without it.
             if (leading) {

@@ -214,11 +214,12 @@ Block_Word Classify_Any(const Definition& d, const Table_Words& table, std::stri
 // What one word of a normalized block does. The code table's words come
 // first, so that a table that moves a role to another word is followed.
 inline Block_Word Classify(const Definition& d, const Table_Words& table, std::string_view text) {
-    // Most words of a program are values, told by their letter alone unless
-    // it is the number word's: told here, in line.
+    // Most words of a program are values or the sequence number, told by
+    // their letter alone: told here, in line.
     if (!text.empty()) {
+        if (First_Char_Is(text, d.SequenceNoWord)) return Block_Word{text, Word_Kind::Sequence_Number};
         const Word_Kind kind = word_classes::Value_Letter.Of[static_cast<unsigned char>(text[0])];
-        if (kind != Word_Kind::End && !First_Char_Is(text, d.SequenceNoWord)) return Block_Word{text, kind};
+        if (kind != Word_Kind::End) return Block_Word{text, kind};
     }
     return word_classes::Classify_Any(d, table, text);
 }
