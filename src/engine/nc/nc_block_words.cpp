@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/numbers/number_texts.h"
+#include "common/text_scans.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 
@@ -520,14 +521,35 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
 // or a call of that form (O100 CALL). Which blocks run after it, or where a call
 // leaves the tool, is not known. `body` is the normalized block after its
 // number. True when the block is one.
+// Where the first "GOTO" at or after `from` stands in the text, as
+// find("GOTO", from) tells; npos where none does. Its "T" is looked for, eight
+// characters at a time: few blocks hold one.
+std::size_t Find_Goto(std::string_view text, std::size_t from) {
+    const std::size_t size = text.size();
+    if (size < 4 || from > size - 4) return std::string_view::npos;
+    // The "T" of a GOTO at `from` or later stands two characters on, and
+    // before the last character.
+    for (std::size_t t = from + 2; t + 1 < size; ++t) {
+        t = Find_First_Of<'T'>(text.data(), t, size - 1);
+        if (t == size - 1) break;
+        if (text[t - 2] == 'G' && text[t - 1] == 'O' && text[t + 1] == 'O') return t - 2;
+    }
+    return std::string_view::npos;
+}
+
 bool Read_Macro_Statement(Block_Words& words, std::string_view body) {
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     // GOTO anywhere outside a comment, alone or after IF [...]: the block it
     // names by the number written after it.
-    std::size_t goto_at = body.find("GOTO");
+    std::size_t goto_at = Find_Goto(body, 0);
     while (goto_at != std::string_view::npos && Comment_Left_Open(body.substr(0, goto_at)))
-        goto_at = body.find("GOTO", goto_at + 1);
+        goto_at = Find_Goto(body, goto_at + 1);
     if (goto_at != std::string_view::npos) words.Gotos = body.substr(goto_at);
+    // Every keyword begins with one of these letters: most blocks begin
+    // with another, and are told so at one look.
+    const char lead = body.empty() ? '\0' : body.front();
+    if (lead != 'I' && lead != 'W' && lead != 'D' && lead != 'E' && lead != 'O' && goto_at == std::string_view::npos)
+        return false;
     std::string_view named;
     bool call = false;
     if (Begins_With(body, "IF[")) named = body.substr(0, 2);
