@@ -15,6 +15,11 @@ namespace marvok {
 
 namespace {
 
+// A word's kind as a bit, so that a word is told to be of any of several
+// kinds at one look.
+constexpr uint64_t Kind_Bit(Word_Kind kind) { return uint64_t{1} << static_cast<unsigned>(kind); }
+static_assert(static_cast<unsigned>(Word_Kind::Unknown) < 64);
+
 bool Is_Sequence_Number(const Definition& d, std::string_view w) {
     return !w.empty() && First_Char_Is(w, d.SequenceNoWord);
 }
@@ -166,14 +171,18 @@ void Loses_Tool(Block_Words& words, std::string_view w) {
 // Whether a word of the block makes its X, Y, I, J, R, P and L values of
 // their own rather than a point the tool goes to.
 bool Names_Values(const Block_Words& words) {
+    constexpr uint64_t values = Kind_Bit(Word_Kind::Set_Origin) | Kind_Bit(Word_Kind::Cancel_Origin) |
+                                Kind_Bit(Word_Kind::Dwell) | Kind_Bit(Word_Kind::Offset_Data) |
+                                Kind_Bit(Word_Kind::Frame_Shift) | Kind_Bit(Word_Kind::Local_Shift) |
+                                Kind_Bit(Word_Kind::Values_Lose_Tool);
+    constexpr uint64_t foreign = Kind_Bit(Word_Kind::Foreign_On) | Kind_Bit(Word_Kind::Foreign_Off);
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
-        const bool transform = (w.Kind == Word_Kind::Foreign_On || w.Kind == Word_Kind::Foreign_Off) &&
-                               (w.Value & (Foreign_Rotation | Foreign_Scaling | Foreign_Mirror)) != 0;
-        if (transform || w.Kind == Word_Kind::Set_Origin || w.Kind == Word_Kind::Cancel_Origin ||
-            w.Kind == Word_Kind::Dwell || w.Kind == Word_Kind::Offset_Data || w.Kind == Word_Kind::Frame_Shift ||
-            w.Kind == Word_Kind::Local_Shift || w.Kind == Word_Kind::Values_Lose_Tool)
-            return true;
+        const uint64_t kind = Kind_Bit(w.Kind);
+        if ((kind & values) != 0) return true;
+        const bool transform =
+            (kind & foreign) != 0 && (w.Value & (Foreign_Rotation | Foreign_Scaling | Foreign_Mirror)) != 0;
+        if (transform) return true;
     }
     return false;
 }
@@ -669,9 +678,6 @@ int32_t Called_Body_Of(const Block_Words& words) {
     return block ? Called_Body::Block(number) : Called_Body::Program(number);
 }
 
-constexpr uint64_t Kind_Bit(Word_Kind kind) { return uint64_t{1} << static_cast<unsigned>(kind); }
-static_assert(static_cast<unsigned>(Word_Kind::Unknown) < 64);
-
 // What the block says about itself as a whole, from all its words.
 Block_Context Read_Context(const Block_Words& words, const Program_Progress& progress, Block_Values values,
                            bool& begins_program) {
@@ -679,9 +685,24 @@ Block_Context Read_Context(const Block_Words& words, const Program_Progress& pro
     context.Progress = &progress;
     context.Read_Values = values == Block_Values::All;
     begins_program = words.Holds_Beam_Code;
+    // Any word but a number, a program's number, a "%" and a comment
+    // makes the block one that runs.
+    constexpr uint64_t runs_nothing = Kind_Bit(Word_Kind::Sequence_Number) | Kind_Bit(Word_Kind::Percent) |
+                                      Kind_Bit(Word_Kind::Comment) | Kind_Bit(Word_Kind::Program_Number);
+    // The kinds of word that tell more of the block than that: the values
+    // and the words that may take a P (see Takes_P). Most words are of none.
+    constexpr uint64_t telling =
+        Kind_Bit(Word_Kind::Data_Letter) | Kind_Bit(Word_Kind::H) | Kind_Bit(Word_Kind::Set_Origin) |
+        Kind_Bit(Word_Kind::Dwell) | Kind_Bit(Word_Kind::Offset_Data) | Kind_Bit(Word_Kind::Call) |
+        Kind_Bit(Word_Kind::Call_With_P) | Kind_Bit(Word_Kind::Jump_With_P) | Kind_Bit(Word_Kind::Branch_With_P) |
+        Kind_Bit(Word_Kind::Flow) | Kind_Bit(Word_Kind::Foreign_On) | Kind_Bit(Word_Kind::Read_On) |
+        Kind_Bit(Word_Kind::Other_Motion);
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
         if (w.Kind == Word_Kind::End) break;
+        const uint64_t kind = Kind_Bit(w.Kind);
+        if ((runs_nothing & kind) == 0) begins_program = true;
+        if ((telling & kind) == 0) continue;
         if (w.Kind == Word_Kind::Data_Letter) {
             if (w.Text[0] == 'P') context.Names_Program = true;
             else if (w.Text[0] == 'Q') context.Names_Block_By_Q = true;
@@ -693,11 +714,6 @@ Block_Context Read_Context(const Block_Words& words, const Program_Progress& pro
             context.P_Owned = true;
             context.P_Is_A_Setting = context.P_Is_A_Setting || setting;
         }
-        // Any word but a number, a program's number, a "%" and a comment
-        // makes the block one that runs.
-        constexpr uint64_t runs_nothing = Kind_Bit(Word_Kind::Sequence_Number) | Kind_Bit(Word_Kind::Percent) |
-                                          Kind_Bit(Word_Kind::Comment) | Kind_Bit(Word_Kind::Program_Number);
-        if ((runs_nothing & Kind_Bit(w.Kind)) == 0) begins_program = true;
         // The point a G92 names is a modal value.
         if (w.Kind == Word_Kind::Set_Origin) context.Read_Values = true;
     }
