@@ -22,12 +22,12 @@ bool Ascii_By_Character(const std::string& text) {
 }
 
 TEST(Text_Scans, FindTheFirstLineEndWhereverItStands) {
-    // Every place of a line end in texts of up to twenty characters, after
+    // Every place of a line end in texts of up to forty characters, after
     // every start, with characters around it that differ from it by one bit
     // or one step (a borrow between bytes must not mark a false one).
     const std::string fillers[] = {"a", "\x0c", "\x0e", "\x0b", "\x01", "\x80", "\xff", "\r\r", "\n\x0d"};
     for (const std::string& filler : fillers)
-        for (std::size_t length = 0; length <= 20; ++length)
+        for (std::size_t length = 0; length <= 40; ++length)
             for (std::size_t at = 0; at <= length; ++at)
                 for (const char end : {'\r', '\n'}) {
                     std::string text;
@@ -44,7 +44,7 @@ TEST(Text_Scans, FindTheFirstLineEndWhereverItStands) {
 TEST(Text_Scans, FindTheFirstOfThreeWhereverItStands) {
     // The job file's delimiters, among characters one bit or one step from
     // them.
-    for (std::size_t length = 0; length <= 20; ++length)
+    for (std::size_t length = 0; length <= 40; ++length)
         for (std::size_t at = 0; at <= length; ++at)
             for (const char wanted : {',', '[', ']'})
                 for (const char filler : {'+', '-', 'Z', '\\', '^', '\x5c', 'Y'}) {
@@ -69,7 +69,7 @@ TEST(Text_Scans, FindTheFirstOfEitherWhenBothStand) {
 }
 
 TEST(Text_Scans, TellAsciiAsOneCharacterAtATimeDoes) {
-    for (std::size_t length = 0; length <= 20; ++length)
+    for (std::size_t length = 0; length <= 40; ++length)
         for (std::size_t at = 0; at <= length; ++at)
             for (const char high : {'\x80', '\xff', '\x7f'}) {
                 std::string text(length, 'G');
