@@ -7,7 +7,6 @@
 #include "common/logs/error_message.h"
 #include "common/numbers/number_format.h"
 #include "common/numbers/number_texts.h"
-#include "common/text_scans.h"
 #include "engine/reference_lines/basic_line_addition.h"
 
 namespace marvok {
@@ -46,12 +45,7 @@ std::string Step_Value_Fault::Description() const {
     return Item + "の値(" + Value + ")" + (Negative ? "が負の数である" : "が保存できる範囲(-32768～32767)の外にある");
 }
 
-std::optional<Step_Value_Fault> Find_Unsavable_Step_Value(const Laser_Data_Type& step) {
-    // Nearly every step is one the job can carry: told at one look, before
-    // any fault is named.
-    if (In_File_Range(step.Start_mm) && In_File_Range(step.End_mm) && In_File_Range(step.Radius_mm) &&
-        In_File_Range(step.Center_mm) && step.ForwardingSpeed >= 0)
-        return std::nullopt;
+std::optional<Step_Value_Fault> Name_Unsavable_Step_Value(const Laser_Data_Type& step) {
     const auto text = [](float value) { return Cut_Space(General_Number(value)); };
     const std::pair<const char*, const Coordinates_Type*> ends[] = {{"始点", &step.Start_mm}, {"終点", &step.End_mm}};
     const auto point_fault = [&](const char* name, const Coordinates_Type& point) -> std::optional<Step_Value_Fault> {
@@ -67,21 +61,6 @@ std::optional<Step_Value_Fault> Find_Unsavable_Step_Value(const Laser_Data_Type&
     if (auto fault = point_fault("中心", step.Center_mm)) return fault;
     if (step.ForwardingSpeed < 0)
         return Step_Value_Fault{"切削送り速度", std::to_string(step.ForwardingSpeed), true};
-    return std::nullopt;
-}
-
-std::optional<char> Find_Unsavable_Character(const std::string& text) {
-    // Every line a program read gives is looked at: eight characters at a
-    // look, where a search for any of three looks three times at each.
-    static_assert(std::string_view(Unsavable_Text_Characters) == ",[]");
-    const std::size_t at = Find_First_Of<',', '[', ']'>(text.data(), 0, text.size());
-    if (at == text.size()) return std::nullopt;
-    return text[at];
-}
-
-std::optional<char> Find_Unsavable_Step_Character(const Laser_Data_Type& step) {
-    for (const std::string* text : {&step.CodeDirectStrings, &step.ReferenceDirectStrings})
-        if (const auto bad = Find_Unsavable_Character(*text)) return bad;
     return std::nullopt;
 }
 
