@@ -524,15 +524,9 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
     }
 }
 
-// A macro statement: a branch or loop (GOTO, IF, WHILE, DO, END), a
-// sub-program block of the O-word form (O100 SUB, O100 IF ...: only its
-// keywords make one, so "O1234 G90 G17" is a program number and a block),
-// or a call of that form (O100 CALL). Which blocks run after it, or where a call
-// leaves the tool, is not known. `body` is the normalized block after its
-// number. True when the block is one.
 // Where the first "GOTO" at or after `from` stands in the text, as
-// find("GOTO", from) tells; npos where none does. Its "T" is looked for, eight
-// characters at a time: few blocks hold one.
+// find("GOTO", from) tells; npos where none does. Its "T" is looked for,
+// several characters at a look: few blocks hold one.
 std::size_t Find_Goto(std::string_view text, std::size_t from) {
     const std::size_t size = text.size();
     if (size < 4 || from > size - 4) return std::string_view::npos;
@@ -546,6 +540,12 @@ std::size_t Find_Goto(std::string_view text, std::size_t from) {
     return std::string_view::npos;
 }
 
+// A macro statement: a branch or loop (GOTO, IF, WHILE, DO, END), a
+// sub-program block of the O-word form (O100 SUB, O100 IF ...: only its
+// keywords make one, so "O1234 G90 G17" is a program number and a block),
+// or a call of that form (O100 CALL). Which blocks run after it, or where a call
+// leaves the tool, is not known. `body` is the normalized block after its
+// number. True when the block is one.
 bool Read_Macro_Statement(Block_Words& words, std::string_view body) {
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     // GOTO anywhere outside a comment, alone or after IF [...]: the block it

@@ -206,7 +206,9 @@ struct Value_Letters {
 };
 inline constexpr Value_Letters Value_Letter{};
 
-// Classify for any word.
+// What any word of a normalized block does (see Classify): the words whose
+// letter alone does not tell are classed here, by the code table and by
+// their number.
 Block_Word Classify_Any(const Definition& d, const Table_Words& table, std::string_view text);
 
 }  // namespace word_classes
