@@ -1,5 +1,7 @@
 #include "files/delimited_input.h"
 
+#include "common/text_scans.h"
+
 namespace marvok {
 
 namespace {
@@ -34,10 +36,13 @@ std::string_view Delimited_Input::Next_Line_View() {
     std::size_t p = pos_;
     while (p < size && data[p] == ' ') ++p;
     const std::size_t start = p;
-    while (p < size && data[p] != '\r' && data[p] != '\n') ++p;
+    p = Find_First_Of<'\r', '\n'>(data, p, size);
+    const std::size_t end = p;
+    // The line end as Skip_Line_End passes it.
+    if (p < size && data[p] == '\r') ++p;
+    if (p < size && data[p] == '\n') ++p;
     pos_ = p;
-    Skip_Line_End();
-    return text_.substr(start, p - start);
+    return std::string_view(data + start, end - start);
 }
 
 std::string_view Delimited_Input::Next_Field_View() {

@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "common/text_scans.h"
+
 namespace marvok {
 
 namespace {
@@ -13,11 +15,8 @@ namespace {
 // of older installations; Qt reaches it through ICU.
 constexpr const char* Codec_Name = "windows-31j";
 
-bool Is_Ascii(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
+// Most lines of the files are plain ASCII: told eight characters at a time.
+bool Is_Ascii(std::string_view text) { return All_Ascii(text.data(), text.size()); }
 
 }  // namespace
 

@@ -126,25 +126,50 @@ int16_t Cut_Space_Check_Integer(std::string& strings) { return Check_Number_Text
 int16_t Cut_Space_Check_Value(std::string& strings) { return Check_Number_Text(strings, true); }
 
 int16_t Check_Number_View(std::string_view strings, bool decimal_allowed, double& value) {
-    if (strings.empty()) return -1;
-    if (strings.size() == 1) {
-        if (!Is_Digit(strings[0])) return -2;
-        value = strings[0] - '0';
+    const std::size_t size = strings.size();
+    if (size == 0) return -1;
+    const char* const text = strings.data();
+    if (size == 1) {
+        if (!Is_Digit(text[0])) return -2;
+        value = text[0] - '0';
         return 0;
     }
-    const std::size_t first = (strings[0] == '+' || strings[0] == '-') ? 1 : 0;
-    bool point_seen = false;
-    for (std::size_t i = first; i < strings.size(); ++i) {
-        const char c = strings[i];
-        if (c == '+' || c == '-' || c == '*' || c == '/') return -3;
-        if (c == '.') {
-            if (!decimal_allowed || point_seen) return -4;
-            point_seen = true;
+    // The text is checked and its value read in one pass: every coordinate
+    // of an NC program comes this way. Up to 15 digits, leading zeros among
+    // them, are read as Short_Decimal_Value reads them; a text of more is
+    // read again by Checked_Text_Value.
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = text[0] == '-';
+    const std::size_t first = (negative || text[0] == '+') ? 1 : 0;
+    std::uint64_t whole = 0;
+    std::size_t after_point = 0;  // where the digits after the point begin; 0 before one is seen
+    for (std::size_t i = first; i < size; ++i) {
+        const char c = text[i];
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
+        if (digit <= 9) {
+            whole = whole * 10 + digit;
             continue;
         }
-        if (!Is_Digit(c)) return -2;
+        if (c == '.') {
+            if (!decimal_allowed || after_point != 0) return -4;
+            after_point = i + 1;
+            continue;
+        }
+        if (c == '+' || c == '-' || c == '*' || c == '/') return -3;
+        return -2;
     }
-    value = Checked_Text_Value(strings);
+    const std::size_t digits = size - first - (after_point != 0 ? 1 : 0);
+    if (digits == 0) {
+        value = 0.0;
+    } else if (digits > 15) {
+        value = Checked_Text_Value(strings);
+    } else {
+        const double read = static_cast<double>(whole);
+        const std::size_t decimals = after_point != 0 ? size - after_point : 0;
+        const double magnitude = decimals > 0 ? read / powers[decimals] : read;
+        value = negative ? -magnitude : magnitude;
+    }
     // Compare as the 32-bit float the program works on; a value beyond the
     // float's range is out of range too, and is never converted.
     if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return -9;

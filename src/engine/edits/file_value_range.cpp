@@ -11,10 +11,6 @@
 
 namespace marvok {
 
-bool In_File_Range(float value) { return value >= File_Value_Lowest && value <= File_Value_Highest; }
-
-bool In_File_Range(const Coordinates_Type& point) { return In_File_Range(point.X) && In_File_Range(point.Y); }
-
 std::optional<File_Range_Overrun> Find_Step_Shift_Overrun(const Definition& d, int16_t first, int16_t last, float dx,
                                                           float dy) {
     const int from = std::max<int>(first, 0);
@@ -49,7 +45,7 @@ std::string Step_Value_Fault::Description() const {
     return Item + "の値(" + Value + ")" + (Negative ? "が負の数である" : "が保存できる範囲(-32768～32767)の外にある");
 }
 
-std::optional<Step_Value_Fault> Find_Unsavable_Step_Value(const Laser_Data_Type& step) {
+std::optional<Step_Value_Fault> Name_Unsavable_Step_Value(const Laser_Data_Type& step) {
     const auto text = [](float value) { return Cut_Space(General_Number(value)); };
     const std::pair<const char*, const Coordinates_Type*> ends[] = {{"始点", &step.Start_mm}, {"終点", &step.End_mm}};
     const auto point_fault = [&](const char* name, const Coordinates_Type& point) -> std::optional<Step_Value_Fault> {
@@ -65,21 +61,6 @@ std::optional<Step_Value_Fault> Find_Unsavable_Step_Value(const Laser_Data_Type&
     if (auto fault = point_fault("中心", step.Center_mm)) return fault;
     if (step.ForwardingSpeed < 0)
         return Step_Value_Fault{"切削送り速度", std::to_string(step.ForwardingSpeed), true};
-    return std::nullopt;
-}
-
-std::optional<char> Find_Unsavable_Character(const std::string& text) {
-    // Every line a program read gives is looked at: one look at each
-    // character, where a search for any of three looks three times.
-    static_assert(std::string_view(Unsavable_Text_Characters) == ",[]");
-    for (const char c : text)
-        if (c == ',' || c == '[' || c == ']') return c;
-    return std::nullopt;
-}
-
-std::optional<char> Find_Unsavable_Step_Character(const Laser_Data_Type& step) {
-    for (const std::string* text : {&step.CodeDirectStrings, &step.ReferenceDirectStrings})
-        if (const auto bad = Find_Unsavable_Character(*text)) return bad;
     return std::nullopt;
 }
 

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/definition.h"
 #include "common/ports/services.h"
+#include "common/text_scans.h"
 
 namespace marvok {
 
@@ -23,9 +25,10 @@ inline constexpr const char* Arc_Centre_Position = "円弧加工の中心";
 // The job file's field delimiters, which no stored text may hold.
 inline constexpr const char* Unsavable_Text_Characters = ",[]";
 
-// False also for a value that is no finite number.
-bool In_File_Range(float value);
-bool In_File_Range(const Coordinates_Type& point);
+// False also for a value that is no finite number. In line: every value of
+// every step a program read gives is asked about.
+inline bool In_File_Range(float value) { return value >= File_Value_Lowest && value <= File_Value_Highest; }
+inline bool In_File_Range(const Coordinates_Type& point) { return In_File_Range(point.X) && In_File_Range(point.Y); }
 
 // A point that would leave the range: what it is, for the operator, and
 // where it would come to lie.
@@ -58,14 +61,33 @@ struct Step_Value_Fault {
 };
 
 // The first such value of the step: start, end, radius, centre, feed speed.
-std::optional<Step_Value_Fault> Find_Unsavable_Step_Value(const Laser_Data_Type& step);
+// In line: every step a program read gives is asked about, and nearly every
+// one is told at one look to have none; Name_Unsavable_Step_Value looks
+// for the value and names it.
+std::optional<Step_Value_Fault> Name_Unsavable_Step_Value(const Laser_Data_Type& step);
+inline std::optional<Step_Value_Fault> Find_Unsavable_Step_Value(const Laser_Data_Type& step) {
+    if (In_File_Range(step.Start_mm) && In_File_Range(step.End_mm) && In_File_Range(step.Radius_mm) &&
+        In_File_Range(step.Center_mm) && step.ForwardingSpeed >= 0)
+        return std::nullopt;
+    return Name_Unsavable_Step_Value(step);
+}
 
-// The first character of the text that the job file cannot carry.
-std::optional<char> Find_Unsavable_Character(const std::string& text);
+// The first character of the text that the job file cannot carry. In line,
+// for the same reason; a search for any of three looks three times at each
+// character, this at sixteen or eight characters at a look.
+inline std::optional<char> Find_Unsavable_Character(const std::string& text) {
+    static_assert(std::string_view(Unsavable_Text_Characters) == ",[]");
+    const std::size_t at = Find_First_Of<',', '[', ']'>(text.data(), 0, text.size());
+    if (at == text.size()) return std::nullopt;
+    return text[at];
+}
 
 // The first character of the step's typed code or reference text that the
 // job file cannot carry.
-std::optional<char> Find_Unsavable_Step_Character(const Laser_Data_Type& step);
+inline std::optional<char> Find_Unsavable_Step_Character(const Laser_Data_Type& step) {
+    if (const auto bad = Find_Unsavable_Character(step.CodeDirectStrings)) return bad;
+    return Find_Unsavable_Character(step.ReferenceDirectStrings);
+}
 
 // Tells the operator of an overrun with the work-area message. True when
 // there was one to tell.

@@ -7,12 +7,18 @@
 #include <string>
 
 #include "common/numbers/number_texts.h"
+#include "common/text_scans.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
 
 namespace {
+
+// A word's kind as a bit, so that a word is told to be of any of several
+// kinds at one look.
+constexpr uint64_t Kind_Bit(Word_Kind kind) { return uint64_t{1} << static_cast<unsigned>(kind); }
+static_assert(static_cast<unsigned>(Word_Kind::Unknown) < 64);
 
 bool Is_Sequence_Number(const Definition& d, std::string_view w) {
     return !w.empty() && First_Char_Is(w, d.SequenceNoWord);
@@ -55,9 +61,21 @@ bool Read_Integer(std::string_view text, int& value) {
 // Splits the block into words; False when it has more than a block may.
 bool Split(const Definition& d, std::string_view normalized, Block_Words& words) {
     const Table_Words table(d);
+    const std::string_view call_word = table.Word(Table_Words::G22);
+    // The sequence number leading the block, its letter and digits, found
+    // as Tape_Mark_At finds it; 0 where none leads it. Its word is told by
+    // this length below.
+    std::size_t number_length = 0;
+    if (!normalized.empty() && d.SequenceNoWord.size() == 1 && normalized.front() == d.SequenceNoWord.front()) {
+        number_length = 1;
+        while (number_length < normalized.size() && normalized[number_length] >= '0' &&
+               normalized[number_length] <= '9')
+            ++number_length;
+    }
     // A tape mark is all of its block: what follows the "%" on its line is
     // no word a control reads. A number written before it is its own.
-    if (const std::size_t mark = Tape_Mark_At(d, normalized); mark != std::string_view::npos) {
+    if (Is_Tape_Mark_Block(normalized.substr(number_length))) {
+        const std::size_t mark = number_length;
         words.Tape_Mark = true;
         if (mark > 0) words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, table, normalized.substr(0, mark));
         words.List[static_cast<std::size_t>(words.Count++)] = Classify(d, table, normalized.substr(mark));
@@ -75,23 +93,35 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
         rest.remove_prefix(end);
         leading = false;
     }
+    // A beam code in force begins with its first character (see
+    // Beam_Code_May_Begin): a word that begins otherwise is told at one
+    // look. -1 for a code not set, which begins nowhere.
+    const int on_begins = d.BeamON_NC_Code.empty() ? -1 : static_cast<unsigned char>(d.BeamON_NC_Code.front());
+    const int off_begins = d.BeamOFF_NC_Code.empty() ? -1 : static_cast<unsigned char>(d.BeamOFF_NC_Code.front());
+    // A word names the call word only where it is as long, or where both
+    // are G words (see Same_Code_Word).
+    auto g_word = [](std::string_view w) { return w.size() >= 2 && (w[0] == 'G' || w[0] == 'g'); };
+    const bool call_word_is_g = g_word(call_word);
     while (!rest.empty()) {
         // The beam codes the builder puts into a typed block are taken
         // out, so that the words around them are read as the block had
         // them; the beam state follows them in the modal update at the end.
-        if (const std::string* code = Take_Beam_Code_At(d, rest)) {
-            words.Holds_Beam_Code = words.Beam_Code_Found = true;
-            // Both codes alike (the settings warn of it), the beam-off reads last.
-            words.Beam_Code_On = code == &d.BeamON_NC_Code && d.BeamON_NC_Code != d.BeamOFF_NC_Code;
-            leading = false;
-            continue;
+        const int front = static_cast<unsigned char>(rest.front());
+        if (front == on_begins || front == off_begins) {
+            if (const std::string* code = Take_Beam_Code_At(d, rest)) {
+                words.Holds_Beam_Code = words.Beam_Code_Found = true;
+                // Both codes alike (the settings warn of it), the beam-off reads last.
+                words.Beam_Code_On = code == &d.BeamON_NC_Code && d.BeamON_NC_Code != d.BeamOFF_NC_Code;
+                leading = false;
+                continue;
+            }
         }
         const std::string_view before = rest;
         std::string_view w = Next_Word(rest);
         // The beam codes of the other material, or of the other beam state
         // when the editor is set otherwise than the program was written:
         // calls of the editor's own that move nothing.
-        if (Same_Code_Word(w, table.Words[Table_Words::G22])) {
+        if ((w.size() == call_word.size() || (call_word_is_g && g_word(w))) && Same_Code_Word(w, call_word)) {
             std::string_view code = before;
             if (Take_Configured_Beam_Code(d, code)) {
                 rest = code;
@@ -104,7 +134,9 @@ bool Split(const Definition& d, std::string_view normalized, Block_Words& words)
         // written straight after it ("N0014%;") is a word of its own.
         std::string_view after_number;
         if (Is_Sequence_Number(d, w)) {
-            after_number = w.substr(Sequence_Number_Length(w));
+            // The number leading the block was measured above.
+            const bool at_front = before.data() == normalized.data() && number_length > 0;
+            after_number = w.substr(at_front ? number_length : Sequence_Number_Length(w));
             w = w.substr(0, w.size() - after_number.size());
             // A block that starts with its number is kept without it.
             if (leading) {
@@ -139,14 +171,18 @@ void Loses_Tool(Block_Words& words, std::string_view w) {
 // Whether a word of the block makes its X, Y, I, J, R, P and L values of
 // their own rather than a point the tool goes to.
 bool Names_Values(const Block_Words& words) {
+    constexpr uint64_t values = Kind_Bit(Word_Kind::Set_Origin) | Kind_Bit(Word_Kind::Cancel_Origin) |
+                                Kind_Bit(Word_Kind::Dwell) | Kind_Bit(Word_Kind::Offset_Data) |
+                                Kind_Bit(Word_Kind::Frame_Shift) | Kind_Bit(Word_Kind::Local_Shift) |
+                                Kind_Bit(Word_Kind::Values_Lose_Tool);
+    constexpr uint64_t foreign = Kind_Bit(Word_Kind::Foreign_On) | Kind_Bit(Word_Kind::Foreign_Off);
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
-        const bool transform = (w.Kind == Word_Kind::Foreign_On || w.Kind == Word_Kind::Foreign_Off) &&
-                               (w.Value & (Foreign_Rotation | Foreign_Scaling | Foreign_Mirror)) != 0;
-        if (transform || w.Kind == Word_Kind::Set_Origin || w.Kind == Word_Kind::Cancel_Origin ||
-            w.Kind == Word_Kind::Dwell || w.Kind == Word_Kind::Offset_Data || w.Kind == Word_Kind::Frame_Shift ||
-            w.Kind == Word_Kind::Local_Shift || w.Kind == Word_Kind::Values_Lose_Tool)
-            return true;
+        const uint64_t kind = Kind_Bit(w.Kind);
+        if ((kind & values) != 0) return true;
+        const bool transform =
+            (kind & foreign) != 0 && (w.Value & (Foreign_Rotation | Foreign_Scaling | Foreign_Mirror)) != 0;
+        if (transform) return true;
     }
     return false;
 }
@@ -488,6 +524,22 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
     }
 }
 
+// Where the first "GOTO" at or after `from` stands in the text, as
+// find("GOTO", from) tells; npos where none does. Its "T" is looked for,
+// several characters at a look: few blocks hold one.
+std::size_t Find_Goto(std::string_view text, std::size_t from) {
+    const std::size_t size = text.size();
+    if (size < 4 || from > size - 4) return std::string_view::npos;
+    // The "T" of a GOTO at `from` or later stands two characters on, and
+    // before the last character.
+    for (std::size_t t = from + 2; t + 1 < size; ++t) {
+        t = Find_First_Of<'T'>(text.data(), t, size - 1);
+        if (t == size - 1) break;
+        if (text[t - 2] == 'G' && text[t - 1] == 'O' && text[t + 1] == 'O') return t - 2;
+    }
+    return std::string_view::npos;
+}
+
 // A macro statement: a branch or loop (GOTO, IF, WHILE, DO, END), a
 // sub-program block of the O-word form (O100 SUB, O100 IF ...: only its
 // keywords make one, so "O1234 G90 G17" is a program number and a block),
@@ -498,10 +550,15 @@ bool Read_Macro_Statement(Block_Words& words, std::string_view body) {
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     // GOTO anywhere outside a comment, alone or after IF [...]: the block it
     // names by the number written after it.
-    std::size_t goto_at = body.find("GOTO");
+    std::size_t goto_at = Find_Goto(body, 0);
     while (goto_at != std::string_view::npos && Comment_Left_Open(body.substr(0, goto_at)))
-        goto_at = body.find("GOTO", goto_at + 1);
+        goto_at = Find_Goto(body, goto_at + 1);
     if (goto_at != std::string_view::npos) words.Gotos = body.substr(goto_at);
+    // Every keyword begins with one of these letters: most blocks begin
+    // with another, and are told so at one look.
+    const char lead = body.empty() ? '\0' : body.front();
+    if (lead != 'I' && lead != 'W' && lead != 'D' && lead != 'E' && lead != 'O' && goto_at == std::string_view::npos)
+        return false;
     std::string_view named;
     bool call = false;
     if (Begins_With(body, "IF[")) named = body.substr(0, 2);
@@ -621,9 +678,6 @@ int32_t Called_Body_Of(const Block_Words& words) {
     return block ? Called_Body::Block(number) : Called_Body::Program(number);
 }
 
-constexpr uint64_t Kind_Bit(Word_Kind kind) { return uint64_t{1} << static_cast<unsigned>(kind); }
-static_assert(static_cast<unsigned>(Word_Kind::Unknown) < 64);
-
 // What the block says about itself as a whole, from all its words.
 Block_Context Read_Context(const Block_Words& words, const Program_Progress& progress, Block_Values values,
                            bool& begins_program) {
@@ -631,9 +685,24 @@ Block_Context Read_Context(const Block_Words& words, const Program_Progress& pro
     context.Progress = &progress;
     context.Read_Values = values == Block_Values::All;
     begins_program = words.Holds_Beam_Code;
+    // Any word but a number, a program's number, a "%" and a comment
+    // makes the block one that runs.
+    constexpr uint64_t runs_nothing = Kind_Bit(Word_Kind::Sequence_Number) | Kind_Bit(Word_Kind::Percent) |
+                                      Kind_Bit(Word_Kind::Comment) | Kind_Bit(Word_Kind::Program_Number);
+    // The kinds of word that tell more of the block than that: the values
+    // and the words that may take a P (see Takes_P). Most words are of none.
+    constexpr uint64_t telling =
+        Kind_Bit(Word_Kind::Data_Letter) | Kind_Bit(Word_Kind::H) | Kind_Bit(Word_Kind::Set_Origin) |
+        Kind_Bit(Word_Kind::Dwell) | Kind_Bit(Word_Kind::Offset_Data) | Kind_Bit(Word_Kind::Call) |
+        Kind_Bit(Word_Kind::Call_With_P) | Kind_Bit(Word_Kind::Jump_With_P) | Kind_Bit(Word_Kind::Branch_With_P) |
+        Kind_Bit(Word_Kind::Flow) | Kind_Bit(Word_Kind::Foreign_On) | Kind_Bit(Word_Kind::Read_On) |
+        Kind_Bit(Word_Kind::Other_Motion);
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
         if (w.Kind == Word_Kind::End) break;
+        const uint64_t kind = Kind_Bit(w.Kind);
+        if ((runs_nothing & kind) == 0) begins_program = true;
+        if ((telling & kind) == 0) continue;
         if (w.Kind == Word_Kind::Data_Letter) {
             if (w.Text[0] == 'P') context.Names_Program = true;
             else if (w.Text[0] == 'Q') context.Names_Block_By_Q = true;
@@ -645,11 +714,6 @@ Block_Context Read_Context(const Block_Words& words, const Program_Progress& pro
             context.P_Owned = true;
             context.P_Is_A_Setting = context.P_Is_A_Setting || setting;
         }
-        // Any word but a number, a program's number, a "%" and a comment
-        // makes the block one that runs.
-        constexpr uint64_t runs_nothing = Kind_Bit(Word_Kind::Sequence_Number) | Kind_Bit(Word_Kind::Percent) |
-                                          Kind_Bit(Word_Kind::Comment) | Kind_Bit(Word_Kind::Program_Number);
-        if ((runs_nothing & Kind_Bit(w.Kind)) == 0) begins_program = true;
         // The point a G92 names is a modal value.
         if (w.Kind == Word_Kind::Set_Origin) context.Read_Values = true;
     }

@@ -131,7 +131,7 @@ void Classify_Controller_G_Word(const Definition& d, const Table_Words& table, c
         w.Kind = Word_Kind::Cancel_Origin;
         return;
     }
-    const std::optional<G_Number> g92 = Read_G_Number(table.Words[Table_Words::G92]);
+    const std::optional<G_Number> g92 = Read_G_Number(table.Word(Table_Words::G92));
     if (g92 && g92->Decimal < 0 && g.Whole == g92->Whole && g.Decimal >= 0) {
         // G92.2 and G92.3 set the G92 offset aside and take it up again.
         if (g.Decimal == 2 || g.Decimal == 3) w.Kind = Word_Kind::Frame_Shift;
@@ -325,7 +325,7 @@ bool May_Name_A_Block(std::string_view normalized) {
     return false;
 }
 
-Block_Word Classify(const Definition& d, const Table_Words& table, std::string_view text) {
+Block_Word word_classes::Classify_Any(const Definition& d, const Table_Words& table, std::string_view text) {
     Block_Word w{text, Word_Kind::Unknown};
     if (text.empty()) {
         w.Kind = Word_Kind::End;
@@ -383,13 +383,13 @@ Block_Word Classify(const Definition& d, const Table_Words& table, std::string_v
     // found by its number, as a controller reads it.
     const Named* found = nullptr;
     for (const Named& r : roles)
-        if (Same_Word(text, table.Words[static_cast<std::size_t>(r.Role_Of)])) {
+        if (Same_Word(text, table.Word(r.Role_Of))) {
             found = &r;
             break;
         }
     if (!found)
         for (const Named& r : roles)
-            if (Same_Code_Word(text, table.Words[static_cast<std::size_t>(r.Role_Of)])) {
+            if (Same_Code_Word(text, table.Word(r.Role_Of))) {
                 found = &r;
                 break;
             }

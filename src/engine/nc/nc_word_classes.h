@@ -113,16 +113,28 @@ struct Block_Word {
 };
 
 
-// The code table's words the reader looks for.
+// The code table's words the reader looks for. Each is looked up where it
+// is asked for: most words of a block are no G word, and a G word is
+// mostly found among the first roles, so building all of them for every
+// block would cost more than the words asked for.
 struct Table_Words {
     enum Role { G00, G01, G02, G03, G09, G12, G13, G40, G41, G42, G90, G91, G92, G22, Count };
-    std::array<std::string_view, Count> Words;
-    explicit Table_Words(const Definition& d) {
-        const int16_t indexes[Count] = {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index, d.G09_Index,
-                                        d.G12_Index, d.G13_Index, d.G40_Index, d.G41_Index, d.G42_Index,
-                                        d.G90_Index, d.G91_Index, d.G92_Index, d.G22_Index};
-        for (int r = 0; r < Count; ++r) Words[static_cast<std::size_t>(r)] = Code_Word(d.GCord_Table, indexes[r]);
+    explicit Table_Words(const Definition& d) : d_(&d) {}
+    // The word of the role, or the empty text when its index lies outside
+    // the table (see Code_Word).
+    std::string_view Word(Role role) const {
+        static constexpr int16_t Definition::*indexes[Count] = {
+            &Definition::G00_Index, &Definition::G01_Index, &Definition::G02_Index, &Definition::G03_Index,
+            &Definition::G09_Index, &Definition::G12_Index, &Definition::G13_Index, &Definition::G40_Index,
+            &Definition::G41_Index, &Definition::G42_Index, &Definition::G90_Index, &Definition::G91_Index,
+            &Definition::G92_Index, &Definition::G22_Index};
+        const int index = d_->*indexes[role];
+        if (index < 0 || index > Max_Code_Table) return {};
+        return d_->GCord_Table[static_cast<std::size_t>(index)];
     }
+
+private:
+    const Definition* d_;
 };
 
 // What an M word of the number given does, as the controller's standard
@@ -175,8 +187,43 @@ bool May_Name_A_Program(std::string_view normalized);
 // words.
 bool May_Name_A_Block(std::string_view normalized);
 
+namespace word_classes {
+
+// The kinds a value word's letter tells alone: X, Y, I, J, R, F, H and the
+// tape mark "%"; End for any other character.
+struct Value_Letters {
+    Word_Kind Of[256] = {};
+    constexpr Value_Letters() {
+        Of[static_cast<unsigned char>('X')] = Word_Kind::X;
+        Of[static_cast<unsigned char>('Y')] = Word_Kind::Y;
+        Of[static_cast<unsigned char>('I')] = Word_Kind::I;
+        Of[static_cast<unsigned char>('J')] = Word_Kind::J;
+        Of[static_cast<unsigned char>('R')] = Word_Kind::R;
+        Of[static_cast<unsigned char>('F')] = Word_Kind::F;
+        Of[static_cast<unsigned char>('H')] = Word_Kind::H;
+        Of[static_cast<unsigned char>('%')] = Word_Kind::Percent;
+    }
+};
+inline constexpr Value_Letters Value_Letter{};
+
+// What any word of a normalized block does (see Classify): the words whose
+// letter alone does not tell are classed here, by the code table and by
+// their number.
+Block_Word Classify_Any(const Definition& d, const Table_Words& table, std::string_view text);
+
+}  // namespace word_classes
+
 // What one word of a normalized block does. The code table's words come
 // first, so that a table that moves a role to another word is followed.
-Block_Word Classify(const Definition& d, const Table_Words& table, std::string_view text);
+inline Block_Word Classify(const Definition& d, const Table_Words& table, std::string_view text) {
+    // Most words of a program are values or the sequence number, told by
+    // their letter alone: told here, in line.
+    if (!text.empty()) {
+        if (First_Char_Is(text, d.SequenceNoWord)) return Block_Word{text, Word_Kind::Sequence_Number};
+        const Word_Kind kind = word_classes::Value_Letter.Of[static_cast<unsigned char>(text[0])];
+        if (kind != Word_Kind::End) return Block_Word{text, kind};
+    }
+    return word_classes::Classify_Any(d, table, text);
+}
 
 }  // namespace marvok

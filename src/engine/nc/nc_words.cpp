@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "common/numbers/number_texts.h"
+#include "common/text_scans.h"
 
 namespace marvok {
 
@@ -26,6 +28,25 @@ struct Block_Characters {
 };
 constexpr Block_Characters Block_Character{};
 
+// The characters a normalized block holds as they are written, among them
+// all that most blocks are made of: "*" to "_" (digits, upper case letters,
+// ".", "-", "+", "=", "[" and "]"), but the ";" that ends a block. The
+// number of such characters that begin eight characters of text, told at
+// one look (8 where all are).
+std::size_t Held_As_Written(const char* text) {
+    using namespace text_scans;
+    const std::uint64_t eight = Eight_At(text);
+    // Each byte below 0x80 (the high bit of the byte) and not beyond "_"
+    // (its high bit after 0x20 is added); a byte of 0xE0 or more may carry
+    // into the next, which is then marked too, after it.
+    const std::uint64_t beyond = (eight | (eight + Low_Bits * 0x20)) & High_Bits;
+    // Each byte below "*": with its high bit set, taking "*" off borrows from
+    // no other byte.
+    const std::uint64_t below = ~((eight | High_Bits) - Low_Bits * '*') & High_Bits;
+    const std::uint64_t other = beyond | below | Bytes_Equal(eight, ';');
+    return other == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(other)) / 8;
+}
+
 }  // namespace
 
 void Normalized_Block::Read(std::string_view line) {
@@ -41,6 +62,19 @@ void Normalized_Block::Read(std::string_view line) {
     const std::size_t size = line.size();
     std::size_t k = 0;
     for (; k < size; ++k) {
+        // Most characters of a block are held as written: copied eight at a
+        // time, up to the first that is not (the buffer holds the whole
+        // line, so eight more always fit where eight are read).
+        if constexpr (text_scans::Eight_At_Once) {
+            while (k + 8 <= size) {
+                const std::size_t plain = Held_As_Written(line.data() + k);
+                std::memcpy(out + n, line.data() + k, 8);
+                n += plain;
+                k += plain;
+                if (plain < 8) break;
+            }
+            if (k == size) break;
+        }
         const char c = line[k];
         if (const char held = Block_Character.as_held[static_cast<unsigned char>(c)]) {
             out[n++] = held;
@@ -162,30 +196,6 @@ NC_Line Read_NC_Line(std::string_view line, std::size_t end) {
         rest.remove_prefix(segment_end);
     }
     return read;
-}
-
-std::string_view Next_Word(std::string_view& rest) {
-    if (rest.empty()) return {};
-    const char first = rest.front();
-    if (first == ';' || first == '\r' || first == '\n') {
-        rest.remove_prefix(1);
-        return {};
-    }
-    std::size_t end = 1;
-    if (first == '(') {
-        const std::size_t close = rest.find(')');
-        end = close == std::string_view::npos ? rest.size() : close + 1;
-        const std::string_view word = rest.substr(0, end);
-        rest.remove_prefix(end);
-        return word;
-    }
-    // "(" ends a word too, so that a comment written straight after a word
-    // ("N0003(CUT)") stays one word of its own.
-    while (end < rest.size() && !Begins_A_Word(rest[end])) ++end;
-    const std::string_view word = rest.substr(0, end);
-    if (end < rest.size() && rest[end] == ';') ++end;
-    rest.remove_prefix(end);
-    return word;
 }
 
 std::string Extract_A_Word_from_A_GCode(std::string& Gcode_strings) {
@@ -319,38 +329,55 @@ bool Holds_Only_Comments(std::string_view text) {
     return true;
 }
 
+namespace {
+
+// The characters that may stand between a sequence number's letter and a
+// mark after it: digits, blanks, tabs and tape fillers.
+struct Number_Characters {
+    bool at[256] = {};
+    constexpr Number_Characters() {
+        for (int c = 0; c < 256; ++c) at[c] = (c >= '0' && c <= '9') || Is_Passed_Over(static_cast<char>(c));
+    }
+};
+constexpr Number_Characters Number_Character{};
+
+}  // namespace
+
 std::optional<std::size_t> Reference_Text_Start(const Definition& d, std::string_view block) {
-    auto blank = [](char c) { return Is_Passed_Over(c); };
+    const char* const text = block.data();
+    const std::size_t size = block.size();
     // A "(" comment makes a comment block only when the line holds nothing
     // else: a controller runs the words after it, so such a line is a block
     // like any other. A skippable block, and a comment whose mark is not
     // "(", runs to the line's end.
     auto marks = [&](std::size_t at) {
-        const std::string_view rest = block.substr(at);
+        const std::string_view rest(text + at, size - at);
         if (First_Char_Is(rest, d.BlockDeleteWord)) return true;
         if (!First_Char_Is(rest, d.ReferenceBlockWord)) return false;
         return d.ReferenceBlockWord != "(" || Holds_Only_Comments(rest);
     };
+    // Where both marks are one character, as they are set, a mark stands
+    // only where one of them does: most places are told at one look.
+    const bool single_marks = d.ReferenceBlockWord.size() == 1 && d.BlockDeleteWord.size() == 1;
+    const char reference_mark = single_marks ? d.ReferenceBlockWord[0] : '\0';
+    const char delete_mark = single_marks ? d.BlockDeleteWord[0] : '\0';
+    auto may_mark = [&](std::size_t at) {
+        return !single_marks || (at < size && (text[at] == reference_mark || text[at] == delete_mark));
+    };
     std::size_t k = 0;
-    while (k < block.size() && blank(block[k])) ++k;
-    if (k == block.size()) return std::nullopt;
+    while (k < size && Is_Passed_Over(text[k])) ++k;
+    if (k == size) return std::nullopt;
     // Most blocks begin with a letter that is neither mark nor number.
-    const char first = block[k];
-    const auto is = [first](const std::string& word) { return word.size() == 1 && word[0] == first; };
+    const char first = text[k];
     const char upper_first = (first >= 'a' && first <= 'z') ? static_cast<char>(first - 'a' + 'A') : first;
-    if (!is(d.ReferenceBlockWord) && !is(d.BlockDeleteWord) &&
-        !(d.SequenceNoWord.size() == 1 && d.SequenceNoWord[0] == upper_first) && d.ReferenceBlockWord.size() == 1 &&
-        d.BlockDeleteWord.size() == 1)
-        return std::nullopt;
-    if (marks(k)) return k;
+    const bool numbered = d.SequenceNoWord.size() == 1 && d.SequenceNoWord[0] == upper_first;
+    if (!numbered && !may_mark(k)) return std::nullopt;
+    if (may_mark(k) && marks(k)) return k;
     // A sequence number: its letter in either case, then digits.
-    if (d.SequenceNoWord.size() != 1) return std::nullopt;
-    const char letter = block[k];
-    const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
-    if (upper != d.SequenceNoWord[0]) return std::nullopt;
+    if (!numbered) return std::nullopt;
     ++k;
-    while (k < block.size() && ((block[k] >= '0' && block[k] <= '9') || blank(block[k]))) ++k;
-    if (k == block.size() || !marks(k)) return std::nullopt;
+    while (k < size && Number_Character.at[static_cast<unsigned char>(text[k])]) ++k;
+    if (k == size || !may_mark(k) || !marks(k)) return std::nullopt;
     return k;
 }
 

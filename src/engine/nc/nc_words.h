@@ -89,10 +89,6 @@ private:
     std::size_t block_end_ = 0;
 };
 
-// The word splitter over text that is already normalized: returns the next
-// word and moves `rest` past it (and past a ";" that ends it).
-std::string_view Next_Word(std::string_view& rest);
-
 // Whether `text` holds the letter `upper` in either case: one look at each
 // character (a search for either of two characters looks twice as often).
 inline bool Holds_Letter(std::string_view text, char upper) {
@@ -102,9 +98,47 @@ inline bool Holds_Letter(std::string_view text, char upper) {
     return false;
 }
 
+// The characters that begin a new word in normalized text, looked up once
+// per character: every reading of a block goes through its characters so.
+struct Word_Beginnings {
+    bool at[256] = {};
+    constexpr Word_Beginnings() {
+        for (char c = 'A'; c <= 'Z'; ++c) at[static_cast<unsigned char>(c)] = true;
+        at[static_cast<unsigned char>('#')] = at[static_cast<unsigned char>(';')] = at[static_cast<unsigned char>('(')] = true;
+    }
+};
+inline constexpr Word_Beginnings Word_Beginning{};
+
 // True for a character that begins a new word in normalized text: a letter,
 // "#", ";" or "(".
-inline bool Begins_A_Word(char c) { return (c >= 'A' && c <= 'Z') || c == '#' || c == ';' || c == '('; }
+inline bool Begins_A_Word(char c) { return Word_Beginning.at[static_cast<unsigned char>(c)]; }
+
+// The word splitter over text that is already normalized: returns the next
+// word and moves `rest` past it (and past a ";" that ends it). In line: the
+// readers split every block of a program so, word by word.
+inline std::string_view Next_Word(std::string_view& rest) {
+    if (rest.empty()) return {};
+    const char* const text = rest.data();
+    const std::size_t size = rest.size();
+    const char first = text[0];
+    if (first == ';' || first == '\r' || first == '\n') {
+        rest.remove_prefix(1);
+        return {};
+    }
+    std::size_t end = 1;
+    if (first == '(') {
+        const std::size_t close = rest.find(')');
+        end = close == std::string_view::npos ? size : close + 1;
+    } else {
+        // "(" ends a word too, so that a comment written straight after a
+        // word ("N0003(CUT)") stays one word of its own.
+        while (end < size && !Begins_A_Word(text[end])) ++end;
+    }
+    const std::string_view word(text, end);
+    if (first != '(' && end < size && text[end] == ';') ++end;
+    rest = std::string_view(text + end, size - end);
+    return word;
+}
 
 // Equality of two short texts (code words), without a library call per
 // comparison: the scans compare every word with several table words. Code
