@@ -107,11 +107,6 @@ void Set_Modal_Information_from_A_GCode(const Definition& d, std::string_view w,
                check_of_Absolute_Value_Mode_is_needless, now_set_Coordinate_Starting_Point_flag);
 }
 
-bool Is_Origin_Cancel_Word(const Definition& d, std::string_view w) {
-    const std::optional<G_Number> g92 = Read_G_Number(Code_Word(d.GCord_Table, d.G92_Index));
-    return g92 && g92->Decimal < 0 && Is_G_Word(w, g92->Whole, 1);
-}
-
 namespace {
 
 // The length of the word at the front of normalized text: its first

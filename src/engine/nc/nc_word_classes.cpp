@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
@@ -401,6 +400,11 @@ Block_Word word_classes::Classify_Any(const Definition& d, const Table_Words& ta
     if (const std::optional<G_Number> number = Read_G_Number(text)) Classify_Controller_G_Word(d, table, *number, w);
     else w.Kind = Word_Kind::No_Class;
     return w;
+}
+
+bool Is_Origin_Cancel_Word(const Definition& d, std::string_view w) {
+    const std::optional<G_Number> g92 = Read_G_Number(Code_Word(d.GCord_Table, d.G92_Index));
+    return g92 && g92->Decimal < 0 && Is_G_Word(w, g92->Whole, 1);
 }
 
 }  // namespace marvok

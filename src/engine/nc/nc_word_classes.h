@@ -13,6 +13,26 @@
 
 namespace marvok {
 
+// The foreign modes: inch values (G20 or G70, until G21 or G71), an arc
+// plane other than X-Y (G18 or G19, until G17), a work frame other than the
+// first (G55 to G59, until G54), a rotation (G68, until G69), a scaling
+// (G51, until G50) and a mirror (G51.1 or G62, until G50.1) of the points
+// named, polar coordinates (G16, until G15), a canned cycle (G73, G74, G76,
+// G81 to G89, until G80 or a motion word), polar interpolation (G12.1 or
+// G112, until G13.1 or G113), a modal macro call (G66, until G67) and
+// polygon turning (G51.2, until G50.2).
+inline constexpr uint16_t Foreign_Inch_Values = 1;
+inline constexpr uint16_t Foreign_Plane = 2;
+inline constexpr uint16_t Foreign_Work_Frame = 4;
+inline constexpr uint16_t Foreign_Rotation = 8;
+inline constexpr uint16_t Foreign_Scaling = 16;
+inline constexpr uint16_t Foreign_Mirror = 32;
+inline constexpr uint16_t Foreign_Polar = 64;
+inline constexpr uint16_t Foreign_Canned_Cycle = 128;
+inline constexpr uint16_t Foreign_Polar_Interpolation = 256;
+inline constexpr uint16_t Foreign_Modal_Call = 512;
+inline constexpr uint16_t Foreign_Polygon = 1024;
+
 enum class Word_Kind : uint8_t {
     End,              // the empty word: the block ends there
     Sequence_Number,  // the number word
@@ -225,5 +245,9 @@ inline Block_Word Classify(const Definition& d, const Table_Words& table, std::s
     }
     return word_classes::Classify_Any(d, table, text);
 }
+
+// True for G92.1, the word that takes the G92 offset away: the G92 word's
+// number with the decimal 1.
+bool Is_Origin_Cancel_Word(const Definition& d, std::string_view w);
 
 }  // namespace marvok
