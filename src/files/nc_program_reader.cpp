@@ -1,6 +1,7 @@
 #include "files/nc_program_reader.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,7 +40,10 @@ namespace {
 // of each in the file; up to the first that is no Shift-JIS text, whose
 // number `bad_line` tells (0 where every line is).
 struct Program_Lines {
-    std::vector<std::string> Texts;
+    // Each line's text: the file's own bytes where they are ASCII, which
+    // reads the same in UTF-8; else the line decoded, kept in `Decoded`.
+    std::vector<std::string_view> Texts;
+    std::deque<std::string> Decoded;
     std::vector<int32_t> Numbers;
     int32_t Bad_Line = 0;
 };
@@ -56,12 +60,16 @@ Program_Lines Decode_Lines(std::string_view bytes) {
         // not carry.
         const std::string_view raw = input.Next_Line_View();
         if (raw.empty()) continue;
-        auto text = Decode_Shift_JIS(raw);
-        if (!text) {
-            lines.Bad_Line = input.Field_Number();
-            break;
+        if (Is_Ascii_Text(raw)) {
+            lines.Texts.push_back(raw);
+        } else {
+            auto text = Decode_Shift_JIS(raw);
+            if (!text) {
+                lines.Bad_Line = input.Field_Number();
+                break;
+            }
+            lines.Texts.push_back(lines.Decoded.emplace_back(std::move(*text)));
         }
-        lines.Texts.push_back(std::move(*text));
         lines.Numbers.push_back(input.Field_Number());
     }
     return lines;
@@ -81,7 +89,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
     // beam.
     Course_Lines lines(d, true);
     lines.Reserve(program.Texts.size());
-    for (const std::string& text : program.Texts) lines.Add_Text(text);
+    for (const std::string_view text : program.Texts) lines.Add_Text(text);
     lines.Finish();
     // A program that never leaves the order its lines stand in is followed
     // line by line: the course would tell each line what the line before
@@ -106,7 +114,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
     int32_t entry_line = 0;
     std::string entry_block;
     for (std::size_t k = 0; k < program.Texts.size(); ++k) {
-        const std::string& block = program.Texts[k];
+        const std::string_view block = program.Texts[k];
         const int32_t line = program.Numbers[k];
         bool convert_error_flag = false;
         Laser_Data_Type read = reading.Read(k, start_work, block, convert_error_flag);
