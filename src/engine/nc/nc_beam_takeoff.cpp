@@ -281,13 +281,27 @@ struct Beam_Code_Takeoff::Judge {
     }
     // What the builder writes at block u: the code before or in it, or a
     // line settling landings, or none.
-    std::pair<const std::string*, const std::string*> Written_At(std::size_t u, Truth_Set truth,
-                                                                const NC_Course::Job_Asked* job = nullptr) const {
-        const Builder_Beam beam = Beam_Of(u, facts[u], truth, job);
+    using Written = std::pair<const std::string*, const std::string*>;
+    Written Written_For(const Builder_Beam& beam) const {
         const std::string* code = !beam.Switched                 ? nullptr
                                   : beam.Need == Beam_Need::Lit ? &d.BeamON_NC_Code
                                                                  : &d.BeamOFF_NC_Code;
         return {code, beam.Settling};
+    }
+    Written Written_At(std::size_t u, Truth_Set truth, const NC_Course::Job_Asked* job = nullptr) const {
+        return Written_For(Beam_Of(u, facts[u], truth, job));
+    }
+    // ... for the job as read, which every look asks again: judged once.
+    Written Written_As_Read_At(std::size_t u) {
+        if (as_read_known.empty()) {
+            as_read_known.assign(n, 0);
+            as_read_written.resize(n);
+        }
+        if (!as_read_known[u]) {
+            as_read_written[u] = Written_At(u, course.Truth_At(u));
+            as_read_known[u] = 1;
+        }
+        return as_read_written[u];
     }
 
     // Whether block u is one a candidate's code goes back into or before.
@@ -308,11 +322,13 @@ struct Beam_Code_Takeoff::Judge {
                                                      const NC_Course::Job_Asked* job) const {
         std::vector<const std::string*> written(n, nullptr);
         NC_Program_Run run = NC_Program_Run::Start(own_beam);
+        if (job) beam_now.resize(n);
         for (std::size_t u = 0; u < n; ++u) {
             const Block_Beam_Facts& of = drop[u] ? dropped[u] : facts[u];
             const Beam_Set arriving = course.Beam_At(u);
             const bool runs_on = course.Runs_On(u);
             Builder_Beam beam = Beam_Of(u, of, truth[u], job);
+            if (job) beam_now[u] = beam;
             if (Written_Back_Here(u, drop)) beam.Switched = true;
             written[u] = Follow_Truth_In_Order(d, of, &lines[u], course.Beam_Straight_At(u), course.Beam_Through_At(u),
                                                arriving, beam.Need, beam.Switched, runs_on, run);
@@ -383,8 +399,11 @@ struct Beam_Code_Takeoff::Judge {
         for (std::size_t u = 0; u < n; ++u) {
             const bool gone = candidate[u] == Line_Before || candidate[u] == Line_In_Order;
             if (gone || Written_Back_Here(u) || !Need_Hangs_On_Truth(facts[u], course.Runs_On(u))) continue;
-            if (course.Beam_At(u) != 0 && Written_At(u, truth[u], &job_now) != Written_At(u, course.Truth_At(u)))
-                otherwise.push_back(u);
+            if (course.Beam_At(u) == 0) continue;
+            // Written_In_Order judged the block for this job already: no
+            // code of its own is taken off here.
+            const Written now = in_order_matters ? Written_For(beam_now[u]) : Written_At(u, truth[u], &job_now);
+            if (now != Written_As_Read_At(u)) otherwise.push_back(u);
         }
         // Where it would write otherwise there, the last code before the
         // block stays.
@@ -484,6 +503,11 @@ struct Beam_Code_Takeoff::Judge {
     // What the builder writes in the order the blocks stand for the job
     // read, every code kept.
     std::vector<const std::string*> as_read_in_order;
+    // What the builder judges at each block for the job being judged, as
+    // Written_In_Order found it; and at each block of the job as read.
+    mutable std::vector<Builder_Beam> beam_now;
+    std::vector<uint8_t> as_read_known;
+    std::vector<Written> as_read_written;
 };
 
 void Beam_Code_Takeoff::Finish(const Course_Lines& lines) {
