@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 
+#include "common/text_scans.h"
+
 namespace marvok {
 
 namespace {
@@ -91,17 +93,10 @@ void Append_Cut_Space_Outside_Comments(std::string& out, std::string_view string
     // What no block reads: blanks, tabs, line ends, ";" and a tape's fillers.
     static constexpr std::string_view Unread(" \t\r\n;\0\x11\x12\x13\x14\x7f", 11);
     // Copied a run at a time between the blanks that are dropped. Outside a
-    // comment most characters are words: passed over by one look each.
-    static constexpr auto Plain = [] {
-        std::array<bool, 256> plain{};
-        plain.fill(true);
-        for (const unsigned char c : {' ', '\t', '(', ';'}) plain[c] = false;
-        return plain;
-    }();
+    // comment most characters are words: passed over many at a time.
     std::size_t from = 0;
     for (std::size_t k = 0; k < strings.size(); ++k) {
-        if (!in_comment)
-            while (k < strings.size() && Plain[static_cast<unsigned char>(strings[k])]) ++k;
+        if (!in_comment) k = Find_First_Of<' ', '\t', '(', ';'>(strings.data(), k, strings.size());
         if (k == strings.size()) break;
         const char c = strings[k];
         if (in_comment) {

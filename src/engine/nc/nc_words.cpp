@@ -398,22 +398,22 @@ void Append_NC_Thousandths(std::string& out, int64_t thousandths) {
         out += "0.";
         return;
     }
-    if (thousandths < 0) out += '-';
+    // Written into a buffer first: the text grows once per number.
+    char text[32];
+    char* at = text;
+    if (thousandths < 0) *at++ = '-';
     const uint64_t magnitude = thousandths < 0 ? 0 - static_cast<uint64_t>(thousandths) : static_cast<uint64_t>(thousandths);
     const uint64_t whole = magnitude / 1000;
     const int fraction = static_cast<int>(magnitude % 1000);
-    if (whole > 0) {
-        char digits[24];
-        const auto r = std::to_chars(digits, digits + sizeof digits, whole);
-        out.append(digits, r.ptr);
+    if (whole > 0) at = std::to_chars(at, text + sizeof text, whole).ptr;
+    *at++ = '.';
+    if (fraction != 0) {
+        *at++ = static_cast<char>('0' + fraction / 100);
+        *at++ = static_cast<char>('0' + fraction / 10 % 10);
+        *at++ = static_cast<char>('0' + fraction % 10);
+        while (at[-1] == '0') --at;
     }
-    out += '.';
-    if (fraction == 0) return;
-    char decimals[3] = {static_cast<char>('0' + fraction / 100), static_cast<char>('0' + fraction / 10 % 10),
-                        static_cast<char>('0' + fraction % 10)};
-    int length = 3;
-    while (decimals[length - 1] == '0') --length;
-    out.append(decimals, static_cast<std::size_t>(length));
+    out.append(text, static_cast<std::size_t>(at - text));
 }
 
 void Append_NC_Number(std::string& out, float value) {
