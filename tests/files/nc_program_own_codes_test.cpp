@@ -73,6 +73,25 @@ struct Own_Codes_Program {
 
 void PrintTo(const Own_Codes_Program& c, std::ostream* out) { *out << c.name; }
 
+std::vector<std::string> Backward_Chain(int blocks) {
+    std::vector<std::string> lines{"G90G92X0.Y0."};
+    int before = -1;
+    for (int k = 0; k < blocks; ++k) {
+        const int number = 100 + 10 * k;
+        const std::string x = std::to_string(10 * k) + ".";
+        lines.push_back("N" + std::to_string(number) + "G00X" + x + "Y10.");
+        lines.push_back("G01X" + x + "Y20.F1000");
+        lines.push_back("G01X" + std::to_string(10 * k + 5) + ".Y20.");
+        if (before >= 0) lines.push_back("M96P" + std::to_string(before) + "Q1");
+        before = number;
+    }
+    for (const std::string line : {"G00X400.Y100.", "{ON}", "G01X410.Y100.F1000"})
+        lines.push_back(line);
+    lines.push_back("M96P" + std::to_string(before) + "Q1");
+    for (const std::string line : {"{OFF}", "G00X0.Y0.", "M30"}) lines.push_back(line);
+    return lines;
+}
+
 const std::vector<Own_Codes_Program>& Own_Codes_Programs() {
     static const std::vector<Own_Codes_Program> programs{
         // A pierce routine called, then a Z move to cut height: the beam
@@ -128,6 +147,10 @@ const std::vector<Own_Codes_Program>& Own_Codes_Programs() {
          {"G90G92X0.Y0.", "G00X16.Y35.", "M97P900", "G01X20.Y35.F2500", "G01X20.Y50.", "{OFF}", "G00X0.Y0.", "M30",
           "N900{ON}(PIERCE)", "G04P300", "M99"},
          true},
+        // Thirty blocks each jumping back to the one before, reached lit
+        // only from the last: the lit path comes back one block a round,
+        // so the course must follow it to the first.
+        {"backward_chain_of_thirty_jumps", Backward_Chain(30)},
     };
     return programs;
 }
