@@ -123,6 +123,28 @@ const std::vector<Own_Codes_Program>& Own_Codes_Programs() {
         {"jump_target_under_another_motion",
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};", "G01X20.Y10.F1000;", "N20X30.Y10.;", "G01X30.Y20.;",
           "{OFF};", "G00X50.Y50.;", "GOTO20;", "M30;"}},
+        // A beam-on on a "/" line: block skip's two settings give the
+        // blocks after it different beams, so they stay as read.
+        {"beam_on_on_a_skipped_line",
+         {"G90G92X0.Y0.", "G00X96.Y35.", "/{ON}", "G04P300", "G01X100.Y35.F2500", "Y50.", "G01X96.Y50.", "{OFF}",
+          "G00X0.Y0.", "M30"}},
+        {"beam_off_on_a_skipped_line",
+         {"G90G92X0.Y0.", "G00X10.Y10.", "{ON}", "G01X20.Y10.F1000", "/{OFF}", "G01X20.Y20.", "{OFF}",
+          "G00X0.Y0.", "M30"}},
+        // A "/" jump back to a feed, in a program with no codes of its
+        // own: taken with block skip off, the feed it lands on runs lit.
+        {"skipped_goto_back_to_a_feed",
+         {"N100G01X20.Y10.F1000;", "G01X20.Y20.;GOTO100", "G00X30.Y30.;", "/GOTO100;"}},
+        {"skipped_goto_back_to_a_feed_then_the_end",
+         {"G90;", "G92X0.Y0.;", "N100G01X20.Y10.F1000;", "G01X20.Y20.;GOTO100", "G00X30.Y30.;", "/GOTO100;",
+          "G00X0.Y0.;", "M30;"}},
+        // A rapid after the ";" of a feed's line, in a program with no
+        // codes of its own: where ';' ends the block, the rapid runs dark.
+        {"rapid_after_a_feeds_semicolon",
+         {"G01X20.Y10.F500;G00X50.Y50."}},
+        {"rapid_after_a_feeds_semicolon_then_more",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;G00X50.Y50.", "G01X60.Y50.;", "G00X0.Y0.;",
+          "M30;"}},
         // A local pierce body whose numbered code line holds a comment.
         {"pierce_body_whose_code_line_holds_a_comment",
          {"G90G92X0.Y0.", "G00X16.Y35.", "M97P900", "G01X20.Y35.F2500", "G01X20.Y50.", "{OFF}", "G00X0.Y0.", "M30",
