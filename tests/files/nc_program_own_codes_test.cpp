@@ -138,13 +138,14 @@ const std::vector<Own_Codes_Program>& Own_Codes_Programs() {
         {"skipped_goto_back_to_a_feed_then_the_end",
          {"G90;", "G92X0.Y0.;", "N100G01X20.Y10.F1000;", "G01X20.Y20.;GOTO100", "G00X30.Y30.;", "/GOTO100;",
           "G00X0.Y0.;", "M30;"}},
-        // A rapid after the ";" of a feed's line, in a program with no
-        // codes of its own: where ';' ends the block, the rapid runs dark.
-        {"rapid_after_a_feeds_semicolon",
-         {"G01X20.Y10.F500;G00X50.Y50."}},
-        {"rapid_after_a_feeds_semicolon_then_more",
-         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;G00X50.Y50.", "G01X60.Y50.;", "G00X0.Y0.;",
-          "M30;"}},
+        // ... where a jump after a ";" lands there lit, and a body is
+        // called dark and lit: the "/" line is settled before it, the
+        // body's code goes into its block, and both read back as the
+        // builder's.
+        {"skipped_goto_settled_before_it",
+         {"G90;", "G92X0.Y0.;", "G00X75.Y105.;", "N100G01X35.Y115.F1000;", "G01X75.Y165.;", "G00X90.Y60.;",
+          "/GOTO100;", "G00X45.Y135.;", "M98H101;", "G01X90.Y165.F1000;", "M97P101;", "G01X75.Y130.;GOTO100",
+          "G00X0.Y0.;", "M2", "N101G91G01X4.Y0.F1000;", "G90;", "M99;"}},
         // A local pierce body whose numbered code line holds a comment.
         {"pierce_body_whose_code_line_holds_a_comment",
          {"G90G92X0.Y0.", "G00X16.Y35.", "M97P900", "G01X20.Y35.F2500", "G01X20.Y50.", "{OFF}", "G00X0.Y0.", "M30",
