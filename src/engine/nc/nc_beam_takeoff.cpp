@@ -164,7 +164,8 @@ struct Beam_Code_Takeoff::Judge {
     bool Line_Candidate(std::size_t c) const {
         const std::size_t b = c + 1;
         return lines[b].Stands_Apart == lines[c].Stands_Apart && !line_code[b] &&
-               (facts[b].Of != Block_Beam_Facts::Kind::Runs_Nothing || (lines[b].Skippable && lines[b].Jumps_Count > 0));
+               (facts[b].Of != Block_Beam_Facts::Kind::Runs_Nothing ||
+                (lines[b].Skippable && lines[b].Jumps_Count > 0));
     }
     // What the paths that pass line c bring block c + 1 without the line:
     // what they bring the line.

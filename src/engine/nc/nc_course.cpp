@@ -144,8 +144,9 @@ void NC_Course::Find_Structure() {
 // returns, jumps or ends the program, nor into another program.
 bool NC_Course::Region_Goes_On(std::size_t k) const {
     const Course_Line& line = lines_[k];
-    return !line.Returns && (line.Jumps_Count == 0 || line.Skippable) && Run_Goes_On_After(k) && k + 1 < lines_.Size() &&
-           lines_[k + 1].Program_Begun < 0;
+    // A "/" line's jumps leave the run going on where block skip is on.
+    return !line.Returns && (line.Jumps_Count == 0 || line.Skippable) && Run_Goes_On_After(k) &&
+           k + 1 < lines_.Size() && lines_[k + 1].Program_Begun < 0;
 }
 
 int16_t NC_Course::Line_Motion(std::size_t k) const {
@@ -219,8 +220,8 @@ uint8_t NC_Course::Skipped_Run(const Walk& walk, std::size_t k, uint8_t set) con
     if (beam && dark_before_[k] && (set & (Beam_Bit::On | Beam_Bit::Unknown)) != 0) set = Beam_Bit::Off;
     if (beam && light_before_[k]) set = Beam_Bit::On;
     const Block_Beam_Codes& codes = lines_[k].Codes;
-    if (codes.Found && codes.On) set = beam ? Beam_Bit::On : Truth_Bit::On;
-    else if (codes.Found || codes.Off_After) set = beam ? Beam_Bit::Off : Truth_Bit::Off;
+    if (codes.Found) set = codes.On ? (beam ? Beam_Bit::On : Truth_Bit::On) : (beam ? Beam_Bit::Off : Truth_Bit::Off);
+    if (codes.Off_After) set = beam ? Beam_Bit::Off : Truth_Bit::Off;
     return set;
 }
 
