@@ -3,10 +3,10 @@
 // from top to bottom, each jump (a GOTO and an M96 may also be passed by,
 // an M99 P in the main program always jumps, a jump after a ";" runs only
 // where ';' ends the block), a "/" line both passed over (block skip on)
-// and run with its beam codes and jumps (block skip off), each call of a body the program holds (a
-// program by its number, a block by the number that leads it, a
-// subroutine by its name; local bodies in the main run too) and its
-// return. What a body does to the beam, to the program's truth and to the
+// and run with its beam codes and jumps (block skip off), each call of a
+// body the program holds (a program by its number, a block by the number
+// that leads it, a subroutine by its name; local bodies in the main run
+// too) and its return. What a body does to the beam, to the program's truth and to the
 // motion in force is worked out once, from each of its lines to its
 // return, and kept as a map (see Set_Map) that every call of it applies,
 // nested calls too; a body called again while it runs, or one that jumps,
