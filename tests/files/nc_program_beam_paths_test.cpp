@@ -4,11 +4,11 @@
 // that leave a feed or an arc for the blocks after the call, LinuxCNC
 // subroutines, jumps and conditional jumps, a GOTO after a ';', beam codes
 // after a ';', feeds made with the beam off and rapids made with it on,
-// numbered code lines that jumps and calls name, jumps and calls on "/"
-// lines, the Z moves after a pierce call, bodies called after a feed and
-// after a rapid): each
-// is read as a new job, saved, and cut again by the tests' machine on every
-// path it takes under both readings of ';' and with block skip on and off.
+// numbered code lines that jumps and calls name, jumps, calls and beam
+// codes on "/" lines, the Z moves after a pierce call, bodies called after
+// a feed and after a rapid): each is read as a new job, saved, and cut
+// again by the tests' machine on every path it takes under both readings
+// of ';' and with block skip on and off.
 // The save lights what the program lit and nothing else, adds no beam-on
 // while the beam is on, holds no block with two beam codes, keeps every
 // number a jump or call names, and is written the same at the next save.
@@ -110,7 +110,7 @@ private:
     std::string Arc_End() { return Point() + "R500.;"; }
 
     void Part() {
-        switch (Pick(0, 23)) {
+        switch (Pick(0, 24)) {
             case 0:  // drawn cuts
                 Line("G00" + Point() + ";");
                 Line("{ON};");
@@ -364,6 +364,21 @@ private:
                 bodies_.push_back("M99;");
                 break;
             }
+            case 24:  // a beam code on a "/" line: the cut after it lit or dark by block skip
+                Line("G00" + Point() + ";");
+                if (Pick(0, 1) == 0) {
+                    Line("/{ON};");
+                    Line("G04P300;");
+                    Line("G01" + Point() + "F1000;");
+                    Line(Point() + ";");
+                } else {
+                    Line("{ON};");
+                    Line("G01" + Point() + "F1000;");
+                    Line("/{OFF};");
+                    Line("G01" + Point() + ";");
+                }
+                Line("{OFF};");
+                break;
             case 22:  // a pierce call, then the Z moves to cut height
                 Line("G00" + Point() + ";");
                 Line("G00Z3.8;");
@@ -429,7 +444,7 @@ private:
                     }
                 }
             }
-            if (line.empty() || line == ";") continue;
+            if (line.empty() || line == ";" || line == "/;") continue;
             text += line + "\r\n";
         }
         return text;

@@ -142,6 +142,31 @@ const std::vector<Own_Codes_Program>& Own_Codes_Programs() {
         {"jump_target_under_another_motion",
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};", "G01X20.Y10.F1000;", "N20X30.Y10.;", "G01X30.Y20.;",
           "{OFF};", "G00X50.Y50.;", "GOTO20;", "M30;"}},
+        // A beam-on on a "/" line: block skip's two settings give the
+        // blocks after it different beams, so they stay as read.
+        {"beam_on_on_a_skipped_line",
+         {"G90G92X0.Y0.", "G00X96.Y35.", "/{ON}", "G04P300", "G01X100.Y35.F2500", "Y50.", "G01X96.Y50.", "{OFF}",
+          "G00X0.Y0.", "M30"},
+         true},
+        {"beam_off_on_a_skipped_line",
+         {"G90G92X0.Y0.", "G00X10.Y10.", "{ON}", "G01X20.Y10.F1000", "/{OFF}", "G01X20.Y20.", "{OFF}",
+          "G00X0.Y0.", "M30"},
+         true},
+        // A "/" jump back to a feed, in a program with no codes of its
+        // own: taken with block skip off, the feed it lands on runs lit.
+        {"skipped_goto_back_to_a_feed",
+         {"N100G01X20.Y10.F1000;", "G01X20.Y20.;GOTO100", "G00X30.Y30.;", "/GOTO100;"}},
+        {"skipped_goto_back_to_a_feed_then_the_end",
+         {"G90;", "G92X0.Y0.;", "N100G01X20.Y10.F1000;", "G01X20.Y20.;GOTO100", "G00X30.Y30.;", "/GOTO100;",
+          "G00X0.Y0.;", "M30;"}},
+        // ... where a jump after a ";" lands there lit, and a body is
+        // called dark and lit: the "/" line is settled before it, the
+        // body's code goes into its block, and both read back as the
+        // builder's.
+        {"skipped_goto_settled_before_it",
+         {"G90;", "G92X0.Y0.;", "G00X75.Y105.;", "N100G01X35.Y115.F1000;", "G01X75.Y165.;", "G00X90.Y60.;",
+          "/GOTO100;", "G00X45.Y135.;", "M98H101;", "G01X90.Y165.F1000;", "M97P101;", "G01X75.Y130.;GOTO100",
+          "G00X0.Y0.;", "M2", "N101G91G01X4.Y0.F1000;", "G90;", "M99;"}},
         // A local pierce body whose numbered code line holds a comment.
         {"pierce_body_whose_code_line_holds_a_comment",
          {"G90G92X0.Y0.", "G00X16.Y35.", "M97P900", "G01X20.Y35.F2500", "G01X20.Y50.", "{OFF}", "G00X0.Y0.", "M30",
@@ -207,6 +232,31 @@ INSTANTIATE_TEST_SUITE_P(Programs, Own_Codes_Saved,
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     Codes_Name(std::get<1>(info.param));
                          });
+
+// Where block skip's two settings give blocks different beams (a beam-on
+// on a "/" line), the reader cannot draw them: they stay typed code, as
+// read, under every code table.
+TEST(Own_Codes_Read, BlocksASkippedBeamCodeSwitchesForStayTyped) {
+    for (const Codes codes : {Codes::Subprogram_Calls, Codes::M_Words, Codes::Torch_Words}) {
+        SCOPED_TRACE(Codes_Name(codes));
+        testing::NC_Env env;
+        Definition& d = env.d();
+        Use_Codes(d, env.S, codes);
+        const std::string text = Program_Of(d, {"G90G92X0.Y0.", "G00X96.Y35.", "/{ON}", "G04P300",
+                                                "G01X100.Y35.F2500", "Y50.", "{OFF}", "G00X0.Y0.", "M30"});
+        const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, text);
+        ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+        int typed_feeds = 0;
+        for (const Laser_Data_Type& step : read.Records) {
+            const std::string_view block = step.CodeDirectStrings;
+            if (block.rfind("G01X100.Y35.", 0) == 0 || block.rfind("Y50.", 0) == 0) {
+                EXPECT_TRUE(step.CodeDirectInput && !step.ReferenceDirectInput) << block;
+                ++typed_feeds;
+            }
+        }
+        EXPECT_EQ(typed_feeds, 2);
+    }
+}
 
 }  // namespace
 }  // namespace marvok

@@ -158,11 +158,14 @@ struct Beam_Code_Takeoff::Judge {
     }
 
     // A beam line before block c + 1, which every path through it comes to
-    // next: in the run, or in a program that runs only where called.
+    // next: in the run, or in a program that runs only where called. A "/"
+    // line that jumps may have one the builder writes to settle where it
+    // lands (see NC_Course::Line_Settling_Landings).
     bool Line_Candidate(std::size_t c) const {
         const std::size_t b = c + 1;
         return lines[b].Stands_Apart == lines[c].Stands_Apart && !line_code[b] &&
-               facts[b].Of != Block_Beam_Facts::Kind::Runs_Nothing;
+               (facts[b].Of != Block_Beam_Facts::Kind::Runs_Nothing ||
+                (lines[b].Skippable && lines[b].Jumps_Count > 0));
     }
     // What the paths that pass line c bring block c + 1 without the line:
     // what they bring the line.

@@ -144,8 +144,9 @@ void NC_Course::Find_Structure() {
 // returns, jumps or ends the program, nor into another program.
 bool NC_Course::Region_Goes_On(std::size_t k) const {
     const Course_Line& line = lines_[k];
-    return !line.Returns && line.Jumps_Count == 0 && Run_Goes_On_After(k) && k + 1 < lines_.Size() &&
-           lines_[k + 1].Program_Begun < 0;
+    // A "/" line's jumps leave the run going on where block skip is on.
+    return !line.Returns && (line.Jumps_Count == 0 || line.Skippable) && Run_Goes_On_After(k) &&
+           k + 1 < lines_.Size() && lines_[k + 1].Program_Begun < 0;
 }
 
 int16_t NC_Course::Line_Motion(std::size_t k) const {
@@ -196,7 +197,35 @@ void NC_Course::Solve_Motion() {
     Solve(Walk_Of(Domain::Motion), motion_, start);
 }
 
+// What line k does to a set on the paths through it to the next line: a
+// "/" line both passed over and run, where its run goes on.
 uint8_t NC_Course::Apply(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const {
+    const uint8_t passed = Apply_Line(walk, k, set, before_call);
+    if (!lines_[k].Skippable || lines_[k].Skipped_Run_Stops) return passed;
+    return static_cast<uint8_t>(passed | Skipped_Run(walk, k, set));
+}
+
+// What the paths that take line k's jumps bring where they land: a "/"
+// line jumps only where block skip is off and its words run.
+uint8_t NC_Course::Jumped_From(const Walk& walk, std::size_t k, uint8_t set) const {
+    return lines_[k].Skippable ? Skipped_Run(walk, k, set) : Apply(walk, k, set, false);
+}
+
+// A "/" line run, as block skip off runs it: the line the builder puts
+// before it, then its own beam codes. Its moves, and the motion it may put
+// in force, are not followed.
+uint8_t NC_Course::Skipped_Run(const Walk& walk, std::size_t k, uint8_t set) const {
+    if (set == 0 || walk.Of == Domain::Motion) return set;
+    const bool beam = walk.Of == Domain::Beam;
+    if (beam && dark_before_[k] && (set & (Beam_Bit::On | Beam_Bit::Unknown)) != 0) set = Beam_Bit::Off;
+    if (beam && light_before_[k]) set = Beam_Bit::On;
+    const Block_Beam_Codes& codes = lines_[k].Codes;
+    if (codes.Found) set = codes.On ? (beam ? Beam_Bit::On : Truth_Bit::On) : (beam ? Beam_Bit::Off : Truth_Bit::Off);
+    if (codes.Off_After) set = beam ? Beam_Bit::Off : Truth_Bit::Off;
+    return set;
+}
+
+uint8_t NC_Course::Apply_Line(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const {
     if (set == 0) return 0;
     if (walk.Of == Domain::Motion) return Motion_After(k, set, before_call);
     const bool beam = walk.Of == Domain::Beam;
@@ -375,9 +404,11 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
                 const std::size_t next = static_cast<std::size_t>(next_run_[k]);
                 add(into.Straight[next], out, next);
             }
+            const uint8_t jumped = line.Skippable && line.Jumps_Count ? Jumped_From(walk, k, run_in) : out;
             for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
                 const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
-                if (target >= 0) add(into.Jumped[static_cast<std::size_t>(target)], out, static_cast<std::size_t>(target));
+                if (target >= 0)
+                    add(into.Jumped[static_cast<std::size_t>(target)], jumped, static_cast<std::size_t>(target));
             }
         }
         if (in_region_[k] && Region_Goes_On(k)) {
@@ -516,12 +547,15 @@ uint8_t NC_Course::Landing_From(std::size_t s, std::size_t t, uint8_t arriving, 
     const int32_t b = body_of_call_[s];
     if (b >= 0 && static_cast<std::size_t>(bodies_[static_cast<std::size_t>(b)].Entry) == t)
         return Apply(walk, s, arriving, true);
-    return Apply(walk, s, arriving, false);
+    return Jumped_From(walk, s, arriving);
 }
 
 // Whether a block moves nothing of its own (a jump, a call, a line of
 // words that set the machine up): the beam it runs with changes no cut.
-bool NC_Course::Moves_Nothing(const Block_Beam_Facts& facts) const {
+// A "/" line is judged by its words, which run where block skip is off.
+bool NC_Course::Moves_Nothing(std::size_t k, const Block_Beam_Facts& facts) const {
+    const Course_Line& line = lines_[k];
+    if (line.Skippable) return !line.Skipped_Moves && !line.Codes.Found && !line.Codes.Off_After;
     return facts.Of == Block_Beam_Facts::Kind::Typed && !facts.Codes.Found && !facts.Lit && !facts.Drawn_Move &&
            !facts.Moves_Itself;
 }
@@ -547,7 +581,7 @@ NC_Course::Settling NC_Course::Settle(std::size_t t, std::size_t changed, uint8_
         const std::size_t s = landing_from_[i];
         const uint8_t brings = s == changed ? changed_brings : Landing_From(s, t, beam_.All(s), job);
         if (!brings) continue;
-        const bool movable = Moves_Nothing(Facts_In(job, s));
+        const bool movable = Moves_Nothing(s, Facts_In(job, s));
         if ((brings & (Beam_Bit::On | Beam_Bit::Unknown)) != 0 && !dark_before_[s]) lit_can_darken &= movable;
         if ((brings & ~Beam_Bit::On) != 0 && !light_before_[s]) dark_can_light &= movable;
     }
@@ -562,7 +596,7 @@ NC_Course::Settling_Line NC_Course::Line_Settling_Landings(std::size_t s, Beam_S
     Job_Asked job = asked ? *asked : Job_Asked{};
     if (!job.Truth) job.Truth = &truth_at_;
     bool darken = dark_before_[s] != 0, light = light_before_[s] != 0;
-    if (!darken && !light && Moves_Nothing(Facts_In(job, s))) {
+    if (!darken && !light && Moves_Nothing(s, Facts_In(job, s))) {
         const Course_Line& line = lines_[s];
         auto settle = [&](std::size_t t) {
             const uint8_t brings = Landing_From(s, t, arriving, job);

@@ -2,10 +2,11 @@
 // out, for every line, what each path a control takes brings to it: the run
 // from top to bottom, each jump (a GOTO and an M96 may also be passed by,
 // an M99 P in the main program always jumps, a jump after a ";" runs only
-// where ';' ends the block), each call of a body the program holds (a
-// program by its number, a block by the number that leads it, a
-// subroutine by its name; local bodies in the main run too) and its
-// return. What a body does to the beam, to the program's truth and to the
+// where ';' ends the block), a "/" line both passed over (block skip on)
+// and run with its beam codes and jumps (block skip off), each call of a
+// body the program holds (a program by its number, a block by the number
+// that leads it, a subroutine by its name; local bodies in the main run
+// too) and its return. What a body does to the beam, to the program's truth and to the
 // motion in force is worked out once, from each of its lines to its
 // return, and kept as a map (see Set_Map) that every call of it applies,
 // nested calls too; a body called again while it runs, or one that jumps,
@@ -195,6 +196,9 @@ private:
     bool Region_Goes_On(std::size_t k) const;
     int16_t Line_Motion(std::size_t k) const;
     uint8_t Apply(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const;
+    uint8_t Apply_Line(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const;
+    uint8_t Jumped_From(const Walk& walk, std::size_t k, uint8_t set) const;
+    uint8_t Skipped_Run(const Walk& walk, std::size_t k, uint8_t set) const;
     Set_Map Line_Map(const Walk& walk, std::size_t k, bool before_call) const;
     const Suffix& Suffix_Of(const Walk& walk, std::size_t k) const;
     Set_Map Call_Map(const Walk& walk, std::size_t k) const;
@@ -206,7 +210,7 @@ private:
     }
     bool Needs_Beam_On_In_Block(std::size_t t, Beam_Set landing, const Job_Asked& job) const;
     uint8_t Landing_From(std::size_t s, std::size_t t, uint8_t arriving, const Job_Asked& job) const;
-    bool Moves_Nothing(const Block_Beam_Facts& facts) const;
+    bool Moves_Nothing(std::size_t k, const Block_Beam_Facts& facts) const;
     enum class Settling : uint8_t { None, Darken_Lit, Light_Dark };
     Settling Settle(std::size_t t, std::size_t changed, uint8_t changed_brings, const Job_Asked& job) const;
     bool Settle_Landings();

@@ -188,6 +188,8 @@ void Course_Lines::Add(std::string_view text, int16_t step, Role role) {
         progress_ = Program_Under_Way;
     } else if (role != Role::Comment) {
         Read_Line(line, role == Role::Start_Text);
+    } else if (First_Char_Is(text, d_.BlockDeleteWord)) {
+        Read_Skipped_Line(line, text.substr(d_.BlockDeleteWord.size()));
     }
     // A subroutine's definition runs only where it is called: the run
     // passes it by, as a control does.
@@ -226,7 +228,7 @@ void Course_Lines::Read_Line(Course_Line& line, bool start_text) {
         // A skippable block runs where block skip is off: the blocks its
         // jumps and calls name keep their numbers.
         const std::string_view rest = text.substr(*mark);
-        if (First_Char_Is(rest, d_.BlockDeleteWord)) Read_Skipped_Targets(rest.substr(d_.BlockDeleteWord.size()));
+        if (First_Char_Is(rest, d_.BlockDeleteWord)) Read_Skipped_Line(line, rest.substr(d_.BlockDeleteWord.size()));
         return;
     }
     if (keep_words_) {
@@ -385,17 +387,31 @@ void Course_Lines::Take_Words(Course_Line& line, std::string_view block, const N
     if (nc_line.Kind == NC_Line_Tail::Runs) Read_Tail_Jumps(nc_line);
 }
 
-// A skippable block's words: the numbers its jumps and calls name, and the
-// programs its calls name.
-void Course_Lines::Read_Skipped_Targets(std::string_view block) {
+// A skippable block's words: the numbers its jumps and calls name, the
+// programs its calls name, and what runs where block skip is off: its beam
+// codes and its jumps, and whether it ends the program there. Such a line
+// is two paths, one through its words and one past them.
+void Course_Lines::Read_Skipped_Line(Course_Line& line, std::string_view block) {
+    line.Skippable = true;
     const Normalized_Block normalized(block.substr(0, NC_Block_End(block)));
     const std::string_view words_text = normalized.View();
+    line.Codes = Beam_Codes_Of_Block(d_, normalized);
+    if (line.Codes.Found || line.Codes.Off_After) own_beam_ = has_edges_ = true;
     if (!May_Name_A_Block(words_text) && !May_Name_A_Program(words_text)) return;
     static const NC_Modal_State plain_state;
     const Block_Words words = Read_Block_Words(d_, words_text, plain_state, Program_Under_Way, {}, Block_Values::Modal);
     Add_Called_Programs(calls_, words);
-    For_Each_Goto(words, [&](const Target_Named& to) { Add_Target(targets_, to); });
-    if (words.Block_Target.Given) Add_Target(targets_, words.Block_Target);
+    For_Each_Goto(words, [&](const Target_Named& to) {
+        Add_Target(targets_, to);
+        if (!to.Text.empty()) jumps_.push_back({Jump_Number(to.Text), true, false});
+    });
+    if (words.Block_Target.Given) {
+        Add_Target(targets_, words.Block_Target);
+        if (!words.Calls) jumps_.push_back({Jump_Number(words.Block_Target.Text), true, false});
+    }
+    line.Skipped_Moves = words.X.Given || words.Y.Given || words.Names_Other_Axis || words.Motion >= 0 ||
+                         words.Circle_Cut >= 0 || words.Calls;
+    line.Skipped_Run_Stops = Program_End_Kind_Of(words) == Program_End_Kind::Ends && !Ends_Only_By_A_Condition(words);
 }
 
 // The blocks after the line's ";", each on its own: the jumps a control

@@ -111,6 +111,15 @@ struct Course_Line {
     // canned cycle) or one after its ";".
     bool Words_Read = false;
     int16_t Motion = -1;
+    // A "/" line: a control with block skip on passes it over, one with it
+    // off runs its words. A comment all the same to every reader of the
+    // line; its beam codes (in Codes) and its jumps (each taken on a
+    // condition, the next line running too) are those of its words, and
+    // where they end the program or always jump, only block skip on goes
+    // on to the next line. Its calls and moves are not followed.
+    bool Skippable = false;
+    bool Skipped_Run_Stops = false;
+    bool Skipped_Moves = false;  // its words move the tool, or call
 };
 
 inline constexpr int16_t Course_Motion_Unchanged = -1;
@@ -191,7 +200,7 @@ private:
     void Read_Words(Course_Line& line, const Normalized_Block& normalized, const NC_Line& nc_line);
     void Take_Words(Course_Line& line, std::string_view block, const NC_Line& nc_line, const Block_Words& words);
     void Read_Tail_Jumps(const NC_Line& nc_line);
-    void Read_Skipped_Targets(std::string_view block);
+    void Read_Skipped_Line(Course_Line& line, std::string_view block);
     void Read_And_Keep(Course_Line& line, bool start_text);
     int32_t Name_Of(std::string_view name);
     bool Program_Apart_In_The_Opening() const;
