@@ -200,9 +200,10 @@ void NC_Course::Solve_Motion() {
 // What line k does to a set on the paths through it to the next line: a
 // "/" line both passed over and run, where its run goes on.
 uint8_t NC_Course::Apply(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const {
-    const uint8_t passed = Apply_Line(walk, k, set, before_call);
-    if (!lines_[k].Skippable || lines_[k].Skipped_Run_Stops) return passed;
-    return static_cast<uint8_t>(passed | Skipped_Run(walk, k, set));
+    const Course_Line& line = lines_[k];
+    if (!line.Skippable || line.Skipped_Run_Stops) [[likely]]
+        return Apply_Line(walk, k, set, before_call);
+    return static_cast<uint8_t>(Apply_Line(walk, k, set, before_call) | Skipped_Run(walk, k, set));
 }
 
 // What the paths that take line k's jumps bring where they land: a "/"
