@@ -597,8 +597,10 @@ NC_Course::Settling_Line NC_Course::Line_Settling_Landings(std::size_t s, Beam_S
     Job_Asked job = asked ? *asked : Job_Asked{};
     if (!job.Truth) job.Truth = &truth_at_;
     bool darken = dark_before_[s] != 0, light = light_before_[s] != 0;
-    if (!darken && !light && Moves_Nothing(s, Facts_In(job, s))) {
-        const Course_Line& line = lines_[s];
+    const Course_Line& line = lines_[s];
+    const int32_t b = body_of_call_[s];
+    const bool lands = line.Jumps_Count > 0 || (b >= 0 && bodies_[static_cast<std::size_t>(b)].By_Number);
+    if (lands && !darken && !light && Moves_Nothing(s, Facts_In(job, s))) {
         auto settle = [&](std::size_t t) {
             const uint8_t brings = Landing_From(s, t, arriving, job);
             if (!brings) return;
@@ -610,7 +612,6 @@ NC_Course::Settling_Line NC_Course::Line_Settling_Landings(std::size_t s, Beam_S
             const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
             if (target >= 0) settle(static_cast<std::size_t>(target));
         }
-        const int32_t b = body_of_call_[s];
         if (b >= 0 && bodies_[static_cast<std::size_t>(b)].By_Number)
             settle(static_cast<std::size_t>(bodies_[static_cast<std::size_t>(b)].Entry));
     }
