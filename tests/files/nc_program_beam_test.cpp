@@ -683,6 +683,80 @@ INSTANTIATE_TEST_SUITE_P(
                   "M30;"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Under G90.1 a circle whose I and J name the very point the tool stands on
+// has no radius: it cuts nothing, and no beam code is put before it (a
+// pierce at a standstill), under every set of beam codes. One whose centre
+// lies off the start is a cut, lit as before.
+TEST(Arc_Of_No_Radius_Under_G90_1, GetsNoBeamCodeAndIsSavedTheSame) {
+    struct Row {
+        std::vector<std::string> lines, saved;  // "{ON}" and "{OFF}" stand for the codes in force
+    };
+    const Row rows[] = {
+        {{"G90.1;", "G00X20.Y40.;", "G02I20.J40.F1000;", "G00X0.Y0.;", "M30;"},
+         {"G90.1;", "G00X20.Y40.;", "G02I20.J40.F1000;", "G00X0.Y0.;", "M30;"}},
+        {{"G90.1;", "G00X20.Y40.;", "G03X20.Y40.I20.J40.F1000;", "G00X0.Y0.;", "M30;"},
+         {"G90.1;", "G00X20.Y40.;", "G03X20.Y40.I20.J40.F1000;", "G00X0.Y0.;", "M30;"}},
+        {{"G90.1;", "G00X20.Y40.;", "G02I20.J40.F1000;", "G01X30.F1000;", "G02I20.J40.;", "G00X0.Y0.;"},
+         {"G90.1;", "G00X20.Y40.;", "G02I20.J40.F1000;", "{ON}", "G01X30.Y40.F1000;", "G02I20.J40.;", "{OFF}",
+          "G00X0.Y0.;"}},
+        {{"G90.1;", "G00X20.Y40.;", "G02I23.J44.F1000;", "G00X0.Y0.;", "M30;"},
+         {"G90.1;", "G00X20.Y40.;", "{ON}", "G02I23.J44.F1000;", "{OFF}", "G00X0.Y0.;", "M30;"}},
+    };
+    for (const Codes codes : {Codes::Subprogram_Calls, Codes::M_Words, Codes::Torch_Words}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(Codes_Name(codes)) + ": " + row.lines[2]);
+            testing::NC_Env env;
+            Use_Codes(env.d(), env.S, codes);
+            const std::string saved = Read_Save_And_Check(env, With_Codes(env.d(), row.lines));
+            std::string expected = With_Codes(env.d(), row.saved);
+            expected.resize(expected.size() - 2);  // a saved program ends with no line end
+            EXPECT_EQ(testing::Program_Lines(saved), testing::Program_Lines(expected));
+        }
+    }
+}
+
+// Under G90.1 an arc of a few micrometres that all but closes its circle,
+// whose ends meet on thousandths, is written as the whole circle about the
+// centre its I and J name: an R block back where it started would make no
+// move, and the circle would be lost. Saved again it is written the same,
+// under every set of beam codes.
+TEST(Micrometre_Circle_Under_G90_1, IsSavedAsTheWholeCircleItAllButIs) {
+    struct Row {
+        std::vector<std::string> lines, saved;  // "{ON}" and "{OFF}" stand for the codes in force
+    };
+    const Row rows[] = {
+        {{"G90.1;", "G00X1084.0125Y132.8878;", "G02X1084.0124Y132.8881I1084.0102J132.8871F1000;", "G00X0.Y0.;",
+          "M30;"},
+         {"G90.1;", "G00X1084.012Y132.888;", "{ON}", "G02I1084.01J132.887F1000;", "{OFF}", "G00X0.Y0.;", "M30;"}},
+        {{"G90.1;", "G00X1084.0124Y132.8881;", "G03X1084.0125Y132.8878I1084.0102J132.8871F1000;", "G00X0.Y0.;",
+          "M30;"},
+         {"G90.1;", "G00X1084.012Y132.888;", "{ON}", "G03I1084.01J132.887F1000;", "{OFF}", "G00X0.Y0.;", "M30;"}},
+    };
+    for (const Codes codes : {Codes::Subprogram_Calls, Codes::M_Words, Codes::Torch_Words}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(Codes_Name(codes)) + ": " + row.lines[2]);
+            testing::NC_Env env;
+            Definition& d = env.d();
+            Use_Codes(d, env.S, codes);
+            const std::string read_text = With_Codes(d, row.lines);
+            const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, read_text);
+            ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+            const std::string saved = env.Save_Job(read.Records);
+            std::string expected = With_Codes(d, row.saved);
+            expected.resize(expected.size() - 2);  // a saved program ends with no line end
+            EXPECT_EQ(testing::Program_Lines(saved), testing::Program_Lines(expected));
+            for (const Semicolon_Reading reading : Both_Readings)
+                EXPECT_EQ(Check_Two_Truths(d, read_text, saved, reading, true), std::vector<std::string>{});
+            // Read back, the circle stays as written: typed code, as a
+            // centre on the start's lines makes it.
+            const NC_File_Read_Result again = Read_NC_Program_Bytes(d, env.S, saved);
+            ASSERT_TRUE(again.Ok()) << "line " << again.Line << ": " << again.Block;
+            EXPECT_EQ(env.Save_Job(again.Records), saved);
+            EXPECT_TRUE(env.Messages.Shown.empty());
+        }
+    }
+}
+
 // What the save writes around the blocks the job does not draw: a beam code
 // only where a motion would otherwise run with another beam than its own.
 // A Z lift the program makes lit stays lit; in a program that switches no

@@ -281,5 +281,68 @@ TEST_P(Own_Large_Program, ReadsBackToItsStepsAfterTheProgramsNumber) {
 INSTANTIATE_TEST_SUITE_P(Settings, Own_Large_Program, ::testing::ValuesIn(Numberings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A line of the start or end text that is no plain comment (a comment with
+// words after it, a nested comment, a tape mark with its text, a block with
+// a comment, a block written without its ";") is written at the first save
+// as the step read back of it is written at the next: read and saved, and
+// saved again, the program stays the same, under every set of beam codes
+// and with or without sequence numbers.
+TEST(Own_Text_Lines, AreWrittenAtTheFirstSaveAsTheyAreAtEverySaveAfter) {
+    struct Row {
+        const char* Line;
+        const char* Written;  // the line as every save writes it, unnumbered
+    };
+    const Row rows[] = {
+        {"(PART (NESTED) 1)", "(PART (NESTED)1);"}, {"%(TAPE 1)", "%(TAPE 1);"},
+        {"G90(MODE)", "G90(MODE);"},               {"(PART 1)M08", "(PART 1)M08;"},
+        {"O1000", "O1000;"},                       {"G90", "G90;"},
+        {"M08;(X)", "M08;(X)"},                    {"(PART 1)", "(PART 1);"},
+        {"M08 ;", "M08;"},
+    };
+    enum class Codes { Calls, M_Words, Torch_Words };
+    for (const Codes codes : {Codes::Calls, Codes::M_Words, Codes::Torch_Words}) {
+        for (const bool numbered : {false, true}) {
+            for (const Row& row : rows) {
+                for (const bool at_start : {true, false}) {
+                    SCOPED_TRACE(std::string(row.Line) + (at_start ? " in the start text" : " in the end text") +
+                                 (numbered ? ", numbered" : "") + ", codes " + std::to_string(static_cast<int>(codes)));
+                    NC_Env env;
+                    Definition& d = env.d();
+                    if (codes != Codes::Calls) {
+                        d.MetalBeamON = codes == Codes::M_Words ? "M103" : "M3";
+                        d.MetalBeamOFF = codes == Codes::M_Words ? "M104" : "M5";
+                        d.UseGCordAndSubProgramNoWithBeamOnOff = false;
+                    }
+                    Set_NCCode_of_BeamONOFF(d, env.S);
+                    d.WriteSequenceNo = numbered;
+                    testing::Generate_Job(d, env.S, 5, 7);
+                    d.Process_Start_Write_at_nc = d.Process_End_Write_at_nc = true;
+                    d.Process_Start = at_start ? row.Line : "G90;";
+                    d.Process_End = at_start ? "M30;" : row.Line;
+                    const NC_Program first = Build_NC_Program(d, env.S);
+                    ASSERT_TRUE(first.Converted);
+                    if (!numbered) {
+                        const std::string line = "\r\n" + std::string(row.Written);
+                        EXPECT_TRUE(at_start ? first.Text.rfind(std::string(row.Written) + "\r\n", 0) == 0
+                                             : first.Text.size() >= line.size() &&
+                                                   first.Text.compare(first.Text.size() - line.size(), line.size(),
+                                                                      line) == 0)
+                            << first.Text;
+                    }
+                    std::string saved = first.Text;
+                    for (int again = 0; again < 2; ++again) {
+                        const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, saved);
+                        ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+                        const std::string next = env.Save_Job(read.Records);
+                        EXPECT_EQ(next, saved) << "save " << again + 2;
+                        saved = next;
+                    }
+                    EXPECT_TRUE(env.Messages.Shown.empty());
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace marvok

@@ -539,6 +539,32 @@ TEST(Step_Past_The_Programs_End, IsRefusedOnInsertAndModify) {
     testing::Expect_Steps_Unchanged(env.d(), *before);
 }
 
+// Words after a ";" that the reader cannot follow (";G91") end no program:
+// a step inserted after such a line is not refused as past the program's
+// end, but because the tool cannot be placed after that line, as the
+// reader leaves it unknown there.
+TEST(Step_After_Words_The_Reader_Cannot_Follow, IsNotRefusedAsPastTheProgramsEnd) {
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "typed code");
+        OK_Env env;
+        Definition& d = env.d();
+        env.Job({Step(Op_Straight_Cut, {0, 0}, {10, 10}, {{-1, -1, 0}}, 500), Typed_Step("G01X50.Y20.;G91", {50, 20})});
+        env.Select(2);
+        env.Edit_Kind(Edit_Insert);
+        Regenerate_NC_Blocks(d, env.S);
+        if (cut) Cut(env, "50", "20", "60", "20");
+        else Typed(env, Op_Code_Direct, "M08");
+        const Job_As_Found found(d);
+        env.Messages.Expect("ﾃﾞｰﾀ編集 ｴﾗｰ");
+        env.Press();
+        EXPECT_TRUE(env.Messages.All_Expected_Shown()) << env.Last_Text();
+        EXPECT_NE(env.Last_Text().find("内容  ﾃﾞｰﾀ番号2のﾜｰﾄﾞ(;G91)の後は工具の位置が分からない"), std::string::npos)
+            << env.Last_Text();
+        EXPECT_EQ(env.Last_Text().find("終了"), std::string::npos) << env.Last_Text();
+        found.Expect_Unchanged(d);
+    }
+}
+
 // A motion word written short is the table's word to the machine: typed
 // code with one is offered for conversion as the table's word is, and the
 // step it becomes is written with the table's word.

@@ -11,6 +11,8 @@
 #include "engine/edits/step_region_backup.h"
 #include "engine/inserts/group_search.h"
 #include "engine/inserts/neighbour_joining.h"
+#include "engine/nc/nc_block_writer.h"
+#include "engine/nc/nc_modal_scan.h"
 #include "engine/view/selection.h"
 #include "engine/edits/undo_ring.h"
 
@@ -39,6 +41,48 @@ int16_t Delete_Join_Mode(int16_t start_point, int16_t start_end_mode) {
     // A block that starts at the first step leaves nothing before the gap but
     // the processing origin, so the step after the gap is joined to it.
     return start_point == 1 ? int16_t{1} : start_end_mode;
+}
+
+// Whether the step is written with its feed speed: a drawn cut, arc or
+// circle (a rapid names none).
+bool Writes_A_Feed(const Laser_Data_Type& step) {
+    return !step.CodeDirectInput && !step.ReferenceDirectInput && step.Operation != Op_Straight_Move &&
+           Has_Path(step.Operation);
+}
+
+// The feed speed steps first..last leave in force, from the last of them
+// that names one; 0 where none does, or where typed code after it may name
+// another.
+int16_t Feed_Left_By(const Definition& d, int first, int last) {
+    for (int i = last; i >= first; --i) {
+        const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        if (step.CodeDirectInput) return 0;
+        if (Writes_A_Feed(step) && step.ForwardingSpeed != 0) return step.ForwardingSpeed;
+    }
+    return 0;
+}
+
+// The feed the removed steps left in force (`removed`) goes on to the first
+// feed after the gap that names none of its own, where the steps before the
+// gap leave another or none: without it that feed would run at another
+// speed, or with none in the program at all. Typed code on the way may name
+// a feed itself: nothing is carried past it. The step's block is written
+// anew with it.
+void Carry_Feed_Past_The_Gap(Definition& d, Services& s, int16_t removed) {
+    if (removed == 0 || Feed_Left_By(d, 1, d.Laser_Data_Target_Point) == removed) return;
+    for (int i = d.Laser_Data_Target_Point + 1; i <= d.Laser_Data_Counter; ++i) {
+        Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(i)];
+        if (step.CodeDirectInput) return;
+        if (!Writes_A_Feed(step)) continue;
+        if (step.ForwardingSpeed != 0) return;
+        step.ForwardingSpeed = removed;
+        NC_Modal_State state;
+        ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, static_cast<int16_t>(i - 1), state);
+        std::string block;
+        if (Convert_for_Laser_Data_into_A_GCode(d, s, static_cast<int16_t>(i), block, state))
+            step.CodeDirectStrings = std::move(block);
+        return;
+    }
 }
 
 // The normal end, also reached after a declined confirmation.
@@ -124,6 +168,7 @@ bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
         return Delete_Normal_End(d, s);
 
     const Step_Region_Backup backup = Block_Edit_Backup(d, start_point, end_point);
+    const int16_t removed_feed = Feed_Left_By(d, start_point, end_point);
     Dissolve_Partly_Edited_Group(d, s, group_mode, true);
     Remove_Laser_Data_Block(d, s, start_point, end_point);
 
@@ -164,6 +209,7 @@ bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
         return true;
     }
     Release_Steps_Outside_Their_Group(d);
+    Carry_Feed_Past_The_Gap(d, s, removed_feed);
     return Delete_Normal_End(d, s);
 }
 

@@ -23,14 +23,26 @@ std::string Program_End_Word(const Definition& d, std::string_view block, Progra
 namespace {
 
 // The word with which a stored step ends the program, the course having
-// reached it; a step of its own kind is written as a move.
+// reached it; a step of its own kind is written as a move. Words after a
+// ";" that the reader cannot follow (";G91") end nothing: the machine runs
+// on through the steps after them, which stay typed code when read back.
 std::string Step_End_Word(const Definition& d, const Laser_Data_Type& step, Program_Progress& progress) {
     if (step.ReferenceDirectInput) return {};
     if (!step.CodeDirectInput) {
         progress = Program_Under_Way;
         return {};
     }
-    return Program_End_Word(d, step.CodeDirectStrings, progress);
+    const std::string_view block = step.CodeDirectStrings;
+    if (block.empty() || Reference_Text_Start(d, block)) return {};
+    const Normalized_Block normalized(block);
+    std::string word;
+    switch (Program_End_Of_Line(d, block, normalized.View(), progress, &word)) {
+        case Program_End_Kind::None:
+        case Program_End_Kind::Unfollowable_Words_After: return {};
+        case Program_End_Kind::Ends:
+        case Program_End_Kind::Ends_After_Its_Block: break;
+    }
+    return word.empty() ? std::string(normalized.View()) : word;
 }
 
 // Step `step` (from 1) of the job file `file_name`, named as the reader's

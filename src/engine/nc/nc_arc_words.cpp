@@ -514,8 +514,15 @@ std::optional<Centre_Words> Centre_Words_For(Definition& d, Services& s, const L
     }
     if (best) return best;
     // Nothing near reads back to itself: the words asked for, and R where
-    // I and J would name the start.
+    // I and J would name the start. Where the ends meet, though, an R block
+    // makes no move and the arc would be lost: under G90.1 the centre
+    // itself is written, as the whole circle the arc all but is.
     if (!asked->Centre_On_Start) return asked;
+    if (arc.Ends_Meet() && arc.Centre_Absolute && (asked->I != 0 || asked->J != 0)) {
+        Centre_Words whole = *asked;
+        whole.Whole = true;
+        return whole;
+    }
     Centre_Words by_r;
     by_r.R = asked->R;
     return by_r;

@@ -210,10 +210,13 @@ Block_Beam_Facts Beam_Facts_Of_Typed_Block(const Definition& d, const Laser_Data
     facts.Feed_As_Move = setting.Feed_In_Force && step.Operation == Op_Straight_Move;
     facts.Moves_Itself = motion.Names_Point || motion.Moves_Other_Axis || motion.Tail_Moves;
     // Where the job does not draw, the program: a block that moves nothing
-    // (a straight one the reader placed on the point it starts from too)
-    // needs no switching.
+    // (a straight one the reader placed on the point it starts from too, or,
+    // under G90.1, a circle whose I and J name the very point it starts
+    // from: no radius, nothing cut) needs no switching.
     const bool straight = step.Operation == Op_Straight_Cut || step.Operation == Op_Straight_Move;
-    const bool no_length = straight && step.Start_mm == step.End_mm;
+    const bool no_length = (straight || (setting.Arc_Centre_Absolute && (step.Operation == Op_Circle || step.Operation == Op_Arc_CCW || step.Operation == Op_Arc_CW) &&
+                                         step.Center_mm == step.Start_mm && !(step.Radius_mm > 0.0f))) &&
+                           step.Start_mm == step.End_mm;
     facts.Follows_Program = !facts.Codes.Found && !facts.Lit && !facts.Drawn_Move &&
                             ((motion.Moves && !no_length) || motion.Moves_Other_Axis);
     if (facts.Follows_Program) facts.Editor = Editor_Need(d, motion, facts.End, setting);

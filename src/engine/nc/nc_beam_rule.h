@@ -41,8 +41,10 @@ namespace marvok {
 inline bool Draws_A_Cut(const Laser_Data_Type& step) {
     if (step.ReferenceDirectInput) return false;
     switch (step.Operation) {
+        // A typed circle whose centre is its start (under G90.1, I and J
+        // naming the point the tool stands on) has no radius: nothing cut.
         case Op_Circle:
-        case Op_Circle_Cut: return true;
+        case Op_Circle_Cut: return !step.CodeDirectInput || step.Radius_mm > 0.0f;
         case Op_Straight_Cut:
         case Op_Arc_CCW:
         case Op_Arc_CW: return !step.CodeDirectInput || !(step.Start_mm == step.End_mm);

@@ -128,7 +128,10 @@ public:
     // the line, and after it. A comment or skippable line ends its block as
     // the block writer ends the reference step the program read back gives
     // of it: with one ";", written where the operator wrote none, so that
-    // the program read back and saved is written the same.
+    // the program read back and saved is written the same. Any other line
+    // that holds a block or a tape mark ends so as the typed-code step read
+    // back of it is written: with the ";" the reader's step gets (none for a
+    // beam code alone).
     void Text_Line(std::string_view first_character, std::string_view content, bool& entry) {
         const bool data = entry;
         entry = In_Parameter_Entry_After_Line(d_, content, entry);
@@ -140,7 +143,13 @@ public:
             Line(first_character, line, data, false);
             return;
         }
-        Line(first_character, content, data, false);
+        if (Tape_Line_Of(content) == Tape_Line::Fillers ||
+            std::all_of(content.begin(), content.end(), [](char c) { return Is_Passed_Over(c); })) {
+            Line(first_character, content, data, false);
+            return;
+        }
+        Typed_Code_Block(d_, content, typed_);
+        Line(first_character, typed_, data, false);
     }
     // A line of the beam code in force; none stands in a parameter entry
     // but where the job puts a step of its own there.
@@ -179,6 +188,7 @@ private:
     std::string& text_;
     int counter_ = 0;
     std::vector<std::string> reserved_;
+    std::string typed_;  // a text line's block, kept for its room
 };
 
 // The end text's lines, each applied to the modal state as it is written:

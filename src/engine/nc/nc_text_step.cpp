@@ -31,22 +31,26 @@ bool Is_Beam_Code_Step(const Definition& d, const Laser_Data_Type& step) {
 
 void Text_Step_Block(const Definition& d, const Laser_Data_Type& step, std::string& block) {
     if (step.CodeDirectInput) {
-        block = step.CodeDirectStrings;
-        if (block.find(';') + 1 < block.size()) {
-            // A comment or words after the block's ";" end the line as
-            // written; blanks after its last ";" are dropped.
-            const NC_Line line = Read_NC_Line(block);
-            if (line.Kind != NC_Line_Tail::Nothing) return;
-            if (!line.Tail.empty())
-                while (Is_Passed_Over(block.back())) block.pop_back();
-        }
-        if (!block.empty() && block.back() == ';') block.pop_back();
-        // A beam line read back is written as the program builder writes one.
-        if (!Is_Beam_Code_Step(d, step)) block += ';';
+        Typed_Code_Block(d, step.CodeDirectStrings, block);
     } else {
         block.clear();
         Append_Reference_Text_Block(d, step.ReferenceDirectStrings, block);
     }
+}
+
+void Typed_Code_Block(const Definition& d, std::string_view text, std::string& block) {
+    block.assign(text);
+    if (block.find(';') + 1 < block.size()) {
+        // A comment or words after the block's ";" end the line as
+        // written; blanks after its last ";" are dropped.
+        const NC_Line line = Read_NC_Line(block);
+        if (line.Kind != NC_Line_Tail::Nothing) return;
+        if (!line.Tail.empty())
+            while (Is_Passed_Over(block.back())) block.pop_back();
+    }
+    if (!block.empty() && block.back() == ';') block.pop_back();
+    // A beam line read back is written as the program builder writes one.
+    if (!Beam_Code_Alone(d, text)) block += ';';
 }
 
 void Append_Reference_Text_Block(const Definition& d, std::string_view text, std::string& block) {

@@ -14,6 +14,13 @@ namespace marvok {
 // as the writer writes it, with the ";" that ends it.
 void Text_Step_Block(const Definition& d, const Laser_Data_Type& step, std::string& block);
 
+// The block of a typed-code step holding `text`, as the writer writes it,
+// with the ";" that ends it (none for a beam code alone, see
+// Is_Beam_Code_Step). A line of the start or end text that is no comment,
+// which a read of the program gives as such a step, is written so from the
+// first.
+void Typed_Code_Block(const Definition& d, std::string_view text, std::string& block);
+
 // The block of a reference step holding `text` (a comment or a skippable
 // block from its mark on, see Reference_Text_Start), with the ";" that ends
 // it, appended to `block`: a comment line of the start or end text, which a

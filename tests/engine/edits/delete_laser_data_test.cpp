@@ -10,7 +10,10 @@
 #include "engine/edit_test_env.h"
 #include "engine/edits/delete_laser_data.h"
 #include "engine/inserts/step_insertion.h"
+#include "engine/nc/nc_program_builder.h"
+#include "files/nc_program_reader.h"
 #include "support/case_names.h"
+#include "support/program_lines.h"
 
 namespace marvok {
 namespace {
@@ -548,6 +551,71 @@ INSTANTIATE_TEST_SUITE_P(
         // The group shown is dissolved before the join.
         Delete_Join_Case{"LongHoleDissolved", {1, 1, 1, 1, 1}, 2, true, 1, false}),
     testing::Case_Names());
+
+// A feed speed goes with the block that names it: deleting the only block
+// of a program read in that names its F would leave the feeds after it
+// with none, or with another. The F goes on to the first feed after the gap
+// that names none, and the job is saved so, and saved again the same, under
+// every set of beam codes.
+TEST(Delete_The_Block_Of_The_Feed, CarriesTheFeedOnToTheNextFeed) {
+    struct Row {
+        std::vector<std::string> lines;
+        int16_t target;
+        std::vector<std::string> saved;
+    };
+    const Row rows[] = {
+        {{"G90;", "G00X10.Y10.;", "G01X20.Y10.F500;", "G01X30.Y10.;", "G01X30.Y20.;", "G00X0.Y0.;", "M30;"},
+         3,
+         {"G90;", "G00X20.Y10.;", "{ON}", "G01X30.Y10.F500;", "G01X30.Y20.;", "{OFF}", "G00X0.Y0.;", "M30;"}},
+        {{"G90;", "G00X10.Y10.;", "G02X20.Y10.R5.F500;", "G01X30.Y10.;", "G00X0.Y0.;", "M30;"},
+         3,
+         {"G90;", "G00X20.Y10.;", "{ON}", "G01X30.Y10.F500;", "{OFF}", "G00X0.Y0.;", "M30;"}},
+        // Another feed before the gap: the one removed still goes on.
+        {{"G90;", "G01X5.Y5.F800;", "G00X10.Y10.;", "G01X20.Y10.F500;", "G01X30.Y10.;", "G00X0.Y0.;", "M30;"},
+         4,
+         {"G90;", "{ON}", "G01X5.Y5.F800;", "{OFF}", "G00X20.Y10.;", "{ON}", "G01X30.Y10.F500;", "{OFF}",
+          "G00X0.Y0.;", "M30;"}},
+        // The same feed before the gap: nothing to carry.
+        {{"G90;", "G01X5.Y5.F500;", "G00X10.Y10.;", "G01X20.Y10.F500;", "G01X30.Y10.;", "G00X0.Y0.;", "M30;"},
+         4,
+         {"G90;", "{ON}", "G01X5.Y5.F500;", "{OFF}", "G00X20.Y10.;", "{ON}", "G01X30.Y10.;", "{OFF}", "G00X0.Y0.;",
+          "M30;"}},
+    };
+    for (const int codes : {0, 1, 2}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::to_string(codes) + ": " + row.lines[row.target - 1]);
+            Edit_Env env;
+            Definition& d = env.d();
+            if (codes > 0) {
+                d.MetalBeamON = codes == 1 ? "M103" : "M3";
+                d.MetalBeamOFF = codes == 1 ? "M104" : "M5";
+                d.UseGCordAndSubProgramNoWithBeamOnOff = false;
+            }
+            Set_NCCode_of_BeamONOFF(d, env.S);
+            env.Edit_Kind(Edit_Delete);
+            const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, testing::Program_Text(row.lines));
+            ASSERT_TRUE(read.Ok());
+            for (std::size_t k = 0; k < read.Records.size(); ++k) d.Laser_Data[k + 1] = read.Records[k];
+            d.Laser_Data_Counter = d.Laser_Data_Trace_Point = static_cast<int16_t>(read.Records.size());
+            d.Process_Start_Write_at_nc = d.Process_End_Write_at_nc = false;
+            d.Laser_Data_Target_Point = row.target;
+            env.Picture.Redraw(d);
+            EXPECT_TRUE(Delete_one_Laser_Data(d, env.S, 1, 0));
+            EXPECT_EQ(d.Laser_Data_Counter, static_cast<int16_t>(read.Records.size() - 1));
+            const NC_Program first = Build_NC_Program(d, env.S);
+            ASSERT_TRUE(first.Converted);
+            std::vector<std::string> expected = row.saved;
+            for (std::string& line : expected) {
+                if (line == "{ON}") line = d.BeamON_NC_Code;
+                if (line == "{OFF}") line = d.BeamOFF_NC_Code;
+            }
+            EXPECT_EQ(testing::Program_Lines(first.Text), expected);
+            const NC_File_Read_Result again = Read_NC_Program_Bytes(d, env.S, first.Text);
+            ASSERT_TRUE(again.Ok());
+            EXPECT_EQ(env.Save_Job(again.Records), first.Text);
+        }
+    }
+}
 
 }  // namespace
 }  // namespace marvok

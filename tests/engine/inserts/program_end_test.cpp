@@ -177,5 +177,37 @@ TEST(Program_End_Fault, AStepWithinAProgramACallNamesBeforeTheOneThatRunsIsRefus
     EXPECT_EQ(Program_End_Fault(*d, 1, true, "", opening), std::nullopt);
 }
 
+// Words after a ";" that the reader cannot follow (another G90 or G91,
+// G90.1 or G91.1) end nothing: a control runs on through the steps after
+// them, so a step goes in after such a line, typed or drawn, and a new typed
+// line may follow it. Words after a ";" that end the program (";M30") do end
+// it for the control that runs them.
+TEST(Program_End_Fault, WordsAfterASemicolonTheReaderCannotFollowEndNothing) {
+    struct Row {
+        const char* Line;
+        const char* Fault;  // empty: the step goes in
+    };
+    for (const Row& row : {Row{"G01X50.Y20.;G91", ""}, Row{"G01X50.Y20.;G91;", ""}, Row{"G01X50.Y20.;G90.1", ""},
+                           Row{"G01X50.Y20.;M30", "ﾃﾞｰﾀ番号2のﾜｰﾄﾞ(;M30)でﾌﾟﾛｸﾞﾗﾑが終了した後になる"},
+                           Row{"G01X50.Y20.;M30;G91", "ﾃﾞｰﾀ番号2のﾜｰﾄﾞ(;M30;G91)でﾌﾟﾛｸﾞﾗﾑが終了した後になる"},
+                           Row{"G01X50.Y20.;G91M30", "ﾃﾞｰﾀ番号2のﾜｰﾄﾞ(;G91M30)でﾌﾟﾛｸﾞﾗﾑが終了した後になる"}}) {
+        SCOPED_TRACE(row.Line);
+        auto d = Machine_Job();
+        d->Process_Start_Write_at_nc = false;
+        const std::vector<Laser_Data_Type> steps{Step(Op_Straight_Move, {0, 0}, {50, 20}), Typed_Code(row.Line),
+                                                 Step(Op_Straight_Cut, {50, 20}, {60, 20})};
+        for (std::size_t i = 0; i < steps.size(); ++i) d->Laser_Data[i + 1] = steps[i];
+        d->Laser_Data_Counter = static_cast<int16_t>(steps.size());
+        const std::optional<std::string> fault =
+            *row.Fault ? std::optional<std::string>(row.Fault) : std::nullopt;
+        for (const char* typed : {"", "M08;", "G01X70.Y20.;"}) {
+            SCOPED_TRACE(typed);
+            EXPECT_EQ(Program_End_Fault(*d, 2, true, typed), fault);
+            EXPECT_EQ(Program_End_Fault(*d, 3, false, typed), fault);
+        }
+        EXPECT_EQ(Program_Course_Up_To(*d, 3).Ended_At, *row.Fault ? 2 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace marvok
