@@ -230,6 +230,22 @@ bool Rewritten_Steps_Placed(Definition& d, Services& s, int16_t first, int16_t l
     return true;
 }
 
+bool Gap_Start_Placed(Definition& d, Services& s, int16_t first, int16_t last) {
+    if (last >= d.Laser_Data_Counter) return true;
+    const Job_View view(d);
+    Tool_Course course(d, s, view);
+    course.Follow_To(static_cast<int16_t>(first - 1));
+    const Tool_Knowledge before = course.Knowledge();
+    if (before.Known && before.Framed) return true;
+    for (int16_t i = first; i <= last; ++i) {
+        course.Follow_To(i);
+        if (!course.Knowledge().Moved) continue;
+        Refuse_Unplaced(d, s, static_cast<int16_t>(last + 1), before);
+        return false;
+    }
+    return true;
+}
+
 bool Block_Start_Placed(Definition& d, Services& s, const Seam_Tool_Knowledge& known) {
     if (known.Before.Known && known.Before.Framed) return true;
     Refuse_Unplaced(d, s, Step_Before(known), known.Before);

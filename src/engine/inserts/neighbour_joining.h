@@ -130,6 +130,13 @@ bool Seam_Join_Placed(Definition& d, Services& s, const Seam_Plan& seam, const S
 bool Rewritten_Steps_Placed(Definition& d, Services& s, int16_t first, int16_t last,
                             const std::function<bool(int16_t)>& rewritten);
 
+// Whether the step after a block first..last that a delete takes away, the
+// gap closed by no joining move, still starts where the program had it:
+// where the reader does not know the tool before the block, a block that
+// moves it would leave the step after cutting from elsewhere. Refused as
+// a join at such a point is, naming the step after, and nothing changes.
+bool Gap_Start_Placed(Definition& d, Services& s, int16_t first, int16_t last);
+
 // Whether a block whose first step has a path, and before which no joining
 // move is closed, starts where the reader places the tool: one drawn from
 // the last point the reader knew would be cut from wherever the machine

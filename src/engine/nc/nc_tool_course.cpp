@@ -81,6 +81,7 @@ void Tool_Course::Pass_Over_To(int end) {
         if (step.ReferenceDirectInput) continue;
         drawn_pending_ = true;
         beam_lost_ = knowledge_.Beam_Lost = false;
+        knowledge_.Moved = true;
         if (step.Operation != Op_Circle_Cut) {
             motion_step_ = &step;
             break;
@@ -132,11 +133,15 @@ void Tool_Course::Follow_Start_Text() {
 // a run of them leaves is put in force only when something reads the
 // state. A comment moves nothing and changes nothing the reader knows.
 bool Tool_Course::Passed_Over(const Laser_Data_Type& step) {
-    if (step.ReferenceDirectInput) return true;
+    if (step.ReferenceDirectInput) {
+        knowledge_.Moved = false;
+        return true;
+    }
     if (step.CodeDirectInput || !plain_ || read_every_block_) return false;
     if (step.Operation != Op_Circle_Cut) motion_step_ = &step;
     drawn_pending_ = true;
     beam_lost_ = knowledge_.Beam_Lost = false;
+    knowledge_.Moved = true;
     return true;
 }
 
@@ -223,6 +228,12 @@ void Tool_Course::Note(bool known_before, int16_t i) {
     Note_Frame(known, i);
     knowledge_.Known = known;
     knowledge_.Framed = state.Frame_Known;
+    if (i > 0) {
+        const Block_Motion* motion = reading_.Motion();
+        knowledge_.Moved = !view_.Step(i).CodeDirectInput || (motion && motion->Moves);
+    } else {
+        knowledge_.Moved = false;
+    }
     knowledge_.Beam_Lost = beam_lost_;
     // A move written in a frame shifted by what the reader does not follow
     // lands where the shift puts it.

@@ -39,11 +39,14 @@ namespace marvok {
 // follow (a call of a body the program does not hold, a code after a ";")
 // left of it is still what the next block gets: a move of the editor's
 // own written there would need a beam code the program does not have.
+// `Moved`: the step followed last moves the tool, or may (a call, a
+// return), as far as its words say.
 struct Tool_Knowledge {
     bool Known = true;
     bool Lands = true;
     bool Framed = true;
     bool Beam_Lost = false;
+    bool Moved = false;
     int16_t Lost_At = 0;
     bool Among_Brought = false;
     std::string Lost_By;

@@ -9,7 +9,9 @@
 //   - a join where the program's own beam is lost (the joining move's
 //     beam-off would darken the part a body lit);
 //   - a move of typed code whose start the reader does not know (only its
-//     end would move).
+//     end would move);
+//   - a delete, closed by no join, of a block that moves the tool where the
+//     reader does not know it (the step after would start elsewhere).
 // The same edits where the reader knows the tool go on, and the program
 // saved keeps both truths. Each is tried under the built-in calls, M103/M104
 // and M3/M5.
@@ -61,6 +63,12 @@ const std::vector<std::string> Call_Program = {"G90;", "G92X0.Y0.;", "G00X40.Y20
 const std::vector<std::string> Return_Program = {"G90;", "G92X0.Y0.;", "G00X40.Y20.;", "ON;", "G01X50.Y20.F2000;",
                                                  "G28X0.Y0.;", "G01X60.Y30.;", "G01X80.Y30.;", "OFF;",
                                                  "G00X0.Y0.;", "M30;"};
+const std::vector<std::string> Machine_Frame_Program = {"G90;", "G92X0.Y0.;", "G00X40.Y20.;", "ON;",
+                                                        "G01X50.Y20.F2000;", "G53X0.Y0.;", "G01X60.Y30.;",
+                                                        "G01X80.Y30.;", "OFF;", "G00X0.Y0.;", "M30;"};
+const std::vector<std::string> Local_Call_Program = {"G90;", "G92X0.Y0.;", "G00X40.Y20.;", "M97P900;",
+                                                     "G01X60.Y30.F2000;", "G01X80.Y30.;", "OFF;", "G00X0.Y0.;",
+                                                     "M30;", "N900G00X40.Y25.;", "M99;"};
 // The external pierce call lights the beam for the part after its lead-in.
 const std::vector<std::string> Pierce_Program = {"G90;", "G92X0.Y0.;", "G00X16.Y40.;", "M98P9100;",
                                                  "G01X20.Y40.F2500;", "G01X60.Y40.;", "G01X60.Y60.;", "OFF;",
@@ -185,6 +193,12 @@ const std::vector<Refusal_Row>& Rows() {
         {"CutInsertedBeforeAStepAfterAReturn", &Return_Program,
          [](const Edit_Context& c) { Insert_Cut(c, c.At("G28X0.Y0.;"), P(30, 30), P(35, 30)); }, "G01X60.Y30.;",
          "G28X0.Y0.;", "G28"},
+        {"CutInsertedBeforeAStepAfterAMachineFrameMove", &Machine_Frame_Program,
+         [](const Edit_Context& c) { Insert_Cut(c, c.At("G53X0.Y0.;"), P(30, 30), P(35, 30)); }, "G01X60.Y30.;",
+         "G53X0.Y0.;", "G53"},
+        {"CutInsertedBeforeAStepAfterALocalCall", &Local_Call_Program,
+         [](const Edit_Context& c) { Insert_Cut(c, c.At("M97P900;"), P(30, 30), P(35, 30)); },
+         "G01X60.Y30.F2000;", "M97P900;", "M97"},
         // ---- A join, or a moved end, after a block that loses the tool ----
         {"LeadInAfterAPierceCallDeleted", &Pierce_Program,
          [](const Edit_Context& c) { Delete_Step(c, c.At("G01X20.Y40.F2500;")); }, "M98P9100;", "M98P9100;", "M98"},
@@ -201,6 +215,11 @@ const std::vector<Refusal_Row>& Rows() {
         {"CutInsertedAfterAReturnInAShiftedFrame", &Shift_Then_Return_Program,
          [](const Edit_Context& c) { Insert_Cut(c, c.At("G28X0.Y0.;"), P(30, 30), P(35, 30)); }, "G28X0.Y0.;",
          "G28X0.Y0.;", "G28"},
+        // With no join at all, the lead-in taken away would leave the part
+        // cut from where the return left the tool.
+        {"LeadInAfterAReturnInAShiftedFrameDeleted", &Shift_Then_Return_Program,
+         [](const Edit_Context& c) { Delete_Step(c, c.At("G00X16.Y40.;")); }, "G01X20.Y40.F2500;", "G28X0.Y0.;",
+         "G28"},
         // ---- Accepted: the reader knows the tool, and the frame ----
         {"CutInsertedBeforeALocalShift", &Shift_Program,
          [](const Edit_Context& c) { Insert_Cut(c, c.At("G01X40.Y20.F1000;"), P(40, 20), P(45, 20)); }},
