@@ -73,6 +73,11 @@ const std::vector<std::string> Local_Call_Program = {"G90;", "G92X0.Y0.;", "G00X
 const std::vector<std::string> Pierce_Program = {"G90;", "G92X0.Y0.;", "G00X16.Y40.;", "M98P9100;",
                                                  "G01X20.Y40.F2500;", "G01X60.Y40.;", "G01X60.Y60.;", "OFF;",
                                                  "G00X0.Y0.;", "M30;"};
+// The same with a pierce body of the program's own, after its end.
+const std::vector<std::string> Local_Pierce_Program = {"G90;", "G92X0.Y0.;", "G00X16.Y40.;", "M98H900;",
+                                                       "G01X20.Y40.F2500;", "G01X60.Y40.;", "G01X60.Y60.;",
+                                                       "OFF;", "G00X0.Y0.;", "M30;", "N900G04X1.;", "ON;",
+                                                       "M99;"};
 const std::vector<std::string> Typed_Feed_Program = {"G90;", "G92X0.Y0.;", "G00X60.Y10.;", "ON;",
                                                      "G01X60.Y20.F2000E2;", "G01X60.Y40.;", "OFF;",
                                                      "G00X0.Y0.;", "M30;"};
@@ -205,6 +210,9 @@ const std::vector<Refusal_Row>& Rows() {
         {"LeadInAfterAPierceCallMoved", &Pierce_Program,
          [](const Edit_Context& c) { Move_Step(c, c.At("G01X20.Y40.F2500;"), "0", "-2"); }, "G01X20.Y40.F2500;",
          "M98P9100;", "M98"},
+        {"LeadInAfterALocalPierceBodyMoved", &Local_Pierce_Program,
+         [](const Edit_Context& c) { Move_Step(c, c.At("G01X20.Y40.F2500;"), "0", "-2"); }, "G01X20.Y40.F2500;",
+         "M98H900;", "M98"},
         {"TypedFeedAfterAWordOfNoClassMoved", &Typed_Feed_Program,
          [](const Edit_Context& c) { Move_Step(c, c.At("G01X60.Y40.;"), "0", "-2"); }, "G01X60.Y40.;",
          "G01X60.Y20.F2000E2;", "E2"},
