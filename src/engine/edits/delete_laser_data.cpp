@@ -142,8 +142,12 @@ bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
     // before anything is asked or changed.
     const int16_t join_mode = Delete_Join_Mode(start_point, start_end_mode);
     const Delete_Join join = Plan_Delete_Join(d, start_point, end_point, group_mode, start_end_mode);
-    if (join.Seam && Seam_Asks_Where_The_Tool_Is(*join.Seam) &&
-        !Seam_Join_Placed(d, s, *join.Seam, Tool_Known_About(d, s, start_point, end_point, Edited_Block::Brought))) {
+    // With no join at all, the step after the gap starts where the block
+    // before it leaves the tool.
+    if (join.Seam ? Seam_Asks_Where_The_Tool_Is(*join.Seam) &&
+                        !Seam_Join_Placed(d, s, *join.Seam,
+                                          Tool_Known_About(d, s, start_point, end_point, Edited_Block::Brought))
+                  : !Gap_Start_Placed(d, s, start_point, end_point)) {
         trace.Exit("Exit Function");
         return true;
     }

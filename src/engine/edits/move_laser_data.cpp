@@ -144,7 +144,13 @@ bool Move_one_Laser_Data(Definition& d, Services& s) {
     // Typed code is written as typed: a step whose block moves the tool
     // moves only where its block can be rewritten to go where it is drawn.
     const std::optional<std::vector<Step_Move>> moves = Plan_Block_Move(d, s, start_point, end_point, dx, dy);
-    if (!moves || !Seams_Can_Be_Closed(d, s, start_point, end_point, moves->front().Start, moves->back().End) ||
+    // A rewritten block whose start the reader does not know keeps its
+    // start where the machine stands: only its end would move.
+    const auto rewritten = [&](int16_t i) {
+        return (*moves)[static_cast<std::size_t>(i - start_point)].Typed_Block.has_value();
+    };
+    if (!moves || !Rewritten_Steps_Placed(d, s, start_point, end_point, rewritten) ||
+        !Seams_Can_Be_Closed(d, s, start_point, end_point, moves->front().Start, moves->back().End) ||
         Refuse_Entry_Break(d, s, start_point, end_point, *moves)) {
         trace.Exit("Exit Function");
         return true;

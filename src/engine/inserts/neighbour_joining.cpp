@@ -165,6 +165,8 @@ Seam_Tool_Knowledge Tool_Known_About(Definition& d, Services& s, int16_t first, 
         // start is, or where a joining move before them lands.
         known.After = known.Before;
         known.After.Known = known.Before.Lands;
+        // ... and are written with the beam their drawing gives them.
+        known.After.Beam_Lost = false;
         break;
     }
     return known;
@@ -205,30 +207,81 @@ int16_t Step_After(const Seam_Tool_Knowledge& known) {
 bool Seam_Join_Placed(Definition& d, Services& s, const Seam_Plan& seam, const Seam_Tool_Knowledge& known) {
     if (seam.Closing != Seam_Closing::Move_Point && seam.Closing != Seam_Closing::Joining_Move) return true;
     const Tool_Knowledge& at = seam.Before ? known.Before : known.After;
-    if (seam.Closing == Seam_Closing::Joining_Move ? at.Lands : at.Known) return true;
+    // A joining move runs dark: where the program's own beam is lost, the
+    // builder would switch it off there, between a body that lit it and
+    // the part the body pierced for.
+    if (seam.Closing == Seam_Closing::Joining_Move ? at.Lands && !at.Beam_Lost : at.Known && at.Framed) return true;
     Refuse_Unplaced(d, s, seam.Before ? Step_Before(known) : Step_After(known), at);
     return false;
 }
 
+bool Rewritten_Steps_Placed(Definition& d, Services& s, int16_t first, int16_t last,
+                            const std::function<bool(int16_t)>& rewritten) {
+    std::optional<Job_View> view;
+    std::optional<Tool_Course> course;
+    for (int16_t i = first; i <= last; ++i) {
+        if (!rewritten(i)) continue;
+        if (!course) course.emplace(d, s, view.emplace(d));
+        course->Follow_To(static_cast<int16_t>(i - 1));
+        if (course->Knowledge().Known) continue;
+        Refuse_Unplaced(d, s, i, course->Knowledge());
+        return false;
+    }
+    return true;
+}
+
+bool Gap_Start_Placed(Definition& d, Services& s, int16_t first, int16_t last) {
+    if (last >= d.Laser_Data_Counter) return true;
+    const Job_View view(d);
+    Tool_Course course(d, s, view);
+    course.Follow_To(static_cast<int16_t>(first - 1));
+    const Tool_Knowledge before = course.Knowledge();
+    if (before.Known && before.Framed) return true;
+    for (int16_t i = first; i <= last; ++i) {
+        course.Follow_To(i);
+        if (!course.Knowledge().Moved) continue;
+        Refuse_Unplaced(d, s, static_cast<int16_t>(last + 1), before);
+        return false;
+    }
+    return true;
+}
+
 bool Block_Start_Placed(Definition& d, Services& s, const Seam_Tool_Knowledge& known) {
-    if (known.Before.Known) return true;
+    if (known.Before.Known && known.Before.Framed) return true;
     Refuse_Unplaced(d, s, Step_Before(known), known.Before);
     return false;
 }
+
+namespace {
+Seam_Check Check_Seams(Definition& d, Services& s, int16_t t, int16_t n, const Coordinates_Type& first_start,
+                       const Coordinates_Type& last_end, std::optional<int16_t> before_mode, int16_t after_mode,
+                       bool breaks_group, bool joining_on_work, bool path, bool insert,
+                       const std::function<const Seam_Tool_Knowledge&()>& known);
+}  // namespace
 
 Seam_Check Check_Insert_Seams(Definition& d, Services& s, const Coordinates_Type& first_start,
                               const Coordinates_Type& last_end, std::optional<int16_t> before_mode,
                               int16_t after_mode, bool breaks_group, bool joining_on_work, bool path,
                               const std::function<const Seam_Tool_Knowledge&()>& known) {
     const int16_t t = d.Laser_Data_Target_Point;
-    return Check_Block_Seams(d, s, t, static_cast<int16_t>(t + 1), first_start, last_end, before_mode, after_mode,
-                             breaks_group, joining_on_work, path, known);
+    return Check_Seams(d, s, t, static_cast<int16_t>(t + 1), first_start, last_end, before_mode, after_mode,
+                       breaks_group, joining_on_work, path, /*insert=*/true, known);
 }
 
 Seam_Check Check_Block_Seams(Definition& d, Services& s, int16_t t, int16_t n, const Coordinates_Type& first_start,
                              const Coordinates_Type& last_end, std::optional<int16_t> before_mode,
                              int16_t after_mode, bool breaks_group, bool joining_on_work, bool path,
                              const std::function<const Seam_Tool_Knowledge&()>& known) {
+    return Check_Seams(d, s, t, n, first_start, last_end, before_mode, after_mode, breaks_group, joining_on_work,
+                       path, /*insert=*/false, known);
+}
+
+namespace {
+
+Seam_Check Check_Seams(Definition& d, Services& s, int16_t t, int16_t n, const Coordinates_Type& first_start,
+                       const Coordinates_Type& last_end, std::optional<int16_t> before_mode, int16_t after_mode,
+                       bool breaks_group, bool joining_on_work, bool path, bool insert,
+                       const std::function<const Seam_Tool_Knowledge&()>& known) {
     const auto check = [&](const std::optional<Seam_Plan>& seam) {
         if (!seam) return Seam_Check::Closable;
         if (Report_Seam_Fault(d, s, *seam)) return Seam_Check::Bad_Code;
@@ -250,8 +303,19 @@ Seam_Check Check_Block_Seams(Definition& d, Services& s, int16_t t, int16_t n, c
     if (n > d.Laser_Data_Counter) return Seam_Check::Closable;
     const int16_t group = Step_At(d, t).Group;
     const bool in_broken_group = breaks_group && group != 0 && Step_At(d, n).Group == group;
-    return check(Plan_Seam_After(d, n, last_end, after_mode, in_broken_group));
+    const std::optional<Seam_Plan> seam_after = Plan_Seam_After(d, n, last_end, after_mode, in_broken_group);
+    // Where the reader does not know where the step after the insertion
+    // point starts, its stored start is no point the machine is at: steps
+    // put before it that move the tool, or a joining move to that point,
+    // would have it start, and cut, from elsewhere than the program had it.
+    if (insert && (path || seam_after) && !known().Before.Known) {
+        Refuse_Unplaced(d, s, n, known().Before);
+        return Seam_Check::Unplaced;
+    }
+    return check(seam_after);
 }
+
+}  // namespace
 
 bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& Insert_draw_start,
                            int16_t details_EndStart_mode, Block_Point block) {

@@ -116,8 +116,26 @@ Seam_Tool_Knowledge Tool_Known_About(Definition& d, Services& s, int16_t first, 
 // the reader cannot place (rotated, scaled, in inches) it would not. A join
 // that would have the machine run, or cut, what neither the drawing nor the
 // program shows is refused, the step whose point it is named, and nothing
-// changes. A bad closing passes: the joining reports it.
+// changes: also a joining move where the program's own beam is lost, which
+// would be written with a beam-off the program does not have, and a moved
+// point in a frame a word has shifted. A bad closing passes: the joining
+// reports it.
 bool Seam_Join_Placed(Definition& d, Services& s, const Seam_Plan& seam, const Seam_Tool_Knowledge& known);
+
+// Whether each typed step of first..last whose block an edit rewrites to
+// name other points (`rewritten`) starts where the reader places the tool:
+// one whose start it does not know would have only its end moved, its cut
+// running from wherever the machine stands to the new end. The first that
+// does not is refused as a join at such a point is, and nothing changes.
+bool Rewritten_Steps_Placed(Definition& d, Services& s, int16_t first, int16_t last,
+                            const std::function<bool(int16_t)>& rewritten);
+
+// Whether the step after a block first..last that a delete takes away, the
+// gap closed by no joining move, still starts where the program had it:
+// where the reader does not know the tool before the block, a block that
+// moves it would leave the step after cutting from elsewhere. Refused as
+// a join at such a point is, naming the step after, and nothing changes.
+bool Gap_Start_Placed(Definition& d, Services& s, int16_t first, int16_t last);
 
 // Whether a block whose first step has a path, and before which no joining
 // move is closed, starts where the reader places the tool: one drawn from
@@ -146,7 +164,8 @@ enum class Seam_Check { Closable, Bad_Code, Off_Work, Unplaced };
 // reader could not place, as `known` tells when a seam asks it (see
 // Seam_Join_Placed), is refused (Unplaced), and so is a block with a
 // `path` from its start that no joining move before it places (see
-// Block_Start_Placed). With `joining_on_work` a joining move must also lie
+// Block_Start_Placed), and one that moves the tool, or is joined, before a
+// step whose start the reader does not know. With `joining_on_work` a joining move must also lie
 // on the work area (Off_Work, told with the work-area message): for an
 // insert that stores its joining moves where a refusal would leave it half
 // done.

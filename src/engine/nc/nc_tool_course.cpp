@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/numbers/number_texts.h"
+#include "engine/nc/nc_beam_sets.h"
 #include "engine/nc/nc_block_writer.h"
 #include "engine/nc/nc_called_programs.h"
 #include "engine/nc/nc_line_tail.h"
@@ -79,6 +80,8 @@ void Tool_Course::Pass_Over_To(int end) {
         const Laser_Data_Type& step = view_.Step(i);
         if (step.ReferenceDirectInput) continue;
         drawn_pending_ = true;
+        beam_lost_ = knowledge_.Beam_Lost = false;
+        knowledge_.Moved = true;
         if (step.Operation != Op_Circle_Cut) {
             motion_step_ = &step;
             break;
@@ -130,10 +133,15 @@ void Tool_Course::Follow_Start_Text() {
 // a run of them leaves is put in force only when something reads the
 // state. A comment moves nothing and changes nothing the reader knows.
 bool Tool_Course::Passed_Over(const Laser_Data_Type& step) {
-    if (step.ReferenceDirectInput) return true;
+    if (step.ReferenceDirectInput) {
+        knowledge_.Moved = false;
+        return true;
+    }
     if (step.CodeDirectInput || !plain_ || read_every_block_) return false;
     if (step.Operation != Op_Circle_Cut) motion_step_ = &step;
     drawn_pending_ = true;
+    beam_lost_ = knowledge_.Beam_Lost = false;
+    knowledge_.Moved = true;
     return true;
 }
 
@@ -170,6 +178,7 @@ void Tool_Course::Follow_Drawn(int16_t i) {
         NC_Modal_State& state = reading_.Modal();
         const bool known = state.Knows_Tool();
         state.Position_Known = false;
+        beam_lost_ = false;
         Note(known, i);
         return;
     }
@@ -184,17 +193,55 @@ void Tool_Course::Read_Line(int16_t i, std::string_view block, const Coordinates
     reading_.Read(job_ ? job_->Line_Of_Step(i) : 0, at, block, error);
     // A block the reader cannot read at all places nothing after it.
     if (error) reading_.Modal().Position_Known = false;
+    Note_Beam(i);
     Note(known, i);
+}
+
+// A step of the editor's own is written with the beam its drawing gives
+// it, whatever came before. After a line of the program's own, the beam
+// the next line gets is lost where a line the reader does not follow (a
+// call, a code after a ";") lost it and nothing since has told it: the
+// course tells what every path brings the next line, where it knows a
+// body called; without one, the reading holds what the line left.
+void Tool_Course::Note_Beam(int16_t i) {
+    const Laser_Data_Type& step = view_.Step(i);
+    if (!step.CodeDirectInput || !reading_.Track().Own_Beam) {
+        beam_lost_ = false;
+        return;
+    }
+    const Block_Motion* motion = reading_.Motion();
+    const bool loses = motion && (motion->Calls || motion->Beam_Unknown_After);
+    if (!beam_lost_ && !loses) return;
+    bool lost = reading_.Modal().Beam_Lost;
+    if (course_) {
+        const std::size_t next = job_->Line_Of_Step(i) + 1;
+        if (next < job_->Lines.Size()) lost = (course_->Truth_At(next) & Truth_Bit::Lost) != 0;
+    }
+    beam_lost_ = lost;
 }
 
 void Tool_Course::Note(bool known_before, int16_t i) {
     const NC_Modal_State& state = reading_.Modal();
     const bool known = state.Knows_Tool();
     if (known_before && !known) Name_Loss(i);
+    else if (!known && i > 0) Name_Later_Loss(i);
     Note_Frame(known, i);
     knowledge_.Known = known;
-    knowledge_.Lands = known || (state.Frame_Known && state.Foreign_Modes == 0 && state.Absolute_Value_Mode &&
-                                 !state.Program_Ended && !state.Parameter_Entry);
+    knowledge_.Framed = state.Frame_Known;
+    if (i > 0) {
+        const Block_Motion* motion = reading_.Motion();
+        knowledge_.Moved = !view_.Step(i).CodeDirectInput || (motion && motion->Moves);
+    } else {
+        knowledge_.Moved = false;
+    }
+    knowledge_.Beam_Lost = beam_lost_;
+    // A move written in a frame shifted by what the reader does not follow
+    // lands where the shift puts it.
+    knowledge_.Lands = state.Frame_Known && (known || (state.Foreign_Modes == 0 && state.Absolute_Value_Mode &&
+                                                       !state.Program_Ended && !state.Parameter_Entry));
+    // Where the tool is known in a shifted frame, the word that shifted it
+    // is the one an edit there must be told of.
+    if (known && !state.Frame_Known && frame_lost_) Name_Frame_Loss();
     const bool opening = !reading_.Track().Progress.Begun;
     plain_ = known && state.Frame_Known && !state.Parameter_Entry && !opening;
 }
@@ -215,12 +262,24 @@ void Tool_Course::Name_Loss(int16_t i) {
     const NC_Reading_Track& track = reading_.Track();
     const bool own_word = !track.Unfollowed_Word.empty() || !track.Ending_Word.empty();
     if (!own_word && frame_lost_) {
-        knowledge_.Among_Brought = frame_lost_->Among_Brought;
-        knowledge_.Lost_At = frame_lost_->Lost_At;
-        knowledge_.Lost_By = frame_lost_->Lost_By;
+        Name_Frame_Loss();
         return;
     }
     Lost_There(i, knowledge_);
+}
+
+// A block of its own that would lose the tool (a return, a call, a word of
+// no class, an end) where it is already lost: an edit after it is told of
+// the word nearest it, where the operator will look first.
+void Tool_Course::Name_Later_Loss(int16_t i) {
+    const NC_Reading_Track& track = reading_.Track();
+    if (!track.Unfollowed_Word.empty() || !track.Ending_Word.empty()) Lost_There(i, knowledge_);
+}
+
+void Tool_Course::Name_Frame_Loss() {
+    knowledge_.Among_Brought = frame_lost_->Among_Brought;
+    knowledge_.Lost_At = frame_lost_->Lost_At;
+    knowledge_.Lost_By = frame_lost_->Lost_By;
 }
 
 // Where the frame was lost while the tool was still known, by a word the

@@ -31,10 +31,22 @@ namespace marvok {
 // `Among_Brought`, and the word that did where the reader names one ("G68",
 // "E2"). `Lands`: an absolute move of the editor's own written there goes
 // where it names, in the frame the job is drawn in, also where the reader
-// does not know where it starts from.
+// does not know where it starts from. `Framed`: the frame the job is drawn
+// in holds there; after a word that shifts it (G52, G10 L2) the tool may
+// still be known, but a step drawn there would be cut where the shift puts
+// it, and the word named is the one that shifted it. `Beam_Lost`: the
+// program switches its own beam, and what a block the reader does not
+// follow (a call of a body the program does not hold, a code after a ";")
+// left of it is still what the next block gets: a move of the editor's
+// own written there would need a beam code the program does not have.
+// `Moved`: the step followed last moves the tool, or may (a call, a
+// return), as far as its words say.
 struct Tool_Knowledge {
     bool Known = true;
     bool Lands = true;
+    bool Framed = true;
+    bool Beam_Lost = false;
+    bool Moved = false;
     int16_t Lost_At = 0;
     bool Among_Brought = false;
     std::string Lost_By;
@@ -77,7 +89,10 @@ private:
     void Note(bool known_before, int16_t i);
     void Lost_There(int16_t i, Tool_Knowledge& lost);
     void Name_Loss(int16_t i);
+    void Name_Later_Loss(int16_t i);
+    void Name_Frame_Loss();
     void Note_Frame(bool known, int16_t i);
+    void Note_Beam(int16_t i);
 
     Definition& d_;
     Services& s_;
@@ -94,6 +109,10 @@ private:
     // while the tool was known (see Name_Loss).
     bool frame_known_ = true;
     std::optional<Tool_Knowledge> frame_lost_;
+    // The line read last left the program's beam lost for the line after
+    // it, and no step of the editor's own has been written since: one
+    // written settles the beam as its drawing says.
+    bool beam_lost_ = false;
     int16_t followed_ = 0;  // the steps followed
     bool start_text_followed_ = false;
     bool read_every_block_ = false;

@@ -139,6 +139,13 @@ const std::vector<Edit_Row>& Edit_Rows() {
         {"FileInsertedInTheRotatedPart", &Rotated_Program,
          [](Typed_Edit_Env& env, const std::string& file) { Insert_File(env, 5, file, P(100, 100)); }, 5,
          "G01X60.Y10.F1000;", 4, "G68"},
+        // The step placed again after the word of no class, moved: it
+        // starts where the machine stands, which the reader does not know,
+        // so its rewritten block would move only its end, and the cut it
+        // made from there would be lost.
+        {"MoveOfTheStepAfterAWordOfNoClass", &Lost_Word_Program,
+         [](Typed_Edit_Env& env, const std::string&) { Move_Step(env, 5, "0", "-2"); }, 5, "G01X60.Y40.;", 4,
+         "E2"},
         // ---- Accepted: the joins touch only points the reader placed ----
         {"InsertBeforeTheRotatedPart", &Rotated_Program,
          [](Typed_Edit_Env& env, const std::string&) { Insert_Cut(env, 3, P(30, 10), P(40, 10)); }},
@@ -153,11 +160,6 @@ const std::vector<Edit_Row>& Edit_Rows() {
          [](Typed_Edit_Env& env, const std::string& file) { Insert_File(env, 8, file, P(5, 5)); }},
         {"DeleteOfACutAfterThePlacedStep", &Lost_Word_Program,
          [](Typed_Edit_Env& env, const std::string&) { Delete_Step(env, 6); }},
-        // The step placed again after the word of no class, moved: the
-        // joining move before it runs dark from wherever the machine stands
-        // to the absolute point it names, where the moved cut starts.
-        {"MoveOfTheStepAfterAWordOfNoClass", &Lost_Word_Program,
-         [](Typed_Edit_Env& env, const std::string&) { Move_Step(env, 5, "0", "-2"); }},
         // Without the word of no class the job knows the tool throughout:
         // the block that lost it can be taken away, or the step after it.
         {"DeleteOfAWordOfNoClass", &Lost_Word_Program,
