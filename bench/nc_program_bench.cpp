@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench_env.h"
+#include "nc_read_bench.h"
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_block_regeneration.h"
 #include "engine/nc/nc_modal_state.h"
@@ -87,23 +88,6 @@ void BM_Read_NC_Program(benchmark::State& state) {
     env.Quiet(state);
 }
 BENCHMARK(BM_Read_NC_Program)->Apply(Job_Sizes)->Unit(benchmark::kMillisecond);
-
-// Reads the program through the NC program file reader at every iteration;
-// "blocks" counts the steps read.
-void Read_Again_And_Again(benchmark::State& state, Bench_Env& env, const std::string& bytes) {
-    std::size_t records = 0;
-    for (auto _ : state) {
-        const NC_File_Read_Result result = Read_NC_Program_Bytes(env.d(), env.S, bytes);
-        if (!result.Ok()) {
-            state.SkipWithError("the program could not be read");
-            break;
-        }
-        records = result.Records.size();
-        benchmark::DoNotOptimize(result.Records.data());
-    }
-    state.counters["blocks"] = static_cast<double>(records);
-    env.Quiet(state);
-}
 
 // The same through the NC program file reader, from the file's bytes: the
 // lines split, each checked as Shift-JIS, then read. A file gives at most

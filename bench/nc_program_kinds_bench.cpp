@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench_env.h"
-#include "files/nc_program_reader.h"
+#include "nc_read_bench.h"
 #include "support/program_kinds.h"
 
 namespace marvok::bench {
@@ -24,18 +24,7 @@ void BM_Read_NC_Program_Of_Kind(benchmark::State& state) {
     Bench_Env env(1);
     const std::string bytes = marvok::testing::Program_Of_Kind(kind, static_cast<int>(state.range(1)));
     state.SetLabel(marvok::testing::Program_Kind_Name(kind));
-    std::size_t records = 0;
-    for (auto _ : state) {
-        const NC_File_Read_Result result = Read_NC_Program_Bytes(env.d(), env.S, bytes);
-        if (!result.Ok()) {
-            state.SkipWithError("the program could not be read");
-            break;
-        }
-        records = result.Records.size();
-        benchmark::DoNotOptimize(result.Records.data());
-    }
-    state.counters["blocks"] = static_cast<double>(records);
-    env.Quiet(state);
+    Read_Again_And_Again(state, env, bytes);
 }
 
 void Kinds_And_Lengths(benchmark::internal::Benchmark* b) {
