@@ -22,6 +22,7 @@
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc_test_env.h"
 #include "files/nc_program_reader.h"
+#include "support/beam_code_tables.h"
 #include "support/cut_check.h"
 #include "support/program_lines.h"
 #include "support/program_words.h"
@@ -32,17 +33,9 @@ namespace {
 using testing::Block_Skip;
 using testing::Semicolon_Reading;
 
-// The beam codes a program is written with.
-enum class Codes { Subprogram_Calls, M_Words, Torch_Words };
+using Codes = testing::Beam_Codes;
 
-void Use_Codes(Definition& d, Services& s, Codes codes) {
-    if (codes != Codes::Subprogram_Calls) {
-        d.MetalBeamON = codes == Codes::M_Words ? "M103" : "M3";
-        d.MetalBeamOFF = codes == Codes::M_Words ? "M104" : "M5";
-        d.UseGCordAndSubProgramNoWithBeamOnOff = false;
-    }
-    Set_NCCode_of_BeamONOFF(d, s);
-}
+void Use_Codes(Definition& d, Services& s, Codes codes) { testing::Use_Beam_Codes(d, s, codes); }
 
 // A program of random parts. "{ON}" and "{OFF}" stand for the beam codes,
 // left out where the program switches no beam of its own.

@@ -21,12 +21,15 @@
 #include "engine/nc/nc_tool_course.h"
 #include "engine/nc_test_env.h"
 #include "files/nc_program_reader.h"
+#include "support/beam_code_tables.h"
 #include "support/cut_check.h"
 #include "support/job_generator.h"
 #include "support/program_lines.h"
 
 namespace marvok {
 namespace {
+
+using testing::With_Codes;
 
 using testing::Program_Text;
 
@@ -36,21 +39,11 @@ using testing::Semicolon_Reading;
 
 constexpr Semicolon_Reading Both_Readings[] = {Semicolon_Reading::Ends_Block, Semicolon_Reading::Begins_Comment};
 
-// The beam codes a program is written with.
-enum class Codes { Subprogram_Calls, M_Words, Torch_Words };
+using Codes = testing::Beam_Codes;
 
-void Use_Codes(Definition& d, Services& s, Codes codes) {
-    if (codes == Codes::M_Words || codes == Codes::Torch_Words) {
-        d.MetalBeamON = codes == Codes::M_Words ? "M103" : "M3";
-        d.MetalBeamOFF = codes == Codes::M_Words ? "M104" : "M5";
-        d.UseGCordAndSubProgramNoWithBeamOnOff = false;
-    }
-    Set_NCCode_of_BeamONOFF(d, s);
-}
+void Use_Codes(Definition& d, Services& s, Codes codes) { testing::Use_Beam_Codes(d, s, codes); }
 
-const char* Codes_Name(Codes codes) {
-    return codes == Codes::Subprogram_Calls ? "calls" : codes == Codes::M_Words ? "m103_m104" : "m3_m5";
-}
+const char* Codes_Name(Codes codes) { return testing::Beam_Codes_Name(codes); }
 
 // A program read as a new job, saved, cut again under both readings of ';'
 // with each jump taken once and held against both truths, then read and
@@ -77,19 +70,6 @@ std::string Read_Save_And_Check(testing::NC_Env& env, const std::string& read_te
     EXPECT_EQ(env.Save_Job(again.Records), saved);
     EXPECT_TRUE(env.Messages.Shown.empty());
     return saved;
-}
-
-// The program's lines with "{ON}" and "{OFF}" put as the codes in force.
-std::string With_Codes(const Definition& d, const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::string line : lines) {
-        for (const auto& [mark, code] : {std::pair<std::string, std::string>{"{ON}", d.BeamON_NC_Code},
-                                         std::pair<std::string, std::string>{"{OFF}", d.BeamOFF_NC_Code}})
-            for (std::size_t at = line.find(mark); at != std::string::npos; at = line.find(mark))
-                line.replace(at, mark.size(), code);
-        text += line + "\r\n";
-    }
-    return text;
 }
 
 struct Beam_Program {
