@@ -69,6 +69,14 @@ public:
     // through the lines before).
     Beam_Set Beam_Run_At(std::size_t k) const { return static_cast<Beam_Set>(beam_.Straight[k] | beam_.Jumped[k]); }
     Beam_Set Beam_Body_At(std::size_t k) const { return static_cast<Beam_Set>(beam_.Entered[k] | beam_.Through[k]); }
+    // Whether an M99 P of a body returns to line k: the body left the tool
+    // where no drawing can name it, whatever the line before left.
+    bool Returned_To(std::size_t k) const { return returned_to_[k] != 0; }
+    // Whether a body's return leaves the order its lines stand in: the
+    // lines after a call may then be reached by no path.
+    bool Returns_Elsewhere() const { return groups_ > 0; }
+    // Whether some path reaches line k: the run, a jump, a call, a return.
+    bool Reached(std::size_t k) const { return truth_.All(k) != 0; }
     // Whether a path other than the run from the line before comes to line
     // k: a jump lands there, or a body the program calls begins there.
     bool Landed_On(std::size_t k) const {
@@ -193,6 +201,9 @@ private:
         return line.End != Program_End_Kind::Ends || line.Run_Goes_On;
     }
     bool Region_Goes_On(std::size_t k) const;
+    bool Body_Goes_On(std::size_t k) const;
+    void Find_Inline_Bodies();
+    bool Inline(int32_t b) const { return b >= 0 && inline_body_[static_cast<std::size_t>(b)] != 0; }
     int16_t Line_Motion(std::size_t k) const;
     uint8_t Apply(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const;
     Set_Map Line_Map(const Walk& walk, std::size_t k, bool before_call) const;
@@ -224,6 +235,17 @@ private:
     std::vector<Quick> quick_;
     std::vector<uint8_t> landed_on_;     // a jump or a call may land on it
     std::vector<uint8_t> in_region_;     // it stands in a body a call enters
+    // The bodies whose paths leave the order their lines stand in (a jump
+    // in them, an M99 P, a call of such a body): no map tells what they do.
+    // Their lines are followed as the run is, from each call into the body
+    // and from each return back to every call of it (after the call, or
+    // where its M99 P names). Bodies whose lines meet form one group.
+    std::vector<uint8_t> inline_body_;
+    std::vector<int32_t> group_of_body_, group_of_line_;
+    std::vector<uint32_t> group_calls_at_, group_calls_;  // the calls of each group's bodies
+    std::vector<uint32_t> group_lines_at_, group_lines_;  // the lines of each group
+    std::size_t groups_ = 0;
+    std::vector<uint8_t> returned_to_;
     // The lines a jump or a call lands on each line from (a body's return
     // too, where a call runs it again).
     std::vector<uint32_t> landing_from_at_, landing_from_;
