@@ -663,20 +663,16 @@ void Judge_Punch_Words(Block_Words& words) {
 
 // The body a call names, as the word table tells it (see Names_By), to look
 // it up (see Called_Body): a program by a plain number, whose last four
-// digits a longer P with no L names where the word reads its leading digits
-// as how often (M98 P00021000 calls 1000 twice), or a block of this program
-// by the plain number that leads it. -1 where the call names a block of
-// another program, a number worked out by the control, a longer P that
-// another word reads otherwise on another control, or none.
+// digits a longer P with no L names (P00021000 calls 1000 twice), or a
+// block of this program by the plain number that leads it. -1 where the
+// call names a block of another program, a number worked out by the
+// control, or none.
 int32_t Called_Body_Of(const Block_Words& words) {
     const bool block = words.Block_Target.Given && !words.Program_Target.Given;
     if (!block && (!words.Program_Target.Given || words.Block_Target.Given)) return -1;
     std::string_view p = block ? words.Block_Target.Text : words.Program_Target.Text;
     if (p.empty() || p.size() > 9 || p.find_first_not_of("0123456789") != std::string_view::npos) return -1;
-    if (!block && p.size() > 4 && !words.Call_Count_Given) {
-        if (!words.Count_In_P) return -1;
-        p = p.substr(p.size() - 4);
-    }
+    if (!block && p.size() > 4 && !words.Call_Count_Given) p = p.substr(p.size() - 4);
     int32_t number = 0;
     for (const char c : p) number = number * 10 + (c - '0');
     return block ? Called_Body::Block(number) : Called_Body::Program(number);

@@ -400,8 +400,22 @@ Set_Map NC_Course::Call_Map(const Walk& walk, std::size_t k) const {
     if (suffix.Pending && !suffix.Known[Slot(static_cast<int>(walk.Of))]) return unknown;
     const Suffix& body = Suffix_Of(walk, entry);
     if (body.Unknown || !in_region_[entry]) return body.Unknown ? unknown : Set_Map::Identity();
+    const Set_Map& once = body.Map[Slot(static_cast<int>(walk.Of))];
+    if (lines_[k].Call.Times == Course_Call::Any_Times) {
+        // Run as often as any: what some number of runs leaves. Each set
+        // comes round within sixteen runs.
+        Set_Map any;
+        for (uint8_t s = 1; s < 16; ++s) {
+            uint8_t run = s;
+            for (int t = 0; t < 16; ++t) {
+                run = once(run);
+                any.Out[s] = static_cast<uint8_t>(any.Out[s] | run);
+            }
+        }
+        return any;
+    }
     // The body's map as often as the call runs it, by squaring.
-    Set_Map power = body.Map[Slot(static_cast<int>(walk.Of))];
+    Set_Map power = once;
     Set_Map repeated = Set_Map::Identity();
     for (uint32_t times = static_cast<uint32_t>(std::max<int32_t>(lines_[k].Call.Times, 1)); times > 0; times >>= 1) {
         if (times & 1u) repeated = power.After(repeated);
