@@ -187,17 +187,32 @@ void NC_Course::Find_Inline_Bodies() {
         if (in_region_[e] && jumps_at_end[e]) inline_body_[b] = any = 1;
     }
     if (!any) return;
-    // A body that calls such a body is one too, whatever depth of calls.
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (std::size_t j = n; j-- > 0;) {
-            if (!in_region_[j]) continue;
-            const bool on = Region_Goes_On(j) && j + 1 < n && in_region_[j + 1];
-            calls_inline[j] = Inline(body_of_call_[j]) || (on && calls_inline[j + 1]);
-        }
-        for (std::size_t b = 0; b < count; ++b) {
-            const std::size_t e = static_cast<std::size_t>(bodies_[b].Entry);
-            if (!inline_body_[b] && in_region_[e] && calls_inline[e]) inline_body_[b] = changed = 1;
+    // A body that calls such a body is one too, whatever depth of calls:
+    // back from each call of one along the lines that lead to it, each
+    // line taken once.
+    std::vector<int32_t> body_at(n, -1);
+    std::vector<std::vector<uint32_t>> calls_of(count);
+    std::vector<std::size_t> found;
+    for (std::size_t b = 0; b < count; ++b) {
+        body_at[static_cast<std::size_t>(bodies_[b].Entry)] = static_cast<int32_t>(b);
+        if (inline_body_[b]) found.push_back(b);
+    }
+    for (std::size_t j = 0; j < n; ++j)
+        if (body_of_call_[j] >= 0 && in_region_[j])
+            calls_of[static_cast<std::size_t>(body_of_call_[j])].push_back(static_cast<uint32_t>(j));
+    while (!found.empty()) {
+        const std::size_t b = found.back();
+        found.pop_back();
+        for (const uint32_t c : calls_of[b]) {
+            for (std::size_t j = c; !calls_inline[j]; --j) {
+                calls_inline[j] = 1;
+                const int32_t caller = body_at[j];
+                if (caller >= 0 && !inline_body_[static_cast<std::size_t>(caller)]) {
+                    inline_body_[static_cast<std::size_t>(caller)] = 1;
+                    found.push_back(static_cast<std::size_t>(caller));
+                }
+                if (j == 0 || !in_region_[j - 1] || !Region_Goes_On(j - 1)) break;
+            }
         }
     }
     // Each body's lines, from its entry on along the order and its jumps up

@@ -4,18 +4,21 @@
 // an M99 P in the main program always jumps, a jump after a ";" runs only
 // where ';' ends the block), each call of a body the program holds (a
 // program by its number, a block by the number that leads it, a
-// subroutine by its name; local bodies in the main run too) and its
-// return. What a body does to the beam, to the program's truth and to the
-// motion in force is worked out once, from each of its lines to its
-// return, and kept as a map (see Set_Map) that every call of it applies,
-// nested calls too; a body called again while it runs, or one that jumps,
-// leaves all three unknown. The walk takes a line again only where a path
-// brings it more than it had: the sets only grow, so it settles exactly,
-// each line taken a few times at most, whatever the program's jumps. The
-// reader asks it the program's truth before each line and the motion a
-// call leaves; the builder and the beam takeoff ask it what every path
-// brings of the beam to each block they write, so that they agree by
-// construction; nothing else follows the program's paths.
+// subroutine by its name; local bodies in the main run too, as often as
+// the call runs it) and its return. What a body does to the beam, to the
+// program's truth and to the motion in force is worked out once, from each
+// of its lines to its return, and kept as a map (see Set_Map) that every
+// call of it applies, nested calls too; a body called again while it runs
+// leaves all three unknown. A body that jumps, returns by M99 P (to the
+// caller's block of that number) or calls such a body has no map: its
+// lines are followed as the run's are, from every call into it and from
+// every return back to every call of it. The walk takes a line again only
+// where a path brings it more than it had: the sets only grow, so it
+// settles exactly, each line taken a few times at most, whatever the
+// program's jumps. The reader asks it the program's truth before each line
+// and the motion a call leaves; the builder and the beam takeoff ask it
+// what every path brings of the beam to each block they write, so that
+// they agree by construction; nothing else follows the program's paths.
 #pragma once
 
 #include <cstdint>
