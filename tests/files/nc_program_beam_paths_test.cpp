@@ -6,9 +6,11 @@
 // after a ';', feeds made with the beam off and rapids made with it on,
 // numbered code lines that jumps and calls name, jumps, calls and beam
 // codes on "/" lines, the Z moves after a pierce call, bodies called after
-// a feed and after a rapid): each is read as a new job, saved, and cut
-// again by the tests' machine on every path it takes under both readings
-// of ';' and with block skip on and off.
+// a feed and after a rapid, bodies that return by M99 P past the blocks
+// after the call, jumps and branches inside bodies, bodies run as often as
+// a call's P or L tells): each is read as a new job, saved, and cut again
+// by the tests' machine on every path it takes under both readings of ';'
+// and with block skip on and off.
 // The save lights what the program lit and nothing else, adds no beam-on
 // while the beam is on, holds no block with two beam codes, keeps every
 // number a jump or call names, and is written the same at the next save.
@@ -41,7 +43,10 @@ void Use_Codes(Definition& d, Services& s, Codes codes) { testing::Use_Beam_Code
 // left out where the program switches no beam of its own.
 class Program_Maker {
 public:
-    Program_Maker(uint32_t seed, bool own_beam) : random_(seed), own_beam_(own_beam) {}
+    // `returns`: bodies that return by M99 P, jumps inside bodies and
+    // counts in a call's P among the parts too.
+    Program_Maker(uint32_t seed, bool own_beam, bool returns = false)
+        : random_(seed), own_beam_(own_beam), returns_(returns) {}
 
     std::string Make(const Definition& d) {
         Line("G90;");
@@ -102,8 +107,20 @@ private:
     // An arc's end named alone: it goes on under the arc in force.
     std::string Arc_End() { return Point() + "R500.;"; }
 
+    // The kind of the next part. With the bodies that leave their order,
+    // the "/" jumps, calls and beam codes are left out: a "/" line in a
+    // body that leaves its order is not yet among the paths the course
+    // follows.
+    int Next_Kind() {
+        if (!returns_) return Pick(0, 24);
+        int kind = Pick(0, 25);
+        if (kind >= 21) ++kind;  // no "/" jumps or calls
+        if (kind >= 24) ++kind;  // no "/" beam codes
+        return kind;
+    }
+
     void Part() {
-        switch (Pick(0, 24)) {
+        switch (Next_Kind()) {
             case 0:  // drawn cuts
                 Line("G00" + Point() + ";");
                 Line("{ON};");
@@ -395,6 +412,65 @@ private:
                 bodies_.push_back("M99;");
                 break;
             }
+            case 25: {  // a body that returns by M99 P past the blocks after the call
+                const int n = next_number_++, back = next_number_++;
+                const bool local = Pick(0, 1) == 0;
+                Line("G00" + Point() + ";");
+                Line(local ? "M97P" + std::to_string(n) + ";" : "M98P" + std::to_string(2000 + n) + ";");
+                if (Pick(0, 1) == 0) {
+                    Line("{ON};");
+                    Line("G01" + Point() + "F1000;");
+                    Line("{OFF};");
+                    Line("G00" + Point() + ";");
+                }
+                Line("N" + std::to_string(back) + "G01" + Point() + "F1500;");
+                Line("G01" + Point() + ";");
+                Line("{OFF};");
+                if (local) {
+                    bodies_.push_back("N" + std::to_string(n) + "G91G01X3.Y0.F1000;");
+                } else {
+                    bodies_.push_back("O" + std::to_string(2000 + n) + ";");
+                    bodies_.push_back("G91G01X3.Y0.F1000;");
+                }
+                if (Pick(0, 1) == 0) bodies_.push_back("{ON};");
+                bodies_.push_back("G04P200;");
+                bodies_.push_back("G90;");
+                bodies_.push_back("M99P" + std::to_string(back) + ";");
+                break;
+            }
+            case 26: {  // a jump or a branch inside a body
+                const int n = next_number_++, over = next_number_++;
+                Line("G00" + Point() + ";");
+                if (Pick(0, 1) == 0) Line("{ON};");
+                Line((Pick(0, 1) == 0 ? "M97P" : "M98H") + std::to_string(n) + ";");
+                Line("{OFF};");
+                Line("G00" + Point() + ";");
+                bodies_.push_back("N" + std::to_string(n) + "G91G01X4.Y0.F1000;");
+                bodies_.push_back(Pick(0, 1) == 0 ? "GOTO" + std::to_string(over) + ";"
+                                                  : "M96P" + std::to_string(over) + "Q1;");
+                if (Pick(0, 1) == 0) bodies_.push_back("{OFF};");
+                bodies_.push_back("G01X0.Y9.;");
+                bodies_.push_back("{ON};");
+                bodies_.push_back("N" + std::to_string(over) + "G01X0.Y3.;");
+                bodies_.push_back("G90;");
+                bodies_.push_back("M99;");
+                break;
+            }
+            case 27: {  // a body run as often as the call's P tells, or its L
+                const int n = 5000 + next_number_++;
+                const int times = Pick(2, 3);
+                Line("G00" + Point() + ";");
+                Line(Pick(0, 1) == 0 ? "M98P" + std::to_string(times) + std::to_string(n) + ";"
+                                     : "M98P" + std::to_string(n) + "L" + std::to_string(times) + ";");
+                Line("{OFF};");
+                bodies_.push_back("O" + std::to_string(n) + ";");
+                bodies_.push_back("G00" + Point() + ";");
+                if (Pick(0, 1) == 0) bodies_.push_back("{ON};");
+                bodies_.push_back("G91G01X3.Y0.F1000;");
+                bodies_.push_back("G90;");
+                bodies_.push_back("M99;");
+                break;
+            }
             case 18:  // a call of a body elsewhere, a feed right after it
                 Line("G00" + Point() + ";");
                 Line("{ON};");
@@ -445,6 +521,7 @@ private:
 
     std::mt19937 random_;
     bool own_beam_;
+    bool returns_;
     std::vector<std::string> lines_, bodies_;
     int next_number_ = 100;
     std::optional<int> jump_;
@@ -452,7 +529,7 @@ private:
     bool named_ = false;             // a LinuxCNC subroutine is called
 };
 
-TEST(Program_Beam_Paths, RandomProgramsKeepTheirBeamOnEveryPath) {
+void Check_Random_Programs(bool returns) {
     int failures = 0;
     for (const Codes codes : {Codes::Subprogram_Calls, Codes::M_Words, Codes::Torch_Words}) {
         for (uint32_t seed = 1; seed <= 200 && failures < 5; ++seed) {
@@ -460,7 +537,7 @@ TEST(Program_Beam_Paths, RandomProgramsKeepTheirBeamOnEveryPath) {
                 testing::NC_Env env;
                 Definition& d = env.d();
                 Use_Codes(d, env.S, codes);
-                const std::string text = Program_Maker(seed, own_beam).Make(d);
+                const std::string text = Program_Maker(seed, own_beam, returns).Make(d);
                 SCOPED_TRACE("seed " + std::to_string(seed) + (own_beam ? ", own beam" : ", no beam codes") +
                              "\n" + text);
                 const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, text);
@@ -505,6 +582,13 @@ TEST(Program_Beam_Paths, RandomProgramsKeepTheirBeamOnEveryPath) {
             }
         }
     }
+}
+
+TEST(Program_Beam_Paths, RandomProgramsKeepTheirBeamOnEveryPath) { Check_Random_Programs(false); }
+
+// The same with bodies whose paths leave the order their lines stand in.
+TEST(Program_Beam_Paths, RandomProgramsWithBodiesLeavingTheirOrderKeepTheirBeamOnEveryPath) {
+    Check_Random_Programs(true);
 }
 
 }  // namespace

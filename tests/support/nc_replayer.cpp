@@ -354,7 +354,10 @@ std::vector<Replayed_Block> NC_Replayer::Follow_Program() {
     blocks.reserve(program_.size());
     taking_jumps_ = follow_jumps_;
     jumped_from_.assign(program_.size(), false);
-    for (std::size_t k = 0; k < program_.size();) {
+    // A return to a block before its call may run the main program again
+    // and again: as a body that never comes back, it is left there.
+    long lines_left = Max_Body_Blocks;
+    for (std::size_t k = 0; k < program_.size() && --lines_left >= 0;) {
         body_blocks_left_ = Max_Body_Blocks;
         jump_to_.reset();
         blocks.push_back(Run(program_[k], k));
@@ -503,7 +506,7 @@ std::optional<Replayed_Move> NC_Replayer::Other_Axis_Move(const std::vector<Word
 }
 
 bool NC_Replayer::Take_Jump(std::optional<long> number) {
-    if (!taking_jumps_ || depth_ != 0 || !number || line_ >= jumped_from_.size() || jumped_from_[line_]) return false;
+    if (!taking_jumps_ || !number || line_ >= jumped_from_.size() || jumped_from_[line_]) return false;
     const std::optional<std::size_t> target = Line_Numbered(program_, *number, block_skip_);
     if (!target) return false;
     jumped_from_[line_] = true;
@@ -624,17 +627,24 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
         body_begun_ = true;
     if (end) ended_ = true;
     if (back && depth_ > 0) {
-        returning_ = true;  // back to the caller
-    } else if (!ended_ && depth_ == 0) {
-        // A jump, taken only when the setting asks for it. Not taken, a
-        // GOTO and an M96 let the next line run, and an M99 to the block
-        // its P names runs no later line in the order it stands; nor does
-        // a restart.
+        // Back to the caller: to the block after the call, or with a P to
+        // the block of that number, wherever the setting stands.
+        returning_ = true;
+        if (p) {
+            const std::optional<long> number = Sequence_Named(*p);
+            return_to_ = number ? Line_Numbered(program_, *number, block_skip_) : std::nullopt;
+            if (!return_to_) result.Unreadable = true;
+        }
+    } else if (!ended_) {
+        // A jump, taken only when the setting asks for it, in a body as in
+        // the main program. Not taken, a GOTO and an M96 let the next line
+        // run, and an M99 to the block its P names runs no later line in
+        // the order it stands; nor does a restart.
         const std::vector<std::optional<long>> gotos = Gotos(text);
         bool jumped = !gotos.empty() && Take_Jump(gotos.front());
         if (branch && p && !jumped) jumped = Take_Jump(Sequence_Named(*p));
-        if (back && p && !jumped && !Take_Jump(Sequence_Named(*p))) ended_ = true;
-        if (back && !p && bare_m99_ == Bare_M99_Reading::Restart) ended_ = true;
+        if (depth_ == 0 && back && p && !jumped && !Take_Jump(Sequence_Named(*p))) ended_ = true;
+        if (depth_ == 0 && back && !p && bare_m99_ == Bare_M99_Reading::Restart) ended_ = true;
     }
     return result;
 }
@@ -685,20 +695,32 @@ void NC_Replayer::Call_Block(const Word* p, Replayed_Block& result) {
 void NC_Replayer::Run_Body(std::size_t first, long times, Replayed_Block& result) {
     ++depth_;
     bool unreadable = false;
-    for (long t = 0; t < times && !ended_ && body_blocks_left_ >= 0; ++t) {
-        for (std::size_t k = first; k < program_.size(); ++k) {
+    std::optional<std::size_t> back_to;
+    for (long t = 0; t < times && !ended_ && body_blocks_left_ >= 0 && !back_to; ++t) {
+        for (std::size_t k = first; k < program_.size();) {
             // The next program begins: the body ends as at its M99.
             if (program_starts_[k]) break;
             if (--body_blocks_left_ < 0) {
                 unreadable = true;
                 break;
             }
+            jump_to_.reset();
             unreadable |= Run(program_[k], k).Unreadable;
             if (ended_ || returning_) break;
+            // A jump in the body goes on at its target, in the body.
+            k = jump_to_ ? *jump_to_ : k + 1;
         }
+        jump_to_.reset();
         returning_ = false;
+        // An M99 P goes back to the caller's block of that number at once,
+        // however often the call was to run the body.
+        back_to = return_to_;
+        return_to_.reset();
     }
     --depth_;
+    // The caller goes on there, as after a jump: the rest of its line does
+    // not run.
+    jump_to_ = back_to;
     result.End = position_;
     result.Moved = !(result.End == result.Start);
     result.Motion = Reported_Motion();

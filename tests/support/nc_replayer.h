@@ -163,7 +163,11 @@
 //                     it, as M98 P runs a body (an "o<name> return" in it
 //                     goes back too); a call of a subroutine not defined is
 //                     Unreadable;
-//   M99               in a body: back to the block after the call; in the
+//   M99               in a body: back to the block after the call, with a
+//                     P to the first block of that number instead (the rest
+//                     of the calling line does not run, and a call to run
+//                     the body again ends there: Pn that no line begins
+//                     with goes back as without a P, Unreadable); in the
 //                     main program with a P: a jump to the block it names,
 //                     not followed (but see Jumps below), so no later line
 //                     runs (as after M02).
@@ -286,15 +290,16 @@
 // circle and a circle cut included; a call's body not), false when it made
 // none.
 //
-// Jumps. With Follow_Jumps_Once set, Follow_Program takes each jump of the
-// main program the first time it is reached: GOTO n (alone or after
-// IF [...], whatever the condition), M96 Pn (whatever the input), and M99
-// Pn, which then ends nothing.
+// Jumps. With Follow_Jumps_Once set, Follow_Program takes each jump the
+// first time it is reached, in the main program and in a body alike: GOTO n
+// (alone or after IF [...], whatever the condition), M96 Pn (whatever the
+// input), and in the main program M99 Pn, which then ends nothing. A jump
+// in a body goes on at its target within the body's run.
 // It goes on at the first line that begins with sequence number n (N10 and
 // N0010 alike), with the beam and every mode as the jumping line left them;
 // the rest of the jumping line does not run. Each jumping line is taken at
 // most once. A jump not taken (a second time, to a number no line begins
-// with, to a variable or an expression, one in a body, one in a line given
+// with, to a variable or an expression, one in a line given
 // to Block(), or with the setting off) is what it is without the setting:
 // after GOTO the next line runs, and M99 Pn ends the program. A block that
 // ends the program and jumps ends it.
@@ -573,6 +578,7 @@ private:
     std::vector<bool> called_in_place_;  // the lines of a called program before the one that runs
     int depth_ = 0;               // the bodies running
     bool returning_ = false;      // an M99 of the body running has been followed
+    std::optional<std::size_t> return_to_;  // ... with a P: the caller's line it goes back to
     long body_blocks_left_ = 0;   // what the call followed now may still run
     bool begun_ = false;          // a block has run: a "%" now ends the program
     // A block that moved the tool, named where it goes or left it where the

@@ -263,6 +263,44 @@ void Beam_On_Before_Each_Rapid(Program_Writer& p) {
     }
 }
 
+// Local bodies called again and again, each jumping over a line of its
+// own, in turns with sub-programs each called once that return by M99 P to
+// the numbered feed right after their call.
+void Bodies_Returning_Elsewhere(Program_Writer& p, int lines) {
+    std::vector<Local_Body> bodies(static_cast<std::size_t>(std::max(4, lines / 30)));
+    for (Local_Body& body : bodies) body.Number = p.Sequence_Number() + 5000;
+    for (int k = 0;; ++k) {
+        if (k % 2 == 0) {
+            Local_Body& body = bodies[static_cast<std::size_t>(k / 2) % bodies.size()];
+            if (!p.Room(3, body.Written ? 0 : 6)) break;
+            const std::string number = std::to_string(body.Number);
+            p.Run(p.Rapid());
+            p.Run("M97P" + number + ";");
+            p.Run(p.Feed());
+            if (body.Written) continue;
+            const std::string over = std::to_string(p.Sequence_Number());
+            p.After("N" + number + "G91G01X5.Y0.F1000;");
+            p.After("GOTO" + over + ";");
+            p.After("G01X0.Y5.;");
+            p.After("N" + over + "G01X0.Y5.;");
+            p.After("G90;");
+            p.After("M99;");
+            body.Written = true;
+        } else {
+            if (!p.Room(3, 4)) break;
+            const std::string number = std::to_string(p.Program_Number());
+            const std::string back = std::to_string(p.Sequence_Number());
+            p.Run(p.Rapid());
+            p.Run("M98P" + number + ";");
+            p.Run("N" + back + p.Feed());
+            p.After("O" + number);
+            p.After("G91G01X5.Y0.F1000;");
+            p.After("G90;");
+            p.After("M99P" + back + ";");
+        }
+    }
+}
+
 }  // namespace
 
 const char* Program_Kind_Name(Program_Kind kind) {
@@ -277,6 +315,7 @@ const char* Program_Kind_Name(Program_Kind kind) {
         case Program_Kind::Backward_Chain: return "Backward_Chain";
         case Program_Kind::Goto_Into_Every_Body: return "Goto_Into_Every_Body";
         case Program_Kind::Beam_On_Before_Each_Rapid: return "Beam_On_Before_Each_Rapid";
+        case Program_Kind::Bodies_Returning_Elsewhere: return "Bodies_Returning_Elsewhere";
     }
     return "Unknown";
 }
@@ -294,6 +333,7 @@ std::string Program_Of_Kind(Program_Kind kind, int lines) {
         case Program_Kind::Backward_Chain: Backward_Chain(p); break;
         case Program_Kind::Goto_Into_Every_Body: Local_Bodies(p, true, lines, true); break;
         case Program_Kind::Beam_On_Before_Each_Rapid: Beam_On_Before_Each_Rapid(p); break;
+        case Program_Kind::Bodies_Returning_Elsewhere: Bodies_Returning_Elsewhere(p, lines); break;
     }
     return p.Text();
 }

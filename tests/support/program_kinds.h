@@ -4,7 +4,8 @@
 // rapids and cuts, calls of programs the file does not hold, local bodies
 // called again and again, many sub-programs each called once, loops and
 // jumps of every sort, a chain of jumps back that a read must follow one
-// link at a time, jumps into the bodies, and rapids made with the beam on.
+// link at a time, jumps into the bodies, rapids made with the beam on, and
+// bodies that jump inside or return by M99 P.
 // Every program is written as a CAM writes one, as Program_Of_Many_Calls of
 // the benchmarks does: "%", "O0001", "G90G92X0.Y0.", the main run, "M30;",
 // the bodies the run calls, "%", the lines joined by CR LF, with the beam
@@ -53,14 +54,19 @@ enum class Program_Kind {
     Goto_Into_Every_Body,
     // The beam lit before each rapid, cuts after it, and put out after them.
     Beam_On_Before_Each_Rapid,
+    // Local bodies called again and again that jump inside themselves, and
+    // sub-programs each called once that return by M99 P to the numbered
+    // block right after their call.
+    Bodies_Returning_Elsewhere,
 };
 
-inline constexpr std::array<Program_Kind, 10> All_Program_Kinds = {
+inline constexpr std::array<Program_Kind, 11> All_Program_Kinds = {
     Program_Kind::No_Beam_Codes,           Program_Kind::External_Calls,
     Program_Kind::External_Calls_Without_Codes, Program_Kind::Local_Bodies_With_Codes,
     Program_Kind::Local_Bodies_Without_Codes,   Program_Kind::Bodies_Called_Once,
     Program_Kind::Goto_Loops,              Program_Kind::Backward_Chain,
     Program_Kind::Goto_Into_Every_Body,    Program_Kind::Beam_On_Before_Each_Rapid,
+    Program_Kind::Bodies_Returning_Elsewhere,
 };
 
 // The kind's name as it is written above ("Backward_Chain"): a benchmark's

@@ -798,6 +798,7 @@ void Read_Targets(Block_Words& words) {
                 break;
             case Names_By::Program_By_P_Or_Block_By_H_Or_Q:
                 if (p) words.Program_Target = {true, p->Text.substr(1)};
+                words.Count_In_P = p != nullptr;
                 if (h) words.Block_Target = {true, h->Text.substr(1)};
                 break;
         }

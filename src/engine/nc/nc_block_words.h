@@ -166,6 +166,9 @@ struct Block_Words {
     bool Calls_Or_Jumps = false;  // a word of the block goes where its block names (see Names_By)
     Target_Named Program_Target;
     bool Call_Count_Given = false;
+    // The word that calls reads a P of more than four digits, with no L,
+    // as how often and then the program (M98 P24001 runs 4001 twice).
+    bool Count_In_P = false;
     Target_Named Block_Target;
     std::string_view Gotos;
     // The block stays typed code, but its words are still read to find where

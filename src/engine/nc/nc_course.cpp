@@ -18,10 +18,6 @@ Block_Beam_Facts Facts_Of_Line(const Course_Line& line) {
 
 namespace {
 
-// A body run more often than this leaves what four runs leave: its map
-// settles within as many.
-constexpr int Most_Runs = 4;
-
 constexpr std::size_t Slot(int domain) { return static_cast<std::size_t>(domain); }
 
 }  // namespace
@@ -112,6 +108,7 @@ void NC_Course::Find_Structure() {
             if (!Region_Goes_On(j)) break;
         }
     }
+    Find_Inline_Bodies();
     // What each line is, to tell it at once where it runs nothing or is a
     // step drawn from its figure.
     quick_.assign(n, Quick::Other);
@@ -147,6 +144,163 @@ bool NC_Course::Region_Goes_On(std::size_t k) const {
     // A "/" line's jumps leave the run going on where block skip is on.
     return !line.Returns && (line.Jumps_Count == 0 || line.Skippable) && Run_Goes_On_After(k) &&
            k + 1 < lines_.Size() && lines_[k + 1].Program_Begun < 0;
+}
+
+// Whether a path through a body goes on from line k to the next, a jump
+// aside: not where it returns or ends the program, nor into another
+// program.
+bool NC_Course::Body_Goes_On(std::size_t k) const {
+    return !lines_[k].Returns && Run_Goes_On_After(k) && k + 1 < lines_.Size() && lines_[k + 1].Program_Begun < 0;
+}
+
+// The bodies no map can tell (see inline_body_), and the lines and calls of
+// each group of them.
+void NC_Course::Find_Inline_Bodies() {
+    const std::size_t n = lines_.Size();
+    const std::size_t count = bodies_.size();
+    inline_body_.assign(count, 0);
+    group_of_body_.assign(count, -1);
+    group_of_line_.assign(n, -1);
+    returned_to_.assign(n, 0);
+    groups_ = 0;
+    group_calls_at_.assign(1, 0);
+    group_calls_.clear();
+    group_lines_at_.assign(1, 0);
+    group_lines_.clear();
+    if (count == 0) return;
+    auto jumps_known = [&](std::size_t j) {
+        const Course_Line& line = lines_[j];
+        for (uint32_t i = line.Jumps_At; i < line.Jumps_At + line.Jumps_Count; ++i)
+            if (lines_.Jumps()[i].Number < 0) return false;
+        return line.Jumps_Count > 0;
+    };
+    // Where the lines of a body stop going on in their order: at a jump of
+    // its own, the body leaves it. Bodies that end alike share the work.
+    std::vector<uint8_t> jumps_at_end(n, 0), calls_inline(n, 0);
+    for (std::size_t j = n; j-- > 0;) {
+        if (!in_region_[j]) continue;
+        const bool on = Region_Goes_On(j) && j + 1 < n && in_region_[j + 1];
+        jumps_at_end[j] = on ? jumps_at_end[j + 1] : jumps_known(j);
+    }
+    bool any = false;
+    for (std::size_t b = 0; b < count; ++b) {
+        const std::size_t e = static_cast<std::size_t>(bodies_[b].Entry);
+        if (in_region_[e] && jumps_at_end[e]) inline_body_[b] = any = 1;
+    }
+    if (!any) return;
+    // A body that calls such a body is one too, whatever depth of calls:
+    // back from each call of one along the lines that lead to it, each
+    // line taken once.
+    std::vector<int32_t> body_at(n, -1);
+    std::vector<std::vector<uint32_t>> calls_of(count);
+    std::vector<std::size_t> found;
+    for (std::size_t b = 0; b < count; ++b) {
+        body_at[static_cast<std::size_t>(bodies_[b].Entry)] = static_cast<int32_t>(b);
+        if (inline_body_[b]) found.push_back(b);
+    }
+    for (std::size_t j = 0; j < n; ++j)
+        if (body_of_call_[j] >= 0 && in_region_[j])
+            calls_of[static_cast<std::size_t>(body_of_call_[j])].push_back(static_cast<uint32_t>(j));
+    while (!found.empty()) {
+        const std::size_t b = found.back();
+        found.pop_back();
+        for (const uint32_t c : calls_of[b]) {
+            for (std::size_t j = c; !calls_inline[j]; --j) {
+                calls_inline[j] = 1;
+                const int32_t caller = body_at[j];
+                if (caller >= 0 && !inline_body_[static_cast<std::size_t>(caller)]) {
+                    inline_body_[static_cast<std::size_t>(caller)] = 1;
+                    found.push_back(static_cast<std::size_t>(caller));
+                }
+                if (j == 0 || !in_region_[j - 1] || !Region_Goes_On(j - 1)) break;
+            }
+        }
+    }
+    // Each body's lines, from its entry on along the order and its jumps up
+    // to its returns; a body that meets lines of another joins its group.
+    std::vector<int32_t> joined;
+    auto root = [&](int32_t g) {
+        while (joined[static_cast<std::size_t>(g)] != g) {
+            int32_t& up = joined[static_cast<std::size_t>(g)];
+            up = joined[static_cast<std::size_t>(up)];
+            g = up;
+        }
+        return g;
+    };
+    std::vector<std::size_t> to_see;
+    for (std::size_t b = 0; b < count; ++b) {
+        if (!inline_body_[b]) continue;
+        const std::size_t e = static_cast<std::size_t>(bodies_[b].Entry);
+        if (group_of_line_[e] >= 0) {
+            group_of_body_[b] = group_of_line_[e];
+            continue;
+        }
+        const int32_t g = static_cast<int32_t>(joined.size());
+        joined.push_back(g);
+        group_of_body_[b] = g;
+        auto see = [&](std::size_t t) {
+            if (group_of_line_[t] < 0) {
+                group_of_line_[t] = g;
+                to_see.push_back(t);
+            } else if (root(group_of_line_[t]) != root(g)) {
+                joined[static_cast<std::size_t>(root(group_of_line_[t]))] = root(g);
+            }
+        };
+        see(e);
+        while (!to_see.empty()) {
+            const std::size_t j = to_see.back();
+            to_see.pop_back();
+            const Course_Line& line = lines_[j];
+            if (line.Returns) continue;
+            if (Body_Goes_On(j)) see(j + 1);
+            for (uint32_t i = line.Jumps_At; i < line.Jumps_At + line.Jumps_Count; ++i) {
+                const int32_t target = lines_.Jump_Target(lines_.Jumps()[i]);
+                if (target >= 0) see(static_cast<std::size_t>(target));
+            }
+        }
+    }
+    // The groups, numbered from 0, with their lines and their calls.
+    std::vector<int32_t> dense(joined.size(), -1);
+    for (std::size_t g = 0; g < joined.size(); ++g) {
+        const int32_t r = root(static_cast<int32_t>(g));
+        if (dense[static_cast<std::size_t>(r)] < 0) dense[static_cast<std::size_t>(r)] = static_cast<int32_t>(groups_++);
+    }
+    auto group = [&](int32_t g) { return dense[static_cast<std::size_t>(root(g))]; };
+    for (int32_t& g : group_of_body_)
+        if (g >= 0) g = group(g);
+    group_lines_at_.assign(groups_ + 1, 0);
+    group_calls_at_.assign(groups_ + 1, 0);
+    for (std::size_t j = 0; j < n; ++j) {
+        if (group_of_line_[j] >= 0) {
+            group_of_line_[j] = group(group_of_line_[j]);
+            ++group_lines_at_[static_cast<std::size_t>(group_of_line_[j]) + 1];
+        }
+        if (Inline(body_of_call_[j]))
+            ++group_calls_at_[static_cast<std::size_t>(group_of_body_[static_cast<std::size_t>(body_of_call_[j])]) + 1];
+    }
+    for (std::size_t g = 0; g < groups_; ++g) {
+        group_lines_at_[g + 1] += group_lines_at_[g];
+        group_calls_at_[g + 1] += group_calls_at_[g];
+    }
+    group_lines_.resize(group_lines_at_[groups_]);
+    group_calls_.resize(group_calls_at_[groups_]);
+    std::vector<uint32_t> lines_put(group_lines_at_.begin(), group_lines_at_.end() - 1);
+    std::vector<uint32_t> calls_put(group_calls_at_.begin(), group_calls_at_.end() - 1);
+    for (std::size_t j = 0; j < n; ++j) {
+        if (group_of_line_[j] >= 0) {
+            group_lines_[lines_put[static_cast<std::size_t>(group_of_line_[j])]++] = static_cast<uint32_t>(j);
+            // An M99 P returns to the caller's block of that number.
+            const Course_Line& line = lines_[j];
+            if (line.Returns && line.Jumps_Count > 0) {
+                const int32_t target = lines_.Jump_Target(lines_.Jumps()[line.Jumps_At]);
+                if (target >= 0) returned_to_[static_cast<std::size_t>(target)] = 1;
+            }
+        }
+        if (Inline(body_of_call_[j])) {
+            const std::size_t g = static_cast<std::size_t>(group_of_body_[static_cast<std::size_t>(body_of_call_[j])]);
+            group_calls_[calls_put[g]++] = static_cast<uint32_t>(j);
+        }
+    }
 }
 
 int16_t NC_Course::Line_Motion(std::size_t k) const {
@@ -285,13 +439,33 @@ Set_Map NC_Course::Call_Map(const Walk& walk, std::size_t k) const {
     const bool truth = walk.Of != Domain::Beam;
     const Set_Map unknown = truth ? (walk.Own_Beam ? Set_Map::Constant(Truth_Bit::Lost) : Set_Map::Identity())
                                   : Set_Map::Constant(Beam_Bit::Unknown);
-    // A body that runs while it is worked out runs itself again.
+    // A body followed line by line has no map; one that runs while it is
+    // worked out runs itself again.
+    if (Inline(body_of_call_[k])) return unknown;
     if (suffix.Pending && !suffix.Known[Slot(static_cast<int>(walk.Of))]) return unknown;
     const Suffix& body = Suffix_Of(walk, entry);
     if (body.Unknown || !in_region_[entry]) return body.Unknown ? unknown : Set_Map::Identity();
     const Set_Map& once = body.Map[Slot(static_cast<int>(walk.Of))];
-    Set_Map repeated = once;
-    for (int t = 1; t < std::min<int>(lines_[k].Call.Times, Most_Runs); ++t) repeated = once.After(repeated);
+    if (lines_[k].Call.Times == Course_Call::Any_Times) {
+        // Run as often as any: what some number of runs leaves. Each set
+        // comes round within sixteen runs.
+        Set_Map any;
+        for (uint8_t s = 1; s < 16; ++s) {
+            uint8_t run = s;
+            for (int t = 0; t < 16; ++t) {
+                run = once(run);
+                any.Out[s] = static_cast<uint8_t>(any.Out[s] | run);
+            }
+        }
+        return any;
+    }
+    // The body's map as often as the call runs it, by squaring.
+    Set_Map power = once;
+    Set_Map repeated = Set_Map::Identity();
+    for (uint32_t times = static_cast<uint32_t>(std::max<int32_t>(lines_[k].Call.Times, 1)); times > 0; times >>= 1) {
+        if (times & 1u) repeated = power.After(repeated);
+        if (times > 1) power = power.After(power);
+    }
     return repeated;
 }
 
@@ -391,6 +565,40 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
         }
         return;
     }
+    // What the returns of each group of bodies followed line by line bring
+    // back: to the line after each call, and to each block an M99 P names.
+    std::vector<uint8_t> back(groups_, 0);
+    std::vector<std::vector<std::pair<uint32_t, uint8_t>>> back_to(groups_);
+    // A return to the call c, back where the call came from: the run, a body.
+    auto route = [&](std::size_t c, uint8_t set, int32_t target) {
+        if (!set) return;
+        const bool run = !lines_[c].Stands_Apart && (into.Straight[c] | into.Jumped[c]) != 0;
+        const bool body = (into.Entered[c] | into.Through[c]) != 0;
+        if (target >= 0) {
+            const std::size_t t = static_cast<std::size_t>(target);
+            if (run) add(into.Jumped[t], set, t);
+            if (body) add(into.Entered[t], set, t);
+            return;
+        }
+        if (run && Run_Goes_On_After(c) && next_run_[c] >= 0) {
+            const std::size_t next = static_cast<std::size_t>(next_run_[c]);
+            add(into.Straight[next], set, next);
+        }
+        if (body && Body_Goes_On(c)) add(into.Through[c + 1], set, c + 1);
+        // A call that runs the body again enters it with what it left.
+        if (lines_[c].Call.Times > 1) {
+            const Body& called = bodies_[static_cast<std::size_t>(body_of_call_[c])];
+            uint8_t& got = entered[static_cast<std::size_t>(body_of_call_[c])];
+            if ((got | set) == got) return;
+            got = static_cast<uint8_t>(got | set);
+            const std::size_t e = static_cast<std::size_t>(called.Entry);
+            add(called.By_Number ? into.Entered[e] : into.Through[e], got, e);
+        }
+    };
+    auto route_group = [&](std::size_t c, std::size_t g) {
+        route(c, back[g], -1);
+        for (const auto& [target, set] : back_to[g]) route(c, set, static_cast<int32_t>(target));
+    };
     add(into.Straight[first], start, first);
     while (!to_take.empty()) {
         const std::size_t k = to_take.back();
@@ -398,7 +606,10 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
         queued[k] = 0;
         ++visited_;
         const Course_Line& line = lines_[k];
-        const uint8_t run_in = line.Stands_Apart ? 0 : static_cast<uint8_t>(into.Straight[k] | into.Jumped[k]);
+        // A call of a body followed line by line goes on from its returns.
+        const bool call_inline = Inline(body_of_call_[k]);
+        const uint8_t run_in =
+            line.Stands_Apart || call_inline ? 0 : static_cast<uint8_t>(into.Straight[k] | into.Jumped[k]);
         if (run_in) {
             const uint8_t out = Apply(walk, k, run_in, false);
             if (Run_Goes_On_After(k) && next_run_[k] >= 0) {
@@ -412,9 +623,41 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
                     add(into.Jumped[static_cast<std::size_t>(target)], jumped, static_cast<std::size_t>(target));
             }
         }
-        if (in_region_[k] && Region_Goes_On(k)) {
-            const uint8_t body_in = static_cast<uint8_t>(into.Entered[k] | into.Through[k]);
-            if (body_in) add(into.Through[k + 1], Apply(walk, k, body_in, false), k + 1);
+        const uint8_t body_in = static_cast<uint8_t>(into.Entered[k] | into.Through[k]);
+        if (group_of_line_[k] >= 0) {
+            // A line of a body followed line by line: on to the next, to
+            // where its jumps land, and from its return back to every call
+            // of the bodies it returns from.
+            if (body_in && !call_inline) {
+                const uint8_t out = Apply(walk, k, body_in, false);
+                if (line.Returns) {
+                    const std::size_t g = static_cast<std::size_t>(group_of_line_[k]);
+                    const int32_t target =
+                        line.Jumps_Count > 0 ? lines_.Jump_Target(lines_.Jumps()[line.Jumps_At]) : -1;
+                    uint8_t* got = &back[g];
+                    if (target >= 0) {
+                        got = nullptr;
+                        for (auto& [t, set] : back_to[g])
+                            if (t == static_cast<uint32_t>(target)) got = &set;
+                        if (!got) got = &back_to[g].emplace_back(static_cast<uint32_t>(target), 0).second;
+                    }
+                    if ((*got | out) != *got) {
+                        *got = static_cast<uint8_t>(*got | out);
+                        const uint8_t now = *got;
+                        for (uint32_t i = group_calls_at_[g]; i < group_calls_at_[g + 1]; ++i)
+                            route(group_calls_[i], now, target);
+                    }
+                } else {
+                    if (Body_Goes_On(k)) add(into.Through[k + 1], out, k + 1);
+                    for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
+                        const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+                        if (target >= 0)
+                            add(into.Entered[static_cast<std::size_t>(target)], out, static_cast<std::size_t>(target));
+                    }
+                }
+            }
+        } else if (in_region_[k] && Region_Goes_On(k) && body_in) {
+            add(into.Through[k + 1], Apply(walk, k, body_in, false), k + 1);
         }
         const int32_t b = body_of_call_[k];
         if (b < 0) continue;
@@ -422,15 +665,25 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
         if (!reached) continue;
         uint8_t enters = Apply(walk, k, reached, true);
         const Body& body = bodies_[static_cast<std::size_t>(b)];
-        // The body is entered again with what it leaves, as often as the
-        // call runs it.
-        if (lines_[k].Call.Times > 1 && in_region_[static_cast<std::size_t>(body.Entry)] && walk.Of == Domain::Motion) {
+        const std::size_t e = static_cast<std::size_t>(body.Entry);
+        if (call_inline) {
+            // What its returns brought back so far goes on from this call
+            // too; run again, the body is entered with what it leaves.
+            const std::size_t g = static_cast<std::size_t>(group_of_body_[static_cast<std::size_t>(b)]);
+            route_group(k, g);
+        } else if (lines_[k].Call.Times > 1 && in_region_[e] && walk.Of == Domain::Motion) {
+            // The body is entered again with what it leaves, as often as
+            // the call runs it.
             const int16_t left = Motion_After_Call(k);
             if (left != Course_Motion_Unchanged) enters = static_cast<uint8_t>(enters | Motion_Bit(left));
-        } else if (lines_[k].Call.Times > 1 && in_region_[static_cast<std::size_t>(body.Entry)]) {
-            const Suffix& once = Suffix_Of(walk, static_cast<std::size_t>(body.Entry));
+        } else if (lines_[k].Call.Times > 1 && in_region_[e]) {
+            // Each run enters with what the run before left, until what
+            // the runs leave comes round again: a set of sets is small.
+            const Suffix& once = Suffix_Of(walk, e);
+            uint16_t seen = 0;
             uint8_t again = enters;
-            for (int t = 1; t < std::min<int>(lines_[k].Call.Times, Most_Runs); ++t) {
+            for (int32_t t = 1; t < lines_[k].Call.Times && !(seen & (1u << again)); ++t) {
+                seen = static_cast<uint16_t>(seen | (1u << again));
                 again = once.Unknown ? (walk.Of == Domain::Beam ? Beam_Bit::Unknown : again)
                                      : once.Map[Slot(static_cast<int>(walk.Of))](again);
                 enters = static_cast<uint8_t>(enters | again);
@@ -439,7 +692,6 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
         uint8_t& got = entered[static_cast<std::size_t>(b)];
         if ((got | enters) == got) continue;
         got = static_cast<uint8_t>(got | enters);
-        const std::size_t e = static_cast<std::size_t>(body.Entry);
         add(body.By_Number ? into.Entered[e] : into.Through[e], got, e);
     }
 }
@@ -457,7 +709,7 @@ void NC_Course::Fill_Setting(std::size_t k, Block_Setting& setting) const {
 }
 
 int16_t NC_Course::Motion_After_Call(std::size_t k) const {
-    if (body_of_call_[k] < 0) return Course_Motion_Unknown;
+    if (body_of_call_[k] < 0 || Inline(body_of_call_[k])) return Course_Motion_Unknown;
     const std::size_t entry = static_cast<std::size_t>(bodies_[static_cast<std::size_t>(body_of_call_[k])].Entry);
     if (!in_region_[entry]) return Course_Motion_Unchanged;
     const Suffix& body = Suffix_Of(Walk_Of(Domain::Truth), entry);
@@ -469,8 +721,9 @@ const Set_Map* NC_Course::Truth_After_Call(std::size_t k) const {
     const std::size_t entry = static_cast<std::size_t>(bodies_[static_cast<std::size_t>(body_of_call_[k])].Entry);
     static const Set_Map identity = Set_Map::Identity();
     if (!in_region_[entry]) return &identity;
-    const Suffix& body = Suffix_Of(Walk_Of(Domain::Truth), entry);
     static const Set_Map lost = Set_Map::Constant(Truth_Bit::Lost);
+    if (Inline(body_of_call_[k])) return own_beam_ ? &lost : &identity;
+    const Suffix& body = Suffix_Of(Walk_Of(Domain::Truth), entry);
     if (body.Unknown) return own_beam_ ? &lost : &identity;
     return &body.Map[Slot(static_cast<int>(Domain::Truth))];
 }
@@ -683,6 +936,16 @@ void NC_Course::Find_Last_Passed(const std::vector<std::size_t>& from, const std
             bodies.pop_back();
             if (body_seen[at]) continue;
             body_seen[at] = 1;
+            if (Inline(static_cast<int32_t>(at))) {
+                const std::size_t g = static_cast<std::size_t>(group_of_body_[at]);
+                for (uint32_t i = group_lines_at_[g]; i < group_lines_at_[g + 1]; ++i) {
+                    const std::size_t j = group_lines_[i];
+                    ++visited_;
+                    if (wanted[j]) found[j] = 1;
+                    if (body_of_call_[j] >= 0) bodies.push_back(static_cast<std::size_t>(body_of_call_[j]));
+                }
+                continue;
+            }
             for (std::size_t j = static_cast<std::size_t>(bodies_[at].Entry); j < n && in_region_[j]; ++j) {
                 ++visited_;
                 if (wanted[j]) found[j] = 1;

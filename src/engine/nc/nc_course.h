@@ -6,17 +6,20 @@
 // and run with its beam codes and jumps (block skip off), each call of a
 // body the program holds (a program by its number, a block by the number
 // that leads it, a subroutine by its name; local bodies in the main run
-// too) and its return. What a body does to the beam, to the program's truth and to the
-// motion in force is worked out once, from each of its lines to its
-// return, and kept as a map (see Set_Map) that every call of it applies,
-// nested calls too; a body called again while it runs, or one that jumps,
-// leaves all three unknown. The walk takes a line again only where a path
-// brings it more than it had: the sets only grow, so it settles exactly,
-// each line taken a few times at most, whatever the program's jumps. The
-// reader asks it the program's truth before each line and the motion a
-// call leaves; the builder and the beam takeoff ask it what every path
-// brings of the beam to each block they write, so that they agree by
-// construction; nothing else follows the program's paths.
+// too, as often as the call runs it) and its return. What a body does to
+// the beam, to the program's truth and to the motion in force is worked
+// out once, from each of its lines to its return, and kept as a map (see
+// Set_Map) that every call of it applies, nested calls too; a body called
+// again while it runs leaves all three unknown. A body that jumps, returns
+// by M99 P (to the caller's block of that number) or calls such a body has
+// no map: its lines are followed as the run's are, from every call into it
+// and from every return back to every call of it. The walk takes a line
+// again only where a path brings it more than it had: the sets only grow,
+// so it settles exactly, each line taken a few times at most, whatever the
+// program's jumps. The reader asks it the program's truth before each line
+// and the motion a call leaves; the builder and the beam takeoff ask it
+// what every path brings of the beam to each block they write, so that
+// they agree by construction; nothing else follows the program's paths.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +73,14 @@ public:
     // through the lines before).
     Beam_Set Beam_Run_At(std::size_t k) const { return static_cast<Beam_Set>(beam_.Straight[k] | beam_.Jumped[k]); }
     Beam_Set Beam_Body_At(std::size_t k) const { return static_cast<Beam_Set>(beam_.Entered[k] | beam_.Through[k]); }
+    // Whether an M99 P of a body returns to line k: the body left the tool
+    // where no drawing can name it, whatever the line before left.
+    bool Returned_To(std::size_t k) const { return returned_to_[k] != 0; }
+    // Whether a body's return leaves the order its lines stand in: the
+    // lines after a call may then be reached by no path.
+    bool Returns_Elsewhere() const { return groups_ > 0; }
+    // Whether some path reaches line k: the run, a jump, a call, a return.
+    bool Reached(std::size_t k) const { return truth_.All(k) != 0; }
     // Whether a path other than the run from the line before comes to line
     // k: a jump lands there, or a body the program calls begins there.
     bool Landed_On(std::size_t k) const {
@@ -194,6 +205,9 @@ private:
         return line.End != Program_End_Kind::Ends || line.Run_Goes_On;
     }
     bool Region_Goes_On(std::size_t k) const;
+    bool Body_Goes_On(std::size_t k) const;
+    void Find_Inline_Bodies();
+    bool Inline(int32_t b) const { return b >= 0 && inline_body_[static_cast<std::size_t>(b)] != 0; }
     int16_t Line_Motion(std::size_t k) const;
     uint8_t Apply(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const;
     uint8_t Apply_Line(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const;
@@ -228,6 +242,17 @@ private:
     std::vector<Quick> quick_;
     std::vector<uint8_t> landed_on_;     // a jump or a call may land on it
     std::vector<uint8_t> in_region_;     // it stands in a body a call enters
+    // The bodies whose paths leave the order their lines stand in (a jump
+    // in them, an M99 P, a call of such a body): no map tells what they do.
+    // Their lines are followed as the run is, from each call into the body
+    // and from each return back to every call of it (after the call, or
+    // where its M99 P names). Bodies whose lines meet form one group.
+    std::vector<uint8_t> inline_body_;
+    std::vector<int32_t> group_of_body_, group_of_line_;
+    std::vector<uint32_t> group_calls_at_, group_calls_;  // the calls of each group's bodies
+    std::vector<uint32_t> group_lines_at_, group_lines_;  // the lines of each group
+    std::size_t groups_ = 0;
+    std::vector<uint8_t> returned_to_;
     // The lines a jump or a call lands on each line from (a body's return
     // too, where a call runs it again).
     std::vector<uint32_t> landing_from_at_, landing_from_;

@@ -73,10 +73,22 @@ std::pair<std::string_view, std::string_view> O_Statement(std::string_view body)
     return {name, keyword};
 }
 
-// How often a call runs its body: its L, a whole number; 1 where it names
-// none, 0 where its L is none a control can count by.
+// How often a call runs its body: its L, a whole number, or the leading
+// digits of a P of more than four where its word reads them so (M98
+// P24001: twice; leading digits 0: once); 1 where it names none, 0 where
+// its L is none a control can count by. Another word's longer P (G65
+// P24001) runs the program of its last four digits as often as the
+// leading ones tell on one control and names another program on another:
+// how often is not known.
 int32_t Call_Times(const Block_Words& words) {
-    if (!words.Call_Count_Given) return 1;
+    if (!words.Call_Count_Given) {
+        const std::string_view p = words.Program_Target.Text;
+        if (p.size() <= 4 || p.size() > 9 || !std::all_of(p.begin(), p.end(), Is_Digit)) return 1;
+        if (!words.Count_In_P) return Course_Call::Any_Times;
+        int32_t times = 0;
+        for (const char c : p.substr(0, p.size() - 4)) times = times * 10 + (c - '0');
+        return std::max<int32_t>(times, 1);
+    }
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];
         if (w.Kind != Word_Kind::Data_Letter || w.Text[0] != 'L') continue;

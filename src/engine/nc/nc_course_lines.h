@@ -57,7 +57,10 @@ struct Course_Jump {
 struct Course_Call {
     int32_t Body = -1;   // Called_Body::Program or Called_Body::Block; -1 where it names none of those
     int32_t Name = -1;   // the subroutine's name among Course_Lines::Names(); -1 where it names none
-    int32_t Times = 1;   // how often it runs (its L), 1 where none is told
+    // How often it runs (its L, or what its P tells): 1 where none is
+    // told, Any_Times where controls read it apart (see Call_Times).
+    int32_t Times = 1;
+    static constexpr int32_t Any_Times = INT32_MAX;
     bool Named() const { return Body >= 0 || Name >= 0; }
 };
 

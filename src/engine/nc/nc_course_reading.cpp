@@ -26,10 +26,16 @@ Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& star
         track_.Truth = course_->Truth_At(k);
         track_.Straight_Truth = course_->Straight_Truth_At(k);
         track_.Call_Motion = course_->Motion_After_Call(k);
+        // A body's M99 P comes back here from where no drawing names.
+        if (course_->Returned_To(k)) modal_.Position_Known = false;
     }
     const Decoded_Line* decoded = lines_ ? lines_->Words_Of(k) : nullptr;
     if (!decoded || modal_.Parameter_Entry || !decoded->Fits(modal_, track_.Progress)) ++lines_decoded_;
     if (lines_ && (*lines_)[k].Stands_Apart) return Read_Apart(start_work, block, decoded, convert_error_flag);
+    // The lines after a call whose body returns elsewhere run nowhere: no
+    // path brings them the tool or the modes the line before left.
+    if (course_ && course_->Returns_Elsewhere() && !course_->Reached(k) && !modal_.Program_Ended)
+        return Read_Apart(start_work, block, decoded, convert_error_flag);
     Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, modal_,
                                                                errors_, &track_, decoded);
     motion_after_ = modal_.Agroup_Gcode;

@@ -226,5 +226,74 @@ TEST(Course_Paths, ALocalBodyInTheMainRunIsReachedBothWays) {
     EXPECT_EQ(course.Truth_At(read.Line("M30;")), Truth_Bit::Off);
 }
 
+// Bodies whose paths leave the order their lines stand in: an M99 P
+// returns to the caller's block of that number, past the lines after the
+// call; a jump or a branch in a body lands within it.
+struct Path_Case {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* line;
+    Truth_Set truth;      // what every path brings the line
+    bool returned_to = false;  // an M99 P returns there
+};
+
+void PrintTo(const Path_Case& c, std::ostream* os) { *os << c.name; }
+
+class Course_Body_Paths : public ::testing::TestWithParam<Path_Case> {};
+
+TEST_P(Course_Body_Paths, BringEachLineWhatThePathsThroughTheBodyBring) {
+    NC_Env env;
+    const Path_Case& c = GetParam();
+    const Read_Course read(env, c.lines);
+    const std::size_t k = read.Line(c.line);
+    EXPECT_EQ(read.course->Truth_At(k), c.truth);
+    EXPECT_EQ(read.course->Returned_To(k), c.returned_to);
+}
+
+const std::vector<std::string> Return_By_P{"G90;", "M98P1;", "{ON};", "G01X1.F100;", "N50G01X2.;", "{OFF};",
+                                           "M30;", "O1;", "{OFF};", "M99P50;"};
+const std::vector<std::string> Jump_In_A_Body{"M97P5;", "G01X1.F100;", "M30;", "N5{ON};", "GOTO7;", "{OFF};",
+                                              "N7G04P1;", "M99;"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, Course_Body_Paths,
+    ::testing::Values(Path_Case{"lines_an_m99_p_returns_past", Return_By_P, "G01X1.F100;", 0},
+                      Path_Case{"block_an_m99_p_returns_to", Return_By_P, "N50G01X2.;", Off, true},
+                      Path_Case{"block_an_m99_p_returns_to_the_line_after_the_call",
+                                {"M98P1;", "N50G01X2.F100;", "M30;", "O1;", "{ON};", "M99P50;"}, "N50G01X2.F100;",
+                                On, true},
+                      Path_Case{"target_of_a_jump_in_a_body", Jump_In_A_Body, "N7G04P1;", On | Off},
+                      Path_Case{"after_the_call_of_a_body_that_jumps", Jump_In_A_Body, "G01X1.F100;", On | Off},
+                      Path_Case{"after_a_body_returning_by_m99_p_from_a_jump",
+                                {"M98P1;", "{OFF};", "N60G01X2.F100;", "M30;", "O1;", "{ON};", "GOTO10;", "M99;",
+                                 "N10G04P1;", "M99P60;"},
+                                "N60G01X2.F100;", On | Off, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// How often a call runs its body: its L, or the leading digits of a longer
+// P where M98 reads them so; a longer P of a macro call names a program on
+// one control and runs 4001 as often as it tells on another.
+TEST(Course_Calls, RunTheirBodyAsOftenAsTheWordReadsIt) {
+    NC_Env env;
+    const struct {
+        const char* call;
+        int32_t times;
+    } rows[] = {{"M98P4001;", 1},          {"M98P24001;", 2},   {"M98P00021000;", 2}, {"M98P00001000;", 1},
+                {"M98P4001L3;", 3},        {"M98P24001L3;", 3}, {"G65P24001;", Course_Call::Any_Times},
+                {"G65P4001L2;", 2}};
+    for (const auto& row : rows) {
+        const Read_Course read(env, {row.call, "M30;", "O4001;", "O1000;", "M99;"});
+        EXPECT_EQ(read.lines[0].Call.Times, row.times) << row.call;
+    }
+}
+
+// A body run as often as a count tells leaves what that many runs leave,
+// however many that is.
+TEST(Course_Calls, ABodyRunManyTimesLeavesWhatTheLastRunLeaves) {
+    NC_Env env;
+    const Read_Course read(env, {"M98P1L7;", "G01X1.F100;", "M30;", "O1;", "{ON};", "M99;"});
+    EXPECT_EQ(read.course->Truth_At(read.Line("G01X1.F100;")), On);
+}
+
 }  // namespace
 }  // namespace marvok

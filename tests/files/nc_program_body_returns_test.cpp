@@ -1,0 +1,202 @@
+// Bodies whose paths leave the order their lines stand in: a return by
+// M99 P to a block of the caller, a jump or a branch inside a body, and a
+// call whose P holds how often it runs. Each program is read as a new job
+// under the built-in codes, M103/M104 and M3/M5, saved, and cut again by
+// the tests' own machine on every path under both readings of ';' and with
+// block skip on and off; the reader draws no move that no path makes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/nc/nc_modal_state.h"
+#include "engine/nc_test_env.h"
+#include "files/nc_program_reader.h"
+#include "support/cut_check.h"
+#include "support/program_lines.h"
+#include "support/program_words.h"
+
+namespace marvok {
+namespace {
+
+using testing::Block_Skip;
+using testing::Semicolon_Reading;
+
+enum class Codes { Subprogram_Calls, M_Words, Torch_Words };
+
+void Use_Codes(Definition& d, Services& s, Codes codes) {
+    if (codes != Codes::Subprogram_Calls) {
+        d.MetalBeamON = codes == Codes::M_Words ? "M103" : "M3";
+        d.MetalBeamOFF = codes == Codes::M_Words ? "M104" : "M5";
+        d.UseGCordAndSubProgramNoWithBeamOnOff = false;
+    }
+    Set_NCCode_of_BeamONOFF(d, s);
+}
+
+const char* Codes_Name(Codes codes) {
+    return codes == Codes::Subprogram_Calls ? "calls" : codes == Codes::M_Words ? "m103_m104" : "m3_m5";
+}
+
+std::string Program_Of(const Definition& d, const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::string line : lines) {
+        for (const auto& [mark, code] : {std::pair<std::string, std::string>{"{ON}", d.BeamON_NC_Code},
+                                         std::pair<std::string, std::string>{"{OFF}", d.BeamOFF_NC_Code}})
+            for (std::size_t at = line.find(mark); at != std::string::npos; at = line.find(mark))
+                line.replace(at, mark.size(), code);
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+// A straight move, in millimetres.
+struct Move {
+    double X0, Y0, X1, Y1;
+};
+
+struct Returns_Program {
+    const char* name;
+    std::vector<std::string> lines;  // "{ON}" and "{OFF}" stand for the codes in force
+    // Moves no path makes, which the job must not draw.
+    std::vector<Move> not_drawn;
+};
+
+void PrintTo(const Returns_Program& c, std::ostream* out) { *out << c.name; }
+
+const std::vector<Returns_Program>& Returns_Programs() {
+    static const std::vector<Returns_Program> programs{
+        // The body comes back to N50: the blocks between the call and N50
+        // run nowhere, and N50 starts where the body left the tool.
+        {"return_by_m99_p_past_blocks_after_the_call",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2010;", "G01X30.Y10.F1000;", "G00X40.Y40.;",
+          "N50G01X60.Y60.F1000;", "G00X0.Y0.;", "M30;", "O2010;", "G91G01X5.Y0.F1000;", "G90;", "M99P50;"},
+         {{30, 10, 40, 40}, {40, 40, 60, 60}}},
+        {"return_by_m99_p_past_blocks_after_the_call_own_codes",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2010;", "{ON};", "G01X30.Y10.F1000;", "{OFF};",
+          "G00X40.Y40.;", "N50{ON};", "G01X60.Y60.F1000;", "{OFF};", "G00X0.Y0.;", "M30;", "O2010;",
+          "G91G01X5.Y0.F1000;", "G90;", "M99P50;"},
+         {{30, 10, 40, 40}}},
+        // The body comes back to the block after the call by its number:
+        // the beam-on the part needs cannot stand on a line before it.
+        {"return_by_m99_p_to_the_block_after_the_call",
+         {"G90;", "G92X0.Y0.;", "G00X16.Y30.;", "M98P2100;", "N40G01X16.Y35.F2500;", "G01X20.Y35.;",
+          "G01X20.Y50.;", "G01X30.Y50.;", "G01X30.Y40.;", "G01X25.Y40.;", "G01X25.Y35.;", "G00X0.Y0.;", "M30;",
+          "O2100;", "G04P500;", "M99P40;"},
+         {}},
+        {"return_by_m99_p_to_the_block_after_the_call_own_codes",
+         {"G90;", "G92X0.Y0.;", "G00X16.Y30.;", "M98P2100;", "N40G01X16.Y35.F2500;", "G01X20.Y35.;",
+          "G01X20.Y50.;", "{OFF};", "G00X0.Y0.;", "M30;", "O2100;", "{ON};", "G04P500;", "M99P40;"},
+         {}},
+        // A local body that returns by its P, called twice.
+        {"local_body_returning_by_m99_p_called_twice",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M97P800;", "N20G01X20.Y10.F1000;", "G00X30.Y30.;", "M97P900;",
+          "N30G01X40.Y30.;", "G00X0.Y0.;", "M30;", "N800G91G01X2.Y0.;", "G90;", "M99P20;", "N900G04P100;",
+          "M99P30;"},
+         {}},
+        // A jump inside a body: the block it lands on is cut.
+        {"goto_inside_a_body",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M97P700;", "G00X40.Y40.;", "G01X50.Y40.F1000;", "G00X0.Y0.;",
+          "M30;", "N700G91G01X4.Y0.F1000;", "GOTO710;", "G01X0.Y9.;", "N710G01X0.Y3.;", "G90G00;", "M99;"},
+         {}},
+        {"goto_inside_a_body_own_codes",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};", "M97P700;", "{OFF};", "G00X40.Y40.;", "{ON};",
+          "G01X50.Y40.F1000;", "{OFF};", "G00X0.Y0.;", "M30;", "N700G91G01X4.Y0.F1000;", "GOTO710;",
+          "{OFF};", "G01X0.Y9.;", "{ON};", "N710G01X0.Y3.;", "G90;", "M99;"},
+         {}},
+        // A branch inside a body called by its number.
+        {"branch_inside_a_body",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98H100;", "G00X40.Y40.;", "G01X50.Y40.F1000;", "G00X0.Y0.;",
+          "M30;", "N100G91G01X4.Y0.F1000;", "M96P110Q1;", "G01X0.Y9.;", "N110G01X0.Y3.;", "G01X3.Y0.;",
+          "G90G00;", "M99;"},
+         {}},
+        // A body that returns by its P after a jump inside it.
+        {"goto_then_return_by_m99_p",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P3000;", "G01X20.Y20.F1000;", "N60G00X40.Y40.;",
+          "G01X50.Y40.;", "G00X0.Y0.;", "M30;", "O3000;", "G91G01X4.Y0.F1000;", "GOTO10;", "G90;", "M99;",
+          "N10G01X0.Y3.;", "G90;", "M99P60;"},
+         {}},
+        // How often a call runs its body, in its P.
+        {"repeat_count_in_p",
+         {"G90;", "G92X0.Y0.;", "M98P24001;", "G00X0.Y0.;", "M30;", "O4001;", "G00X20.Y60.;",
+          "G91G01X10.Y0.F1000;", "G90;", "M99;"},
+         {}},
+        {"repeat_count_in_p_own_codes",
+         {"G90;", "G92X0.Y0.;", "M98P24001;", "{OFF};", "G00X0.Y0.;", "M30;", "O4001;", "G00X20.Y60.;", "{ON};",
+          "G91G01X10.Y0.F1000;", "G90;", "M99;"},
+         {}},
+        {"repeat_count_in_p_and_l_given",
+         {"G90;", "G92X0.Y0.;", "M98P4001L3;", "G00X0.Y0.;", "M30;", "O4001;", "G00X20.Y60.;",
+          "G91G01X10.Y0.F1000;", "G90;", "M99;"},
+         {}},
+        // A macro call whose P is longer than a program's number: no body
+        // the course can see, nothing after it drawn from where it stood.
+        {"macro_call_of_a_long_p",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G65P24001;", "G01X30.Y10.F1000;", "G00X0.Y0.;", "M30;",
+          "O4001;", "G00X20.Y60.;", "G91G01X10.Y0.F1000;", "G90;", "M99;"},
+         {}},
+    };
+    return programs;
+}
+
+bool Draws(const std::vector<Laser_Data_Type>& steps, const Move& move) {
+    auto near = [](double a, double b) { return std::fabs(a - b) < 0.001; };
+    for (const Laser_Data_Type& step : steps) {
+        if (step.CodeDirectInput || step.ReferenceDirectInput) continue;
+        if (near(step.Start_mm.X, move.X0) && near(step.Start_mm.Y, move.Y0) && near(step.End_mm.X, move.X1) &&
+            near(step.End_mm.Y, move.Y1))
+            return true;
+    }
+    return false;
+}
+
+class Body_Returns : public ::testing::TestWithParam<std::tuple<Returns_Program, Codes>> {};
+
+TEST_P(Body_Returns, CutWhatEveryPathCutsAndDrawNoMoveNonePathMakes) {
+    const auto& [c, codes] = GetParam();
+    testing::NC_Env env;
+    Definition& d = env.d();
+    Use_Codes(d, env.S, codes);
+    const std::string text = Program_Of(d, c.lines);
+    const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, text);
+    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+    for (const Move& move : c.not_drawn)
+        EXPECT_FALSE(Draws(read.Records, move))
+            << "(" << move.X0 << ", " << move.Y0 << ") to (" << move.X1 << ", " << move.Y1 << ")";
+    for (const bool numbered : {false, true}) {
+        SCOPED_TRACE(numbered ? "numbered" : "plain");
+        d.WriteSequenceNo = numbered;
+        const std::string saved = env.Save_Job(read.Records);
+        SCOPED_TRACE(saved);
+        for (const Semicolon_Reading reading : {Semicolon_Reading::Ends_Block, Semicolon_Reading::Begins_Comment}) {
+            SCOPED_TRACE(reading == Semicolon_Reading::Ends_Block ? "';' ends the block" : "';' begins a comment");
+            for (const Block_Skip skip : {Block_Skip::On, Block_Skip::Off}) {
+                SCOPED_TRACE(skip == Block_Skip::On ? "block skip on" : "block skip off");
+                EXPECT_EQ(testing::Check_Two_Truths(d, text, saved, reading, true, skip), std::vector<std::string>{});
+            }
+        }
+        for (const std::string& line : testing::Program_Lines(saved))
+            EXPECT_LE(testing::Count_Code(line, d.BeamON_NC_Code) + testing::Count_Code(line, d.BeamOFF_NC_Code), 1)
+                << line;
+        for (const std::string& number : testing::Named_Numbers(text))
+            EXPECT_TRUE(testing::Leads_A_Line(saved, number)) << "N" << number;
+        const NC_File_Read_Result again = Read_NC_Program_Bytes(d, env.S, saved);
+        ASSERT_TRUE(again.Ok()) << "line " << again.Line << ": " << again.Block;
+        EXPECT_EQ(env.Save_Job(again.Records), saved);
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Body_Returns,
+                         ::testing::Combine(::testing::ValuesIn(Returns_Programs()),
+                                            ::testing::Values(Codes::Subprogram_Calls, Codes::M_Words,
+                                                              Codes::Torch_Words)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    Codes_Name(std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace marvok
