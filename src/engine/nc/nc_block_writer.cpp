@@ -497,8 +497,8 @@ std::size_t Motion_Word_Place(const Definition& d, std::string_view block) {
 // is. A program saved as read runs every such block under the motion it
 // was read under: nothing is written, and only the word in force is looked
 // at. Kept out of line: few typed blocks come past the first look.
-[[gnu::noinline]] void Keep_Drawn_Motion(const Definition& d, const Laser_Data_Type& step, const NC_Modal_State& state,
-                                         int16_t drawn, std::string& block) {
+[[gnu::noinline]] void Keep_Drawn_Motion(const Definition& d, const NC_Modal_State& state, int16_t drawn,
+                                         std::string& block) {
     const std::string& word = Motion_Code_Word(d, drawn);
     if (word.empty() || Same_Code_Word(state.Agroup_Gcode, word)) return;
     if (drawn == Op_Straight_Move && Is_Feed_Word(d, state.Agroup_Gcode)) return;
@@ -520,7 +520,7 @@ bool Write_Text_Step(Definition& d, Services& s, const Laser_Data_Type& step, co
     if (step.CodeDirectInput) {
         const int16_t drawn = Motion_Put_In_Force(step);
         if (drawn >= 0 && !Same_Word(state.Agroup_Gcode, Motion_Code_Word(d, drawn)))
-            Keep_Drawn_Motion(d, step, state, drawn, block);
+            Keep_Drawn_Motion(d, state, drawn, block);
     }
     if (!step.CodeDirectInput || !track) return false;
     if (!machine.Known) track->Known = false;

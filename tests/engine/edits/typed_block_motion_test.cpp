@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -133,6 +134,48 @@ INSTANTIATE_TEST_SUITE_P(Edits, Typed_Block_Motion,
                          ::testing::Combine(::testing::Range<std::size_t>(0, 5), ::testing::ValuesIn(Words),
                                             ::testing::Range<std::size_t>(0, 3), ::testing::Values<int16_t>(0, 1, 2)),
                          Case_Name);
+
+// A typed arc drawn so keeps its turn where the cut before it is deleted
+// and the cut before that, stretched to it, leaves a line in force.
+struct Kept_Case {
+    const char* Name;
+    const char* Before;  // the drawn step before the typed block, deleted
+    const char* Typed;
+    Coordinates_Type Cut_Start, Cut_End;
+    const char* Saved;  // the typed block as the save writes it
+};
+
+std::ostream& operator<<(std::ostream& out, const Kept_Case& c) { return out << c.Name; }
+
+struct Typed_Block_Motion_Word : ::testing::TestWithParam<Kept_Case> {};
+
+TEST_P(Typed_Block_Motion_Word, IsWrittenIntoTheBlock) {
+    const Kept_Case& c = GetParam();
+    Typed_Edit_Env env;
+    Definition& d = env.d();
+    env.Read_As_New_Job({"G90;", "G92X0.Y0.;", "G00X20.Y35.;", d.BeamON_NC_Code + ";", "G01X20.Y50.F2500;", c.Before,
+                         c.Typed, "G01X70.;", d.BeamOFF_NC_Code + ";", "G00X0.Y0.;", "M30;"});
+    if (::testing::Test::HasFatalFailure()) return;
+    const int16_t before = env.Step_From(c.Cut_Start, c.Cut_End);
+    env.Select(before, before);
+    env.Edit_Kind(Edit_Delete);
+
+    env.Palette_Model.cmdOK_Click();
+
+    EXPECT_TRUE(env.Messages.Shown.empty()) << env.Messages.Shown.front().Text;
+    EXPECT_TRUE(env.Saved_Holds(c.Saved)) << env.Saved();
+    env.Expect_Cuts_As_Drawn();
+    env.Expect_Both_Truths_Kept();
+    env.Expect_Consistent();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Typed_Block_Motion_Word,
+    ::testing::Values(Kept_Case{"AClockwiseArc", "G02X30.Y60.R10.;", "X40.Y50.R10.M08;", P(20, 50), P(30, 60),
+                                "G02X40.Y50.R10.M08;"},
+                      Kept_Case{"ACounterClockwiseArc", "G03X30.Y60.R10.;", "X40.Y70.R10.M08;", P(20, 50),
+                                P(30, 60), "G03X40.Y70.R10.M08;"}),
+    testing::Case_Names());
 
 }  // namespace
 }  // namespace marvok
