@@ -10,6 +10,7 @@
 #include "common/numbers/number_format.h"
 #include "engine/nc/nc_arc_words.h"
 #include "engine/nc/nc_block_reader.h"
+#include "engine/nc/nc_course_lines.h"
 #include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_text_step.h"
 #include "engine/nc/nc_words.h"
@@ -461,12 +462,66 @@ bool Moves_From_The_Machine(Definition& d, Services& s, const std::string& block
     }
 }
 
+// Where a motion word goes into a typed block: after its block delete mark
+// and its sequence number, which a control reads first.
+std::size_t Motion_Word_Place(const Definition& d, std::string_view block) {
+    std::size_t k = 0;
+    auto blanks = [&] {
+        while (k < block.size() && (block[k] == ' ' || block[k] == '\t')) ++k;
+    };
+    blanks();
+    if (!d.BlockDeleteWord.empty() && block.substr(k).starts_with(d.BlockDeleteWord)) {
+        k += d.BlockDeleteWord.size();
+        while (k < block.size() && block[k] >= '0' && block[k] <= '9') ++k;
+        blanks();
+    }
+    const std::size_t number_at = k;
+    if (k < block.size() && !d.SequenceNoWord.empty() &&
+        (block[k] == d.SequenceNoWord[0] || block[k] == static_cast<char>(d.SequenceNoWord[0] - 'A' + 'a'))) {
+        ++k;
+        blanks();
+        const std::size_t digits_at = k;
+        while (k < block.size() && block[k] >= '0' && block[k] <= '9') ++k;
+        if (k == digits_at) k = number_at;
+    }
+    return k;
+}
+
+// A typed block that names no motion word moves by the one in force where
+// it runs. Drawn as a cut, an arc or a rapid, it was read under the motion
+// its figure tells; where the blocks now written before it leave another
+// in force (an edit put the editor's joining rapid before a typed cut), the
+// block is written with that motion word in it, so that the machine moves
+// it as the job draws it. A move drawn where a feed is in force may be a
+// feed the program made dark (see Made_With_Beam_Off): it is written as it
+// is. A program saved as read runs every such block under the motion it
+// was read under: nothing is written, and only the word in force is looked
+// at. Kept out of line: few typed blocks come past the first look.
+[[gnu::noinline]] void Keep_Drawn_Motion(const Definition& d, const NC_Modal_State& state, int16_t drawn,
+                                         std::string& block) {
+    const std::string& word = Motion_Code_Word(d, drawn);
+    if (word.empty() || Same_Code_Word(state.Agroup_Gcode, word)) return;
+    if (drawn == Op_Straight_Move && Is_Feed_Word(d, state.Agroup_Gcode)) return;
+    if (state.Parameter_Entry || state.Program_Ended || Reference_Text_Start(d, block)) return;
+    static const NC_Modal_State plain_state;
+    const Normalized_Block normalized(block);
+    const Block_Words words = Read_Block_Words(d, normalized.View(), plain_state, Program_Under_Way,
+                                               Read_NC_Line(block, normalized.Block_End()), Block_Values::Modal);
+    if (Motion_Put_In_Force(words) != Course_Motion_Unchanged || words.Calls) return;
+    block.insert(Motion_Word_Place(d, block), word);
+}
+
 // The block of a typed or reference step. A typed block is followed from
 // where the machine stands (or from the step's start) when a track goes
 // with it: true when its modal words were applied so.
 bool Write_Text_Step(Definition& d, Services& s, const Laser_Data_Type& step, const Machine_Start& machine,
                      std::string& block, NC_Modal_State& state, NC_Writing_Track* track) {
     Text_Step_Block(d, step, block);
+    if (step.CodeDirectInput) {
+        const int16_t drawn = Motion_Put_In_Force(step);
+        if (drawn >= 0 && !Same_Word(state.Agroup_Gcode, Motion_Code_Word(d, drawn)))
+            Keep_Drawn_Motion(d, state, drawn, block);
+    }
     if (!step.CodeDirectInput || !track) return false;
     if (!machine.Known) track->Known = false;
     // A straight move or cut, by far the most typed steps, is written as it
