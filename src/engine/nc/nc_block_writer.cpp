@@ -498,16 +498,26 @@ std::size_t Motion_Word_Place(const Definition& d, std::string_view block) {
 // was read under: nothing is written, and only the word in force is looked
 // at. Kept out of line: few typed blocks come past the first look.
 [[gnu::noinline]] void Keep_Drawn_Motion(const Definition& d, const NC_Modal_State& state, int16_t drawn,
-                                         std::string& block) {
+                                         const Decoded_Line* decoded, std::string& block) {
     const std::string& word = Motion_Code_Word(d, drawn);
     if (word.empty() || Same_Code_Word(state.Agroup_Gcode, word)) return;
     if (drawn == Op_Straight_Move && Is_Feed_Word(d, state.Agroup_Gcode)) return;
-    if (state.Parameter_Entry || state.Program_Ended || Reference_Text_Start(d, block)) return;
-    static const NC_Modal_State plain_state;
-    const Normalized_Block normalized(block);
-    const Block_Words words = Read_Block_Words(d, normalized.View(), plain_state, Program_Under_Way,
-                                               Read_NC_Line(block, normalized.Block_End()), Block_Values::Modal);
-    if (Motion_Put_In_Force(words) != Course_Motion_Unchanged || words.Calls) return;
+    if (state.Parameter_Entry || state.Program_Ended) return;
+    // The job's lines read the block's words already where the block is
+    // the step's text as typed: most blocks that change the motion say so.
+    auto names_its_motion = [&](const Block_Words& words) {
+        return Motion_Put_In_Force(words) != Course_Motion_Unchanged || words.Calls;
+    };
+    if (decoded) {
+        if (names_its_motion(decoded->Words)) return;
+    } else {
+        static const NC_Modal_State plain_state;
+        const Normalized_Block normalized(block);
+        if (names_its_motion(Read_Block_Words(d, normalized.View(), plain_state, Program_Under_Way,
+                                              Read_NC_Line(block, normalized.Block_End()), Block_Values::Modal)))
+            return;
+    }
+    if (Reference_Text_Start(d, block)) return;
     block.insert(Motion_Word_Place(d, block), word);
 }
 
@@ -520,7 +530,9 @@ bool Write_Text_Step(Definition& d, Services& s, const Laser_Data_Type& step, co
     if (step.CodeDirectInput) {
         const int16_t drawn = Motion_Put_In_Force(step);
         if (drawn >= 0 && !Same_Word(state.Agroup_Gcode, Motion_Code_Word(d, drawn)))
-            Keep_Drawn_Motion(d, state, drawn, block);
+            Keep_Drawn_Motion(d, state, drawn,
+                              track && track->Decoded && block == step.CodeDirectStrings ? track->Decoded : nullptr,
+                              block);
     }
     if (!step.CodeDirectInput || !track) return false;
     if (!machine.Known) track->Known = false;
