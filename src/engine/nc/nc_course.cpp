@@ -436,16 +436,20 @@ Set_Map NC_Course::Line_Map(const Walk& walk, std::size_t k, bool before_call) c
 Set_Map NC_Course::Call_Map(const Walk& walk, std::size_t k) const {
     const std::size_t entry = static_cast<std::size_t>(bodies_[static_cast<std::size_t>(body_of_call_[k])].Entry);
     const Suffix& suffix = suffix_[entry];
-    const bool truth = walk.Of != Domain::Beam;
-    const Set_Map unknown = truth ? (walk.Own_Beam ? Set_Map::Constant(Truth_Bit::Lost) : Set_Map::Identity())
-                                  : Set_Map::Constant(Beam_Bit::Unknown);
+    auto unknown = [&] {
+        if (walk.Of == Domain::Beam) return Set_Map::Constant(Beam_Bit::Unknown);
+        return walk.Own_Beam ? Set_Map::Constant(Truth_Bit::Lost) : Set_Map::Identity();
+    };
     // A body followed line by line has no map; one that runs while it is
     // worked out runs itself again.
-    if (Inline(body_of_call_[k])) return unknown;
-    if (suffix.Pending && !suffix.Known[Slot(static_cast<int>(walk.Of))]) return unknown;
+    if (Inline(body_of_call_[k])) return unknown();
+    if (suffix.Pending && !suffix.Known[Slot(static_cast<int>(walk.Of))]) return unknown();
     const Suffix& body = Suffix_Of(walk, entry);
-    if (body.Unknown || !in_region_[entry]) return body.Unknown ? unknown : Set_Map::Identity();
+    if (body.Unknown) return unknown();
+    if (!in_region_[entry]) return Set_Map::Identity();
     const Set_Map& once = body.Map[Slot(static_cast<int>(walk.Of))];
+    // Most calls run their body once.
+    if (lines_[k].Call.Times == 1) return once;
     if (lines_[k].Call.Times == Course_Call::Any_Times) {
         // Run as often as any: what some number of runs leaves. Each set
         // comes round within sixteen runs.
@@ -599,6 +603,8 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
         route(c, back[g], -1);
         for (const auto& [target, set] : back_to[g]) route(c, set, static_cast<int32_t>(target));
     };
+    // Most programs follow no body line by line.
+    const bool any_inline = groups_ > 0;
     add(into.Straight[first], start, first);
     while (!to_take.empty()) {
         const std::size_t k = to_take.back();
@@ -607,7 +613,7 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
         ++visited_;
         const Course_Line& line = lines_[k];
         // A call of a body followed line by line goes on from its returns.
-        const bool call_inline = Inline(body_of_call_[k]);
+        const bool call_inline = any_inline && Inline(body_of_call_[k]);
         const uint8_t run_in =
             line.Stands_Apart || call_inline ? 0 : static_cast<uint8_t>(into.Straight[k] | into.Jumped[k]);
         if (run_in) {
@@ -623,11 +629,11 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
                     add(into.Jumped[static_cast<std::size_t>(target)], jumped, static_cast<std::size_t>(target));
             }
         }
-        const uint8_t body_in = static_cast<uint8_t>(into.Entered[k] | into.Through[k]);
-        if (group_of_line_[k] >= 0) {
+        if (any_inline && group_of_line_[k] >= 0) {
             // A line of a body followed line by line: on to the next, to
             // where its jumps land, and from its return back to every call
             // of the bodies it returns from.
+            const uint8_t body_in = static_cast<uint8_t>(into.Entered[k] | into.Through[k]);
             if (body_in && !call_inline) {
                 const uint8_t out = Apply(walk, k, body_in, false);
                 if (line.Returns) {
@@ -656,8 +662,9 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
                     }
                 }
             }
-        } else if (in_region_[k] && Region_Goes_On(k) && body_in) {
-            add(into.Through[k + 1], Apply(walk, k, body_in, false), k + 1);
+        } else if (in_region_[k] && Region_Goes_On(k)) {
+            const uint8_t body_in = static_cast<uint8_t>(into.Entered[k] | into.Through[k]);
+            if (body_in) add(into.Through[k + 1], Apply(walk, k, body_in, false), k + 1);
         }
         const int32_t b = body_of_call_[k];
         if (b < 0) continue;
