@@ -15,6 +15,7 @@
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc_test_env.h"
 #include "files/nc_program_reader.h"
+#include "support/beam_code_tables.h"
 #include "support/cut_check.h"
 #include "support/program_lines.h"
 #include "support/program_words.h"
@@ -25,32 +26,13 @@ namespace {
 using testing::Block_Skip;
 using testing::Semicolon_Reading;
 
-enum class Codes { Subprogram_Calls, M_Words, Torch_Words };
+using Codes = testing::Beam_Codes;
 
-void Use_Codes(Definition& d, Services& s, Codes codes) {
-    if (codes != Codes::Subprogram_Calls) {
-        d.MetalBeamON = codes == Codes::M_Words ? "M103" : "M3";
-        d.MetalBeamOFF = codes == Codes::M_Words ? "M104" : "M5";
-        d.UseGCordAndSubProgramNoWithBeamOnOff = false;
-    }
-    Set_NCCode_of_BeamONOFF(d, s);
-}
+void Use_Codes(Definition& d, Services& s, Codes codes) { testing::Use_Beam_Codes(d, s, codes); }
 
-const char* Codes_Name(Codes codes) {
-    return codes == Codes::Subprogram_Calls ? "calls" : codes == Codes::M_Words ? "m103_m104" : "m3_m5";
-}
+const char* Codes_Name(Codes codes) { return testing::Beam_Codes_Name(codes); }
 
-std::string Program_Of(const Definition& d, const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::string line : lines) {
-        for (const auto& [mark, code] : {std::pair<std::string, std::string>{"{ON}", d.BeamON_NC_Code},
-                                         std::pair<std::string, std::string>{"{OFF}", d.BeamOFF_NC_Code}})
-            for (std::size_t at = line.find(mark); at != std::string::npos; at = line.find(mark))
-                line.replace(at, mark.size(), code);
-        text += line + "\r\n";
-    }
-    return text;
-}
+std::string Program_Of(const Definition& d, const std::vector<std::string>& lines) { return testing::With_Codes(d, lines); }
 
 // A straight move, in millimetres.
 struct Move {

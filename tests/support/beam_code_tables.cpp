@@ -19,6 +19,12 @@ const char* Beam_Codes_Name(Beam_Codes codes) {
     return codes == Beam_Codes::Subprogram_Calls ? "calls" : codes == Beam_Codes::M_Words ? "m103_m104" : "m3_m5";
 }
 
+const char* Beam_Codes_Camel_Name(Beam_Codes codes) {
+    return codes == Beam_Codes::Subprogram_Calls ? "BuiltInCalls"
+           : codes == Beam_Codes::M_Words        ? "MWords"
+                                                 : "TorchWords";
+}
+
 std::string With_Codes(const Definition& d, const std::vector<std::string>& lines) {
     std::string text;
     for (std::string line : lines) {

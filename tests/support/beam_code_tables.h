@@ -12,12 +12,16 @@
 namespace marvok::testing {
 
 enum class Beam_Codes { Subprogram_Calls, M_Words, Torch_Words };
+inline constexpr Beam_Codes All_Beam_Codes[] = {Beam_Codes::Subprogram_Calls, Beam_Codes::M_Words,
+                                                 Beam_Codes::Torch_Words};
 
 // Puts the codes in force as the settings would.
 void Use_Beam_Codes(Definition& d, Services& s, Beam_Codes codes);
 
-// The name of a table in a test case's name.
+// The name of a table in a test case's name: in snake case, or in camel
+// case for the edit tests.
 const char* Beam_Codes_Name(Beam_Codes codes);
+const char* Beam_Codes_Camel_Name(Beam_Codes codes);
 
 // The lines, each ended by CR LF, with "{ON}" and "{OFF}" put as the codes
 // in force.

@@ -31,6 +31,7 @@
 #include "engine/insert_test_env.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/typed_edit_env.h"
+#include "support/beam_code_tables.h"
 #include "support/case_names.h"
 
 namespace marvok {
@@ -39,14 +40,7 @@ namespace {
 using testing::P;
 using testing::Typed_Edit_Env;
 
-struct Beam_Codes {
-    const char* Name;
-    // Empty: the built-in calls.
-    const char* On;
-    const char* Off;
-};
-
-std::ostream& operator<<(std::ostream& out, const Beam_Codes& c) { return out << c.Name; }
+using testing::Beam_Codes;
 
 // "ON;" and "OFF;" stand for the program's beam codes.
 const std::vector<std::string> Shift_Program = {"G90;", "G92X0.Y0.;", "G00X30.Y20.;", "ON;", "G01X40.Y20.F1000;",
@@ -264,12 +258,7 @@ TEST_P(Edit_Keeping_Cuts, IsRefusedBeforeAnyQuestionOrKeepsBothTruths) {
     const auto& [row, codes] = GetParam();
     Typed_Edit_Env env;
     Definition& d = env.d();
-    if (codes.On[0] != '\0') {
-        d.MetalBeamON = codes.On;
-        d.MetalBeamOFF = codes.Off;
-        d.UseGCordAndSubProgramNoWithBeamOnOff = false;
-    }
-    Set_NCCode_of_BeamONOFF(d, env.S);
+    testing::Use_Beam_Codes(d, env.S, codes);
     std::vector<std::string> program = *row.Program;
     for (std::string& line : program) {
         if (line == "ON;") line = d.BeamON_NC_Code + ";";
@@ -314,11 +303,9 @@ TEST_P(Edit_Keeping_Cuts, IsRefusedBeforeAnyQuestionOrKeepsBothTruths) {
 
 INSTANTIATE_TEST_SUITE_P(Edits, Edit_Keeping_Cuts,
                          ::testing::Combine(::testing::ValuesIn(Rows()),
-                                            ::testing::Values(Beam_Codes{"BuiltInCalls", "", ""},
-                                                              Beam_Codes{"MWords", "M103", "M104"},
-                                                              Beam_Codes{"TorchWords", "M3", "M5"})),
+                                            ::testing::ValuesIn(testing::All_Beam_Codes)),
                          [](const ::testing::TestParamInfo<std::tuple<Refusal_Row, Beam_Codes>>& info) {
-                             return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
+                             return std::string(std::get<0>(info.param).Name) + "_" + testing::Beam_Codes_Camel_Name(std::get<1>(info.param));
                          });
 
 }  // namespace

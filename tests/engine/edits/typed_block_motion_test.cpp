@@ -15,6 +15,7 @@
 
 #include "engine/nc/nc_modal_state.h"
 #include "engine/typed_edit_env.h"
+#include "support/beam_code_tables.h"
 #include "support/case_names.h"
 #include "support/cut_check.h"
 
@@ -24,13 +25,6 @@ namespace {
 using testing::P;
 using testing::Semicolon_Reading;
 using testing::Typed_Edit_Env;
-
-struct Beam_Codes {
-    const char* Name;
-    // Empty: the built-in calls.
-    const char* On;
-    const char* Off;
-};
 
 struct Edit {
     const char* Name;
@@ -71,7 +65,7 @@ const std::vector<Edit>& Edits() {
 
 const char* const Words[] = {"M08", "S100", "T1", "H1", "D1", "M88"};
 
-const Beam_Codes Codes[] = {{"BuiltInCalls", "", ""}, {"MWords", "M103", "M104"}, {"TorchWords", "M3", "M5"}};
+constexpr const auto& Codes = testing::All_Beam_Codes;
 
 using Case = std::tuple<std::size_t, const char*, std::size_t, int16_t>;
 
@@ -80,15 +74,10 @@ struct Typed_Block_Motion : ::testing::TestWithParam<Case> {};
 TEST_P(Typed_Block_Motion, RunsUnderTheMotionItWasDrawnWith) {
     const auto& [edit_at, word, codes_at, join] = GetParam();
     const Edit& edit = Edits()[edit_at];
-    const Beam_Codes& codes = Codes[codes_at];
+    const testing::Beam_Codes codes = Codes[codes_at];
     Typed_Edit_Env env;
     Definition& d = env.d();
-    if (codes.On[0] != '\0') {
-        d.MetalBeamON = codes.On;
-        d.MetalBeamOFF = codes.Off;
-        d.UseGCordAndSubProgramNoWithBeamOnOff = false;
-    }
-    Set_NCCode_of_BeamONOFF(d, env.S);
+    testing::Use_Beam_Codes(d, env.S, codes);
     for (int16_t kind = 0; kind < Edit_Kind_Count; ++kind) {
         d.EditEndPointAdjust_code[static_cast<std::size_t>(kind)] = join;
         d.EditStartPointAdjust_code[static_cast<std::size_t>(kind)] = join;
@@ -126,8 +115,8 @@ TEST_P(Typed_Block_Motion, RunsUnderTheMotionItWasDrawnWith) {
 std::string Case_Name(const ::testing::TestParamInfo<Case>& info) {
     const std::size_t edit_at = std::get<0>(info.param);
     const std::size_t codes_at = std::get<2>(info.param);
-    return std::string(Edits()[edit_at].Name) + "_" + std::get<1>(info.param) + "_" + Codes[codes_at].Name + "_Join" +
-           std::to_string(std::get<3>(info.param));
+    return std::string(Edits()[edit_at].Name) + "_" + std::get<1>(info.param) + "_" +
+           testing::Beam_Codes_Camel_Name(Codes[codes_at]) + "_Join" + std::to_string(std::get<3>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, Typed_Block_Motion,
