@@ -19,12 +19,10 @@
 #include "support/cut_check.h"
 #include "support/program_lines.h"
 #include "support/program_words.h"
+#include "support/saved_program_checks.h"
 
 namespace marvok {
 namespace {
-
-using testing::Block_Skip;
-using testing::Semicolon_Reading;
 
 using Codes = testing::Beam_Codes;
 
@@ -152,18 +150,7 @@ TEST_P(Body_Returns, CutWhatEveryPathCutsAndDrawNoMoveNonePathMakes) {
         d.WriteSequenceNo = numbered;
         const std::string saved = env.Save_Job(read.Records);
         SCOPED_TRACE(saved);
-        for (const Semicolon_Reading reading : {Semicolon_Reading::Ends_Block, Semicolon_Reading::Begins_Comment}) {
-            SCOPED_TRACE(reading == Semicolon_Reading::Ends_Block ? "';' ends the block" : "';' begins a comment");
-            for (const Block_Skip skip : {Block_Skip::On, Block_Skip::Off}) {
-                SCOPED_TRACE(skip == Block_Skip::On ? "block skip on" : "block skip off");
-                EXPECT_EQ(testing::Check_Two_Truths(d, text, saved, reading, true, skip), std::vector<std::string>{});
-            }
-        }
-        for (const std::string& line : testing::Program_Lines(saved))
-            EXPECT_LE(testing::Count_Code(line, d.BeamON_NC_Code) + testing::Count_Code(line, d.BeamOFF_NC_Code), 1)
-                << line;
-        for (const std::string& number : testing::Named_Numbers(text))
-            EXPECT_TRUE(testing::Leads_A_Line(saved, number)) << "N" << number;
+        testing::Expect_Save_Keeps_The_Program(d, text, saved);
         const NC_File_Read_Result again = Read_NC_Program_Bytes(d, env.S, saved);
         ASSERT_TRUE(again.Ok()) << "line " << again.Line << ": " << again.Block;
         EXPECT_EQ(env.Save_Job(again.Records), saved);

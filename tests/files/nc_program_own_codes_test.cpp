@@ -22,16 +22,10 @@
 #include "support/cut_check.h"
 #include "support/program_lines.h"
 #include "support/program_words.h"
+#include "support/saved_program_checks.h"
 
 namespace marvok {
 namespace {
-
-using testing::Block_Skip;
-using testing::Check_Two_Truths;
-using testing::Count_Code;
-using testing::Leads_A_Line;
-using testing::Named_Numbers;
-using testing::Semicolon_Reading;
 
 using Codes = testing::Beam_Codes;
 
@@ -175,16 +169,7 @@ TEST_P(Own_Codes_Saved, KeepWhatEveryPathCutsAndSettle) {
         d.WriteSequenceNo = numbered;
         const std::string saved = env.Save_Job(read.Records);
         SCOPED_TRACE(saved);
-        for (const Semicolon_Reading reading : {Semicolon_Reading::Ends_Block, Semicolon_Reading::Begins_Comment}) {
-            SCOPED_TRACE(reading == Semicolon_Reading::Ends_Block ? "';' ends the block" : "';' begins a comment");
-            for (const Block_Skip skip : {Block_Skip::On, Block_Skip::Off}) {
-                SCOPED_TRACE(skip == Block_Skip::On ? "block skip on" : "block skip off");
-                EXPECT_EQ(Check_Two_Truths(d, text, saved, reading, true, skip), std::vector<std::string>{});
-            }
-        }
-        for (const std::string& line : testing::Program_Lines(saved))
-            EXPECT_LE(Count_Code(line, d.BeamON_NC_Code) + Count_Code(line, d.BeamOFF_NC_Code), 1) << line;
-        for (const std::string& number : Named_Numbers(text)) EXPECT_TRUE(Leads_A_Line(saved, number)) << "N" << number;
+        testing::Expect_Save_Keeps_The_Program(d, text, saved);
         if (c.saved_as_read && !numbered) {
             std::vector<std::string> as_read = testing::Program_Lines(text);
             while (!as_read.empty() && as_read.back().empty()) as_read.pop_back();
