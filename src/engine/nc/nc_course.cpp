@@ -520,10 +520,49 @@ const NC_Course::Suffix& NC_Course::Suffix_Of(const Walk& walk, std::size_t k) c
 // Every path from the program's start, and from each call into each body
 // it enters, followed until no line is brought more than it has: a line is
 // taken again only where a set it is brought grows, and sets only grow.
+// A program that leaves the order its lines stand in nowhere is its run:
+// each line taken once, in its order, from line `first`.
+void NC_Course::Solve_In_Order(const Walk& walk, Arrivals& into, std::size_t first, uint8_t start) const {
+    const std::size_t n = lines_.Size();
+    const bool beam = walk.Of == Domain::Beam;
+    uint8_t carry = start;
+    for (std::size_t k = first; k < n && carry; ++k) {
+        if (lines_[k].Stands_Apart) continue;
+        ++visited_;
+        into.Straight[k] = carry;
+        // A step drawn from its figure, or a line that runs nothing,
+        // told here at once (as Apply tells it).
+        uint8_t out;
+        const bool dropped = walk.Drop && k < walk.Drop->size() && (*walk.Drop)[k];
+        switch (dropped ? Quick::Other : quick_[k]) {
+            case Quick::Passes: out = carry; break;
+            case Quick::Drawn_Cut:
+                out = beam ? ((carry & ~Beam_Bit::On) ? Beam_Bit::On : carry)
+                           : static_cast<uint8_t>(((carry & Truth_Bit::On) ? Truth_Bit::On : 0) |
+                                                  ((carry & ~Truth_Bit::On) ? Truth_Bit::Unset : 0));
+                break;
+            case Quick::Drawn_Move:
+                out = beam && (carry & (Beam_Bit::On | Beam_Bit::Unknown)) ? Beam_Bit::Off : carry;
+                break;
+            case Quick::Code_On: out = beam ? Beam_Bit::On : Truth_Bit::On; break;
+            case Quick::Code_Off: out = beam ? Beam_Bit::Off : Truth_Bit::Off; break;
+            default: out = Apply(walk, k, carry, false); break;
+        }
+        carry = Run_Goes_On_After(k) ? out : 0;
+    }
+}
+
 void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
     const std::size_t n = lines_.Size();
     into.Resize(n);
     if (n == 0) return;
+    std::size_t first = 0;
+    while (first < n && lines_[first].Stands_Apart) ++first;
+    if (first == n) return;
+    if (bodies_.empty() && !lines_.Has_Edges()) {
+        Solve_In_Order(walk, into, first, start);
+        return;
+    }
     std::vector<uint32_t> to_take;
     std::vector<uint8_t> queued(n, 0);
     std::vector<uint8_t> entered(bodies_.size(), 0);
@@ -535,40 +574,6 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
             to_take.push_back(static_cast<uint32_t>(line));
         }
     };
-    std::size_t first = 0;
-    while (first < n && lines_[first].Stands_Apart) ++first;
-    if (first == n) return;
-    // A program that leaves the order its lines stand in nowhere is its run:
-    // each line taken once, in its order.
-    if (bodies_.empty() && !lines_.Has_Edges()) {
-        const bool beam = walk.Of == Domain::Beam;
-        uint8_t carry = start;
-        for (std::size_t k = first; k < n && carry; ++k) {
-            if (lines_[k].Stands_Apart) continue;
-            ++visited_;
-            into.Straight[k] = carry;
-            // A step drawn from its figure, or a line that runs nothing,
-            // told here at once (as Apply tells it).
-            uint8_t out;
-            const bool dropped = walk.Drop && k < walk.Drop->size() && (*walk.Drop)[k];
-            switch (dropped ? Quick::Other : quick_[k]) {
-                case Quick::Passes: out = carry; break;
-                case Quick::Drawn_Cut:
-                    out = beam ? ((carry & ~Beam_Bit::On) ? Beam_Bit::On : carry)
-                               : static_cast<uint8_t>(((carry & Truth_Bit::On) ? Truth_Bit::On : 0) |
-                                                      ((carry & ~Truth_Bit::On) ? Truth_Bit::Unset : 0));
-                    break;
-                case Quick::Drawn_Move:
-                    out = beam && (carry & (Beam_Bit::On | Beam_Bit::Unknown)) ? Beam_Bit::Off : carry;
-                    break;
-                case Quick::Code_On: out = beam ? Beam_Bit::On : Truth_Bit::On; break;
-                case Quick::Code_Off: out = beam ? Beam_Bit::Off : Truth_Bit::Off; break;
-                default: out = Apply(walk, k, carry, false); break;
-            }
-            carry = Run_Goes_On_After(k) ? out : 0;
-        }
-        return;
-    }
     // What the returns of each group of bodies followed line by line bring
     // back: to the line after each call, and to each block an M99 P names.
     std::vector<uint8_t> back(groups_, 0);

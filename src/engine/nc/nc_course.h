@@ -217,6 +217,7 @@ private:
     const Suffix& Suffix_Of(const Walk& walk, std::size_t k) const;
     Set_Map Call_Map(const Walk& walk, std::size_t k) const;
     void Solve(const Walk& walk, Arrivals& into, uint8_t start) const;
+    void Solve_In_Order(const Walk& walk, Arrivals& into, std::size_t first, uint8_t start) const;
     Walk Walk_Of(Domain domain) const;
     void Index_Landings();
     const Block_Beam_Facts& Facts_In(const Job_Asked& job, std::size_t k) const {
