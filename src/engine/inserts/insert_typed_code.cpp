@@ -21,7 +21,8 @@
 #include "engine/nc/nc_beam_rule.h"
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_block_words.h"
-#include "engine/nc/nc_modal_scan.h"
+#include "engine/nc/nc_job_view.h"
+#include "engine/nc/nc_tool_course.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 
@@ -71,6 +72,22 @@ std::optional<Seam_Plan> Seam_Before_Text(const Definition& d, int16_t before_mo
     return Plan_Seam_Before(d, d.Laser_Data_Target_Point, at, before_mode, false);
 }
 
+// The modes a typed block is read under where it is stored.
+struct Typed_Modes {
+    NC_Modal_State State;
+    bool Own_Beam = false;
+};
+
+Typed_Modes Modes_Of(const Seam_Tool_Knowledge& known) { return {known.Modes_Before, known.Own_Beam}; }
+
+// The modes after step `after`, the course of the job followed there.
+Typed_Modes Modes_After(Definition& d, Services& s, int16_t after) {
+    const Job_View view(d);
+    Tool_Course course(d, s, view);
+    course.Follow_To(after);
+    return {course.Modes(), course.Own_Beam()};
+}
+
 // The beam a typed block is read with where it is stored.
 enum class Typed_Beam {
     As_The_Job_Has_It,  // as the blocks before it leave it
@@ -82,12 +99,17 @@ enum class Typed_Beam {
 // point, under the modal state there. A joining move's block puts its
 // motion word in force, so a typed block without a motion word of its own
 // moves the tool the way the joining move does.
-Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Coordinates_Type& at, const std::string& code,
-                                 const std::optional<Seam_Plan>& seam_before, bool& convert_error_flag,
-                                 Block_Read_Errors errors, NC_Reading_Track& track,
+// The modes are the reader's where the course of the job brings it to the
+// insertion point (see Tool_Course::Modes): after a call, those its body
+// leaves. Where the reader does not know one the block needs (the motion
+// where paths bring different ones, the tool), it reads the block as typed
+// code with no path, as it reads the program.
+Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Typed_Modes& modes, const Coordinates_Type& at,
+                                 const std::string& code, const std::optional<Seam_Plan>& seam_before,
+                                 bool& convert_error_flag, Block_Read_Errors errors, NC_Reading_Track& track,
                                  Typed_Beam beam = Typed_Beam::As_The_Job_Has_It) {
-    NC_Modal_State state;
-    ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, d.Laser_Data_Target_Point, state);
+    NC_Modal_State state = modes.State;
+    track.Own_Beam = modes.Own_Beam;
     if (seam_before && seam_before->Closing == Seam_Closing::Joining_Move)
         state.Agroup_Gcode = Code_Word(d.GCord_Table, d.G00_Index);
     if (beam != Typed_Beam::As_The_Job_Has_It) {
@@ -101,12 +123,12 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Coordinates_T
 // operator to take instead of the typed code: the step the block gives
 // with the beam on, when that is a straight cut the reader converts and
 // whose words a move carries too (no feed speed, no exact stop).
-std::optional<Laser_Data_Type> Plain_Move_Of_Dark_Feed(Definition& d, Services& s, const Coordinates_Type& at,
-                                                       const std::string& code,
+std::optional<Laser_Data_Type> Plain_Move_Of_Dark_Feed(Definition& d, Services& s, const Typed_Modes& modes,
+                                                       const Coordinates_Type& at, const std::string& code,
                                                        const std::optional<Seam_Plan>& seam_before) {
     bool convert_error_flag = false;
     NC_Reading_Track track;
-    Laser_Data_Type move = Read_Typed_Block(d, s, at, code, seam_before, convert_error_flag,
+    Laser_Data_Type move = Read_Typed_Block(d, s, modes, at, code, seam_before, convert_error_flag,
                                            Block_Read_Errors::Silent, track, Typed_Beam::On);
     if (convert_error_flag || move.CodeDirectInput || move.ReferenceDirectInput || move.Operation != Op_Straight_Cut)
         return std::nullopt;
@@ -241,17 +263,19 @@ std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Co
     bool convert_error_flag = false;
     NC_Reading_Track track;
     const Laser_Data_Type step =
-        Read_Typed_Block(d, s, at, typed_text, Seam_Before_Text(d, details_BeforeEndStart_mode, at),
-                         convert_error_flag, Block_Read_Errors::Silent, track);
+        Read_Typed_Block(d, s, Modes_After(d, s, d.Laser_Data_Target_Point), at, typed_text,
+                         Seam_Before_Text(d, details_BeforeEndStart_mode, at), convert_error_flag,
+                         Block_Read_Errors::Silent, track);
     if (convert_error_flag) return std::nullopt;
     if (auto unfollowed = Unfollowed_Move_Fault(track)) return unfollowed;
     if (const auto fault = Find_Unsavable_Step_Value(step)) return fault->Description();
     return std::nullopt;
 }
 
-std::optional<Typed_Code_Reach> Typed_Code_Reach_After(Definition& d, Services& s, int16_t after,
+std::optional<Typed_Code_Reach> Typed_Code_Reach_After(Definition& d, Services& s, const Seam_Tool_Knowledge& known,
                                                        const Coordinates_Type& at, const std::string& typed_text,
                                                        int16_t details_BeforeEndStart_mode) {
+    const int16_t after = static_cast<int16_t>(known.First - 1);
     // The reading looks at the steps up to the target: it stands where the
     // code would go in for as long as it reads.
     const int16_t target = d.Laser_Data_Target_Point;
@@ -259,8 +283,9 @@ std::optional<Typed_Code_Reach> Typed_Code_Reach_After(Definition& d, Services& 
     bool convert_error_flag = false;
     NC_Reading_Track track;
     const Laser_Data_Type step =
-        Read_Typed_Block(d, s, at, Upper_Case(typed_text), Seam_Before_Text(d, details_BeforeEndStart_mode, at),
-                         convert_error_flag, Block_Read_Errors::Silent, track);
+        Read_Typed_Block(d, s, Modes_Of(known), at, Upper_Case(typed_text),
+                         Seam_Before_Text(d, details_BeforeEndStart_mode, at), convert_error_flag,
+                         Block_Read_Errors::Silent, track);
     d.Laser_Data_Target_Point = target;
     if (convert_error_flag) return std::nullopt;
     return Typed_Code_Reach{step.End_mm, Has_Path(step.Operation)};
@@ -268,11 +293,11 @@ std::optional<Typed_Code_Reach> Typed_Code_Reach_After(Definition& d, Services& 
 
 // ---- A feed made with the beam off ----------------------------------------------------------------
 
-std::optional<std::string> Dark_Feed_Block(Definition& d, Services& s, int16_t index) {
+std::optional<std::string> Dark_Feed_Block(Definition& d, Services& s, const Seam_Tool_Knowledge& known) {
+    const int16_t index = known.First;
     const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(index)];
     if (!step.CodeDirectInput || step.ReferenceDirectInput || Draws_A_Cut(step)) return std::nullopt;
-    NC_Modal_State state;
-    ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, static_cast<int16_t>(index - 1), state);
+    NC_Modal_State state = known.Modes_Before;
     state.Now_BeamON = true;
     state.Beam_Known = true;
     bool convert_error_flag = false;
@@ -331,8 +356,9 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
         frame.Replaced_Dark_Feed && Same_But_For_Coordinates(*frame.Replaced_Dark_Feed, code);
     bool convert_error_flag = false;
     NC_Reading_Track track;
+    const Typed_Modes modes = Modes_Of(frame.Seam_Knowledge());
     Laser_Data_Type step =
-        Read_Typed_Block(d, s, at, code, seam_before, convert_error_flag, Block_Read_Errors::Told, track,
+        Read_Typed_Block(d, s, modes, at, code, seam_before, convert_error_flag, Block_Read_Errors::Told, track,
                          keeps_beam_off ? Typed_Beam::Off : Typed_Beam::As_The_Job_Has_It);
     if (convert_error_flag) {
         Report_Conversion_Failed(frame);
@@ -343,9 +369,11 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
         return Insert_Branch_Outcome::Failed;
     }
     // The step after is joined to where the new step ends; one drawn with a
-    // path starts where the tool stands.
-    const bool path =
-        Has_Path(step.Operation) && !(seam_before && seam_before->Closing == Seam_Closing::Joining_Move);
+    // path starts where the tool stands. A block that moves the tool where
+    // the reader keeps it with no path (in a frame it cannot place, say)
+    // moves it from there all the same.
+    const bool moves = Has_Path(step.Operation) || (track.Motion && track.Motion->Moves);
+    const bool path = moves && !(seam_before && seam_before->Closing == Seam_Closing::Joining_Move);
     if (const auto stop = frame.Seams_Stop(false, at, step.End_mm, path)) return *stop;
     Laser_Data_Type typed = step;
     typed.CodeDirectInput = true;
@@ -360,7 +388,7 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
     // converts to the straight move it is.
     std::optional<Laser_Data_Type> converted;
     if (keeps_beam_off) {
-        converted = Plain_Move_Of_Dark_Feed(d, s, at, code, seam_before);
+        converted = Plain_Move_Of_Dark_Feed(d, s, modes, at, code, seam_before);
     } else {
         if (frame.Replaced_Dark_Feed && Draws_A_Cut(step))
             Tell_Feed_Becomes_A_Cut(frame, *frame.Replaced_Dark_Feed, code, step);
