@@ -72,6 +72,10 @@ std::optional<Seam_Plan> Seam_Before_Text(const Definition& d, int16_t before_mo
     return Plan_Seam_Before(d, d.Laser_Data_Target_Point, at, before_mode, false);
 }
 
+bool Joined_Before(const std::optional<Seam_Plan>& seam_before) {
+    return seam_before && seam_before->Closing == Seam_Closing::Joining_Move;
+}
+
 // The modes a typed block is read under where it is stored.
 struct Typed_Modes {
     NC_Modal_State State;
@@ -110,8 +114,10 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Typed_Modes& 
                                  Typed_Beam beam = Typed_Beam::As_The_Job_Has_It) {
     NC_Modal_State state = modes.State;
     track.Own_Beam = modes.Own_Beam;
-    if (seam_before && seam_before->Closing == Seam_Closing::Joining_Move)
+    if (Joined_Before(seam_before)) {
         state.Agroup_Gcode = Code_Word(d.GCord_Table, d.G00_Index);
+        state.Motion_Known = true;
+    }
     if (beam != Typed_Beam::As_The_Job_Has_It) {
         state.Now_BeamON = beam == Typed_Beam::On;
         state.Beam_Known = true;
@@ -167,6 +173,23 @@ void Tell_Feed_Becomes_A_Cut(Insert_Frame& frame, const std::string& old_code, c
 std::optional<std::string> Unfollowed_Move_Fault(const NC_Reading_Track& track) {
     if (track.Unfollowed_Word.empty()) return std::nullopt;
     return Unfollowed_Move_Text(track.Unfollowed_Word);
+}
+
+// A typed block naming no motion word of its own that moves the tool where
+// the course brings no one motion (after a call of a body the program does
+// not hold, where paths bring different ones) would be drawn, and its end
+// joined, by a guess: it is refused as a move the reader cannot follow,
+// where the reader places the tool in a frame it knows (elsewhere the
+// joins refuse it, naming where the tool was lost).
+std::optional<std::string> Unknown_Motion_Fault(const Typed_Modes& modes, bool joined_before,
+                                                const NC_Reading_Track& track, const Laser_Data_Type& step,
+                                                const std::string& code) {
+    const NC_Modal_State& state = modes.State;
+    if (state.Motion_Known || joined_before || !state.Knows_Tool() || !state.Frame_Known) return std::nullopt;
+    if (!track.Motion || !track.Motion->Moves || Has_Path(step.Operation)) return std::nullopt;
+    std::string block = code;
+    while (!block.empty() && block.back() == ';') block.pop_back();
+    return Unfollowed_Move_Text(block);
 }
 
 void Report_Typed_Code_Fault(Insert_Frame& frame, const std::string& description) {
@@ -262,12 +285,14 @@ std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Co
                                             const std::string& typed_text, int16_t details_BeforeEndStart_mode) {
     bool convert_error_flag = false;
     NC_Reading_Track track;
-    const Laser_Data_Type step =
-        Read_Typed_Block(d, s, Modes_After(d, s, d.Laser_Data_Target_Point), at, typed_text,
-                         Seam_Before_Text(d, details_BeforeEndStart_mode, at), convert_error_flag,
-                         Block_Read_Errors::Silent, track);
+    const Typed_Modes modes = Modes_After(d, s, d.Laser_Data_Target_Point);
+    const std::optional<Seam_Plan> seam_before = Seam_Before_Text(d, details_BeforeEndStart_mode, at);
+    const Laser_Data_Type step = Read_Typed_Block(d, s, modes, at, typed_text, seam_before, convert_error_flag,
+                                                  Block_Read_Errors::Silent, track);
     if (convert_error_flag) return std::nullopt;
     if (auto unfollowed = Unfollowed_Move_Fault(track)) return unfollowed;
+    if (auto unknown = Unknown_Motion_Fault(modes, Joined_Before(seam_before), track, step, Upper_Case(typed_text)))
+        return unknown;
     if (const auto fault = Find_Unsavable_Step_Value(step)) return fault->Description();
     return std::nullopt;
 }
@@ -366,6 +391,10 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
     }
     if (const auto unfollowed = Unfollowed_Move_Fault(track)) {
         Report_Typed_Code_Fault(frame, *unfollowed);
+        return Insert_Branch_Outcome::Failed;
+    }
+    if (const auto unknown = Unknown_Motion_Fault(modes, Joined_Before(seam_before), track, step, code)) {
+        Report_Typed_Code_Fault(frame, *unknown);
         return Insert_Branch_Outcome::Failed;
     }
     // The step after is joined to where the new step ends; one drawn with a
