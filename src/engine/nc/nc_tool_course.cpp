@@ -156,8 +156,9 @@ bool Tool_Course::Passed_Over(const Laser_Data_Type& step) {
     }
     if (step.CodeDirectInput || !plain_ || read_every_block_) return false;
     if (step.Operation != Op_Circle_Cut) motion_step_ = &step;
-    Note_Lit(0);
-    if (Draws_A_Cut(step)) lit_by_cut_ = true;
+    // A step of the editor's own that is no rapid is a drawn cut.
+    lit_by_cut_ |= step.Operation > Op_Straight_Move && step.Operation <= Op_Circle_Cut;
+    next_truth_ = 0;
     drawn_pending_ = true;
     beam_lost_ = knowledge_.Beam_Lost = false;
     knowledge_.Moved = true;
