@@ -4,7 +4,9 @@
 // program read draws them, not in those the lines before the call name.
 // A block naming no motion word after the call feeds as the body left it;
 // the save cuts what the machine cuts, and is written the same at the next
-// save. Each is tried under the built-in calls, M103/M104 and M3/M5.
+// save. Where nothing tells the motion the call leaves (a body the program
+// does not hold), typed code that would move by it is refused. Each is
+// tried under the built-in calls, M103/M104 and M3/M5.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,12 +16,12 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/typed_edit_env.h"
 #include "engine/insert_test_env.h"
+#include "engine/nc/nc_beam_rule.h"
+#include "engine/typed_edit_env.h"
 #include "support/beam_code_tables.h"
 #include "support/program_lines.h"
 #include "support/saved_program_checks.h"
-#include "engine/nc/nc_beam_rule.h"
 
 namespace marvok {
 namespace {
