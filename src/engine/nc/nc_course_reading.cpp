@@ -25,9 +25,20 @@ Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& star
             modal_.Motion_Known = false;
         track_.Truth = course_->Truth_At(k);
         track_.Straight_Truth = course_->Straight_Truth_At(k);
-        track_.Call_Motion = course_->Motion_After_Call(k);
-        // A body's M99 P comes back here from where no drawing names.
-        if (course_->Returned_To(k)) modal_.Position_Known = false;
+        // ... and different distance modes or units: read as a mode not
+        // known until a word names it.
+        if (course_->Absolute_Differs(k)) modal_.Foreign_Modes |= Foreign_Distance_Unknown;
+        if (course_->Inch_Differs(k)) modal_.Foreign_Modes |= Foreign_Inch_Values;
+        const Course_Modes after_call = course_->Modes_After_Call(k);
+        track_.Call_Motion = after_call.Motion;
+        track_.Call_Absolute = after_call.Absolute;
+        track_.Call_Inch = after_call.Inch;
+        // A body's M99 P comes back here from where no drawing names, with
+        // the modes the body left, not those of the line before.
+        if (course_->Returned_To(k)) {
+            modal_.Position_Known = false;
+            Take_Course_Modes(course_->Modes_At(k), modal_);
+        }
     }
     const Decoded_Line* decoded = lines_ ? lines_->Words_Of(k) : nullptr;
     if (!decoded || modal_.Parameter_Entry || !decoded->Fits(modal_, track_.Progress)) ++lines_decoded_;
