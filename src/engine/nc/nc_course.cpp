@@ -787,8 +787,11 @@ Course_Modes NC_Course::Modes_Of(Walk_Set set) {
 
 Course_Modes NC_Course::Modes_At(std::size_t k) const {
     if (k >= motion_.Straight.size()) return {};
-    Course_Modes modes = Modes_Of(motion_.All(k));
-    modes.Motion = Course_Motion_Unchanged;
+    const Walk_Set set = motion_.All(k);
+    Course_Modes modes = Modes_Of(set);
+    modes.Motion = Course_Motion_Unknown;
+    for (const int16_t operation : {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CW, Op_Arc_CCW})
+        if ((set & Motions) == Motion_Bit(operation)) modes.Motion = operation;
     return modes;
 }
 

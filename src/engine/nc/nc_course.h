@@ -97,10 +97,10 @@ public:
     // one not known: a block moves by each path's, and is not drawn.
     bool Absolute_Differs(std::size_t k) const { return Differs(k, Distance_Modes); }
     bool Inch_Differs(std::size_t k) const { return Differs(k, Units); }
-    // The distance mode and units that every path brings line k where
-    // they are one, Course_Motion_Unknown where they differ (see
-    // Course_Modes): a body's M99 P returns to k from where the line
-    // before did not take them.
+    // The motion, distance mode and units that every path brings line k
+    // where they are one, Course_Motion_Unknown where they differ or are
+    // not known (see Course_Modes): a body's M99 P returns to k from where
+    // the line before did not take them.
     Course_Modes Modes_At(std::size_t k) const;
     // What the course tells the builder of line k (see Block_Setting): what
     // each path brings, and where a jump may land.

@@ -37,7 +37,10 @@ Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& star
         // the modes the body left, not those of the line before.
         if (course_->Returned_To(k)) {
             modal_.Position_Known = false;
-            Take_Course_Modes(course_->Modes_At(k), modal_);
+            const Course_Modes brought = course_->Modes_At(k);
+            modal_.Motion_Known = brought.Motion >= 0;
+            if (modal_.Motion_Known) modal_.Agroup_Gcode = Motion_Code_Word(d_, brought.Motion);
+            Take_Course_Modes(brought, modal_);
         }
     }
     const Decoded_Line* decoded = lines_ ? lines_->Words_Of(k) : nullptr;
