@@ -1,6 +1,7 @@
 #include "engine/nc/nc_course.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/nc/nc_words.h"
 
@@ -319,14 +320,6 @@ Course_Modes NC_Course::Line_Modes(std::size_t k) const {
 
 // What line k does to a set on a path through it, up to the call it makes
 // where `before_call`, else its call's body included.
-// The motions in force, as a set: one member for each of the table's
-// motion words, one for a motion not known.
-NC_Course::Walk_Set NC_Course::Motion_Bit(int16_t motion) const {
-    if (motion == Op_Straight_Move || motion == Op_Straight_Cut || motion == Op_Arc_CW || motion == Op_Arc_CCW)
-        return static_cast<Walk_Set>(1u << motion);
-    return 1u << 6;
-}
-
 // The modes in force after `modes` are put in force on a path that brings
 // `set`: each one named takes the place of those the path brought, a mode
 // not known standing as both of its kind.
@@ -346,7 +339,9 @@ NC_Course::Walk_Set NC_Course::Put_In_Force(const Course_Modes& modes, Walk_Set 
 NC_Course::Walk_Set NC_Course::Motion_After(std::size_t k, Walk_Set set, bool before_call) const {
     const Course_Modes own = Line_Modes(k);
     if (own.Motion != Course_Motion_Unchanged) set = static_cast<Walk_Set>((set & ~Motions) | Motion_Bit(own.Motion));
-    set = Put_In_Force(own, set);
+    // Few lines name a distance mode or units.
+    if (own.Absolute != Course_Motion_Unchanged || own.Inch != Course_Motion_Unchanged) [[unlikely]]
+        set = Put_In_Force(own, set);
     if (before_call || !lines_[k].Calls || (*Walk_Of(Domain::Truth).Facts)[k].Of == Block_Beam_Facts::Kind::Runs_Nothing)
         return set;
     const Course_Modes body = Body_Modes(k);
@@ -489,6 +484,17 @@ Set_Map NC_Course::Call_Map(const Walk& walk, std::size_t k) const {
     return repeated;
 }
 
+namespace {
+
+// The modes `later` puts in force, over those `modes` holds.
+void Leave_In_Force(const Course_Modes& later, Course_Modes& modes) {
+    if (later.Motion != Course_Motion_Unchanged) modes.Motion = later.Motion;
+    if (later.Absolute != Course_Motion_Unchanged) modes.Absolute = later.Absolute;
+    if (later.Inch != Course_Motion_Unchanged) modes.Inch = later.Inch;
+}
+
+}  // namespace
+
 // What the lines from k up to the return of the body k stands in do, and
 // the motion they leave: worked out once for each line, the lines after
 // it first, so that bodies that end alike share the work.
@@ -528,17 +534,12 @@ const NC_Course::Suffix& NC_Course::Suffix_Of(const Walk& walk, std::size_t k) c
         else s.Map[slot] = suffix_[j + 1].Map[slot].After(map);
         s.Unknown = unknown || (on && suffix_[j + 1].Unknown);
         // What the line leaves: its words, then its call's body; what the
-        // lines after it leave takes the place of either.
-        Course_Modes own = Line_Modes(j);
-        if (called.Motion != Course_Motion_Unchanged) own.Motion = called.Motion;
-        if (called.Absolute != Course_Motion_Unchanged) own.Absolute = called.Absolute;
-        if (called.Inch != Course_Motion_Unchanged) own.Inch = called.Inch;
-        s.Modes = own;
-        if (on) {
-            const Course_Modes& later = suffix_[j + 1].Modes;
-            if (later.Motion != Course_Motion_Unchanged) s.Modes.Motion = later.Motion;
-            if (later.Absolute != Course_Motion_Unchanged) s.Modes.Absolute = later.Absolute;
-            if (later.Inch != Course_Motion_Unchanged) s.Modes.Inch = later.Inch;
+        // lines after it leave takes the place of either. The same in every
+        // domain: worked out by the first to come.
+        if (!s.Known[0] && !s.Known[1] && !s.Known[2]) {
+            s.Modes = Line_Modes(j);
+            Leave_In_Force(called, s.Modes);
+            if (on) Leave_In_Force(suffix_[j + 1].Modes, s.Modes);
         }
         s.Known[slot] = true;
     }
@@ -551,7 +552,8 @@ const NC_Course::Suffix& NC_Course::Suffix_Of(const Walk& walk, std::size_t k) c
 // taken again only where a set it is brought grows, and sets only grow.
 // A program that leaves the order its lines stand in nowhere is its run:
 // each line taken once, in its order, from line `first`.
-void NC_Course::Solve_In_Order(const Walk& walk, Arrivals& into, std::size_t first, Walk_Set start) const {
+template <typename Into>
+void NC_Course::Solve_In_Order(const Walk& walk, Into& into, std::size_t first, Walk_Set start) const {
     const std::size_t n = lines_.Size();
     const bool beam = walk.Of == Domain::Beam;
     Walk_Set carry = start;
@@ -581,7 +583,8 @@ void NC_Course::Solve_In_Order(const Walk& walk, Arrivals& into, std::size_t fir
     }
 }
 
-void NC_Course::Solve(const Walk& walk, Arrivals& into, Walk_Set start) const {
+template <typename Into>
+void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
     const std::size_t n = lines_.Size();
     into.Resize(n);
     if (n == 0) return;
@@ -595,9 +598,9 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, Walk_Set start) const {
     std::vector<uint32_t> to_take;
     std::vector<uint8_t> queued(n, 0);
     std::vector<Walk_Set> entered(bodies_.size(), 0);
-    auto add = [&](Walk_Set& into_set, Walk_Set set, std::size_t line) {
+    auto add = [&](auto& into_set, Walk_Set set, std::size_t line) __attribute__((always_inline)) {
         if ((into_set | set) == into_set) return;
-        into_set = static_cast<Walk_Set>(into_set | set);
+        into_set = static_cast<std::remove_reference_t<decltype(into_set)>>(into_set | set);
         if (!queued[line]) {
             queued[line] = 1;
             to_take.push_back(static_cast<uint32_t>(line));

@@ -93,10 +93,19 @@ public:
         const Walk_Set motions = k < motion_.Straight.size() ? static_cast<Walk_Set>(motion_.All(k) & Motions) : 0;
         return (motions & (motions - 1)) != 0;
     }
-    // ... and different distance modes (G90, G91) or units (G20, G21), or
-    // one not known: a block moves by each path's, and is not drawn.
-    bool Absolute_Differs(std::size_t k) const { return Differs(k, Distance_Modes); }
-    bool Inch_Differs(std::size_t k) const { return Differs(k, Units); }
+    // ... and which of the motions, the distance modes (G90, G91) and the
+    // units (G20, G21) differ, or are not known, as Course_Modes tells them:
+    // each Course_Motion_Unknown where it does, else Course_Motion_Unchanged.
+    // A block moves by each path's, and is not drawn.
+    Course_Modes Modes_Differing(std::size_t k) const {
+        if (k >= motion_.Straight.size()) return {};
+        const Walk_Set set = motion_.All(k);
+        auto of = [&](Walk_Set kind) -> int8_t {
+            const Walk_Set modes = static_cast<Walk_Set>(set & kind);
+            return (modes & (modes - 1)) != 0 ? Course_Motion_Unknown : Course_Motion_Unchanged;
+        };
+        return {of(Motions), of(Distance_Modes), of(Units)};
+    }
     // The motion, distance mode and units that every path brings line k
     // where they are one, Course_Motion_Unknown where they differ or are
     // not known (see Course_Modes): a body's M99 P returns to k from where
@@ -179,16 +188,13 @@ private:
     static constexpr Walk_Set Metric_Bit = 1u << 10, Inch_Bit = 1u << 11;
     static constexpr Walk_Set Distance_Modes = Absolute_Bit | Incremental_Bit;
     static constexpr Walk_Set Units = Metric_Bit | Inch_Bit;
-    bool Differs(std::size_t k, Walk_Set of) const {
-        if (k >= motion_.Straight.size()) return false;
-        const Walk_Set modes = static_cast<Walk_Set>(motion_.All(k) & of);
-        return (modes & (modes - 1)) != 0;
-    }
     // What the paths bring to each line, in one domain: from the line
     // before on the run, by a jump, by a call entering a body at the line
-    // its number leads, and through a body the line stands in.
-    struct Arrivals {
-        std::vector<Walk_Set> Straight, Jumped, Entered, Through;
+    // its number leads, and through a body the line stands in. The truth
+    // and the beam are held a byte a line; the modes take more.
+    template <typename Set>
+    struct Arrivals_Of {
+        std::vector<Set> Straight, Jumped, Entered, Through;
         void Resize(std::size_t n) {
             Straight.assign(n, 0);
             Jumped.assign(n, 0);
@@ -200,6 +206,8 @@ private:
             return static_cast<Walk_Set>(Straight[k] | Jumped[k] | Entered[k] | Through[k]);
         }
     };
+    using Arrivals = Arrivals_Of<uint8_t>;
+    using Mode_Arrivals = Arrivals_Of<Walk_Set>;
     // A body a call enters, and what it does, worked out once per domain.
     struct Body {
         int32_t Entry = -1;
@@ -245,8 +253,10 @@ private:
     Set_Map Line_Map(const Walk& walk, std::size_t k, bool before_call) const;
     const Suffix& Suffix_Of(const Walk& walk, std::size_t k) const;
     Set_Map Call_Map(const Walk& walk, std::size_t k) const;
-    void Solve(const Walk& walk, Arrivals& into, Walk_Set start) const;
-    void Solve_In_Order(const Walk& walk, Arrivals& into, std::size_t first, Walk_Set start) const;
+    template <typename Into>
+    void Solve(const Walk& walk, Into& into, Walk_Set start) const;
+    template <typename Into>
+    void Solve_In_Order(const Walk& walk, Into& into, std::size_t first, Walk_Set start) const;
     Walk Walk_Of(Domain domain) const;
     void Index_Landings();
     const Block_Beam_Facts& Facts_In(const Job_Asked& job, std::size_t k) const {
@@ -290,8 +300,15 @@ private:
     // Settle_Landings).
     std::vector<uint8_t> dark_before_, light_before_;
     mutable std::vector<Suffix> suffix_;
-    Arrivals truth_, beam_, motion_;
-    Walk_Set Motion_Bit(int16_t motion) const;
+    Arrivals truth_, beam_;
+    Mode_Arrivals motion_;
+    // The motions in force, as a set: one member for each of the table's
+    // motion words, one for a motion not known.
+    static Walk_Set Motion_Bit(int16_t motion) {
+        if (motion == Op_Straight_Move || motion == Op_Straight_Cut || motion == Op_Arc_CW || motion == Op_Arc_CCW)
+            return static_cast<Walk_Set>(1u << motion);
+        return 1u << 6;
+    }
     static Walk_Set Put_In_Force(const Course_Modes& modes, Walk_Set set);
     Walk_Set Motion_After(std::size_t k, Walk_Set set, bool before_call) const;
     void Solve_Motion();

@@ -21,14 +21,15 @@ Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& star
     if (course_) {
         // Where the paths that meet here bring different motions, a block
         // naming none of its own moves by each path's: not drawn.
-        if (course_->Motion_Differs(k) && lines_ && (*lines_)[k].Motion == Course_Motion_Unchanged)
+        const Course_Modes differing = course_->Modes_Differing(k);
+        if (differing.Motion != Course_Motion_Unchanged && lines_ && (*lines_)[k].Motion == Course_Motion_Unchanged)
             modal_.Motion_Known = false;
         track_.Truth = course_->Truth_At(k);
         track_.Straight_Truth = course_->Straight_Truth_At(k);
         // ... and different distance modes or units: read as a mode not
         // known until a word names it.
-        if (course_->Absolute_Differs(k)) modal_.Foreign_Modes |= Foreign_Distance_Unknown;
-        if (course_->Inch_Differs(k)) modal_.Foreign_Modes |= Foreign_Inch_Values;
+        if (differing.Absolute != Course_Motion_Unchanged || differing.Inch != Course_Motion_Unchanged) [[unlikely]]
+            Take_Course_Modes(differing, modal_);
         const Course_Modes after_call = course_->Modes_After_Call(k);
         track_.Call_Motion = after_call.Motion;
         track_.Call_Absolute = after_call.Absolute;
