@@ -282,7 +282,12 @@ public:
             const bool in_parameter_entry = state_.Parameter_Entry;
             const std::size_t k = job_.Line_Of_Step(i);
             machine_.From_Course = course_ != nullptr;
-            machine_.Call_Motion = course_ ? course_->Motion_After_Call(k) : Course_Motion_Unknown;
+            const Course_Modes after_call = course_ ? course_->Modes_After_Call(k)
+                                                    : Course_Modes{Course_Motion_Unknown, Course_Motion_Unchanged,
+                                                                   Course_Motion_Unchanged};
+            machine_.Call_Motion = after_call.Motion;
+            machine_.Call_Absolute = after_call.Absolute;
+            machine_.Call_Inch = after_call.Inch;
             machine_.Calls_Held_Body = course_ && course_->Calls_Held_Body(k);
             machine_.Decoded = job_.Lines.Words_Of(k);
             if (!Convert_for_Laser_Data_into_A_GCode(d_, s_, i, block_, state_, &machine_)) {
