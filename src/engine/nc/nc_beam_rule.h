@@ -237,6 +237,16 @@ struct Block_Beam_Facts {
     // hold, a modal call's move, a call or a code after its ";".
     bool Beam_Unknown_After = false;
     bool Calls = false;
+    // Where ';' ends the block, the blocks after it run, each a move with
+    // the editor's beam where no code of the program tells it (see
+    // Tail_Needs): what the last of them that needs one needs, and whether
+    // one of them needs the beam lit. Any where none moves so, or where the
+    // block's tail leaves the beam unknown.
+    Beam_Need Tail_Last = Beam_Need::Any;
+    bool Tail_Lights = false, Tail_Darkens = false;
+    // The blocks after its ";" hold, as read, the codes the builder writes
+    // there: they switch the beam as Beam_After_Tail tells.
+    bool Tail_Written = false;
 };
 
 // The facts of a step's block, written as `block`; `progress` is how far
@@ -276,6 +286,35 @@ Beam_Set Beam_After_Block(const Block_Beam_Facts& facts, Beam_Need need, bool sw
 // ... and the program's truth after it.
 Truth_Set Truth_After_Block(const Block_Beam_Facts& facts, Beam_Need need, Truth_Set truth, const Set_Map* call,
                             bool own_beam);
+
+// Whether the builder writes, into the blocks after the block's ";", the
+// codes the editor's beam needs there (see Write_Tail_Switches): where no
+// code of the program tells its beam, the block's own need being told, and
+// one of them needs the beam otherwise.
+inline bool Writes_Tail_Switches(const Block_Beam_Facts& facts, Beam_Need need, Truth_Set truth) {
+    if (facts.Tail_Last == Beam_Need::Any || !Only(truth, Truth_Bit::Unset)) return false;
+    return need == Beam_Need::Lit ? facts.Tail_Darkens : need == Beam_Need::Dark && facts.Tail_Lights;
+}
+// The beam after such a block's line, on a path that brings `after` past
+// its block (lit or dark, as its need): a control that ends the block at
+// the ";" runs the blocks after it, with the codes written there; one that
+// takes the ";" for a comment does not. Both are paths.
+Beam_Set Beam_After_Tail(const Block_Beam_Facts& facts, Beam_Set after);
+// Writes into the blocks after the ";" of `block` the code each of them
+// needs, in turn, where the beam the block before it leaves differs: the
+// block leaves it lit or not (`lit`); `motion_in_force`, the motion word
+// in force after the block. A block that gets one is written normalized,
+// the code before its first word that calls for it, else first.
+void Write_Tail_Switches(const Definition& d, std::string& block, const std::string* motion_in_force, bool lit,
+                         std::string& scratch);
+// Whether every beam code after the line's ";" (`tail`, as written) is
+// one the builder writes there: one a block, at its head or right before
+// the block's first motion word that calls for it, none that puts the beam
+// off after a move; and one at least.
+bool Tail_Codes_Are_Builders(const Definition& d, std::string_view tail);
+// `tail` with its beam codes taken out, each block that held one
+// normalized.
+std::string Tail_Without_Codes(const Definition& d, std::string_view tail);
 
 // The run and the beam after the start text, when it is written, from the
 // run before it: by default the program's start; the job's leading lines a
