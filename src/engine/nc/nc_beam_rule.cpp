@@ -244,7 +244,7 @@ Beam_Need Editor_Need(const Definition& d, const Block_Motion& motion, Program_E
 }
 
 // The blocks after the line's ";" where they move with the editor's beam:
-// what they need (see Block_Beam_Facts::Tail_Last). A block that moves
+// what they need (see Block_Beam_Facts::Tail). A block that moves
 // only by them takes the beam the first of them needs (dark where none
 // needs one), so that the beam it leaves them is told. Kept out of line:
 // few lines move after their ";".
@@ -253,9 +253,10 @@ Beam_Need Editor_Need(const Definition& d, const Block_Motion& motion, Program_E
     const Normalized_Block normalized(block);
     const Tail_Needs needs =
         Read_Tail_Needs(d, block.substr(std::min(block.size(), normalized.Block_End())), setting.Motion_In_Force);
-    facts.Tail_Last = needs.Last;
-    facts.Tail_Lights = needs.Lights;
-    facts.Tail_Darkens = needs.Darkens;
+    if (needs.Last == Beam_Need::Any) return;
+    facts.Tail = static_cast<uint8_t>(static_cast<uint8_t>(needs.Last) |
+                                      (needs.Lights ? Block_Beam_Facts::Tail_Lights_Bit : 0) |
+                                      (needs.Darkens ? Block_Beam_Facts::Tail_Darkens_Bit : 0));
     if (motion.Names_Point || motion.Moves_Other_Axis || facts.Lit || facts.Drawn_Move) return;
     facts.Follows_Program = true;
     facts.Editor = needs.First != Beam_Need::Any ? needs.First : Beam_Need::Dark;
@@ -312,8 +313,8 @@ Block_Beam_Facts Beam_Facts_Of_Typed_Block(const Definition& d, const Laser_Data
 }
 
 Beam_Set Beam_After_Tail(const Block_Beam_Facts& facts, Beam_Set after) {
-    if (facts.Tail_Last == Beam_Need::Lit) return static_cast<Beam_Set>(after | Beam_Bit::On);
-    if ((after & Beam_Bit::On) != 0 || facts.Tail_Lights) return static_cast<Beam_Set>(after | Beam_Bit::Off);
+    if (facts.Tail_Last() == Beam_Need::Lit) return static_cast<Beam_Set>(after | Beam_Bit::On);
+    if ((after & Beam_Bit::On) != 0 || facts.Tail_Lights()) return static_cast<Beam_Set>(after | Beam_Bit::Off);
     return after;
 }
 
@@ -583,6 +584,21 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// Moves after the block's ";", where ';' ends the block, get the editor's
+// beam there; the beam after the line is then either reading's. Kept out
+// of line: few blocks move after their ";".
+[[gnu::noinline]] void Switch_Beam_After_Semicolon(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need,
+                                                   Truth_Set truth, const Block_Setting& setting, std::string& block,
+                                                   NC_Program_Run& run, std::string& scratch) {
+    if (setting.Light_Before || run.Beam == 0 || !Writes_Tail_Switches(facts, need, truth)) return;
+    Write_Tail_Switches(d, block, setting.Motion_In_Force, need == Beam_Need::Lit, scratch);
+    run.Beam = Beam_After_Tail(facts, run.Beam);
+}
+
+}  // namespace
+
 const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
                                          const Block_Setting& setting, NC_Program_Run& run, std::string& scratch) {
     const Block_Beam_Facts facts = Beam_Facts_Of_Block(d, step, block, setting, run.Progress);
@@ -621,12 +637,8 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     else if (facts.Codes.Found) run.Beam_At_Block = facts.Codes.On ? Beam_Bit::On : Beam_Bit::Off;
     run.Beam = Beam_After_Block(facts, need, written.Switched, straight | (setting.From_Course ? setting.Landing : 0),
                                 nullptr);
-    // Moves after the block's ";", where ';' ends the block, get the
-    // editor's beam there; the beam after the line is then either reading's.
-    if (!setting.Light_Before && run.Beam != 0 && Writes_Tail_Switches(facts, need, truth)) [[unlikely]] {
-        Write_Tail_Switches(d, block, setting.Motion_In_Force, need == Beam_Need::Lit, scratch);
-        run.Beam = Beam_After_Tail(facts, run.Beam);
-    }
+    if (facts.Tail != 0) [[unlikely]]
+        Switch_Beam_After_Semicolon(d, facts, need, truth, setting, block, run, scratch);
     // After a block that ends the program no path goes on to the next line
     // but where the end is a jump taken on a condition; after one that
     // ends it only by words after its ";", a control that reads on does.

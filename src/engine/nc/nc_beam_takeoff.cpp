@@ -92,6 +92,7 @@ struct Beam_Code_Takeoff::Judge {
         facts.resize(n);
         line_code.assign(n, nullptr);
         Program_Progress progress;
+        uint8_t tails = 0;
         for (std::size_t k = 0; k < n; ++k) {
             const Laser_Data_Type& step = t.steps_[k];
             // The reading told what each typed block does, and its line
@@ -102,9 +103,13 @@ struct Beam_Code_Takeoff::Judge {
             if (step.CodeDirectInput && !step.ReferenceDirectInput && facts[k].Codes.Found &&
                 Leading_Sequence_Digits(d, step.CodeDirectStrings).empty())
                 line_code[k] = Beam_Code_Alone(d, Without_End_Mark(step.CodeDirectStrings));
-            if (k < lines.Size() && lines[k].Tail_Codes && step.CodeDirectInput && !step.ReferenceDirectInput)
-                [[unlikely]] Tail_Candidate(k, progress);
+            // Codes after a ";" leave the beam unknown, as read.
+            if (facts[k].Beam_Unknown_After && k < lines.Size() && lines[k].Tail_Codes && step.CodeDirectInput &&
+                !step.ReferenceDirectInput) [[unlikely]]
+                Tail_Candidate(k, progress);
+            tails |= facts[k].Tail;
         }
+        any_tail = tails != 0;
         return facts;
     }
 
@@ -119,11 +124,11 @@ struct Beam_Code_Takeoff::Judge {
         bare.CodeDirectStrings = text.substr(0, end) + Tail_Without_Codes(d, std::string_view(text).substr(end));
         const Block_Setting setting = Reading_Setting(k, true);
         Block_Beam_Facts of = Beam_Facts_Of_Block(d, bare, bare.CodeDirectStrings, setting, progress);
-        if (of.Tail_Last == Beam_Need::Any || !of.Follows_Program || of.Editor == Beam_Need::Any) return;
+        if (of.Tail == 0 || !of.Follows_Program || of.Editor == Beam_Need::Any) return;
         std::string written = bare.CodeDirectStrings;
         Write_Tail_Switches(d, written, setting.Motion_In_Force, of.Editor == Beam_Need::Lit, scratch);
         if (written != text) return;
-        of.Tail_Written = true;
+        of.Tail |= Block_Beam_Facts::Tail_Written_Bit;
         facts[k] = of;
         if (tail_bare.empty()) tail_bare.resize(n);
         tail_bare[k] = std::move(bare.CodeDirectStrings);
@@ -160,13 +165,13 @@ struct Beam_Code_Takeoff::Judge {
     // takeoff may leave brings is known.
     void Find_Candidates() {
         candidate.assign(n, None);
-        dropped.assign(n, {});
+        dropped.assign(n, Block_Beam_Facts{});
         stripped_at.assign(n, -1);
         stripped.clear();
         for (std::size_t b = 0; b < n; ++b)
             if (!line_code[b] && course.Beam_At(b) != 0) In_Block_Candidate(b);
         for (std::size_t b = 0; b < tail_bare.size(); ++b)
-            if (facts[b].Tail_Written && course.Beam_At(b) != 0) {
+            if (facts[b].Tail_Written() && course.Beam_At(b) != 0) {
                 candidate[b] = In_Tail;
                 dropped[b] = facts[b];
             }
@@ -294,8 +299,6 @@ struct Beam_Code_Takeoff::Judge {
         Beam_Need Need = Beam_Need::Any;
         bool Switched = false;
         const std::string* Settling = nullptr;
-        // It writes the editor's codes after the block's ";".
-        bool Tail = false;
         bool operator==(const Builder_Beam&) const = default;
     };
     Builder_Beam Beam_Of(std::size_t u, const Block_Beam_Facts& of, Truth_Set truth,
@@ -312,22 +315,16 @@ struct Beam_Code_Takeoff::Judge {
         }
         beam.Need = Need_Of_Block(of, truth, course.Runs_On(u));
         beam.Switched = Must_Switch(of, beam.Need, arriving);
-        beam.Tail = Writes_Tail_Switches(of, beam.Need, truth);
         return beam;
     }
     // What the builder writes at block u: the code before or in it, or a
     // line settling landings, or none.
-    struct Written {
-        const std::string* Code = nullptr;
-        const std::string* Settling = nullptr;
-        bool Tail = false;
-        bool operator==(const Written&) const = default;
-    };
+    using Written = std::pair<const std::string*, const std::string*>;
     Written Written_For(const Builder_Beam& beam) const {
         const std::string* code = !beam.Switched                 ? nullptr
                                   : beam.Need == Beam_Need::Lit ? &d.BeamON_NC_Code
                                                                  : &d.BeamOFF_NC_Code;
-        return {code, beam.Settling, beam.Tail};
+        return {code, beam.Settling};
     }
     Written Written_At(std::size_t u, Truth_Set truth, const NC_Course::Job_Asked* job = nullptr) const {
         return Written_For(Beam_Of(u, facts[u], truth, job));
@@ -347,12 +344,11 @@ struct Beam_Code_Takeoff::Judge {
 
     // Whether block u is one a candidate's code goes back into or before.
     bool Written_Back_Here(std::size_t u) const {
-        return candidate[u] == In_Block || candidate[u] == In_Tail ||
-               (u > 0 && (candidate[u - 1] == Line_Before || candidate[u - 1] == Line_In_Order));
+        return candidate[u] >= In_Block || (u > 0 && (candidate[u - 1] == Line_Before || candidate[u - 1] == Line_In_Order));
     }
     // ... among the candidates `drop` marks, where a path reaches it.
     bool Written_Back_Here(std::size_t u, const std::vector<uint8_t>& drop) const {
-        return (drop[u] && (candidate[u] == In_Block || candidate[u] == In_Tail)) ||
+        return (drop[u] && candidate[u] >= In_Block) ||
                (u > 0 && drop[u - 1] && candidate[u - 1] == Line_Before);
     }
 
@@ -458,8 +454,8 @@ struct Beam_Code_Takeoff::Judge {
         }
         // Codes after a block's ";" hang on whether the editor's beam holds
         // there, whatever is written before the block.
-        for (std::size_t u = 0; u < n; ++u) {
-            if (facts[u].Tail_Last == Beam_Need::Any || candidate[u] == In_Tail || course.Beam_At(u) == 0) continue;
+        for (std::size_t u = 0; any_tail && u < n; ++u) {
+            if (facts[u].Tail == 0 || candidate[u] == In_Tail || course.Beam_At(u) == 0) continue;
             const bool runs_on = course.Runs_On(u);
             const Truth_Set was = course.Truth_At(u);
             if (Writes_Tail_Switches(facts[u], Need_Of_Block(facts[u], was, runs_on), was) !=
@@ -530,8 +526,10 @@ struct Beam_Code_Takeoff::Judge {
         std::size_t kept = 0;
         for (std::size_t k = 0; k < n; ++k) {
             if (candidate[k] == Line_Before || candidate[k] == Line_In_Order) continue;
-            if (candidate[k] == In_Block) t.steps_[k].CodeDirectStrings = std::move(stripped[static_cast<std::size_t>(stripped_at[k])]);
-            if (candidate[k] == In_Tail) t.steps_[k].CodeDirectStrings = std::move(tail_bare[k]);
+            if (candidate[k] >= In_Block)
+                t.steps_[k].CodeDirectStrings = candidate[k] == In_Block
+                                                    ? std::move(stripped[static_cast<std::size_t>(stripped_at[k])])
+                                                    : std::move(tail_bare[k]);
             if (kept != k) {
                 t.steps_[kept] = std::move(t.steps_[k]);
                 t.lines_[kept] = t.lines_[k];
@@ -553,6 +551,7 @@ struct Beam_Code_Takeoff::Judge {
     // A block's text without the codes after its ";", where they are the
     // builder's (see Tail_Candidate).
     std::vector<std::string> tail_bare;
+    bool any_tail = false;  // a block moves after its ";" with the editor's beam
     NC_Course course;
     // The codes that may be the builder's, and each line as the job holds
     // it without them: the facts, and a block's text.

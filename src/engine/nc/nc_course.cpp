@@ -424,7 +424,7 @@ uint8_t NC_Course::Apply_Line(const Walk& walk, std::size_t k, uint8_t set, bool
     const Beam_Need need = Need_Of_Block(facts, truth, runs_on_[k]);
     const Beam_Set after = Beam_After_Block(facts, need, Must_Switch(facts, need, set), set, call);
     // Where ';' ends the block, the codes the builder writes after it run.
-    return facts.Tail_Written || Writes_Tail_Switches(facts, need, truth) ? Beam_After_Tail(facts, after) : after;
+    return facts.Tail_Written() || Writes_Tail_Switches(facts, need, truth) ? Beam_After_Tail(facts, after) : after;
 }
 
 Set_Map NC_Course::Line_Map(const Walk& walk, std::size_t k, bool before_call) const {
