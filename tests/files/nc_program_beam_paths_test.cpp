@@ -241,11 +241,21 @@ private:
                 Line("G00" + Point() + ";");
                 Line("GOTO" + std::to_string(*jump_) + ";");
                 break;
-            case 12:  // a line that moves after its ';'
+            case 12:  // a line that moves after its ';': a feed, a rapid, or both
                 Line("G00" + Point() + ";");
                 Line("{ON};");
                 Line("G01" + Point() + "F1000;");
-                Line("G01" + Point() + ";X" + std::to_string(Pick(0, 40) * 5) + ".");
+                switch (Pick(0, 3)) {
+                    case 0: Line("G01" + Point() + ";X" + std::to_string(Pick(0, 40) * 5) + "."); break;
+                    case 1: Line("G01" + Point() + ";G00" + Point()); break;
+                    case 2: Line("G01" + Point() + ";G00" + Point() + ";G01" + Point()); break;
+                    default:
+                        Line("{OFF};");
+                        Line("G00" + Point() + ";G01" + Point() + "F1000");
+                        Line("{ON};");
+                        break;
+                }
+                Line("G01" + Point() + ";");
                 Line("{OFF};");
                 Line("G00" + Point() + ";");
                 break;

@@ -825,12 +825,18 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
     }
 
     // Every comment of the program read is saved, as it was written and in
-    // its order: those after a ";" too.
+    // its order: those after a ";" too, where the save may have put a beam
+    // code at the head of a block after it (the editor's beam for a move
+    // there).
+    std::string saved_words = saved;
+    for (const std::string& code : {d().BeamON_NC_Code, d().BeamOFF_NC_Code})
+        for (std::size_t at = saved_words.find(";" + code); at != std::string::npos; at = saved_words.find(";" + code, at))
+            saved_words.erase(at + 1, code.size());
     std::size_t from = 0;
     for (const std::string& line : c.lines) {
         const NC_Line read_line = Read_NC_Line(line);
         if (read_line.Kind != NC_Line_Tail::Nothing) {
-            const std::size_t at = saved.find(read_line.Tail, from);
+            const std::size_t at = saved_words.find(read_line.Tail, from);
             EXPECT_NE(at, std::string::npos) << "lost: " << read_line.Tail;
             if (at != std::string::npos) from = at + read_line.Tail.size();
             continue;
@@ -838,7 +844,7 @@ TEST_P(Foreign_Program_Read, IsDrawnWhereTheMachineGoesAndSavedCutsWhatItCut) {
         for (std::size_t open = line.find('('); open != std::string::npos; open = line.find('(', open + 1)) {
             const std::size_t close = line.find(')', open);
             const std::string comment = line.substr(open, close == std::string::npos ? close : close - open + 1);
-            const std::size_t at = saved.find(comment, from);
+            const std::size_t at = saved_words.find(comment, from);
             EXPECT_NE(at, std::string::npos) << "comment lost: " << comment;
             if (at != std::string::npos) from = at + comment.size();
             if (close == std::string::npos) break;

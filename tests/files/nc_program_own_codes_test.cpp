@@ -146,6 +146,26 @@ const std::vector<Own_Codes_Program>& Own_Codes_Programs() {
          {"G90G92X0.Y0.", "G00X16.Y35.", "M97P900", "G01X20.Y35.F2500", "G01X20.Y50.", "{OFF}", "G00X0.Y0.", "M30",
           "N900{ON}(PIERCE)", "G04P300", "M99"},
          true},
+        // Moves after a line's ";", in a program with no codes of its own:
+        // where ';' ends the block they run, each with the editor's beam
+        // (a rapid dark, a feed lit); where it begins a comment they do
+        // not, and the beam is the block's after the line.
+        {"rapid_after_the_semicolon_of_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;G00X50.Y50.", "G01X60.Y50.;", "G00X0.Y0.;",
+          "M30;"}},
+        {"feed_after_the_semicolon_of_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;G01X20.Y20.F500", "G01X30.Y20.;", "G00X0.Y0.;", "M30;"}},
+        {"rapid_then_feed_after_the_semicolon_of_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;G00X50.Y50.;G01X60.Y50.", "G00X70.Y70.;",
+          "G01X80.Y70.;", "G00X0.Y0.;", "M30;"}},
+        {"moves_only_after_the_semicolon",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F500;", "M08;G00X50.Y50.", "M09;G01X60.Y50.",
+          "G00X0.Y0.;", "M30;"}},
+        // ... and with the program's own codes: the program's truth.
+        {"rapid_after_the_semicolon_of_a_feed_with_own_codes",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};", "G01X20.Y10.F500;G00X50.Y50.", "{OFF};", "G00X0.Y0.;",
+          "M30;"},
+         true},
         // Thirty blocks each jumping back to the one before, reached lit
         // only from the last: the lit path comes back one block a round,
         // so the course must follow it to the first.

@@ -327,6 +327,17 @@ NC_Replayer::Line_Beam Editor_Line_Beam(const std::vector<Line_Need>& needs) {
     };
 }
 
+// The beam each block after a line's ";" takes where ';' ends the block,
+// from the move it makes there: the editor's beam holds on every path, a
+// feed lit and a rapid dark after the ";" too.
+NC_Replayer::Tail_Beam Editor_Tail_Beam() {
+    return [](std::size_t, const Replayed_Move& own) -> std::optional<bool> {
+        const Need beam = Move_Need(own);
+        if (beam == Need::Any) return std::nullopt;
+        return beam == Need::Lit;
+    };
+}
+
 struct Replay {
     std::vector<Replayed_Move> Moves;
     std::size_t Second_Beam_Ons = 0;
@@ -339,6 +350,7 @@ Replay Replay_Program(const Definition& d, const std::vector<std::string>& lines
     machine.Read_Semicolons_As(reading);
     machine.Follow_Jumps_Once(follow_jumps_once);
     machine.Skip_Blocks(skip);
+    if (line_beam) machine.Give_Tail_Blocks_Beam(Editor_Tail_Beam());
     machine.Give_Lines_Beam(std::move(line_beam));
     machine.Follow_Program();
     return {machine.Moves(), machine.Second_Beam_Ons().size()};

@@ -89,7 +89,9 @@ std::vector<std::string> Check_Dark_Motions_Kept(const Definition& d, const std:
 // every feed, arc and circle lit, every rapid and return dark, a move of
 // another axis alone under a feed either; a line that moves only after its
 // ';', or that ends the program under both readings, dark, and the line
-// after one that ends it under only one reading dark. There the beam is
+// after one that ends it under only one reading dark. Where ';' ends the
+// block, each block after a line's ';' that moves takes the same beam
+// before it runs: a rapid there dark, a feed lit. There the beam is
 // always known. And no beam-on runs while the beam is known to be on more
 // often than in the program read. Empty when all is well; a problem found
 // only with no jump taken says so.

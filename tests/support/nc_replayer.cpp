@@ -396,6 +396,9 @@ Replayed_Block NC_Replayer::Run(std::string_view line, std::size_t index) {
     // The line's beam follows the move its first block makes here; a line
     // that makes none takes it before the rest of its line runs.
     line_beam_due_ = line_beam_ && !ended_;
+    // A body's lines, called from a block after a ";", are lines of their own.
+    const bool tail_due_before = tail_beam_due_;
+    tail_beam_due_ = false;
     const std::vector<std::string_view> blocks = Line_Blocks(line);
     const Replayed_Block first = Run_Block(blocks.front());
     Take_Line_Beam(nullptr);
@@ -410,10 +413,15 @@ Replayed_Block NC_Replayer::Run(std::string_view line, std::size_t index) {
             // A GOTO is a statement of its own, whose letters are no words.
             const bool alarm = Gotos(text).empty() &&
                                std::any_of(words.begin(), words.end(), [](const Word& w) { return w.Number.empty(); });
-            if (!alarm || Tape_Mark(text)) Run_Block(blocks[k]);
+            if (!alarm || Tape_Mark(text)) {
+                tail_beam_due_ = static_cast<bool>(tail_beam_);
+                Run_Block(blocks[k]);
+                tail_beam_due_ = false;
+            }
         }
         after_semicolon_ = was_after;
     }
+    tail_beam_due_ = tail_due_before;
     line_ = caller;
     return first;
 }
@@ -608,6 +616,13 @@ Replayed_Block NC_Replayer::Run_Block(std::string_view line) {
     std::optional<Replayed_Move> own = Own_Move(result);
     if (!own) own = Other_Axis_Move(words, result);
     Take_Line_Beam(own ? &*own : nullptr);
+    if (tail_beam_due_ && own) {
+        tail_beam_due_ = false;
+        if (const std::optional<bool> beam = tail_beam_(line_, *own)) {
+            beam_ = *beam;
+            beam_known_ = true;
+        }
+    }
     for (const Beam_Switch& b : switches)
         if (b.At < first_axis) Switch_Beam(b.On);
     if (own) Keep_Move(std::move(*own), result);

@@ -444,6 +444,12 @@ public:
     // it, as they stand.
     using Line_Beam = std::function<std::optional<bool>(std::size_t line, const Replayed_Move* own)>;
     void Give_Lines_Beam(Line_Beam beam) { line_beam_ = std::move(beam); }
+    // ... and, where ';' ends a block, the beam each block after a line's
+    // ";" takes before it runs, from the move it makes (a move of X and Y,
+    // a circle, another axis): none to keep the beam it finds. Its own
+    // beam codes switch after it, as they stand.
+    using Tail_Beam = std::function<std::optional<bool>(std::size_t line, const Replayed_Move& own)>;
+    void Give_Tail_Blocks_Beam(Tail_Beam beam) { tail_beam_ = std::move(beam); }
     // Block() runs every line given where it stands, as a reader that takes
     // the text from top to bottom: an end followed holds only for the line
     // that followed it (Ended() tells it until the next line is given), and
@@ -610,6 +616,8 @@ private:
     bool taking_jumps_ = false;     // Follow_Program runs with the setting on
     Line_Beam line_beam_;
     bool line_beam_due_ = false;  // the line running has not taken its beam yet
+    Tail_Beam tail_beam_;
+    bool tail_beam_due_ = false;  // a block after the line's ";" runs, and has not taken its beam yet
     bool read_every_line_ = false;
     std::vector<bool> jumped_from_;             // the lines whose jump has been taken
     std::optional<std::size_t> jump_to_;        // the line a jump taken goes on at

@@ -1,5 +1,6 @@
 #include "engine/nc/nc_beam_rule.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/numbers/number_texts.h"
@@ -129,6 +130,72 @@ const std::string* Switch(const Definition& d, std::string& block, bool lit, Pla
     return nullptr;
 }
 
+// The motion in force as the blocks after a line's ";" are read.
+enum class Tail_Motion : uint8_t { Rapid, Feed, Other };
+
+Tail_Motion Tail_Motion_Of(const Definition& d, const std::string* motion) {
+    if (!motion) return Tail_Motion::Other;
+    if (Same_Code_Word(*motion, Code_Word(d.GCord_Table, d.G00_Index))) return Tail_Motion::Rapid;
+    return Is_Feed_Word(d, *motion) ? Tail_Motion::Feed : Tail_Motion::Other;
+}
+
+// What one block after a line's ";" (normalized) needs of the editor's
+// beam, with the motion in force before it, which becomes the one after
+// it: a return and a rapid (whatever axes it moves) dark, a feed, an arc
+// or a circle cut lit, anything else as it finds it. `ends`: it ends the
+// program, and nothing after it runs.
+Beam_Need Tail_Block_Need(const Definition& d, std::string_view normalized, Tail_Motion& motion, bool& ends) {
+    static const NC_Modal_State plain_state;
+    const Block_Words t = Read_Block_Words(d, normalized, plain_state, Program_Under_Way);
+    if (t.Ends_Program) {
+        ends = true;
+        return Beam_Need::Any;
+    }
+    if (t.Motion >= 0) motion = t.Motion == Op_Straight_Move ? Tail_Motion::Rapid : Tail_Motion::Feed;
+    else if (!t.Other_Motion.empty()) motion = Tail_Motion::Other;
+    if (t.Returns) return Beam_Need::Dark;
+    const bool names_point =
+        (t.X.Given || t.Y.Given || t.I_Word.Given || t.J_Word.Given || t.R_Given) && !t.Names_Values;
+    const bool other_axis = t.Names_Other_Axis && !t.Names_Values;
+    if ((names_point || other_axis) && motion == Tail_Motion::Rapid) return Beam_Need::Dark;
+    if (names_point && (motion == Tail_Motion::Feed || t.Circle_Cut >= 0)) return Beam_Need::Lit;
+    return Beam_Need::Any;
+}
+
+// Each block after the line's ";" (`tail`, from that ";" on), as written.
+template <typename Each>
+void For_Each_Tail_Block(std::string_view tail, Each each) {
+    for (std::string_view rest = tail; !rest.empty();) {
+        rest.remove_prefix(1);  // the ";"
+        const std::size_t end = NC_Block_End(rest);
+        each(rest.substr(0, end));
+        rest.remove_prefix(end);
+    }
+}
+
+// What the blocks after the line's ";" need of the editor's beam: the first
+// and the last need told, and whether one needs it lit.
+struct Tail_Needs {
+    Beam_Need First = Beam_Need::Any, Last = Beam_Need::Any;
+    bool Lights = false, Darkens = false;
+};
+Tail_Needs Read_Tail_Needs(const Definition& d, std::string_view tail, const std::string* motion_in_force) {
+    Tail_Needs needs;
+    Tail_Motion motion = Tail_Motion_Of(d, motion_in_force);
+    bool ends = false;
+    For_Each_Tail_Block(tail, [&](std::string_view block) {
+        if (ends) return;
+        const Normalized_Block normalized(block);
+        const Beam_Need need = Tail_Block_Need(d, normalized.View(), motion, ends);
+        if (need == Beam_Need::Any) return;
+        if (needs.First == Beam_Need::Any) needs.First = need;
+        needs.Last = need;
+        needs.Lights = needs.Lights || need == Beam_Need::Lit;
+        needs.Darkens = needs.Darkens || need == Beam_Need::Dark;
+    });
+    return needs;
+}
+
 }  // namespace
 
 bool Is_Feed_Word(const Definition& d, std::string_view motion) {
@@ -176,6 +243,25 @@ Beam_Need Editor_Need(const Definition& d, const Block_Motion& motion, Program_E
     return end == Program_End_Kind::Ends || tail_alone ? Beam_Need::Dark : Beam_Need::Any;
 }
 
+// The blocks after the line's ";" where they move with the editor's beam:
+// what they need (see Block_Beam_Facts::Tail). A block that moves
+// only by them takes the beam the first of them needs (dark where none
+// needs one), so that the beam it leaves them is told. Kept out of line:
+// few lines move after their ";".
+[[gnu::noinline]] void Take_Tail_Needs(const Definition& d, std::string_view block, const Block_Setting& setting,
+                                       const Block_Motion& motion, Block_Beam_Facts& facts) {
+    const Normalized_Block normalized(block);
+    const Tail_Needs needs =
+        Read_Tail_Needs(d, block.substr(std::min(block.size(), normalized.Block_End())), setting.Motion_In_Force);
+    if (needs.Last == Beam_Need::Any) return;
+    facts.Tail = static_cast<uint8_t>(static_cast<uint8_t>(needs.Last) |
+                                      (needs.Lights ? Block_Beam_Facts::Tail_Lights_Bit : 0) |
+                                      (needs.Darkens ? Block_Beam_Facts::Tail_Darkens_Bit : 0));
+    if (motion.Names_Point || motion.Moves_Other_Axis || facts.Lit || facts.Drawn_Move) return;
+    facts.Follows_Program = true;
+    facts.Editor = needs.First != Beam_Need::Any ? needs.First : Beam_Need::Dark;
+}
+
 // Whether the program's own codes (or a call) tell its beam on a path, known
 // or lost.
 bool Program_Tells_Beam(Truth_Set truth) {
@@ -220,7 +306,94 @@ Block_Beam_Facts Beam_Facts_Of_Typed_Block(const Definition& d, const Laser_Data
     facts.Follows_Program = !facts.Codes.Found && !facts.Lit && !facts.Drawn_Move &&
                             ((motion.Moves && !no_length) || motion.Moves_Other_Axis);
     if (facts.Follows_Program) facts.Editor = Editor_Need(d, motion, facts.End, setting);
+    if (motion.Tail_Moves && !facts.Codes.Found && !facts.Codes.Off_After && !motion.Beam_Unknown_After &&
+        !motion.Calls && facts.End != Program_End_Kind::Ends) [[unlikely]]
+        Take_Tail_Needs(d, block, setting, motion, facts);
     return facts;
+}
+
+Beam_Set Beam_After_Tail(const Block_Beam_Facts& facts, Beam_Set after) {
+    if (facts.Tail_Last() == Beam_Need::Lit) return static_cast<Beam_Set>(after | Beam_Bit::On);
+    if ((after & Beam_Bit::On) != 0 || facts.Tail_Lights()) return static_cast<Beam_Set>(after | Beam_Bit::Off);
+    return after;
+}
+
+void Write_Tail_Switches(const Definition& d, std::string& block, const std::string* motion_in_force, bool lit,
+                         std::string& scratch) {
+    const Normalized_Block head(block);
+    if (head.Block_End() >= block.size()) return;
+    scratch.assign(block, 0, head.Block_End());
+    Tail_Motion motion = Tail_Motion_Of(d, motion_in_force);
+    bool ends = false;
+    For_Each_Tail_Block(std::string_view(block).substr(head.Block_End()), [&](std::string_view raw) {
+        scratch += ';';
+        if (!ends) {
+            const Normalized_Block normalized(raw);
+            const Beam_Need need = Tail_Block_Need(d, normalized.View(), motion, ends);
+            if (need != Beam_Need::Any && (need == Beam_Need::Lit) != lit) {
+                // At the block's head, its words kept as written after it.
+                lit = need == Beam_Need::Lit;
+                const std::size_t blanks = std::min(raw.size(), raw.find_first_not_of(" \t"));
+                scratch.append(raw.substr(0, blanks)).append(lit ? d.BeamON_NC_Code : d.BeamOFF_NC_Code);
+                scratch.append(raw.substr(blanks));
+                return;
+            }
+        }
+        scratch += raw;
+    });
+    block.swap(scratch);
+}
+
+namespace {
+
+// The code the builder writes at the head of a block after a line's ";"
+// (blanks before it aside): its length, 0 for none.
+std::size_t Head_Code(const Definition& d, std::string_view raw, bool& on) {
+    raw.remove_prefix(std::min(raw.size(), raw.find_first_not_of(" \t")));
+    for (const bool lit : {true, false}) {
+        const std::string& code = lit ? d.BeamON_NC_Code : d.BeamOFF_NC_Code;
+        // A word that goes on past the code (M30 after M3) is another.
+        if (!code.empty() && raw.substr(0, code.size()) == code &&
+            (raw.size() == code.size() || !((raw[code.size()] >= '0' && raw[code.size()] <= '9') || raw[code.size()] == '.'))) {
+            on = lit;
+            return code.size();
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool Tail_Codes_Are_Builders(const Definition& d, std::string_view tail) {
+    bool any = false, builders = true;
+    For_Each_Tail_Block(tail, [&](std::string_view raw) {
+        if (!builders) return;
+        bool on = false;
+        const std::size_t length = Head_Code(d, raw, on);
+        if (length == 0) {
+            builders = !Beam_Codes_Of_Block(d, Normalized_Block(raw)).Found;
+            return;
+        }
+        any = true;
+        const std::size_t at = std::min(raw.size(), raw.find_first_not_of(" \t")) + length;
+        const Normalized_Block rest(raw.substr(at));
+        const Block_Beam_Codes codes = Beam_Codes_Of_Block(d, rest);
+        builders = !codes.Found && !codes.Off_After;
+    });
+    return any && builders;
+}
+
+std::string Tail_Without_Codes(const Definition& d, std::string_view tail) {
+    std::string out;
+    For_Each_Tail_Block(tail, [&](std::string_view raw) {
+        out += ';';
+        bool on = false;
+        const std::size_t length = Head_Code(d, raw, on);
+        const std::size_t blanks = std::min(raw.size(), raw.find_first_not_of(" \t"));
+        if (length == 0) out += raw;
+        else out.append(raw.substr(0, blanks)).append(raw.substr(blanks + length));
+    });
+    return out;
 }
 
 Beam_Need Need_Of_Block(const Block_Beam_Facts& facts, Truth_Set truth, bool runs_on) {
@@ -411,6 +584,21 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// Moves after the block's ";", where ';' ends the block, get the editor's
+// beam there; the beam after the line is then either reading's. Kept out
+// of line: few blocks move after their ";".
+[[gnu::noinline]] void Switch_Beam_After_Semicolon(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need,
+                                                   Truth_Set truth, const Block_Setting& setting, std::string& block,
+                                                   NC_Program_Run& run, std::string& scratch) {
+    if (setting.Light_Before || run.Beam == 0 || !Writes_Tail_Switches(facts, need, truth)) return;
+    Write_Tail_Switches(d, block, setting.Motion_In_Force, need == Beam_Need::Lit, scratch);
+    run.Beam = Beam_After_Tail(facts, run.Beam);
+}
+
+}  // namespace
+
 const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
                                          const Block_Setting& setting, NC_Program_Run& run, std::string& scratch) {
     const Block_Beam_Facts facts = Beam_Facts_Of_Block(d, step, block, setting, run.Progress);
@@ -449,6 +637,8 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     else if (facts.Codes.Found) run.Beam_At_Block = facts.Codes.On ? Beam_Bit::On : Beam_Bit::Off;
     run.Beam = Beam_After_Block(facts, need, written.Switched, straight | (setting.From_Course ? setting.Landing : 0),
                                 nullptr);
+    if (facts.Tail != 0) [[unlikely]]
+        Switch_Beam_After_Semicolon(d, facts, need, truth, setting, block, run, scratch);
     // After a block that ends the program no path goes on to the next line
     // but where the end is a jump taken on a condition; after one that
     // ends it only by words after its ";", a control that reads on does.

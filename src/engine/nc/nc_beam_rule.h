@@ -7,7 +7,10 @@
 // run from top to bottom, each jump, each call and its return, both
 // readings of ';'. In a program that switches no beam of its own, the
 // editor's beam (a feed lit, a rapid dark) is the truth of every motion on
-// every path, after calls, tails and branches too. The builder writes a
+// every path, after calls, tails and branches too: where ';' ends a block,
+// the moves after a line's ";" need it as well, and the builder writes the
+// codes they need there (a rapid after a feed's ";" dark), where only the
+// reading that runs them passes them. The builder writes a
 // beam code only where a beam some path brings to the next motion differs
 // from its truth, never a second beam-on while the beam is on, and nothing
 // before a block whose beam the program leaves unknown; where the paths
@@ -237,6 +240,19 @@ struct Block_Beam_Facts {
     // hold, a modal call's move, a call or a code after its ";".
     bool Beam_Unknown_After = false;
     bool Calls = false;
+    // Where ';' ends the block, the blocks after it run, each a move with
+    // the editor's beam where no code of the program tells it: what the
+    // last of them that needs one needs (Any where none moves so, or where
+    // the block's tail leaves the beam unknown), whether one of them needs
+    // the beam lit, one dark; and whether they hold, as read, the codes the
+    // builder writes there, which switch the beam as Beam_After_Tail tells.
+    // One byte: a step's facts are many, and few blocks move after a ";".
+    uint8_t Tail = 0;
+    static constexpr uint8_t Tail_Lights_Bit = 4, Tail_Darkens_Bit = 8, Tail_Written_Bit = 16;
+    Beam_Need Tail_Last() const { return static_cast<Beam_Need>(Tail & 3u); }
+    bool Tail_Lights() const { return (Tail & Tail_Lights_Bit) != 0; }
+    bool Tail_Darkens() const { return (Tail & Tail_Darkens_Bit) != 0; }
+    bool Tail_Written() const { return (Tail & Tail_Written_Bit) != 0; }
 };
 
 // The facts of a step's block, written as `block`; `progress` is how far
@@ -276,6 +292,35 @@ Beam_Set Beam_After_Block(const Block_Beam_Facts& facts, Beam_Need need, bool sw
 // ... and the program's truth after it.
 Truth_Set Truth_After_Block(const Block_Beam_Facts& facts, Beam_Need need, Truth_Set truth, const Set_Map* call,
                             bool own_beam);
+
+// Whether the builder writes, into the blocks after the block's ";", the
+// codes the editor's beam needs there (see Write_Tail_Switches): where no
+// code of the program tells its beam, the block's own need being told, and
+// one of them needs the beam otherwise.
+inline bool Writes_Tail_Switches(const Block_Beam_Facts& facts, Beam_Need need, Truth_Set truth) {
+    if (facts.Tail == 0 || !Only(truth, Truth_Bit::Unset)) return false;
+    return need == Beam_Need::Lit ? facts.Tail_Darkens() : need == Beam_Need::Dark && facts.Tail_Lights();
+}
+// The beam after such a block's line, on a path that brings `after` past
+// its block (lit or dark, as its need): a control that ends the block at
+// the ";" runs the blocks after it, with the codes written there; one that
+// takes the ";" for a comment does not. Both are paths.
+Beam_Set Beam_After_Tail(const Block_Beam_Facts& facts, Beam_Set after);
+// Writes into the blocks after the ";" of `block` the code each of them
+// needs, in turn, where the beam the block before it leaves differs: the
+// block leaves it lit or not (`lit`); `motion_in_force`, the motion word
+// in force after the block. A block that gets one is written normalized,
+// the code before its first word that calls for it, else first.
+void Write_Tail_Switches(const Definition& d, std::string& block, const std::string* motion_in_force, bool lit,
+                         std::string& scratch);
+// Whether every beam code after the line's ";" (`tail`, as written) is
+// one the builder writes there: one a block, at its head or right before
+// the block's first motion word that calls for it, none that puts the beam
+// off after a move; and one at least.
+bool Tail_Codes_Are_Builders(const Definition& d, std::string_view tail);
+// `tail` with its beam codes taken out, each block that held one
+// normalized.
+std::string Tail_Without_Codes(const Definition& d, std::string_view tail);
 
 // The run and the beam after the start text, when it is written, from the
 // run before it: by default the program's start; the job's leading lines a

@@ -81,7 +81,9 @@ struct Beam_Code_Takeoff::Judge {
     // A beam line before a block a path reaches, or one before a block no
     // path reaches (which the builder writes following the truth in the
     // order the blocks stand), and the codes of a typed block.
-    enum Candidate : uint8_t { None, Line_Before, Line_In_Order, In_Block };
+    // The codes after a typed block's ";" the builder writes there where
+    // the editor's beam holds (see Write_Tail_Switches).
+    enum Candidate : uint8_t { None, Line_Before, Line_In_Order, In_Block, In_Tail };
 
     Judge(Beam_Code_Takeoff& t, const Course_Lines& lines)
         : d(t.d_), t(t), lines(lines), n(t.steps_.size()), course(t.d_, lines, Facts(), lines.Own_Beam()) {}
@@ -90,6 +92,7 @@ struct Beam_Code_Takeoff::Judge {
         facts.resize(n);
         line_code.assign(n, nullptr);
         Program_Progress progress;
+        uint8_t tails = 0;
         for (std::size_t k = 0; k < n; ++k) {
             const Laser_Data_Type& step = t.steps_[k];
             // The reading told what each typed block does, and its line
@@ -100,8 +103,35 @@ struct Beam_Code_Takeoff::Judge {
             if (step.CodeDirectInput && !step.ReferenceDirectInput && facts[k].Codes.Found &&
                 Leading_Sequence_Digits(d, step.CodeDirectStrings).empty())
                 line_code[k] = Beam_Code_Alone(d, Without_End_Mark(step.CodeDirectStrings));
+            // Codes after a ";" leave the beam unknown, as read.
+            if (facts[k].Beam_Unknown_After && k < lines.Size() && lines[k].Tail_Codes && step.CodeDirectInput &&
+                !step.ReferenceDirectInput) [[unlikely]]
+                Tail_Candidate(k, progress);
+            tails |= facts[k].Tail;
         }
+        any_tail = tails != 0;
         return facts;
+    }
+
+    // A typed block whose codes after its ";" are those the builder
+    // writes there, where the block needs the editor's beam: the block is
+    // what it does without them, with those codes written.
+    void Tail_Candidate(std::size_t k, Program_Progress progress) {
+        const std::string& text = t.steps_[k].CodeDirectStrings;
+        const std::size_t end = Normalized_Block(text).Block_End();
+        if (end >= text.size() || !Tail_Codes_Are_Builders(d, std::string_view(text).substr(end))) return;
+        Laser_Data_Type bare = t.steps_[k];
+        bare.CodeDirectStrings = text.substr(0, end) + Tail_Without_Codes(d, std::string_view(text).substr(end));
+        const Block_Setting setting = Reading_Setting(k, true);
+        Block_Beam_Facts of = Beam_Facts_Of_Block(d, bare, bare.CodeDirectStrings, setting, progress);
+        if (of.Tail == 0 || !of.Follows_Program || of.Editor == Beam_Need::Any) return;
+        std::string written = bare.CodeDirectStrings;
+        Write_Tail_Switches(d, written, setting.Motion_In_Force, of.Editor == Beam_Need::Lit, scratch);
+        if (written != text) return;
+        of.Tail |= Block_Beam_Facts::Tail_Written_Bit;
+        facts[k] = of;
+        if (tail_bare.empty()) tail_bare.resize(n);
+        tail_bare[k] = std::move(bare.CodeDirectStrings);
     }
 
     // What the reading told of step k, for the beam rule; `without_codes`:
@@ -135,11 +165,16 @@ struct Beam_Code_Takeoff::Judge {
     // takeoff may leave brings is known.
     void Find_Candidates() {
         candidate.assign(n, None);
-        dropped.assign(n, {});
+        dropped.assign(n, Block_Beam_Facts{});
         stripped_at.assign(n, -1);
         stripped.clear();
         for (std::size_t b = 0; b < n; ++b)
             if (!line_code[b] && course.Beam_At(b) != 0) In_Block_Candidate(b);
+        for (std::size_t b = 0; b < tail_bare.size(); ++b)
+            if (facts[b].Tail_Written() && course.Beam_At(b) != 0) {
+                candidate[b] = In_Tail;
+                dropped[b] = facts[b];
+            }
         for (std::size_t c = 0; c < n; ++c) {
             if (!line_code[c]) continue;
             dropped[c].Of = Block_Beam_Facts::Kind::Typed;
@@ -309,11 +344,12 @@ struct Beam_Code_Takeoff::Judge {
 
     // Whether block u is one a candidate's code goes back into or before.
     bool Written_Back_Here(std::size_t u) const {
-        return candidate[u] == In_Block || (u > 0 && (candidate[u - 1] == Line_Before || candidate[u - 1] == Line_In_Order));
+        return candidate[u] >= In_Block || (u > 0 && (candidate[u - 1] == Line_Before || candidate[u - 1] == Line_In_Order));
     }
     // ... among the candidates `drop` marks, where a path reaches it.
     bool Written_Back_Here(std::size_t u, const std::vector<uint8_t>& drop) const {
-        return (drop[u] && candidate[u] == In_Block) || (u > 0 && drop[u - 1] && candidate[u - 1] == Line_Before);
+        return (drop[u] && candidate[u] >= In_Block) ||
+               (u > 0 && drop[u - 1] && candidate[u - 1] == Line_Before);
     }
 
     // The lines the builder writes, following the truth in the order the
@@ -358,7 +394,7 @@ struct Beam_Code_Takeoff::Judge {
     // taken off: it switches its own beam still.
     bool Code_Left() const {
         for (std::size_t k = 0; k < n; ++k) {
-            if (lines[k].Tail_Codes) return true;
+            if (lines[k].Tail_Codes && candidate[k] != In_Tail) return true;
             if (candidate[k] == None && (facts[k].Codes.Found || facts[k].Codes.Off_After)) return true;
             if (candidate[k] == In_Block && dropped[k].Codes.Off_After) return true;
         }
@@ -384,6 +420,14 @@ struct Beam_Code_Takeoff::Judge {
             in_order_matters ? Written_In_Order(drop, own_beam, truth, &job_now) : as_read_in_order;
         for (std::size_t c = 0; c < n; ++c) {
             if (candidate[c] == None) continue;
+            // The builder writes codes after a block's ";" only where the
+            // editor's beam holds.
+            if (candidate[c] == In_Tail) {
+                if (Only(truth[c], Truth_Bit::Unset)) continue;
+                candidate[c] = None;
+                kept = true;
+                continue;
+            }
             // A beam line and the codes of the block after it, which the
             // builder writes together, go together; or the block's alone,
             // the line staying.
@@ -407,6 +451,16 @@ struct Beam_Code_Takeoff::Judge {
             // code of its own is taken off here.
             const Written now = in_order_matters ? Written_For(beam_now[u]) : Written_At(u, truth[u], &job_now);
             if (now != Written_As_Read_At(u)) otherwise.push_back(u);
+        }
+        // Codes after a block's ";" hang on whether the editor's beam holds
+        // there, whatever is written before the block.
+        for (std::size_t u = 0; any_tail && u < n; ++u) {
+            if (facts[u].Tail == 0 || candidate[u] == In_Tail || course.Beam_At(u) == 0) continue;
+            const bool runs_on = course.Runs_On(u);
+            const Truth_Set was = course.Truth_At(u);
+            if (Writes_Tail_Switches(facts[u], Need_Of_Block(facts[u], was, runs_on), was) !=
+                Writes_Tail_Switches(facts[u], Need_Of_Block(facts[u], truth[u], runs_on), truth[u]))
+                otherwise.push_back(u);
         }
         // Where it would write otherwise there, the last code before the
         // block stays.
@@ -472,7 +526,10 @@ struct Beam_Code_Takeoff::Judge {
         std::size_t kept = 0;
         for (std::size_t k = 0; k < n; ++k) {
             if (candidate[k] == Line_Before || candidate[k] == Line_In_Order) continue;
-            if (candidate[k] == In_Block) t.steps_[k].CodeDirectStrings = std::move(stripped[static_cast<std::size_t>(stripped_at[k])]);
+            if (candidate[k] >= In_Block)
+                t.steps_[k].CodeDirectStrings = candidate[k] == In_Block
+                                                    ? std::move(stripped[static_cast<std::size_t>(stripped_at[k])])
+                                                    : std::move(tail_bare[k]);
             if (kept != k) {
                 t.steps_[kept] = std::move(t.steps_[k]);
                 t.lines_[kept] = t.lines_[k];
@@ -491,6 +548,10 @@ struct Beam_Code_Takeoff::Judge {
     // What each step does to the beam as read; the code a beam line holds.
     std::vector<Block_Beam_Facts> facts;
     std::vector<const std::string*> line_code;
+    // A block's text without the codes after its ";", where they are the
+    // builder's (see Tail_Candidate).
+    std::vector<std::string> tail_bare;
+    bool any_tail = false;  // a block moves after its ";" with the editor's beam
     NC_Course course;
     // The codes that may be the builder's, and each line as the job holds
     // it without them: the facts, and a block's text.

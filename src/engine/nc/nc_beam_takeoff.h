@@ -8,7 +8,10 @@
 // builder would not write back (a code before a block whose beam the
 // program leaves unknown, a redundant one, one a block after it needs as
 // the program's own) stays as read, a step of the program's own; so does a
-// line whose number a jump or a call names. Taking a code off leaves the
+// line whose number a jump or a call names. The codes the builder writes
+// after a block's ";" for the moves there (see Write_Tail_Switches) are
+// taken off where the block, written without them, gets those very codes
+// back and the editor's beam holds there. Taking a code off leaves the
 // beam every path brings to every later block as it was, so the codes are
 // judged each on its own, in one pass; and the program keeps switching its
 // own beam while one code of its own is left. So the program reads back to

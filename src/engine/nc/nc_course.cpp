@@ -431,8 +431,11 @@ NC_Course::Walk_Set NC_Course::Apply_Line(const Walk& walk, std::size_t k, Walk_
     const Block_Beam_Facts& facts = *of;
     if (!beam) return Truth_After_Block(facts, Need_Of_Block(facts, set, runs_on_[k]), set, call, walk.Own_Beam);
     if (lit_before) return Beam_After_Block(facts, Beam_Need::Any, false, set, call);
-    const Beam_Need need = Need_Of_Block(facts, (*walk.Truth)[k], runs_on_[k]);
-    return Beam_After_Block(facts, need, Must_Switch(facts, need, set), set, call);
+    const Truth_Set truth = (*walk.Truth)[k];
+    const Beam_Need need = Need_Of_Block(facts, truth, runs_on_[k]);
+    const Beam_Set after = Beam_After_Block(facts, need, Must_Switch(facts, need, set), set, call);
+    // Where ';' ends the block, the codes the builder writes after it run.
+    return facts.Tail_Written() || Writes_Tail_Switches(facts, need, truth) ? Beam_After_Tail(facts, after) : after;
 }
 
 Set_Map NC_Course::Line_Map(const Walk& walk, std::size_t k, bool before_call) const {

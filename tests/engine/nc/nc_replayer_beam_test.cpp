@@ -281,6 +281,40 @@ TEST(NC_Replayer_Line_Beam, EachLineTakesItsBeamWhereverItRuns) {
     EXPECT_EQ(machine.Calls_Not_Followed(), 2);
 }
 
+// Where ';' ends the block, each block after a line's ';' takes the beam
+// its own move calls for before it runs, and its codes switch after; where
+// ';' begins a comment, none of them runs.
+TEST(NC_Replayer_Line_Beam, BlocksAfterASemicolonTakeTheirOwnBeamWhereTheyRun) {
+    const std::vector<std::string> program = {"G90G00X10.Y0.", "G01X20.F500;G00X30.;G01X40.", "G00X0.;G22L9100"};
+    auto own_beam = [](std::size_t, const Replayed_Move* own) -> std::optional<bool> {
+        if (!own) return std::nullopt;
+        return own->Motion != 0;
+    };
+    auto tail_beam = [](std::size_t, const Replayed_Move& own) -> std::optional<bool> { return own.Motion != 0; };
+    const std::vector<std::pair<Semicolon_Reading, std::vector<std::string>>> readings = {
+        {Semicolon_Reading::Ends_Block,
+         {"line 1: dark rapid (0, 0) to (10, 0)", "line 2: lit line (10, 0) to (20, 0)",
+          "line 2: dark rapid (20, 0) to (30, 0)", "line 2: lit line (30, 0) to (40, 0)",
+          "line 3: dark rapid (40, 0) to (0, 0)"}},
+        {Semicolon_Reading::Begins_Comment,
+         {"line 1: dark rapid (0, 0) to (10, 0)", "line 2: lit line (10, 0) to (20, 0)",
+          "line 3: dark rapid (20, 0) to (0, 0)"}},
+    };
+    for (const auto& [reading, expected] : readings) {
+        NC_Replayer machine(program);
+        machine.Follow_Beam(Metal.first, Metal.second);
+        machine.Read_Semicolons_As(reading);
+        machine.Give_Lines_Beam(own_beam);
+        machine.Give_Tail_Blocks_Beam(tail_beam);
+        machine.Follow_Program();
+        std::vector<std::string> moves;
+        for (const Replayed_Move& m : machine.Moves()) moves.push_back(Move_Text(m));
+        EXPECT_EQ(moves, expected);
+        // The tail's code switched after the tail's rapid: the beam is on.
+        EXPECT_EQ(machine.Beam_On(), reading == Semicolon_Reading::Ends_Block);
+    }
+}
+
 // A reader that takes the text top to bottom: a subroutine's lines run
 // where they stand, and an end holds only for the line that followed it.
 TEST(NC_Replayer_Line_Beam, ReadingEveryLineRunsTheLinesAfterAnEndAndInABody) {
