@@ -53,8 +53,43 @@ Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& star
         return Read_Apart(start_work, block, decoded, convert_error_flag);
     Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, modal_,
                                                                errors_, &track_, decoded);
+    if (lines_ && (*lines_)[k].Skippable) [[unlikely]]
+        Follow_Skipped_Words(start_work, block);
     motion_after_ = modal_.Agroup_Gcode;
     return read;
+}
+
+// A "/" line is read as block skip on reads it, passed over; block skip off
+// runs its words. Where they leave the motion, the frame or the modes
+// otherwise than passing them over does, the reader keeps only what both
+// leave alike: the blocks after it stay typed until they name what both
+// settings then agree on. Where the tool stands is drawn as block skip on
+// leaves it, as the editor's own programs hold a "/" move before a drawn
+// step. Its beam codes, jumps and end are the course's to follow.
+void Course_Reading::Follow_Skipped_Words(const Coordinates_Type& start_work, std::string_view block) {
+    if (modal_.Program_Ended || modal_.Parameter_Entry) return;
+    const std::optional<std::size_t> mark = Reference_Text_Start(d_, block);
+    if (!mark) return;
+    std::string_view words = block.substr(*mark);
+    if (!First_Char_Is(words, d_.BlockDeleteWord)) return;
+    words.remove_prefix(d_.BlockDeleteWord.size());
+    if (Normalized_Block(words.substr(0, NC_Block_End(words))).View().empty()) return;
+    NC_Modal_State run = modal_;
+    NC_Reading_Track run_track = track_;
+    bool error = false;
+    Convert_for_GCode_into_A_Laser_Data(d_, s_, error, start_work, words, run, Block_Read_Errors::Silent, &run_track,
+                                        nullptr);
+    NC_Modal_State& at = modal_;
+    if (error || run.Agroup_Gcode != at.Agroup_Gcode || run.Motion_Known != at.Motion_Known) at.Motion_Known = false;
+    at.Foreign_Modes |= run.Foreign_Modes;
+    if (!(run.Coordinate_Starting_Point == at.Coordinate_Starting_Point) || !run.Frame_Known) at.Frame_Known = false;
+    at.Base_Frame_Known = at.Base_Frame_Known && run.Base_Frame_Known;
+    at.Local_Shift_Zero = at.Local_Shift_Zero && run.Local_Shift_Zero;
+    // What every later X, Y, I and J means: no state holds it unknown, so
+    // nothing after is drawn, as after a ";" whose words put another in
+    // force.
+    if (run.Absolute_Value_Mode != at.Absolute_Value_Mode || run.Arc_Centre_Absolute != at.Arc_Centre_Absolute)
+        at.Program_Ended = true;
 }
 
 // Read as a block past the program's end, and forgotten: what the reading

@@ -68,6 +68,7 @@ public:
 private:
     Laser_Data_Type Read_Apart(const Coordinates_Type& start_work, std::string_view block,
                                const Decoded_Line* decoded, bool& convert_error_flag);
+    void Follow_Skipped_Words(const Coordinates_Type& start_work, std::string_view block);
 
     Definition& d_;
     Services& s_;

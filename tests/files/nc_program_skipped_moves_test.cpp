@@ -1,0 +1,139 @@
+// A "/" line that puts a mode in force (a motion, G91, inches, a frame set
+// or shifted): a control with block skip off runs it, one with it on
+// passes it over, so the blocks after it run under two modes until both
+// agree again. The drawing can show only one: it draws no move under a
+// mode one setting does not leave. Each program is read
+// as a new job under the built-in codes, M103/M104 and M3/M5, saved, cut
+// again by the tests' own machine on every path under both readings of ';'
+// and both settings of block skip, and saved again the same.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/nc_test_env.h"
+#include "files/nc_program_reader.h"
+#include "support/beam_code_tables.h"
+#include "support/program_lines.h"
+#include "support/saved_program_checks.h"
+
+namespace marvok {
+namespace {
+
+using Codes = testing::Beam_Codes;
+
+// A straight move, in millimetres.
+struct Move {
+    double X0, Y0, X1, Y1;
+};
+
+struct Skipped_Program {
+    const char* name;
+    std::vector<std::string> lines;  // "{ON}" and "{OFF}" stand for the codes in force
+    // Moves one setting of block skip does not make, which the job must
+    // not draw; and moves both make, which it draws.
+    std::vector<Move> not_drawn, drawn;
+};
+
+void PrintTo(const Skipped_Program& c, std::ostream* out) { *out << c.name; }
+
+const std::vector<Skipped_Program>& Skipped_Programs() {
+    static const std::vector<Skipped_Program> programs{
+        // Both settings come to the same point after an absolute move
+        // naming both axes: what follows it is drawn again.
+        {"skipped_rapid_then_a_point_both_name",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "/G00X30.Y30.;", "G00X20.Y20.;", "G01X50.Y20.F1000;",
+          "G00X0.Y0.;", "M30;"},
+         {},
+         {{20, 20, 50, 20}}},
+        // A "/" move to where the tool stands changes nothing.
+        {"skipped_rapid_where_the_tool_stands",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "/G00X10.Y10.;", "G01X50.Y10.F1000;", "G00X0.Y0.;", "M30;"},
+         {},
+         {{10, 10, 50, 10}}},
+        // Incremental values under "/": the next X and Y mean two points,
+        // and nothing after is drawn.
+        {"skipped_incremental",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "/G91;", "G01X50.Y10.F1000;", "G90;", "G00X0.Y0.;", "M30;"},
+         {{10, 10, 50, 10}, {10, 10, 60, 20}},
+         {}},
+        // A motion word under "/": the next block naming none moves by
+        // either.
+        {"skipped_motion_word_own_codes",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "{ON};", "/G01;", "X50.Y10.F1000;", "{OFF};", "G00X0.Y0.;",
+          "M30;"},
+         {{10, 10, 50, 10}},
+         {}},
+        // Inches under "/".
+        {"skipped_inches",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "/G20;", "G01X50.Y10.F1000;", "G21;", "G00X0.Y0.;", "M30;"},
+         {{10, 10, 50, 10}},
+         {}},
+        // A frame set or shifted under "/".
+        {"skipped_g92",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "/G92X0.Y0.;", "G01X50.Y10.F1000;", "G00X0.Y0.;", "M30;"},
+         {{10, 10, 50, 10}, {10, 10, 60, 20}},
+         {}},
+        {"skipped_local_shift",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "/G52X5.;", "G01X50.Y10.F1000;", "G52X0.;", "G00X0.Y0.;",
+          "M30;"},
+         {{10, 10, 50, 10}, {10, 10, 55, 10}},
+         {}},
+    };
+    return programs;
+}
+
+bool Draws(const std::vector<Laser_Data_Type>& steps, const Move& move) {
+    auto near = [](double a, double b) { return std::fabs(a - b) < 0.001; };
+    for (const Laser_Data_Type& step : steps) {
+        if (step.CodeDirectInput || step.ReferenceDirectInput) continue;
+        if (near(step.Start_mm.X, move.X0) && near(step.Start_mm.Y, move.Y0) && near(step.End_mm.X, move.X1) &&
+            near(step.End_mm.Y, move.Y1))
+            return true;
+    }
+    return false;
+}
+
+class Skipped_Moves : public ::testing::TestWithParam<std::tuple<Skipped_Program, Codes>> {};
+
+TEST_P(Skipped_Moves, DrawOnlyWhatBothSettingsMakeAndAreCutAsRead) {
+    const auto& [c, codes] = GetParam();
+    testing::NC_Env env;
+    Definition& d = env.d();
+    testing::Use_Beam_Codes(d, env.S, codes);
+    const std::string text = testing::With_Codes(d, c.lines);
+    const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, text);
+    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+    for (const Move& move : c.not_drawn)
+        EXPECT_FALSE(Draws(read.Records, move))
+            << "drawn: (" << move.X0 << ", " << move.Y0 << ") to (" << move.X1 << ", " << move.Y1 << ")";
+    for (const Move& move : c.drawn)
+        EXPECT_TRUE(Draws(read.Records, move))
+            << "not drawn: (" << move.X0 << ", " << move.Y0 << ") to (" << move.X1 << ", " << move.Y1 << ")";
+    for (const bool numbered : {false, true}) {
+        SCOPED_TRACE(numbered ? "numbered" : "plain");
+        d.WriteSequenceNo = numbered;
+        const std::string saved = env.Save_Job(read.Records);
+        SCOPED_TRACE(saved);
+        testing::Expect_Save_Keeps_The_Program(d, text, saved);
+        const NC_File_Read_Result again = Read_NC_Program_Bytes(d, env.S, saved);
+        ASSERT_TRUE(again.Ok()) << "line " << again.Line << ": " << again.Block;
+        EXPECT_EQ(env.Save_Job(again.Records), saved);
+    }
+    EXPECT_TRUE(env.Messages.Shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Skipped_Moves,
+                         ::testing::Combine(::testing::ValuesIn(Skipped_Programs()),
+                                            ::testing::Values(Codes::Subprogram_Calls, Codes::M_Words,
+                                                              Codes::Torch_Words)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    testing::Beam_Codes_Name(std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace marvok
