@@ -20,10 +20,10 @@ namespace marvok {
 // the seam before the text, under the adjust code
 // `details_BeforeEndStart_mode`, takes one. An insert puts it after the
 // target; a modify after the step before the block it replaces, whose
-// steps do not run before it. The answer to the conversion question changes none of the
-// step's values, so it holds either way. Nothing is told: a code the reader
-// cannot read gives nothing here. This is an early answer only; the insert
-// checks the step it stores.
+// steps do not run before it. The answer to the conversion question
+// changes none of the step's values, so it holds either way. Nothing is
+// told: a code the reader cannot read gives nothing here. This is an early
+// answer only; the insert checks the step it stores.
 std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, int16_t after, const Coordinates_Type& at,
                                             const std::string& typed_text, int16_t details_BeforeEndStart_mode);
 
