@@ -122,13 +122,16 @@ bool Numerical_Input_Form::Rows_Pass_Checks() {
     // that step must be one the job file can carry (its end, centre,
     // radius and feed speed), whether it is converted or kept as typed, and
     // one whose move the reader can follow. A modify into typed code stores
-    // it through the same insert.
+    // it through the same insert, once the block it replaces is taken away:
+    // the code is read after the step before that block.
     if (op == Op_Code_Direct && (kind == Edit_Insert || kind == Edit_Modify)) {
         const Coordinates_Type at{Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "X", NifStart_Index),
                                   Change_NumericalInputFormTextBasicLine_To_Single(d_, s_, "Y", NifStart_Index)};
         const std::string text = Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index);
         const int16_t before_mode = d_.EditEndPointAdjust_code[static_cast<std::size_t>(kind)];
-        if (const auto fault = Typed_Code_Fault(d_, s_, at, text, before_mode)) {
+        int16_t first = 0, last = 0;
+        Edit_Block(kind, first, last);
+        if (const auto fault = Typed_Code_Fault(d_, s_, static_cast<int16_t>(first - 1), at, text, before_mode)) {
             Unsavable_Value_Error_Message(d_, s_, Frame_Name(NifCodeReferenceDirect_Index), *fault);
             Request_Focus(Reference_Axis::X, NifCodeReferenceDirect_Index);
             return false;

@@ -329,10 +329,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, Unsavable_Typed_Code, ::testing::ValuesIn(testin
 // The typed block meets another modal state when it is stored than at the
 // target: after the joining move an insert away from the tool puts first
 // (G00), or after the step before the one a modify replaces, whose end it
-// moves (G01). Read at the target, after an arc, it would be no step at all. The insert's early
-// answer reads it as the store does; the modify's is found where the step
-// is stored. Either way the box names the code and the value, the focus
-// goes back to the code, and the job is as it was.
+// moves (G01). Read at the target, after an arc, it would be no step at all. The early
+// answer of each reads it as the store does, so it is refused before
+// anything is asked or stored: the box names the code and the value, the
+// focus goes back to the code, and the job is as it was.
 TEST(Typed_Code_Stored_Under_Another_State, IsRefusedWithTheJobUnchanged) {
     for (const int16_t kind : {Edit_Insert, Edit_Modify}) {
         SCOPED_TRACE(kind == Edit_Insert ? "insert" : "modify");
@@ -355,13 +355,12 @@ TEST(Typed_Code_Stored_Under_Another_State, IsRefusedWithTheJobUnchanged) {
         // At the arc's end: the modify moves the cut's end there.
         if (kind == Edit_Modify) env.Row(NifStart_Index, {100, 50});
         env.View.Focus.clear();
-        // Read as a cut where it is stored: offered for conversion first.
-        if (kind == Edit_Modify) env.Messages.Expect("ｺｰﾄﾞ直接入力", Message_Answer::No);
+        // Refused before the conversion is offered: no other box.
         env.Messages.Expect("数値設定 ｴﾗｰ");
-        if (kind == Edit_Modify) env.Messages.Expect("ﾃﾞｰﾀｾｯﾄ ｴﾗｰ");
         env.Press();
         EXPECT_TRUE(env.Messages.All_Expected_Shown());
-        const std::string told = env.Messages.Shown.at(kind == Edit_Modify ? 1 : 0).Text;
+        ASSERT_EQ(env.Messages.Shown.size(), 1u);
+        const std::string told = env.Messages.Shown.at(0).Text;
         EXPECT_NE(told.find("内容  切削送り速度の値(-5)が負の数である"), std::string::npos) << told;
         EXPECT_NE(told.find("場所  ｺｰﾄﾞ"), std::string::npos) << told;
         found.Expect_Unchanged(d);

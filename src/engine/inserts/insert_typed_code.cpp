@@ -64,12 +64,13 @@ bool Offer_Conversion(Insert_Frame& frame, const std::string& code) {
     return answer == Message_Answer::Yes;
 }
 
-// The seam before a text placed at `at`, as Compensate_End_Adjust will
-// close it; nothing when the text stands where the tool stands. A text is
-// no member of a group the frame breaks, so the step before is judged by
-// the kind it was entered as.
-std::optional<Seam_Plan> Seam_Before_Text(const Definition& d, int16_t before_mode, const Coordinates_Type& at) {
-    return Plan_Seam_Before(d, d.Laser_Data_Target_Point, at, before_mode, false);
+// The seam before a text placed at `at` after step `after`, as
+// Compensate_End_Adjust will close it; nothing when the text stands where
+// the tool stands. A text is no member of a group the frame breaks, so the
+// step before is judged by the kind it was entered as.
+std::optional<Seam_Plan> Seam_Before_Text(const Definition& d, int16_t after, int16_t before_mode,
+                                          const Coordinates_Type& at) {
+    return Plan_Seam_Before(d, after, at, before_mode, false);
 }
 
 bool Joined_Before(const std::optional<Seam_Plan>& seam_before) {
@@ -281,12 +282,12 @@ void Insert_Frame::Shift_Group_Pointers(int16_t added_at) {
 
 // ---- The look ahead at OK -------------------------------------------------------------------------
 
-std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Coordinates_Type& at,
+std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, int16_t after, const Coordinates_Type& at,
                                             const std::string& typed_text, int16_t details_BeforeEndStart_mode) {
     bool convert_error_flag = false;
     NC_Reading_Track track;
-    const Typed_Modes modes = Modes_After(d, s, d.Laser_Data_Target_Point);
-    const std::optional<Seam_Plan> seam_before = Seam_Before_Text(d, details_BeforeEndStart_mode, at);
+    const Typed_Modes modes = Modes_After(d, s, after);
+    const std::optional<Seam_Plan> seam_before = Seam_Before_Text(d, after, details_BeforeEndStart_mode, at);
     const Laser_Data_Type step = Read_Typed_Block(d, s, modes, at, typed_text, seam_before, convert_error_flag,
                                                   Block_Read_Errors::Silent, track);
     if (convert_error_flag) return std::nullopt;
@@ -301,17 +302,12 @@ std::optional<Typed_Code_Reach> Typed_Code_Reach_After(Definition& d, Services& 
                                                        const Coordinates_Type& at, const std::string& typed_text,
                                                        int16_t details_BeforeEndStart_mode) {
     const int16_t after = static_cast<int16_t>(known.First - 1);
-    // The reading looks at the steps up to the target: it stands where the
-    // code would go in for as long as it reads.
-    const int16_t target = d.Laser_Data_Target_Point;
-    d.Laser_Data_Target_Point = after;
     bool convert_error_flag = false;
     NC_Reading_Track track;
     const Laser_Data_Type step =
         Read_Typed_Block(d, s, Modes_Of(known), at, Upper_Case(typed_text),
-                         Seam_Before_Text(d, details_BeforeEndStart_mode, at), convert_error_flag,
+                         Seam_Before_Text(d, after, details_BeforeEndStart_mode, at), convert_error_flag,
                          Block_Read_Errors::Silent, track);
-    d.Laser_Data_Target_Point = target;
     if (convert_error_flag) return std::nullopt;
     return Typed_Code_Reach{step.End_mm, Has_Path(step.Operation)};
 }
@@ -370,7 +366,8 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
     // A bad adjust code for either seam, and a join before the text at a
     // point the reader could not place, are found before the text is read or
     // anything is asked or changed.
-    const std::optional<Seam_Plan> seam_before = Seam_Before_Text(d, frame.Before_Mode, at);
+    const std::optional<Seam_Plan> seam_before =
+        Seam_Before_Text(d, d.Laser_Data_Target_Point, frame.Before_Mode, at);
     if (seam_before && Report_Seam_Fault(d, s, *seam_before)) return Insert_Branch_Outcome::Failed;
     if (seam_before && !frame.Seam_Placed(*seam_before)) return Insert_Branch_Outcome::Refused;
 
@@ -438,7 +435,8 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
 
 Insert_Branch_Outcome Insert_Reference_Branch(Insert_Frame& frame) {
     const Coordinates_Type at = frame.Row_Point(NifStart_Index);
-    const std::optional<Seam_Plan> seam_before = Seam_Before_Text(frame.D, frame.Before_Mode, at);
+    const std::optional<Seam_Plan> seam_before =
+        Seam_Before_Text(frame.D, frame.D.Laser_Data_Target_Point, frame.Before_Mode, at);
     if (seam_before && Report_Seam_Fault(frame.D, frame.S, *seam_before)) return Insert_Branch_Outcome::Failed;
     if (seam_before && !frame.Seam_Placed(*seam_before)) return Insert_Branch_Outcome::Refused;
     if (const auto stop = frame.Seams_Stop(false, at, at, /*path=*/false)) return *stop;

@@ -14,15 +14,17 @@ namespace marvok {
 
 // What keeps the step the typed code would be stored as out of the job,
 // told as the refusal's content: a move the reader cannot follow, or the
-// first value that no job file can carry. The code stands at `at` after the
-// step Laser_Data_Target_Point and is read as the insert reads it: under the
-// modal state there, with the joining move's motion word in force when the
-// seam before the text, under the adjust code `details_BeforeEndStart_mode`,
-// takes one. The answer to the conversion question changes none of the
-// step's values, so it holds either way. Nothing is told: a code the reader
-// cannot read gives nothing here. This is an early answer only; the insert
-// checks the step it stores.
-std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Coordinates_Type& at,
+// first value that no job file can carry. The code stands at `at` after
+// step `after` and is read as the edit reads it: under the modal state the
+// course brings there, with the joining move's motion word in force when
+// the seam before the text, under the adjust code
+// `details_BeforeEndStart_mode`, takes one. An insert puts it after the
+// target; a modify after the step before the block it replaces, whose
+// steps do not run before it. The answer to the conversion question
+// changes none of the step's values, so it holds either way. Nothing is
+// told: a code the reader cannot read gives nothing here. This is an early
+// answer only; the insert checks the step it stores.
+std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, int16_t after, const Coordinates_Type& at,
                                             const std::string& typed_text, int16_t details_BeforeEndStart_mode);
 
 // Where typed code standing at `at` would end, and whether the step it is

@@ -3,6 +3,8 @@
 // delete beside it, are read in the modes the machine has there, as the
 // program read draws them, not in those the lines before the call name.
 // A block naming no motion word after the call feeds as the body left it;
+// one that takes the place of a step by a modify runs under the modes
+// before that step, and OK's early look at it reads it there too;
 // the save cuts what the machine cuts, and is written the same at the next
 // save. Where nothing tells the motion the call leaves (a body the program
 // does not hold), typed code that would move by it is refused. Each is
@@ -41,15 +43,20 @@ const std::vector<std::string> Body_Feed_Program = {
 const std::vector<std::string> Unknown_Body_Program = {
     "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P9100;", "X30.Y20.;", "G01X30.Y30.F1000;", "OFF;",
     "G00X0.Y0.;", "M30;"};
+// A cut right after a call of a body the program does not hold, naming its
+// motion: the call leaves none known, the cut puts G01 in force.
+const std::vector<std::string> Unknown_Body_Cut_Program = {
+    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P9100;", "G01X30.Y20.F1000;", "G01X30.Y30.;", "OFF;",
+    "G00X0.Y0.;", "M30;"};
 // The feed after the call keeps typed: its M08 is no word of a step.
 const std::vector<std::string> Body_Typed_Feed_Program = {
     "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P2002;", "X30.Y20.;", "X30.Y30.M08;", "OFF;",
     "G00X0.Y0.;", "M30;", "O2002;", "G01X20.Y20.F1000;", "M99;"};
 
 // What the edit must make of the block it reads: a cut (the program's
-// beam is on there), or nothing, the edit refused as a move the reader
-// cannot follow.
-enum class Read_As { Nothing_Read, Cut, Refused };
+// beam is on there), a rapid, or nothing, the edit refused as a move the
+// reader cannot follow.
+enum class Read_As { Nothing_Read, Cut, Rapid, Refused };
 
 struct After_Call_Row {
     const char* Name;
@@ -66,6 +73,17 @@ void Insert_Typed(Typed_Edit_Env& env, const std::string& after, Coordinates_Typ
     const int16_t target = env.Step_Holding(after);
     env.Select(target, target);
     env.Edit_Kind(Edit_Insert);
+    env.Operation(Op_Code_Direct);
+    env.Row(NifStart_Index, at);
+    env.X(NifCodeReferenceDirect_Index, code);
+}
+
+// A modify of the typed step holding `step` into typed code: the block
+// takes the step's place, so it runs under the modes in force before it,
+// not under those the step it replaces puts in force.
+void Modify_Into_Typed(Typed_Edit_Env& env, int16_t target, Coordinates_Type at, const std::string& code) {
+    env.Select(target, target);
+    env.Edit_Kind(Edit_Modify);
     env.Operation(Op_Code_Direct);
     env.Row(NifStart_Index, at);
     env.X(NifCodeReferenceDirect_Index, code);
@@ -101,6 +119,21 @@ const std::vector<After_Call_Row>& Rows() {
         // Nothing tells the motion the call leaves.
         {"TypedBlockInsertedAfterAnUnknownBody", &Unknown_Body_Program,
          [](Typed_Edit_Env& env) { Insert_Typed(env, "X30.Y20.;", P(30, 20), "X40.Y20."); }, Read_As::Refused},
+        // The call replaced: the block runs under the G00 before it, which
+        // the call it replaces would have left unknown.
+        {"CallOfAnUnknownBodyModifiedIntoABlock", &Unknown_Body_Cut_Program,
+         [](Typed_Edit_Env& env) {
+             Modify_Into_Typed(env, env.Step_Holding("M98P9100;"), P(18, 20), "X40.Y20.");
+         },
+         Read_As::Rapid, P(18, 20), P(40, 20)},
+        // The cut after the block placing the tool replaced: its G01 does
+        // not run before the new block, and nothing tells the motion the
+        // call leaves.
+        {"CutAfterAnUnknownBodyModifiedIntoABlock", &Unknown_Body_Program,
+         [](Typed_Edit_Env& env) {
+             Modify_Into_Typed(env, env.Step_From(P(30, 20), P(30, 30)), P(30, 20), "X40.Y20.");
+         },
+         Read_As::Refused},
     };
     return rows;
 }
@@ -124,7 +157,9 @@ TEST_P(Edit_After_A_Call, ReadsInTheModesTheMachineHasThere) {
     const auto before = std::make_unique<Definition>(d);
     const std::string saved_before = env.Saved();
     // A block read as a step of the editor's own is offered as one.
-    const bool offered = row.Kind == Read_As::Cut && env.S.Numerical_Input->ComboEdit_ListIndex() == Edit_Insert;
+    const int16_t kind = env.S.Numerical_Input->ComboEdit_ListIndex();
+    const bool offered = (row.Kind == Read_As::Cut || row.Kind == Read_As::Rapid) &&
+                         (kind == Edit_Insert || kind == Edit_Modify);
     if (offered) env.Messages.Expect("ｺｰﾄﾞ直接入力", Message_Answer::Yes);
     if (row.Kind == Read_As::Refused) env.Messages.Expect("数値設定 ｴﾗｰ");
 
@@ -140,9 +175,9 @@ TEST_P(Edit_After_A_Call, ReadsInTheModesTheMachineHasThere) {
         EXPECT_EQ(env.Saved(), saved_before);
         return;
     }
-    if (row.Kind == Read_As::Cut) {
+    if (row.Kind == Read_As::Cut || row.Kind == Read_As::Rapid) {
         const Laser_Data_Type& read = d.Laser_Data[static_cast<std::size_t>(env.Step_From(row.From, row.To))];
-        EXPECT_TRUE(Draws_A_Cut(read)) << "operation " << read.Operation;
+        EXPECT_EQ(Draws_A_Cut(read), row.Kind == Read_As::Cut) << "operation " << read.Operation;
     }
     // The save cuts what the job draws, and what the program read made
     // dark it still makes dark.

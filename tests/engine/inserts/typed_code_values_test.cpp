@@ -95,10 +95,13 @@ struct Typed_Values : ::testing::TestWithParam<Value_Case> {
         return Insert_one_Laser_Data(d, env.S, d.EditEndPointAdjust_code[Edit_Insert],
                                      d.EditStartPointAdjust_code[Edit_Insert]);
     }
-    // The palette's early answer, as OK asks it before the edit.
+    // The palette's early answer, as OK asks it before the edit: after the
+    // target for an insert, after the step before the cut a modify replaces.
     bool Look_Ahead_Refuses(const Value_Case& c, const std::string& text) {
         const int16_t kind = c.Modify ? Edit_Modify : Edit_Insert;
-        return Typed_Code_Fault(d, env.S, c.At, text, d.EditEndPointAdjust_code[kind]).has_value();
+        const int16_t t = d.Laser_Data_Target_Point;
+        const int16_t after = c.Modify ? static_cast<int16_t>(t - 1) : t;
+        return Typed_Code_Fault(d, env.S, after, c.At, text, d.EditEndPointAdjust_code[kind]).has_value();
     }
     void Expect_Saves_And_Reads_Back() {
         EXPECT_FALSE(Check_Job_Can_Be_Saved(d).has_value());
