@@ -351,15 +351,6 @@ void NC_Course::Solve_Motion() {
     Solve(Walk_Of(Domain::Motion), motion_, start);
 }
 
-// What line k does to a set on the paths through it to the next line: a
-// "/" line both passed over and run, where its run goes on.
-uint8_t NC_Course::Apply(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const {
-    const Course_Line& line = lines_[k];
-    if (!line.Skippable || line.Skipped_Run_Stops) [[likely]]
-        return Apply_Line(walk, k, set, before_call);
-    return static_cast<uint8_t>(Apply_Line(walk, k, set, before_call) | Skipped_Run(walk, k, set));
-}
-
 // What the paths that take line k's jumps bring where they land: a "/"
 // line jumps only where block skip is off and its words run.
 uint8_t NC_Course::Jumped_From(const Walk& walk, std::size_t k, uint8_t set) const {
@@ -426,7 +417,11 @@ uint8_t NC_Course::Apply_Line(const Walk& walk, std::size_t k, uint8_t set, bool
 
 Set_Map NC_Course::Line_Map(const Walk& walk, std::size_t k, bool before_call) const {
     Set_Map map;
-    for (uint8_t s = 1; s < 16; ++s) map.Out[s] = Apply(walk, k, s, before_call);
+    if (Two_Paths(k)) [[unlikely]] {
+        for (uint8_t s = 1; s < 16; ++s) map.Out[s] = Apply(walk, k, s, before_call);
+        return map;
+    }
+    for (uint8_t s = 1; s < 16; ++s) map.Out[s] = Apply_Line(walk, k, s, before_call);
     return map;
 }
 

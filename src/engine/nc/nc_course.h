@@ -209,7 +209,18 @@ private:
     void Find_Inline_Bodies();
     bool Inline(int32_t b) const { return b >= 0 && inline_body_[static_cast<std::size_t>(b)] != 0; }
     int16_t Line_Motion(std::size_t k) const;
-    uint8_t Apply(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const;
+    // Whether two paths go through line k to the next: a "/" line both
+    // passed over and run, where its run goes on. Most programs hold no
+    // "/" line, which their lines tell once for all.
+    bool Two_Paths(std::size_t k) const {
+        return lines_.Has_Skipped_Lines() && lines_[k].Skippable && !lines_[k].Skipped_Run_Stops;
+    }
+    // What line k does to a set on the paths through it to the next line.
+    uint8_t Apply(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const {
+        if (Two_Paths(k)) [[unlikely]]
+            return static_cast<uint8_t>(Apply_Line(walk, k, set, before_call) | Skipped_Run(walk, k, set));
+        return Apply_Line(walk, k, set, before_call);
+    }
     uint8_t Apply_Line(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const;
     uint8_t Jumped_From(const Walk& walk, std::size_t k, uint8_t set) const;
     uint8_t Skipped_Run(const Walk& walk, std::size_t k, uint8_t set) const;

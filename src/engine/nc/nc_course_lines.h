@@ -186,6 +186,8 @@ public:
     // a ";" that run a jump. A program without any is followed in one walk
     // from top to bottom.
     bool Has_Edges() const { return has_edges_; }
+    // Whether some line is a "/" line (see Course_Line::Skippable).
+    bool Has_Skipped_Lines() const { return skipped_lines_; }
 
     // The first line of the body a call enters: the line after its program's
     // number line, the line its number leads, the line after its
@@ -226,6 +228,7 @@ private:
     Called_Programs calls_;
     bool own_beam_ = false;
     bool has_edges_ = false;
+    bool skipped_lines_ = false;
     Program_Progress progress_;
     bool parameter_entry_ = false;
     bool modal_call_ = false;
