@@ -561,7 +561,9 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
     std::vector<uint32_t> to_take;
     std::vector<uint8_t> queued(n, 0);
     std::vector<uint8_t> entered(bodies_.size(), 0);
-    auto add = [&](uint8_t& into_set, uint8_t set, std::size_t line) {
+    // Taken at every path from every line: kept inline, where it mostly
+    // finds the set already brought.
+    auto add = [&](uint8_t& into_set, uint8_t set, std::size_t line) __attribute__((always_inline)) {
         if ((into_set | set) == into_set) return;
         into_set = static_cast<uint8_t>(into_set | set);
         if (!queued[line]) {
