@@ -101,14 +101,16 @@ void NC_Course::Find_Structure() {
     }
     // The lines each body runs, from its entry up to its return; bodies
     // that end alike share their last lines.
+    bool jumps_in_bodies = false;
     for (const Body& body : bodies_) {
         for (std::size_t j = static_cast<std::size_t>(body.Entry); j < n; ++j) {
             if (in_region_[j] || lines_[j].Program_Begun >= 0) break;
             in_region_[j] = 1;
+            jumps_in_bodies |= lines_[j].Jumps_Count > 0;
             if (!Region_Goes_On(j)) break;
         }
     }
-    Find_Inline_Bodies();
+    Find_Inline_Bodies(jumps_in_bodies);
     // What each line is, to tell it at once where it runs nothing or is a
     // step drawn from its figure.
     quick_.assign(n, Quick::Other);
@@ -154,20 +156,20 @@ bool NC_Course::Body_Goes_On(std::size_t k) const {
 }
 
 // The bodies no map can tell (see inline_body_), and the lines and calls of
-// each group of them.
-void NC_Course::Find_Inline_Bodies() {
+// each group of them. Only a body with a jump among its lines can be one
+// (`jumps`: some body has), and most programs have none: their lines are
+// not looked at again.
+void NC_Course::Find_Inline_Bodies(bool jumps) {
     const std::size_t n = lines_.Size();
     const std::size_t count = bodies_.size();
     inline_body_.assign(count, 0);
     group_of_body_.assign(count, -1);
-    group_of_line_.assign(n, -1);
-    returned_to_.assign(n, 0);
     groups_ = 0;
     group_calls_at_.assign(1, 0);
     group_calls_.clear();
     group_lines_at_.assign(1, 0);
     group_lines_.clear();
-    if (count == 0) return;
+    if (count == 0 || !jumps) return;
     auto jumps_known = [&](std::size_t j) {
         const Course_Line& line = lines_[j];
         for (uint32_t i = line.Jumps_At; i < line.Jumps_At + line.Jumps_Count; ++i)
@@ -188,6 +190,8 @@ void NC_Course::Find_Inline_Bodies() {
         if (in_region_[e] && jumps_at_end[e]) inline_body_[b] = any = 1;
     }
     if (!any) return;
+    group_of_line_.assign(n, -1);
+    returned_to_.assign(n, 0);
     // A body that calls such a body is one too, whatever depth of calls:
     // back from each call of one along the lines that lead to it, each
     // line taken once.

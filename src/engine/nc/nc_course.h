@@ -75,7 +75,7 @@ public:
     Beam_Set Beam_Body_At(std::size_t k) const { return static_cast<Beam_Set>(beam_.Entered[k] | beam_.Through[k]); }
     // Whether an M99 P of a body returns to line k: the body left the tool
     // where no drawing can name it, whatever the line before left.
-    bool Returned_To(std::size_t k) const { return returned_to_[k] != 0; }
+    bool Returned_To(std::size_t k) const { return groups_ > 0 && returned_to_[k] != 0; }
     // Whether a body's return leaves the order its lines stand in: the
     // lines after a call may then be reached by no path.
     bool Returns_Elsewhere() const { return groups_ > 0; }
@@ -206,7 +206,7 @@ private:
     }
     bool Region_Goes_On(std::size_t k) const;
     bool Body_Goes_On(std::size_t k) const;
-    void Find_Inline_Bodies();
+    void Find_Inline_Bodies(bool jumps);
     bool Inline(int32_t b) const { return b >= 0 && inline_body_[static_cast<std::size_t>(b)] != 0; }
     int16_t Line_Motion(std::size_t k) const;
     // Whether two paths go through line k to the next: a "/" line both
@@ -258,7 +258,8 @@ private:
     // in them, an M99 P, a call of such a body): no map tells what they do.
     // Their lines are followed as the run is, from each call into the body
     // and from each return back to every call of it (after the call, or
-    // where its M99 P names). Bodies whose lines meet form one group.
+    // where its M99 P names). Bodies whose lines meet form one group. The
+    // vectors over the lines are made only where there is a group.
     std::vector<uint8_t> inline_body_;
     std::vector<int32_t> group_of_body_, group_of_line_;
     std::vector<uint32_t> group_calls_at_, group_calls_;  // the calls of each group's bodies
