@@ -81,7 +81,7 @@ void NC_Course::Find_Structure() {
     for (std::size_t k = 0; k < n; ++k) {
         const Course_Line& line = lines_[k];
         for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
-            const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+            const int32_t target = lines_.Jump_Target(j);
             if (target >= 0) landed_on_[static_cast<std::size_t>(target)] = 1;
         }
         if (!line.Calls) continue;
@@ -258,7 +258,7 @@ void NC_Course::Find_Inline_Bodies(bool jumps) {
             if (line.Returns) continue;
             if (Body_Goes_On(j)) see(j + 1);
             for (uint32_t i = line.Jumps_At; i < line.Jumps_At + line.Jumps_Count; ++i) {
-                const int32_t target = lines_.Jump_Target(lines_.Jumps()[i]);
+                const int32_t target = lines_.Jump_Target(i);
                 if (target >= 0) see(static_cast<std::size_t>(target));
             }
         }
@@ -296,7 +296,7 @@ void NC_Course::Find_Inline_Bodies(bool jumps) {
             // An M99 P returns to the caller's block of that number.
             const Course_Line& line = lines_[j];
             if (line.Returns && line.Jumps_Count > 0) {
-                const int32_t target = lines_.Jump_Target(lines_.Jumps()[line.Jumps_At]);
+                const int32_t target = lines_.Jump_Target(line.Jumps_At);
                 if (target >= 0) returned_to_[static_cast<std::size_t>(target)] = 1;
             }
         }
@@ -630,7 +630,7 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
             }
             const uint8_t jumped = line.Skippable && line.Jumps_Count ? Jumped_From(walk, k, run_in) : out;
             for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
-                const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+                const int32_t target = lines_.Jump_Target(j);
                 if (target >= 0)
                     add(into.Jumped[static_cast<std::size_t>(target)], jumped, static_cast<std::size_t>(target));
             }
@@ -645,7 +645,7 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
                 if (line.Returns) {
                     const std::size_t g = static_cast<std::size_t>(group_of_line_[k]);
                     const int32_t target =
-                        line.Jumps_Count > 0 ? lines_.Jump_Target(lines_.Jumps()[line.Jumps_At]) : -1;
+                        line.Jumps_Count > 0 ? lines_.Jump_Target(line.Jumps_At) : -1;
                     uint8_t* got = &back[g];
                     if (target >= 0) {
                         got = nullptr;
@@ -662,7 +662,7 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
                 } else {
                     if (Body_Goes_On(k)) add(into.Through[k + 1], out, k + 1);
                     for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
-                        const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+                        const int32_t target = lines_.Jump_Target(j);
                         if (target >= 0)
                             add(into.Entered[static_cast<std::size_t>(target)], out, static_cast<std::size_t>(target));
                     }
@@ -768,7 +768,7 @@ void NC_Course::Index_Landings() {
     for (std::size_t k = 0; k < n; ++k) {
         const Course_Line& line = lines_[k];
         for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
-            const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+            const int32_t target = lines_.Jump_Target(j);
             if (target >= 0) from[static_cast<std::size_t>(target)].push_back(static_cast<uint32_t>(k));
         }
         const int32_t b = body_of_call_[k];
@@ -875,7 +875,7 @@ NC_Course::Settling_Line NC_Course::Line_Settling_Landings(std::size_t s, Beam_S
             else if (how == Settling::Light_Dark && (brings & ~Beam_Bit::On) != 0) light = true;
         };
         for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
-            const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+            const int32_t target = lines_.Jump_Target(j);
             if (target >= 0) settle(static_cast<std::size_t>(target));
         }
         if (b >= 0 && bodies_[static_cast<std::size_t>(b)].By_Number)
@@ -931,7 +931,7 @@ void NC_Course::Find_Last_Passed(const std::vector<std::size_t>& from, const std
     for (std::size_t k = 0; k < n; ++k) {
         const Course_Line& line = lines_[k];
         for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
-            const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+            const int32_t target = lines_.Jump_Target(j);
             if (target >= 0) landing_from[static_cast<std::size_t>(target)].push_back(static_cast<uint32_t>(k));
         }
         if (body_of_call_[k] >= 0)

@@ -471,8 +471,11 @@ void Course_Lines::Finish() {
     by_number(subroutines_);
     for (const Course_Line& line : lines_)
         if (line.Calls && Body_Entry(line.Call) >= 0) has_edges_ = true;
-    for (const Course_Jump& jump : jumps_)
-        if (jump.Number < 0 || Jump_Target(jump) >= 0) has_edges_ = true;
+    jump_targets_.resize(jumps_.size());
+    for (std::size_t j = 0; j < jumps_.size(); ++j) {
+        jump_targets_[j] = Jump_Target(jumps_[j]);
+        if (jumps_[j].Number < 0 || jump_targets_[j] >= 0) has_edges_ = true;
+    }
 }
 
 // Whether the number line of a program a call names stands before any

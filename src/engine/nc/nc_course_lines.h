@@ -196,6 +196,8 @@ public:
     // The line a jump lands on: the first line its number leads; -1 for
     // none (or one the control works out).
     int32_t Jump_Target(const Course_Jump& jump) const;
+    // ... of the jump Jumps()[j], looked up once when the lines are finished.
+    int32_t Jump_Target(uint32_t j) const { return jump_targets_[j]; }
 
 private:
     enum class Role : uint8_t { Line, Start_Text, Drawn, Comment };
@@ -223,6 +225,7 @@ private:
     Decoded_Line& Next_Decoded();
     std::size_t lines_decoded_ = 0;
     std::vector<Course_Jump> jumps_;
+    std::vector<int32_t> jump_targets_;
     std::vector<std::string> names_;
     Jump_Targets targets_;
     Called_Programs calls_;
