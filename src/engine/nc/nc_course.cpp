@@ -628,11 +628,13 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
                 const std::size_t next = static_cast<std::size_t>(next_run_[k]);
                 add(into.Straight[next], out, next);
             }
-            const uint8_t jumped = line.Skippable && line.Jumps_Count ? Jumped_From(walk, k, run_in) : out;
-            for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
-                const int32_t target = lines_.Jump_Target(j);
-                if (target >= 0)
-                    add(into.Jumped[static_cast<std::size_t>(target)], jumped, static_cast<std::size_t>(target));
+            if (line.Jumps_Count > 0) {
+                const uint8_t jumped = line.Skippable ? Jumped_From(walk, k, run_in) : out;
+                for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
+                    const int32_t target = lines_.Jump_Target(j);
+                    if (target >= 0)
+                        add(into.Jumped[static_cast<std::size_t>(target)], jumped, static_cast<std::size_t>(target));
+                }
             }
         }
         if (any_inline && group_of_line_[k] >= 0) {
