@@ -125,6 +125,7 @@ NC_File_Read_Result Read_NC_Program_Bytes(Definition& d, Services& s, std::strin
             return result;
         }
         Keep_Jump_Target_Number(d, lines.Targets(), block, read);
+        Keep_Own_Text_Line_Number(d, block, read);
         // A step the job could never be saved with is refused here, where
         // the file and the line can still be named: once read in, it would
         // make every save of the job and every backup read fail. The step

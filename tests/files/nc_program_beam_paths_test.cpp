@@ -113,7 +113,7 @@ private:
     // follows.
     int Next_Kind() {
         if (!returns_) return Pick(0, 24);
-        int kind = Pick(0, 25);
+        int kind = Pick(0, 26);
         if (kind >= 21) ++kind;  // no "/" jumps or calls
         if (kind >= 24) ++kind;  // no "/" beam codes
         return kind;
@@ -468,6 +468,25 @@ private:
                 if (Pick(0, 1) == 0) bodies_.push_back("{ON};");
                 bodies_.push_back("G91G01X3.Y0.F1000;");
                 bodies_.push_back("G90;");
+                bodies_.push_back("M99;");
+                break;
+            }
+            case 28: {  // a body leaving G91 or inches: the part after it runs in them, up to a G90 or a G21
+                const int n = next_number_++;
+                const bool inches = Pick(0, 1) == 0;
+                const bool local = Pick(0, 1) == 0;
+                Line("G00" + Point() + ";");
+                Line(local ? "M97P" + std::to_string(n) + ";" : "M98P" + std::to_string(2000 + n) + ";");
+                Line("{ON};");
+                Line("G01X2.Y1.F1000;");
+                if (Pick(0, 1) == 0) Line("Y-1.;");
+                Line("{OFF};");
+                Line(inches ? "G21;" : "G90;");
+                Line("G00" + Point() + ";");
+                bodies_.push_back(local ? "N" + std::to_string(n) + "G04P100;" : "O" + std::to_string(2000 + n) + ";");
+                if (Pick(0, 1) == 0) bodies_.push_back("{ON};");
+                bodies_.push_back(inches ? "G20;" : "G91G01X3.Y0.F1000;");
+                if (Pick(0, 1) == 0) bodies_.push_back("{OFF};");
                 bodies_.push_back("M99;");
                 break;
             }

@@ -1,6 +1,7 @@
 // Bodies whose paths leave the order their lines stand in: a return by
 // M99 P to a block of the caller, a jump or a branch inside a body, and a
-// call whose P holds how often it runs. Each program is read as a new job
+// call whose P holds how often it runs; and bodies and jumps that leave
+// another distance mode or other units in force. Each program is read as a new job
 // under the built-in codes, M103/M104 and M3/M5, saved, and cut again by
 // the tests' own machine on every path under both readings of ';' and with
 // block skip on and off; the reader draws no move that no path makes.
@@ -42,6 +43,9 @@ struct Returns_Program {
     std::vector<std::string> lines;  // "{ON}" and "{OFF}" stand for the codes in force
     // Moves no path makes, which the job must not draw.
     std::vector<Move> not_drawn;
+    // Moves the machine makes where the program leaves no doubt, which the
+    // job draws.
+    std::vector<Move> drawn = {};
 };
 
 void PrintTo(const Returns_Program& c, std::ostream* out) { *out << c.name; }
@@ -132,10 +136,9 @@ bool Draws(const std::vector<Laser_Data_Type>& steps, const Move& move) {
     return false;
 }
 
-class Body_Returns : public ::testing::TestWithParam<std::tuple<Returns_Program, Codes>> {};
-
-TEST_P(Body_Returns, CutWhatEveryPathCutsAndDrawNoMoveNonePathMakes) {
-    const auto& [c, codes] = GetParam();
+// Reads the program under the codes, holds the drawing against the moves
+// the row names, and every save against the program read.
+void Expect_Read_And_Saves_Keep_The_Program(const Returns_Program& c, Codes codes) {
     testing::NC_Env env;
     Definition& d = env.d();
     Use_Codes(d, env.S, codes);
@@ -144,6 +147,9 @@ TEST_P(Body_Returns, CutWhatEveryPathCutsAndDrawNoMoveNonePathMakes) {
     ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
     for (const Move& move : c.not_drawn)
         EXPECT_FALSE(Draws(read.Records, move))
+            << "(" << move.X0 << ", " << move.Y0 << ") to (" << move.X1 << ", " << move.Y1 << ")";
+    for (const Move& move : c.drawn)
+        EXPECT_TRUE(Draws(read.Records, move))
             << "(" << move.X0 << ", " << move.Y0 << ") to (" << move.X1 << ", " << move.Y1 << ")";
     for (const bool numbered : {false, true}) {
         SCOPED_TRACE(numbered ? "numbered" : "plain");
@@ -158,8 +164,113 @@ TEST_P(Body_Returns, CutWhatEveryPathCutsAndDrawNoMoveNonePathMakes) {
     EXPECT_TRUE(env.Messages.Shown.empty());
 }
 
+class Body_Returns : public ::testing::TestWithParam<std::tuple<Returns_Program, Codes>> {};
+
+TEST_P(Body_Returns, CutWhatEveryPathCutsAndDrawNoMoveNonePathMakes) {
+    const auto& [c, codes] = GetParam();
+    Expect_Read_And_Saves_Keep_The_Program(c, codes);
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, Body_Returns,
                          ::testing::Combine(::testing::ValuesIn(Returns_Programs()),
+                                            ::testing::Values(Codes::Subprogram_Calls, Codes::M_Words,
+                                                              Codes::Torch_Words)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    Codes_Name(std::get<1>(info.param));
+                         });
+
+// Bodies that leave another distance mode or other units in force, and
+// paths that meet bringing different ones: the blocks after them run in
+// what the body left, so they are drawn where the machine goes, or not at
+// all where the reader cannot tell where that is.
+const std::vector<Returns_Program>& Modes_Programs() {
+    static const std::vector<Returns_Program> programs{
+        // Left in G91, the machine cuts (55,50) to (105,90).
+        {"body_leaving_g91",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2020;", "G00X40.Y40.;", "G01X50.Y40.F1000;", "G00X0.Y0.;",
+          "M30;", "O2020;", "G91G00X5.Y0.;", "M99;"},
+         {{40, 40, 50, 40}}},
+        {"body_leaving_g91_own_codes",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2020;", "G00X40.Y40.;", "{ON};", "G01X50.Y40.F1000;",
+          "{OFF};", "G00X0.Y0.;", "M30;", "O2020;", "G91G00X5.Y0.;", "M99;"},
+         {{40, 40, 50, 40}}},
+        // Back in G90 before its return: the part after the call is drawn.
+        {"body_leaving_g90_after_g91",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2020;", "G00X40.Y40.;", "G01X50.Y40.F1000;", "G00X0.Y0.;",
+          "M30;", "O2020;", "G91G00X5.Y0.;", "G90;", "M99;"},
+         {},
+         {{40, 40, 50, 40}}},
+        {"body_leaving_g90_after_g91_own_codes",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2020;", "G00X40.Y40.;", "{ON};", "G01X50.Y40.F1000;",
+          "{OFF};", "G00X0.Y0.;", "M30;", "O2020;", "G91G00X5.Y0.;", "G90;", "M99;"},
+         {},
+         {{40, 40, 50, 40}}},
+        // Left in inches, the cut after the call is an inch one.
+        {"body_leaving_g20",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2030;", "G00X40.Y40.;", "G01X50.Y40.F1000;", "G00X0.Y0.;",
+          "M30;", "O2030;", "G20;", "M99;"},
+         {{40, 40, 50, 40}}},
+        {"body_leaving_g20_own_codes",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2030;", "G00X40.Y40.;", "{ON};", "G01X50.Y40.F1000;",
+          "{OFF};", "G00X0.Y0.;", "M30;", "O2030;", "G20;", "M99;"},
+         {{40, 40, 50, 40}}},
+        {"body_leaving_g21_after_g20",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2030;", "G00X40.Y40.;", "G01X50.Y40.F1000;", "G00X0.Y0.;",
+          "M30;", "O2030;", "G20;", "G04P100;", "G21;", "M99;"},
+         {},
+         {{40, 40, 50, 40}}},
+        // A body called by its block's number that jumps inside, and leaves
+        // G91 or G90.
+        {"goto_inside_a_body_leaving_g91",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M97P700;", "G00X40.Y40.;", "G01X50.Y40.F1000;", "G00X0.Y0.;",
+          "M30;", "N700G91G01X4.Y0.F1000;", "GOTO710;", "G01X0.Y9.;", "N710G01X0.Y3.;", "G00;", "M99;"},
+         {{40, 40, 50, 40}}},
+        {"goto_inside_a_body_leaving_g90",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M97P700;", "G00X40.Y40.;", "{ON};", "G01X50.Y40.F1000;",
+          "{OFF};", "G00X0.Y0.;", "M30;", "N700G91G01X4.Y0.F1000;", "GOTO710;", "G01X0.Y9.;", "N710G01X0.Y3.;",
+          "G90G00;", "M99;"},
+         {},
+         {{40, 40, 50, 40}}},
+        // A return by M99 P leaves G91 at N50: the machine cuts (15,10) to
+        // (75,70).
+        {"return_by_m99_p_in_g91",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2010;", "G01X30.Y10.F1000;", "N50G01X60.Y60.F1000;",
+          "G01X70.Y60.;", "G00X0.Y0.;", "M30;", "O2010;", "G91G01X5.Y0.F1000;", "M99P50;"},
+         {{30, 10, 60, 60}, {60, 60, 70, 60}}},
+        // A return by M99 P leaves a feed in force at N50: the blocks there
+        // that name no motion word are feeds.
+        {"return_by_m99_p_leaving_a_feed_own_codes",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2080;", "G00X30.Y10.;", "N50X60.Y60.;", "X70.Y60.;",
+          "{OFF};", "G00X0.Y0.;", "M30;", "O2080;", "{ON};", "G91G01X5.Y0.F1000;", "G90;", "M99P50;"},
+         {},
+         {{60, 60, 70, 60}}},
+        // A local body standing in the run, called in G91 and run again
+        // in G90 after its return: its blocks run in either, and are drawn
+        // in neither.
+        {"local_body_in_the_run_entered_in_g91_and_in_g90",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G91;", "M97P100;", "G90;", "N100G01X5.Y0.F1000;",
+          "G01X20.Y0.;", "M99;", "G90;", "G00X0.Y0.;", "M30;"},
+         {{10, 10, 5, 0}, {5, 0, 20, 0}}},
+        // A body leaving G91 called where a jump lands on the block after
+        // it in G90.
+        {"jump_and_body_bringing_g90_and_g91",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P30Q1;", "M98P2020;", "N30G01X20.Y10.F1000;",
+          "G90;", "G00X0.Y0.;", "M30;", "O2020;", "G91G00X0.Y0.;", "M99;"},
+         {{10, 10, 20, 10}}},
+    };
+    return programs;
+}
+
+class Body_Modes : public ::testing::TestWithParam<std::tuple<Returns_Program, Codes>> {};
+
+TEST_P(Body_Modes, AreThoseTheBodyLeavesAndTheDrawingIsWhereTheMachineGoes) {
+    const auto& [c, codes] = GetParam();
+    Expect_Read_And_Saves_Keep_The_Program(c, codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Body_Modes,
+                         ::testing::Combine(::testing::ValuesIn(Modes_Programs()),
                                             ::testing::Values(Codes::Subprogram_Calls, Codes::M_Words,
                                                               Codes::Torch_Words)),
                          [](const auto& info) {

@@ -13,9 +13,11 @@
 
 #include "common/geometry/arc_geometry.h"
 #include "common/numbers/number_texts.h"
+#include "engine/nc/nc_jump_targets.h"
 #include "engine/nc/nc_program_builder.h"
 #include "engine/nc_test_env.h"
 #include "files/nc_program_reader.h"
+#include "support/beam_code_tables.h"
 #include "support/job_generator.h"
 #include "support/nc_replayer.h"
 #include "support/program_lines.h"
@@ -281,9 +283,10 @@ TEST_P(Own_Large_Program, ReadsBackToItsStepsAfterTheProgramsNumber) {
 INSTANTIATE_TEST_SUITE_P(Settings, Own_Large_Program, ::testing::ValuesIn(Numberings),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A line of the start or end text that is no plain comment (a comment with
-// words after it, a nested comment, a tape mark with its text, a block with
-// a comment, a block written without its ";") is written at the first save
+// A line of the start or end text that is no plain comment (a comment
+// behind a number of its own, a comment with words after it, a nested
+// comment, a tape mark with its text, a block with a comment, a block
+// written without its ";") is written at the first save
 // as the step read back of it is written at the next: read and saved, and
 // saved again, the program stays the same, under every set of beam codes
 // and with or without sequence numbers.
@@ -297,7 +300,8 @@ TEST(Own_Text_Lines, AreWrittenAtTheFirstSaveAsTheyAreAtEverySaveAfter) {
         {"G90(MODE)", "G90(MODE);"},               {"(PART 1)M08", "(PART 1)M08;"},
         {"O1000", "O1000;"},                       {"G90", "G90;"},
         {"M08;(X)", "M08;(X)"},                    {"(PART 1)", "(PART 1);"},
-        {"M08 ;", "M08;"},
+        {"M08 ;", "M08;"},                         {"N10(PART 1)", "N10(PART 1);"},
+        {"N10 (PART 1)", "N10(PART 1);"},
     };
     enum class Codes { Calls, M_Words, Torch_Words };
     for (const Codes codes : {Codes::Calls, Codes::M_Words, Codes::Torch_Words}) {
@@ -340,6 +344,93 @@ TEST(Own_Text_Lines, AreWrittenAtTheFirstSaveAsTheyAreAtEverySaveAfter) {
                     EXPECT_TRUE(env.Messages.Shown.empty());
                 }
             }
+        }
+    }
+}
+
+// A comment or skippable line of a program read, behind a number the
+// builder never writes before such a line as it is set, keeps that number:
+// it is the operator's. Read and saved, and saved again, the program stays
+// the same, the line with its number and the counter giving that number no
+// other line. Where the builder numbers such lines itself, the number may
+// be its own and is dropped as every other line's, so that the next save
+// numbers the lines anew.
+TEST(Own_Text_Line_Number, IsKeptWhereTheBuilderNeverNumbersSuchALine) {
+    struct Row {
+        Numbering Numbers;
+        bool Comment_Kept, Skipped_Kept;
+    };
+    const Row rows[] = {
+        {Numberings[0], true, true},
+        {Numberings[1], true, true},
+        {Numberings[2], true, false},
+        {Numberings[3], false, false},
+    };
+    for (const testing::Beam_Codes codes : testing::All_Beam_Codes) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.Numbers.name) + ", " + testing::Beam_Codes_Name(codes));
+            NC_Env env;
+            Definition& d = env.d();
+            testing::Use_Beam_Codes(d, env.S, codes);
+            d.WriteSequenceNo = row.Numbers.numbered;
+            d.AddSequenceNoToReferenceBlock = row.Numbers.references_numbered;
+            d.AddSequenceNoToBlockDelete = row.Numbers.skipped_numbered;
+            const std::string program =
+                testing::With_Codes(d, {"G90;", "G92X0.Y0.;", "N3(PART 1);", "G00X10.Y10.;", "{ON}",
+                                        "G01X20.Y10.F500;", "X20.Y20.;", "{OFF}", "N0005/G00X0.Y0.;", "M30;"});
+            const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, program);
+            ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+            // The steps and the lines of the comment and of the skippable
+            // move.
+            auto step_of = [&read](const char* text) -> const Laser_Data_Type* {
+                for (const Laser_Data_Type& step : read.Records)
+                    if ((step.CodeDirectInput ? step.CodeDirectStrings : step.ReferenceDirectStrings).find(text) !=
+                        std::string::npos)
+                        return &step;
+                return nullptr;
+            };
+            const Laser_Data_Type* comment = step_of("(PART 1)");
+            const Laser_Data_Type* skipped = step_of("/G00X0.Y0.");
+            ASSERT_TRUE(comment && skipped);
+            EXPECT_EQ(comment->CodeDirectInput, row.Comment_Kept);
+            EXPECT_EQ(comment->ReferenceDirectInput, !row.Comment_Kept);
+            EXPECT_EQ(skipped->CodeDirectInput, row.Skipped_Kept);
+            const std::string first = env.Save_Job(read.Records);
+            const std::vector<std::string> lines = testing::Program_Lines(first);
+            auto line_of = [&lines](const char* text) {
+                for (std::size_t k = 0; k < lines.size(); ++k)
+                    if (lines[k].find(text) != std::string::npos) return k;
+                return lines.size();
+            };
+            const std::size_t comment_line = line_of("(PART 1)"), skipped_line = line_of("/G00X0.Y0.");
+            ASSERT_LT(comment_line, lines.size()) << first;
+            ASSERT_LT(skipped_line, lines.size()) << first;
+            if (row.Comment_Kept) {
+                EXPECT_EQ(lines[comment_line], "N3(PART 1);");
+            }
+            if (row.Skipped_Kept) {
+                EXPECT_EQ(lines[skipped_line], "N0005/G00X0.Y0.;");
+            }
+            // The counter gives no other line a number kept; one dropped is
+            // the counter's again.
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                const std::string_view number = Significant_Digits(Leading_Sequence_Digits(d, lines[k]));
+                if (k != comment_line && row.Comment_Kept) {
+                    EXPECT_NE(number, "3") << first;
+                }
+                if (k != skipped_line && row.Skipped_Kept) {
+                    EXPECT_NE(number, "5") << first;
+                }
+            }
+            std::string saved = first;
+            for (int again = 0; again < 2; ++again) {
+                const NC_File_Read_Result reread = Read_NC_Program_Bytes(d, env.S, saved);
+                ASSERT_TRUE(reread.Ok()) << "line " << reread.Line << ": " << reread.Block;
+                const std::string next = env.Save_Job(reread.Records);
+                EXPECT_EQ(next, saved) << "save " << again + 2;
+                saved = next;
+            }
+            EXPECT_TRUE(env.Messages.Shown.empty());
         }
     }
 }

@@ -82,23 +82,26 @@ TEST_F(NC_Program_Reader, EmptyLinesGiveAnEmptyJobWithItsReferenceLines) {
     EXPECT_EQ(env_.Parent.Comment_Text, "ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀ(NC)の読み込み中");
 }
 
-// A comma is no block end: a comment written with commas stays one line,
-// which the job file could not carry, so the file is refused at that line
-// (new job or insert) before the block reader reads it.
+// A comma is no block end: a comment written with commas, or a block with
+// a corner word (",R", ",C"), stays one line, which the job file could not
+// carry, so the file is refused at that line (new job or insert) before the
+// block reader reads it: the box naming the line, and the read's failure.
 TEST_F(NC_Program_Reader, ACommaStaysInItsLineWhichIsRefusedWhole) {
-    const std::string comment = "(材料: SS400, t=3.2, 1250×2500)";
-    for (bool new_read : {true, false}) {
-        SCOPED_TRACE(new_read ? "new job" : "insert");
-        env_.Messages.Shown.clear();
-        env_.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式");
-        env_.Messages.Expect("ﾌｧｲﾙの読み込みｴﾗｰ");
-        EXPECT_FALSE(Read(*Encode_Shift_JIS("G00X1.;\r\n" + comment + "\r\nG01X80.Y0.;\r\n"), new_read));
-        EXPECT_TRUE(env_.Messages.All_Expected_Shown());
-        Expect_Nothing_Changed();
-        const std::string& where = env_.Messages.Shown.at(0).Text;
-        EXPECT_NE(where.find("発生場所 2行目"), std::string::npos) << where;
-        EXPECT_NE(where.find("ｴﾗｰ内容  ﾌﾞﾛｯｸ(" + comment + ")に保存できない文字(,)がある"), std::string::npos)
-            << where;
+    for (const std::string line : {"(材料: SS400, t=3.2, 1250×2500)", "G01X10.Y0.,R2.;", "G01X10.Y0.,C1.5;"}) {
+        for (bool new_read : {true, false}) {
+            SCOPED_TRACE(line + (new_read ? ", new job" : ", insert"));
+            env_.Messages.Shown.clear();
+            env_.Messages.Expect("ﾚｰｻﾞｰ加工機用ﾃﾞｰﾀﾌｧｲﾙの形式");
+            env_.Messages.Expect("ﾌｧｲﾙの読み込みｴﾗｰ");
+            EXPECT_FALSE(Read(*Encode_Shift_JIS("G00X1.;\r\n" + line + "\r\nG01X80.Y0.;\r\n"), new_read));
+            EXPECT_TRUE(env_.Messages.All_Expected_Shown());
+            EXPECT_EQ(env_.Messages.Shown.size(), 2u);
+            Expect_Nothing_Changed();
+            const std::string& where = env_.Messages.Shown.at(0).Text;
+            EXPECT_NE(where.find("発生場所 2行目"), std::string::npos) << where;
+            EXPECT_NE(where.find("ｴﾗｰ内容  ﾌﾞﾛｯｸ(" + line + ")に保存できない文字(,)がある"), std::string::npos)
+                << where;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "../engine/insert_test_env.h"
+#include "engine/nc/nc_program_builder.h"
 #include "files/job_file_procedures.h"
 #include "files/settings_keys.h"
 #include "options/nc_details_option.h"
@@ -589,16 +590,22 @@ TEST_F(Renamed_Move, TypedCodeAfterTheMoveStaysAMoveOnceTheDialogRenamedTheWord)
 
 // The table changed without the blocks generated anew. A word of the same
 // number ("G0" for "G00") is the same word to the machine, and the stored
-// block still names the move; a word of another number leaves "G00" no
-// motion of the table, and the default motion, a cut, applies.
+// block still names the move.
 TEST_F(Renamed_Move, ABlockLeftStaleKeepsItsMotionOnlyUnderTheSameNumber) {
     d.GCord_Table[0] = "G0";
     EXPECT_EQ(Typed_After_Move(), Op_Straight_Move);
 }
 
-TEST_F(Renamed_Move, ABlockLeftStaleWouldTurnItIntoACut) {
+// A word of another number leaves the stored "G00" no motion of the table,
+// but the save writes the editor's step anew with the table's word: the
+// typed code after it runs as the move the program saved names, and is read
+// so, not by the stale text.
+TEST_F(Renamed_Move, ABlockLeftStaleIsReadAsTheSaveWritesTheStep) {
     d.GCord_Table[0] = "G100";
-    EXPECT_EQ(Typed_After_Move(), Op_Straight_Cut);
+    EXPECT_EQ(Typed_After_Move(), Op_Straight_Move);
+    const NC_Program saved = Build_NC_Program(d, env.S);
+    ASSERT_TRUE(saved.Converted);
+    EXPECT_NE(saved.Text.find("G100X10.Y0."), std::string::npos) << saved.Text;
 }
 
 TEST_F(Renamed_Move, SaveNewAndOpenKeepTheRegeneratedBlocks) {

@@ -12,7 +12,7 @@
 #include "engine/inserts/group_search.h"
 #include "engine/inserts/neighbour_joining.h"
 #include "engine/nc/nc_block_writer.h"
-#include "engine/nc/nc_modal_scan.h"
+#include "engine/nc/nc_tool_course.h"
 #include "engine/view/selection.h"
 #include "engine/edits/undo_ring.h"
 
@@ -76,8 +76,7 @@ void Carry_Feed_Past_The_Gap(Definition& d, Services& s, int16_t removed) {
         if (!Writes_A_Feed(step)) continue;
         if (step.ForwardingSpeed != 0) return;
         step.ForwardingSpeed = removed;
-        NC_Modal_State state;
-        ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, static_cast<int16_t>(i - 1), state);
+        NC_Modal_State state = Course_Modes_After(d, s, static_cast<int16_t>(i - 1));
         std::string block;
         if (Convert_for_Laser_Data_into_A_GCode(d, s, static_cast<int16_t>(i), block, state))
             step.CodeDirectStrings = std::move(block);
@@ -144,9 +143,15 @@ bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
     const Delete_Join join = Plan_Delete_Join(d, start_point, end_point, group_mode, start_end_mode);
     // With no join at all, the step after the gap starts where the block
     // before it leaves the tool.
-    if (join.Seam ? Seam_Asks_Where_The_Tool_Is(*join.Seam) &&
-                        !Seam_Join_Placed(d, s, *join.Seam,
-                                          Tool_Known_About(d, s, start_point, end_point, Edited_Block::Brought))
+    // The joining move is written under the modes the course brings to the
+    // gap, where it was followed there.
+    std::optional<NC_Modal_State> gap_modes;
+    const auto join_placed = [&] {
+        const Seam_Tool_Knowledge known = Tool_Known_About(d, s, start_point, end_point, Edited_Block::Brought);
+        gap_modes = known.Modes_Before;
+        return Seam_Join_Placed(d, s, *join.Seam, known);
+    };
+    if (join.Seam ? Seam_Asks_Where_The_Tool_Is(*join.Seam) && !join_placed()
                   : !Gap_Start_Placed(d, s, start_point, end_point)) {
         trace.Exit("Exit Function");
         return true;
@@ -185,12 +190,13 @@ bool Delete_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
             const Coordinates_Type after_gap =
                 d.Laser_Data[static_cast<std::size_t>(d.Laser_Data_Target_Point + 1)].Start_mm;
             joined = Compensate_End_Adjust(d, s, after_gap, d.EditEndPointAdjust_code[Edit_Delete],
-                                           Block_Point::In_Job);
+                                           Block_Point::In_Job, gap_modes ? &gap_modes : nullptr);
         }
         break;
     case 1:
         if (step_follows)
-            joined = Compensate_Start_Adjust(d, s, d.EditStartPointAdjust_code[Edit_Delete], Block_Point::In_Job);
+            joined = Compensate_Start_Adjust(d, s, d.EditStartPointAdjust_code[Edit_Delete], Block_Point::In_Job,
+                                             gap_modes ? &gap_modes : nullptr);
         break;
     default:
         Programming_Error_Message(d, s, Checkpoint_Label(Delete_Label, 2), "", "始点と終点の処理ﾓｰﾄﾞの設定");

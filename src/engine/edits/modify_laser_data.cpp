@@ -282,7 +282,7 @@ bool New_Block_Joinable(Definition& d, Services& s, int16_t start_point, int16_t
     if (operation == Op_Code_Direct) {
         const std::string text = s.Numerical_Input->Coordinate_Text(Reference_Axis::X, NifCodeReferenceDirect_Index);
         const auto reach =
-            Typed_Code_Reach_After(d, s, static_cast<int16_t>(start_point - 1), ends.Start, text, before_mode);
+            Typed_Code_Reach_After(d, s, known, ends.Start, text, before_mode);
         if (!reach) return true;
         end = reach->End;
         path = reach->Path;
@@ -393,7 +393,7 @@ bool Modify_one_Laser_Data(Definition& d, Services& s, int16_t group_mode, int16
     // once the whole block stands.
     replaced.Entries_Judged_By_Caller = true;
     // A micro-joint whose coordinates the operator changes stays one.
-    if (start_point == end_point) replaced.Dark_Feed = Dark_Feed_Block(d, s, start_point);
+    if (start_point == end_point) replaced.Dark_Feed = Dark_Feed_Block(d, s, known);
     replaced.Seams = known;
     Remove_Laser_Data_Block(d, s, start_point, end_point);
     const int16_t counter_without_block = d.Laser_Data_Counter;

@@ -13,6 +13,8 @@
 #include "engine/edits/typed_step_move.h"
 #include "engine/inserts/group_search.h"
 #include "engine/inserts/neighbour_joining.h"
+#include "engine/nc/nc_job_view.h"
+#include "engine/nc/nc_tool_course.h"
 #include "engine/reference_lines/reference_line_texts.h"
 #include "engine/view/selection.h"
 
@@ -27,8 +29,16 @@ constexpr const char* Move_Label = "Operate_Laser_Data:Move_one_Laser_Data";
 std::optional<std::vector<Step_Move>> Plan_Block_Move(Definition& d, Services& s, int16_t start_point,
                                                       int16_t end_point, float dx, float dy) {
     std::vector<Step_Move> moves;
+    // The typed steps are read under the modes the course of the job brings
+    // them: one course, followed from step to step.
+    const Job_View view(d);
+    std::optional<Tool_Course> course;
+    const auto course_of_job = [&]() -> Tool_Course& {
+        if (!course) course.emplace(d, s, view);
+        return *course;
+    };
     for (int i = start_point; i <= end_point; ++i) {
-        Step_Move move = Plan_Step_Move(d, s, static_cast<int16_t>(i), dx, dy);
+        Step_Move move = Plan_Step_Move(d, s, static_cast<int16_t>(i), dx, dy, course_of_job);
         if (!move.Fault.empty()) {
             Typed_Code_Move_Error_Message(d, s, static_cast<int16_t>(i),
                                           d.Laser_Data[static_cast<std::size_t>(i)].CodeDirectStrings, move.Fault);
@@ -47,7 +57,8 @@ std::optional<std::vector<Step_Move>> Plan_Block_Move(Definition& d, Services& s
 // judge them once a partly edited group is dissolved. True when the move
 // may go on.
 bool Seams_Can_Be_Closed(Definition& d, Services& s, int16_t start_point, int16_t end_point,
-                         const Coordinates_Type& block_start, const Coordinates_Type& block_end) {
+                         const Coordinates_Type& block_start, const Coordinates_Type& block_end,
+                         std::optional<Seam_Tool_Knowledge>& known) {
     const int16_t target = d.Laser_Data_Target_Point;
     const Laser_Data_Type& edited = d.Laser_Data[static_cast<std::size_t>(target)];
     // As Dissolve_Partly_Edited_Group will do it: the target's whole group
@@ -57,8 +68,8 @@ bool Seams_Can_Be_Closed(Definition& d, Services& s, int16_t start_point, int16_
         return dissolves && edited.Group != 0 && d.Laser_Data[static_cast<std::size_t>(neighbour)].Group == edited.Group;
     };
     // Where the reader of the program knows the tool, taken once, and only
-    // for a seam that is open.
-    std::optional<Seam_Tool_Knowledge> known;
+    // for a seam that is open (`known`, which the joining then writes its
+    // moves under).
     // Storing a joining move looks for room in the list before it looks at
     // the move's ends; the seam closed first may already have taken the last
     // place.
@@ -146,11 +157,13 @@ bool Move_one_Laser_Data(Definition& d, Services& s) {
     const std::optional<std::vector<Step_Move>> moves = Plan_Block_Move(d, s, start_point, end_point, dx, dy);
     // A rewritten block whose start the reader does not know keeps its
     // start where the machine stands: only its end would move.
-    const auto rewritten = [&](int16_t i) {
-        return (*moves)[static_cast<std::size_t>(i - start_point)].Typed_Block.has_value();
+    const auto rewritten = [&](int16_t i) -> const Tool_Knowledge* {
+        const Step_Move& move = (*moves)[static_cast<std::size_t>(i - start_point)];
+        return move.Typed_Block ? &move.Start_Known : nullptr;
     };
+    std::optional<Seam_Tool_Knowledge> known;
     if (!moves || !Rewritten_Steps_Placed(d, s, start_point, end_point, rewritten) ||
-        !Seams_Can_Be_Closed(d, s, start_point, end_point, moves->front().Start, moves->back().End) ||
+        !Seams_Can_Be_Closed(d, s, start_point, end_point, moves->front().Start, moves->back().End, known) ||
         Refuse_Entry_Break(d, s, start_point, end_point, *moves)) {
         trace.Exit("Exit Function");
         return true;
@@ -177,7 +190,16 @@ bool Move_one_Laser_Data(Definition& d, Services& s) {
 
     // The seam after the block first: it leaves the indexes before it alone.
     d.Laser_Data_Target_Point = end_point;
-    if (end_point < d.Laser_Data_Counter && !Compensate_Start_Adjust(d, s, d.EditStartPointAdjust_code[Edit_Move])) {
+    // The joining moves are written under the modes the course brings to
+    // the seams, where it was followed there.
+    std::optional<NC_Modal_State> modes_after, modes_before;
+    if (known) {
+        modes_after = known->Modes_After;
+        modes_before = known->Modes_Before;
+    }
+    if (end_point < d.Laser_Data_Counter &&
+        !Compensate_Start_Adjust(d, s, d.EditStartPointAdjust_code[Edit_Move], Block_Point::New,
+                                 known ? &modes_after : nullptr)) {
         trace.Exit("Exit Function");
         return false;
     }
@@ -185,7 +207,8 @@ bool Move_one_Laser_Data(Definition& d, Services& s) {
     d.Laser_Data_Target_Point = static_cast<int16_t>(start_point - 1);
     // A copy: a joining move inserted before the block moves the records.
     const Coordinates_Type block_start = d.Laser_Data[static_cast<std::size_t>(start_point)].Start_mm;
-    if (!Compensate_End_Adjust(d, s, block_start, d.EditEndPointAdjust_code[Edit_Move])) {
+    if (!Compensate_End_Adjust(d, s, block_start, d.EditEndPointAdjust_code[Edit_Move], Block_Point::New,
+                               known ? &modes_before : nullptr)) {
         trace.Exit("Exit Function");
         return false;
     }

@@ -5,7 +5,6 @@
 #include "engine/inserts/program_end.h"
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_block_words.h"
-#include "engine/nc/nc_modal_scan.h"
 #include "engine/nc/nc_words.h"
 
 namespace marvok {
@@ -178,7 +177,8 @@ std::optional<std::string> Shift_Block_Coordinates(std::string_view block, float
     return out;
 }
 
-Step_Move Plan_Step_Move(Definition& d, Services& s, int16_t index, float dx, float dy) {
+Step_Move Plan_Step_Move(Definition& d, Services& s, int16_t index, float dx, float dy,
+                         const std::function<Tool_Course&()>& course_of_job) {
     const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(index)];
     Step_Move move;
     move.Start = Shifted(step.Start_mm, dx, dy);
@@ -186,9 +186,10 @@ Step_Move Plan_Step_Move(Definition& d, Services& s, int16_t index, float dx, fl
     move.Center = Shifted(step.Center_mm, dx, dy);
     move.Radius = step.Radius_mm;
     if (!step.CodeDirectInput || step.ReferenceDirectInput) return move;
-    NC_Modal_State before;
-    ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, static_cast<int16_t>(index - 1), before);
-    Plan_Typed_Block(d, s, step, before, dx, dy, move);
+    Tool_Course& course = course_of_job();
+    course.Follow_To(static_cast<int16_t>(index - 1));
+    move.Start_Known = course.Knowledge();
+    Plan_Typed_Block(d, s, step, course.Modes(), dx, dy, move);
     return move;
 }
 

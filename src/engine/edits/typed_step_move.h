@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/definition.h"
 #include "common/ports/services.h"
+#include "engine/nc/nc_tool_course.h"
 
 namespace marvok {
 
@@ -25,7 +27,10 @@ namespace marvok {
 // and has its centre and radius, where the block reader reads the new
 // block from the shifted start. A block that moves nothing (an M word, a
 // mode word, a dwell) and every step that is no typed code move as they
-// are.
+// are. A typed block is read under the modes the course of the job brings
+// where it stands: `course` gives a course followed no further than step
+// index - 1, which is followed there (one course serves every step of a
+// block, in order); it is asked only for typed code.
 struct Step_Move {
     Coordinates_Type Start;
     Coordinates_Type End;
@@ -39,9 +44,13 @@ struct Step_Move {
     // word it does not follow, words after the ";" that move the tool), or
     // where the rewritten block does not read as the old one shifted.
     std::string Fault;
+    // For a typed step whose block is rewritten, what the reader knows of
+    // the tool where it starts (see Rewritten_Steps_Placed).
+    Tool_Knowledge Start_Known;
 };
 
-Step_Move Plan_Step_Move(Definition& d, Services& s, int16_t index, float dx, float dy);
+Step_Move Plan_Step_Move(Definition& d, Services& s, int16_t index, float dx, float dy,
+                         const std::function<Tool_Course&()>& course);
 
 // The block with the values of its X and Y words shifted by dx and dy, and
 // of its I and J words by di and dj; a word whose shift is zero stays as

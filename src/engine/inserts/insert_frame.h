@@ -120,6 +120,9 @@ public:
         return !Seam_Asks_Where_The_Tool_Is(seam) || Seam_Join_Placed(D, S, seam, Seam_Knowledge());
     }
     void Use_Seam_Knowledge(const Seam_Tool_Knowledge& known) { Seam_Knowledge_ = known; }
+    // The modes the step stored last leaves, while it is the target: the
+    // seam after it is joined under them. Null otherwise.
+    std::optional<NC_Modal_State>* Modes_After_Stored();
 
     // Whether the new steps, of which `first_step` stands first, would
     // break a parameter entry where they go in (see
@@ -172,6 +175,7 @@ public:
 
 private:
     bool Will_Break_Group() const;
+    void Take_Modes_At_Target();
 
     std::optional<Seam_Tool_Knowledge> Seam_Knowledge_;
     // The NC modal state after the step last stored by Store, while that

@@ -178,6 +178,25 @@ std::optional<Insert_Branch_Outcome> Insert_Frame::Seams_Stop(bool seam_before, 
     }
 }
 
+// The modes at the target: those the step stored last left while it is
+// still the target, else those the course brought where the seams were
+// judged, while nothing stands between; else the course of the job is
+// followed anew when the step is stored.
+void Insert_Frame::Take_Modes_At_Target() {
+    const int16_t t = D.Laser_Data_Target_Point;
+    if (Modal_State_ && Modal_State_Point_ == t) return;
+    Modal_State_.reset();
+    Modal_State_Point_ = -1;
+    const Seam_Tool_Knowledge& known = Seam_Knowledge();
+    if (t != known.First - 1) return;
+    Modal_State_ = known.Modes_Before;
+    Modal_State_Point_ = t;
+}
+
+std::optional<NC_Modal_State>* Insert_Frame::Modes_After_Stored() {
+    return Modal_State_ && Modal_State_Point_ == D.Laser_Data_Target_Point ? &Modal_State_ : nullptr;
+}
+
 const Seam_Tool_Knowledge& Insert_Frame::Seam_Knowledge() {
     if (!Seam_Knowledge_) {
         const int16_t t = D.Laser_Data_Target_Point;
@@ -224,13 +243,19 @@ bool Insert_Frame::Close_Seam_Before(const Coordinates_Type& first_start) {
     // A joining move or a moved end is a change like a stored step: a
     // later failure gives the job back as it was.
     Changed_Job_ = true;
-    return Compensate_End_Adjust(D, S, first_start, Before_Mode);
+    Take_Modes_At_Target();
+    const bool closed = Compensate_End_Adjust(D, S, first_start, Before_Mode, Block_Point::New, &Modal_State_);
+    // A joining move stored leaves the modes its block sets; a moved end
+    // changes none.
+    Modal_State_Point_ = closed ? D.Laser_Data_Target_Point : int16_t{-1};
+    if (!closed) Modal_State_.reset();
+    return closed;
 }
 
 bool Insert_Frame::Store(const Laser_Data_Type& step) {
     // Only the steps this insertion stores go in between: nothing else
     // changes a block before the target from one store to the next.
-    if (Modal_State_Point_ != D.Laser_Data_Target_Point) Modal_State_.reset();
+    Take_Modes_At_Target();
     if (!Set_one_Laser_Data(D, S, step, Modal_State_, Job_Points)) {
         Modal_State_.reset();
         Modal_State_Point_ = -1;
@@ -308,7 +333,8 @@ bool Insert_one_Laser_Data(Definition& d, Services& s, int16_t details_BeforeEnd
         // The target is the last new step; join the step after it.
         if (d.Laser_Data_Target_Point < d.Laser_Data_Counter) {
             const int16_t counter = d.Laser_Data_Counter;
-            if (!Compensate_Start_Adjust(d, s, details_AfterEndStart_mode)) {
+            if (!Compensate_Start_Adjust(d, s, details_AfterEndStart_mode, Block_Point::New,
+                                         frame.Modes_After_Stored())) {
                 // An open seam would have the machine cut where nothing is drawn.
                 frame.Stored_Part_Stays = false;
                 Settle_Failed_Insert(frame, backup, result_flag_before);

@@ -21,7 +21,8 @@
 #include "engine/nc/nc_beam_rule.h"
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_block_words.h"
-#include "engine/nc/nc_modal_scan.h"
+#include "engine/nc/nc_job_view.h"
+#include "engine/nc/nc_tool_course.h"
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 
@@ -71,6 +72,26 @@ std::optional<Seam_Plan> Seam_Before_Text(const Definition& d, int16_t before_mo
     return Plan_Seam_Before(d, d.Laser_Data_Target_Point, at, before_mode, false);
 }
 
+bool Joined_Before(const std::optional<Seam_Plan>& seam_before) {
+    return seam_before && seam_before->Closing == Seam_Closing::Joining_Move;
+}
+
+// The modes a typed block is read under where it is stored.
+struct Typed_Modes {
+    NC_Modal_State State;
+    bool Own_Beam = false;
+};
+
+Typed_Modes Modes_Of(const Seam_Tool_Knowledge& known) { return {known.Modes_Before, known.Own_Beam}; }
+
+// The modes after step `after`, the course of the job followed there.
+Typed_Modes Modes_After(Definition& d, Services& s, int16_t after) {
+    const Job_View view(d);
+    Tool_Course course(d, s, view);
+    course.Follow_To(after);
+    return {course.Modes(), course.Own_Beam()};
+}
+
 // The beam a typed block is read with where it is stored.
 enum class Typed_Beam {
     As_The_Job_Has_It,  // as the blocks before it leave it
@@ -82,14 +103,21 @@ enum class Typed_Beam {
 // point, under the modal state there. A joining move's block puts its
 // motion word in force, so a typed block without a motion word of its own
 // moves the tool the way the joining move does.
-Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Coordinates_Type& at, const std::string& code,
-                                 const std::optional<Seam_Plan>& seam_before, bool& convert_error_flag,
-                                 Block_Read_Errors errors, NC_Reading_Track& track,
+// The modes are the reader's where the course of the job brings it to the
+// insertion point (see Tool_Course::Modes): after a call, those its body
+// leaves. Where the reader does not know one the block needs (the motion
+// where paths bring different ones, the tool), it reads the block as typed
+// code with no path, as it reads the program.
+Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Typed_Modes& modes, const Coordinates_Type& at,
+                                 const std::string& code, const std::optional<Seam_Plan>& seam_before,
+                                 bool& convert_error_flag, Block_Read_Errors errors, NC_Reading_Track& track,
                                  Typed_Beam beam = Typed_Beam::As_The_Job_Has_It) {
-    NC_Modal_State state;
-    ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, d.Laser_Data_Target_Point, state);
-    if (seam_before && seam_before->Closing == Seam_Closing::Joining_Move)
+    NC_Modal_State state = modes.State;
+    track.Own_Beam = modes.Own_Beam;
+    if (Joined_Before(seam_before)) {
         state.Agroup_Gcode = Code_Word(d.GCord_Table, d.G00_Index);
+        state.Motion_Known = true;
+    }
     if (beam != Typed_Beam::As_The_Job_Has_It) {
         state.Now_BeamON = beam == Typed_Beam::On;
         state.Beam_Known = true;
@@ -101,12 +129,12 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Coordinates_T
 // operator to take instead of the typed code: the step the block gives
 // with the beam on, when that is a straight cut the reader converts and
 // whose words a move carries too (no feed speed, no exact stop).
-std::optional<Laser_Data_Type> Plain_Move_Of_Dark_Feed(Definition& d, Services& s, const Coordinates_Type& at,
-                                                       const std::string& code,
+std::optional<Laser_Data_Type> Plain_Move_Of_Dark_Feed(Definition& d, Services& s, const Typed_Modes& modes,
+                                                       const Coordinates_Type& at, const std::string& code,
                                                        const std::optional<Seam_Plan>& seam_before) {
     bool convert_error_flag = false;
     NC_Reading_Track track;
-    Laser_Data_Type move = Read_Typed_Block(d, s, at, code, seam_before, convert_error_flag,
+    Laser_Data_Type move = Read_Typed_Block(d, s, modes, at, code, seam_before, convert_error_flag,
                                            Block_Read_Errors::Silent, track, Typed_Beam::On);
     if (convert_error_flag || move.CodeDirectInput || move.ReferenceDirectInput || move.Operation != Op_Straight_Cut)
         return std::nullopt;
@@ -145,6 +173,23 @@ void Tell_Feed_Becomes_A_Cut(Insert_Frame& frame, const std::string& old_code, c
 std::optional<std::string> Unfollowed_Move_Fault(const NC_Reading_Track& track) {
     if (track.Unfollowed_Word.empty()) return std::nullopt;
     return Unfollowed_Move_Text(track.Unfollowed_Word);
+}
+
+// A typed block naming no motion word of its own that moves the tool where
+// the course brings no one motion (after a call of a body the program does
+// not hold, where paths bring different ones) would be drawn, and its end
+// joined, by a guess: it is refused as a move the reader cannot follow,
+// where the reader places the tool in a frame it knows (elsewhere the
+// joins refuse it, naming where the tool was lost).
+std::optional<std::string> Unknown_Motion_Fault(const Typed_Modes& modes, bool joined_before,
+                                                const NC_Reading_Track& track, const Laser_Data_Type& step,
+                                                const std::string& code) {
+    const NC_Modal_State& state = modes.State;
+    if (state.Motion_Known || joined_before || !state.Knows_Tool() || !state.Frame_Known) return std::nullopt;
+    if (!track.Motion || !track.Motion->Moves || Has_Path(step.Operation)) return std::nullopt;
+    std::string block = code;
+    while (!block.empty() && block.back() == ';') block.pop_back();
+    return Unfollowed_Move_Text(block);
 }
 
 void Report_Typed_Code_Fault(Insert_Frame& frame, const std::string& description) {
@@ -240,18 +285,22 @@ std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Co
                                             const std::string& typed_text, int16_t details_BeforeEndStart_mode) {
     bool convert_error_flag = false;
     NC_Reading_Track track;
-    const Laser_Data_Type step =
-        Read_Typed_Block(d, s, at, typed_text, Seam_Before_Text(d, details_BeforeEndStart_mode, at),
-                         convert_error_flag, Block_Read_Errors::Silent, track);
+    const Typed_Modes modes = Modes_After(d, s, d.Laser_Data_Target_Point);
+    const std::optional<Seam_Plan> seam_before = Seam_Before_Text(d, details_BeforeEndStart_mode, at);
+    const Laser_Data_Type step = Read_Typed_Block(d, s, modes, at, typed_text, seam_before, convert_error_flag,
+                                                  Block_Read_Errors::Silent, track);
     if (convert_error_flag) return std::nullopt;
     if (auto unfollowed = Unfollowed_Move_Fault(track)) return unfollowed;
+    if (auto unknown = Unknown_Motion_Fault(modes, Joined_Before(seam_before), track, step, Upper_Case(typed_text)))
+        return unknown;
     if (const auto fault = Find_Unsavable_Step_Value(step)) return fault->Description();
     return std::nullopt;
 }
 
-std::optional<Typed_Code_Reach> Typed_Code_Reach_After(Definition& d, Services& s, int16_t after,
+std::optional<Typed_Code_Reach> Typed_Code_Reach_After(Definition& d, Services& s, const Seam_Tool_Knowledge& known,
                                                        const Coordinates_Type& at, const std::string& typed_text,
                                                        int16_t details_BeforeEndStart_mode) {
+    const int16_t after = static_cast<int16_t>(known.First - 1);
     // The reading looks at the steps up to the target: it stands where the
     // code would go in for as long as it reads.
     const int16_t target = d.Laser_Data_Target_Point;
@@ -259,8 +308,9 @@ std::optional<Typed_Code_Reach> Typed_Code_Reach_After(Definition& d, Services& 
     bool convert_error_flag = false;
     NC_Reading_Track track;
     const Laser_Data_Type step =
-        Read_Typed_Block(d, s, at, Upper_Case(typed_text), Seam_Before_Text(d, details_BeforeEndStart_mode, at),
-                         convert_error_flag, Block_Read_Errors::Silent, track);
+        Read_Typed_Block(d, s, Modes_Of(known), at, Upper_Case(typed_text),
+                         Seam_Before_Text(d, details_BeforeEndStart_mode, at), convert_error_flag,
+                         Block_Read_Errors::Silent, track);
     d.Laser_Data_Target_Point = target;
     if (convert_error_flag) return std::nullopt;
     return Typed_Code_Reach{step.End_mm, Has_Path(step.Operation)};
@@ -268,11 +318,11 @@ std::optional<Typed_Code_Reach> Typed_Code_Reach_After(Definition& d, Services& 
 
 // ---- A feed made with the beam off ----------------------------------------------------------------
 
-std::optional<std::string> Dark_Feed_Block(Definition& d, Services& s, int16_t index) {
+std::optional<std::string> Dark_Feed_Block(Definition& d, Services& s, const Seam_Tool_Knowledge& known) {
+    const int16_t index = known.First;
     const Laser_Data_Type& step = d.Laser_Data[static_cast<std::size_t>(index)];
     if (!step.CodeDirectInput || step.ReferenceDirectInput || Draws_A_Cut(step)) return std::nullopt;
-    NC_Modal_State state;
-    ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, static_cast<int16_t>(index - 1), state);
+    NC_Modal_State state = known.Modes_Before;
     state.Now_BeamON = true;
     state.Beam_Known = true;
     bool convert_error_flag = false;
@@ -331,8 +381,9 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
         frame.Replaced_Dark_Feed && Same_But_For_Coordinates(*frame.Replaced_Dark_Feed, code);
     bool convert_error_flag = false;
     NC_Reading_Track track;
+    const Typed_Modes modes = Modes_Of(frame.Seam_Knowledge());
     Laser_Data_Type step =
-        Read_Typed_Block(d, s, at, code, seam_before, convert_error_flag, Block_Read_Errors::Told, track,
+        Read_Typed_Block(d, s, modes, at, code, seam_before, convert_error_flag, Block_Read_Errors::Told, track,
                          keeps_beam_off ? Typed_Beam::Off : Typed_Beam::As_The_Job_Has_It);
     if (convert_error_flag) {
         Report_Conversion_Failed(frame);
@@ -342,10 +393,16 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
         Report_Typed_Code_Fault(frame, *unfollowed);
         return Insert_Branch_Outcome::Failed;
     }
+    if (const auto unknown = Unknown_Motion_Fault(modes, Joined_Before(seam_before), track, step, code)) {
+        Report_Typed_Code_Fault(frame, *unknown);
+        return Insert_Branch_Outcome::Failed;
+    }
     // The step after is joined to where the new step ends; one drawn with a
-    // path starts where the tool stands.
-    const bool path =
-        Has_Path(step.Operation) && !(seam_before && seam_before->Closing == Seam_Closing::Joining_Move);
+    // path starts where the tool stands. A block that moves the tool where
+    // the reader keeps it with no path (in a frame it cannot place, say)
+    // moves it from there all the same.
+    const bool moves = Has_Path(step.Operation) || (track.Motion && track.Motion->Moves);
+    const bool path = moves && !(seam_before && seam_before->Closing == Seam_Closing::Joining_Move);
     if (const auto stop = frame.Seams_Stop(false, at, step.End_mm, path)) return *stop;
     Laser_Data_Type typed = step;
     typed.CodeDirectInput = true;
@@ -360,7 +417,7 @@ Insert_Branch_Outcome Insert_Code_Direct_Branch(Insert_Frame& frame) {
     // converts to the straight move it is.
     std::optional<Laser_Data_Type> converted;
     if (keeps_beam_off) {
-        converted = Plain_Move_Of_Dark_Feed(d, s, at, code, seam_before);
+        converted = Plain_Move_Of_Dark_Feed(d, s, modes, at, code, seam_before);
     } else {
         if (frame.Replaced_Dark_Feed && Draws_A_Cut(step))
             Tell_Feed_Becomes_A_Cut(frame, *frame.Replaced_Dark_Feed, code, step);

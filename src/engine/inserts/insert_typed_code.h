@@ -8,6 +8,7 @@
 #include "common/definition.h"
 #include "common/ports/services.h"
 #include "engine/edits/file_value_range.h"
+#include "engine/inserts/neighbour_joining.h"
 
 namespace marvok {
 
@@ -26,20 +27,22 @@ std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Co
 
 // Where typed code standing at `at` would end, and whether the step it is
 // read as has a path from there, read as the insert reads it after step
-// `after` (see Typed_Code_Fault). Nothing when the reader cannot read it:
+// `known.First - 1`, under the modes the course brings there (see
+// Typed_Code_Fault). Nothing when the reader cannot read it:
 // the insert tells that itself.
 struct Typed_Code_Reach {
     Coordinates_Type End;
     bool Path = false;
 };
-std::optional<Typed_Code_Reach> Typed_Code_Reach_After(Definition& d, Services& s, int16_t after,
+std::optional<Typed_Code_Reach> Typed_Code_Reach_After(Definition& d, Services& s, const Seam_Tool_Knowledge& known,
                                                        const Coordinates_Type& at, const std::string& typed_text,
                                                        int16_t details_BeforeEndStart_mode);
 
-// The typed block of step `index` when the job holds it as a feed made with
+// The typed block of step `known.First`, read under the modes the course
+// brings before it, when the job holds it as a feed made with
 // the beam off (a micro-joint, a dry pass): typed code the job draws as no
 // cut whose block, read where it stands with the beam on, would cut.
 // Nothing for any other step.
-std::optional<std::string> Dark_Feed_Block(Definition& d, Services& s, int16_t index);
+std::optional<std::string> Dark_Feed_Block(Definition& d, Services& s, const Seam_Tool_Knowledge& known);
 
 }  // namespace marvok

@@ -53,9 +53,10 @@ Held_Points Joining_Move_Held(const Seam_Plan& seam) {
     return held;
 }
 
-bool Store_Joining_Move(Definition& d, Services& s, const Seam_Plan& seam) {
+bool Store_Joining_Move(Definition& d, Services& s, const Seam_Plan& seam, std::optional<NC_Modal_State>* modes) {
     std::optional<NC_Modal_State> modal_state;
-    return Set_one_Laser_Data(d, s, Joining_Move(seam.From, seam.To), modal_state, Joining_Move_Held(seam));
+    return Set_one_Laser_Data(d, s, Joining_Move(seam.From, seam.To), modes ? *modes : modal_state,
+                              Joining_Move_Held(seam));
 }
 
 }  // namespace
@@ -151,14 +152,18 @@ Seam_Tool_Knowledge Tool_Known_About(Definition& d, Services& s, int16_t first, 
     Tool_Course course(d, s, view);
     course.Follow_To(static_cast<int16_t>(first - 1));
     known.Before = course.Knowledge();
+    known.Modes_Before = course.Modes();
+    known.Own_Beam = course.Own_Beam();
     switch (block) {
     case Edited_Block::Kept:
         course.Follow_To(last);
         known.After = course.Knowledge();
+        known.Modes_After = course.Modes();
         break;
     case Edited_Block::Brought:
         course.Follow_To(static_cast<int16_t>(view.After_Brought() - 1));
         known.After = course.Knowledge();
+        known.Modes_After = course.Modes();
         break;
     case Edited_Block::Drawn_Anew:
         // The new steps name where they end; they are placed where their
@@ -167,6 +172,7 @@ Seam_Tool_Knowledge Tool_Known_About(Definition& d, Services& s, int16_t first, 
         known.After.Known = known.Before.Lands;
         // ... and are written with the beam their drawing gives them.
         known.After.Beam_Lost = false;
+        known.Modes_After = known.Modes_Before;
         break;
     }
     return known;
@@ -216,15 +222,11 @@ bool Seam_Join_Placed(Definition& d, Services& s, const Seam_Plan& seam, const S
 }
 
 bool Rewritten_Steps_Placed(Definition& d, Services& s, int16_t first, int16_t last,
-                            const std::function<bool(int16_t)>& rewritten) {
-    std::optional<Job_View> view;
-    std::optional<Tool_Course> course;
+                            const std::function<const Tool_Knowledge*(int16_t)>& rewritten) {
     for (int16_t i = first; i <= last; ++i) {
-        if (!rewritten(i)) continue;
-        if (!course) course.emplace(d, s, view.emplace(d));
-        course->Follow_To(static_cast<int16_t>(i - 1));
-        if (course->Knowledge().Known) continue;
-        Refuse_Unplaced(d, s, i, course->Knowledge());
+        const Tool_Knowledge* known = rewritten(i);
+        if (!known || known->Known) continue;
+        Refuse_Unplaced(d, s, i, *known);
         return false;
     }
     return true;
@@ -318,7 +320,7 @@ Seam_Check Check_Seams(Definition& d, Services& s, int16_t t, int16_t n, const C
 }  // namespace
 
 bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& Insert_draw_start,
-                           int16_t details_EndStart_mode, Block_Point block) {
+                           int16_t details_EndStart_mode, Block_Point block, std::optional<NC_Modal_State>* modes) {
     Trace_Scope trace(
         d, s, End_Label,
         [&] {
@@ -340,7 +342,7 @@ bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& I
         Draw(s, t);
         return true;
     case Seam_Closing::Joining_Move:
-        if (Store_Joining_Move(d, s, *seam)) return true;
+        if (Store_Joining_Move(d, s, *seam, modes)) return true;
         break;
     default:
         Report_Seam_Fault(d, s, *seam);
@@ -350,7 +352,8 @@ bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& I
     return false;
 }
 
-bool Compensate_Start_Adjust(Definition& d, Services& s, int16_t details_EndStart_mode, Block_Point block) {
+bool Compensate_Start_Adjust(Definition& d, Services& s, int16_t details_EndStart_mode, Block_Point block,
+                             std::optional<NC_Modal_State>* modes) {
     Trace_Scope trace(
         d, s, Start_Label, [&] { return "details_EndStart_mode = " + General_Number(details_EndStart_mode); },
         "End Function");
@@ -371,7 +374,7 @@ bool Compensate_Start_Adjust(Definition& d, Services& s, int16_t details_EndStar
         return true;
     }
     case Seam_Closing::Joining_Move:
-        if (!Store_Joining_Move(d, s, *seam)) break;
+        if (!Store_Joining_Move(d, s, *seam, modes)) break;
         // The joining move became the target; the target goes back to the
         // step before it. When the edited steps ended the drawn part, they
         // still do: the joining move is erased and left undrawn.

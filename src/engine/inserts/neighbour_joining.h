@@ -95,10 +95,14 @@ bool Seam_Closing_On_Work(Definition& d, Services& s, const Seam_Plan& seam);
 // where step first - 1 ends and the block starts, After where the block
 // ends and step last + 1 starts. A step the reader could not place stores
 // a point the machine is not at (see Tool_Course).
+// With it, the modes the reader has there (see Tool_Course::Modes), which
+// a block the edit writes or reads at a seam is written or read under.
 struct Seam_Tool_Knowledge {
     int16_t First = 1;
     int16_t Last = 0;
     Tool_Knowledge Before, After;
+    NC_Modal_State Modes_Before, Modes_After;
+    bool Own_Beam = false;
 };
 // What the edit leaves of the block: the steps moved (Kept); steps the
 // edit brings in their place (Brought: a job file's, none for a delete),
@@ -127,8 +131,10 @@ bool Seam_Join_Placed(Definition& d, Services& s, const Seam_Plan& seam, const S
 // one whose start it does not know would have only its end moved, its cut
 // running from wherever the machine stands to the new end. The first that
 // does not is refused as a join at such a point is, and nothing changes.
+// `rewritten` gives, for such a step, what the reader knows of the tool
+// where it starts, and null for any other.
 bool Rewritten_Steps_Placed(Definition& d, Services& s, int16_t first, int16_t last,
-                            const std::function<bool(int16_t)>& rewritten);
+                            const std::function<const Tool_Knowledge*(int16_t)>& rewritten);
 
 // Whether the step after a block first..last that a delete takes away, the
 // gap closed by no joining move, still starts where the program had it:
@@ -190,8 +196,13 @@ Seam_Check Check_Block_Seams(Definition& d, Services& s, int16_t before, int16_t
 // joining move is inserted whatever the code. False when the joining move
 // could not be stored, or for a bad code or step kind (a programming error;
 // nothing changes). `block`: whether Insert_draw_start is new to the job.
+// `modes`, where given, holds the modes at the target (see
+// Tool_Course::Modes), and after a joining move stored those it leaves;
+// without, the joining move's block is written under the modes the course
+// of the job brings there.
 bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& Insert_draw_start,
-                           int16_t details_EndStart_mode, Block_Point block = Block_Point::New);
+                           int16_t details_EndStart_mode, Block_Point block = Block_Point::New,
+                           std::optional<NC_Modal_State>* modes = nullptr);
 
 // The seam after: makes the step after Laser_Data_Target_Point start where
 // the target ends. The caller makes sure that step exists. The target names
@@ -199,6 +210,6 @@ bool Compensate_End_Adjust(Definition& d, Services& s, const Coordinates_Type& I
 // lies inside the drawn part. `block`: whether the target's end is new to
 // the job.
 bool Compensate_Start_Adjust(Definition& d, Services& s, int16_t details_EndStart_mode,
-                             Block_Point block = Block_Point::New);
+                             Block_Point block = Block_Point::New, std::optional<NC_Modal_State>* modes = nullptr);
 
 }  // namespace marvok

@@ -10,6 +10,7 @@
 #include "engine/edits/file_value_range.h"
 #include "engine/nc/nc_block_writer.h"
 #include "engine/nc/nc_modal_scan.h"
+#include "engine/nc/nc_tool_course.h"
 #include "engine/nc/nc_modal_state.h"
 
 namespace marvok {
@@ -150,6 +151,9 @@ bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_s
         return false;
     }
 
+    // The block is written under the modes the job's course brings where it
+    // goes in, taken before anything moves.
+    if (!modal_state) modal_state = Course_Modes_After(d, s, d.Laser_Data_Target_Point);
     // Make room after the step being edited; later steps keep every field.
     const auto first = d.Laser_Data.begin() + d.Laser_Data_Target_Point + 1;
     const auto last = d.Laser_Data.begin() + d.Laser_Data_Counter + 1;
@@ -162,10 +166,6 @@ bool Set_one_Laser_Data(Definition& d, Services& s, const Laser_Data_Type& new_s
     stored = new_step;
     stored.Selected = false;
 
-    if (!modal_state) {
-        modal_state.emplace();
-        ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, static_cast<int16_t>(point - 1), *modal_state);
-    }
     // The writer leaves the state as the new block sets it.
     std::string block;
     Convert_for_Laser_Data_into_A_GCode(d, s, point, block, *modal_state);

@@ -224,6 +224,10 @@ void Give_Truth(Truth_Set truth, bool own_beam, NC_Modal_State& state) {
                                    bool past_end, NC_Modal_State& state) {
     Give_Truth(Truth_Bit::Lost, track && track->Own_Beam, state);
     if (!w.Calls) return;
+    // The distance mode and the units the body leaves: the blocks after the
+    // call are read in them, as the machine runs them.
+    if (track && track->From_Course && !past_end)
+        Take_Course_Modes({Course_Motion_Unchanged, track->Call_Absolute, track->Call_Inch}, state);
     const int16_t motion_after =
         track && !w.Tail_Names_Motion && track->From_Course ? track->Call_Motion : Course_Motion_Unknown;
     if (motion_after == Course_Motion_Unchanged) return;
@@ -711,6 +715,17 @@ Laser_Data_Type Read_Block_Of_Words(Definition& d, Services& s, bool& convert_er
 }
 
 }  // namespace
+
+void Take_Course_Modes(const Course_Modes& modes, NC_Modal_State& state) {
+    if (modes.Absolute >= 0) {
+        state.Absolute_Value_Mode = modes.Absolute == 1;
+        state.Foreign_Modes &= static_cast<uint16_t>(~Foreign_Distance_Unknown);
+    } else if (modes.Absolute == Course_Motion_Unknown) {
+        state.Foreign_Modes |= Foreign_Distance_Unknown;
+    }
+    if (modes.Inch == 0) state.Foreign_Modes &= static_cast<uint16_t>(~Foreign_Inch_Values);
+    else if (modes.Inch != Course_Motion_Unchanged) state.Foreign_Modes |= Foreign_Inch_Values;
+}
 
 Laser_Data_Type Convert_for_GCode_into_A_Laser_Data(Definition& d, Services& s, bool& convert_error_flag,
                                                     const Coordinates_Type& start_work,

@@ -121,7 +121,15 @@ struct NC_Reading_Track {
     bool From_Course = false;
     Truth_Set Truth = 0, Straight_Truth = 0;
     int16_t Call_Motion = Course_Motion_Unknown;
+    // ... and the distance mode and units it leaves (see Course_Modes).
+    int8_t Call_Absolute = Course_Motion_Unchanged;
+    int8_t Call_Inch = Course_Motion_Unchanged;
 };
+
+// Puts the distance mode and the units `modes` names in force in the
+// reader's state: one not known is read as a foreign mode, which keeps the
+// blocks after it typed until a word names it again.
+void Take_Course_Modes(const Course_Modes& modes, NC_Modal_State& state);
 
 // `decoded`, where given, is the line's words as the course of the program
 // read them (see Decoded_Line): the line is read from them where they fit

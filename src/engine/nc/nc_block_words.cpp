@@ -463,6 +463,7 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
         case Word_Kind::Mode:
             // A mode word stays in the block as typed.
             words.Absolute = static_cast<int8_t>(w.Value);
+            words.Foreign_Modes &= static_cast<uint16_t>(~Foreign_Distance_Unknown);
             words.Typed_Only = true;
             break;
         case Word_Kind::Arc_Centre_Mode:
@@ -472,6 +473,7 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
             break;
         case Word_Kind::Foreign_On:
             words.Foreign_Modes |= static_cast<uint16_t>(w.Value);
+            if (w.Value == Foreign_Inch_Values) words.Inch = 1;
             words.Punch_Words |= w.Punch != Punch_Reading::None;
             Cannot_Follow(words, w.Text);
             Changes_Reading(words, w.Text);
@@ -488,6 +490,7 @@ void Read_Code_Word(Block_Words& words, const Block_Word& w, const Block_Context
                 break;
             }
             words.Foreign_Modes &= static_cast<uint16_t>(~w.Value);
+            if (w.Value == Foreign_Inch_Values) words.Inch = 0;
             words.Typed_Only = true;
             break;
         case Word_Kind::Read_On:

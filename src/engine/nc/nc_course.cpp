@@ -1,6 +1,7 @@
 #include "engine/nc/nc_course.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/nc/nc_words.h"
 
@@ -307,64 +308,74 @@ void NC_Course::Find_Inline_Bodies(bool jumps) {
     }
 }
 
-int16_t NC_Course::Line_Motion(std::size_t k) const {
+Course_Modes NC_Course::Line_Modes(std::size_t k) const {
     const Course_Line& line = lines_[k];
-    if (line.Kind == Course_Line_Kind::Comment) return Course_Motion_Unchanged;
-    if (line.Kind == Course_Line_Kind::Drawn) return line.Motion;
-    if (line.Words_Read) return line.Motion;
-    // A line read at a look names no word that puts a motion in force
-    // unless it holds a G.
-    if (!Holds_Letter(line.Text, 'G')) return Course_Motion_Unchanged;
+    if (line.Kind == Course_Line_Kind::Comment) return {};
+    if (line.Kind == Course_Line_Kind::Drawn || line.Words_Read) return {line.Motion, line.Absolute, line.Inch};
+    // A line read at a look names no word that puts a mode in force unless
+    // it holds a G.
+    if (!Holds_Letter(line.Text, 'G')) return {};
     static const NC_Modal_State plain_state;
     const Normalized_Block normalized(line.Text);
-    return Motion_Put_In_Force(Read_Block_Words(d_, normalized.View(), plain_state, Program_Under_Way,
-                                                Read_NC_Line(line.Text, normalized.Block_End()),
-                                                Block_Values::Modal));
+    const Block_Words words = Read_Block_Words(d_, normalized.View(), plain_state, Program_Under_Way,
+                                               Read_NC_Line(line.Text, normalized.Block_End()), Block_Values::Modal);
+    return {Motion_Put_In_Force(words), words.Absolute, words.Inch};
 }
 
 // What line k does to a set on a path through it, up to the call it makes
 // where `before_call`, else its call's body included.
-// The motions in force, as a set: one member for each of the table's
-// motion words, one for a motion not known.
-uint8_t NC_Course::Motion_Bit(int16_t motion) const {
-    if (motion == Op_Straight_Move || motion == Op_Straight_Cut || motion == Op_Arc_CW || motion == Op_Arc_CCW)
-        return static_cast<uint8_t>(1u << motion);
-    return 1u << 6;
+// The modes in force after `modes` are put in force on a path that brings
+// `set`: each one named takes the place of those the path brought, a mode
+// not known standing as both of its kind.
+NC_Course::Walk_Set NC_Course::Put_In_Force(const Course_Modes& modes, Walk_Set set) {
+    if (modes.Absolute != Course_Motion_Unchanged)
+        set = static_cast<Walk_Set>((set & ~Distance_Modes) | (modes.Absolute == 1   ? Absolute_Bit
+                                                               : modes.Absolute == 0 ? Incremental_Bit
+                                                                                     : Distance_Modes));
+    if (modes.Inch != Course_Motion_Unchanged)
+        set = static_cast<Walk_Set>((set & ~Units) | (modes.Inch == 1 ? Inch_Bit : modes.Inch == 0 ? Metric_Bit : Units));
+    return set;
 }
 
-// The motion in force after line k on a path that brings `set`: the one its
-// words put in force, then what its call's body leaves (not known after a
-// body the program does not hold).
-uint8_t NC_Course::Motion_After(std::size_t k, uint8_t set, bool before_call) const {
-    const int16_t own = Line_Motion(k);
-    if (own != Course_Motion_Unchanged) set = Motion_Bit(own);
+// The modes in force after line k on a path that brings `set`: those its
+// words put in force, then what its call's body leaves (a motion not known
+// after a body the program does not hold).
+NC_Course::Walk_Set NC_Course::Motion_After(std::size_t k, Walk_Set set, bool before_call) const {
+    const Course_Modes own = Line_Modes(k);
+    if (own.Motion != Course_Motion_Unchanged) set = static_cast<Walk_Set>((set & ~Motions) | Motion_Bit(own.Motion));
+    // Few lines name a distance mode or units.
+    if (own.Absolute != Course_Motion_Unchanged || own.Inch != Course_Motion_Unchanged) [[unlikely]]
+        set = Put_In_Force(own, set);
     if (before_call || !lines_[k].Calls || (*Walk_Of(Domain::Truth).Facts)[k].Of == Block_Beam_Facts::Kind::Runs_Nothing)
         return set;
-    const int16_t body = Motion_After_Call(k);
-    return body == Course_Motion_Unchanged ? set : Motion_Bit(body);
+    const Course_Modes body = Body_Modes(k);
+    if (body.Motion != Course_Motion_Unchanged) set = static_cast<Walk_Set>((set & ~Motions) | Motion_Bit(body.Motion));
+    return Put_In_Force(body, set);
 }
 
-// The motions every path brings each line, where paths meet: a program
-// that never leaves the order its lines stand in has one at every line.
+// The modes every path brings each line, where paths meet: a program that
+// never leaves the order its lines stand in has one of each at every line.
 void NC_Course::Solve_Motion() {
     if (bodies_.empty() && !lines_.Has_Edges()) return;
     const NC_Modal_State start_state = Start_NC_Modal_State(d_);
-    uint8_t start = 1u << 6;
+    Walk_Set start = 1u << 6;
     for (const int16_t operation : {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CW, Op_Arc_CCW})
         if (Same_Code_Word(start_state.Agroup_Gcode, Motion_Code_Word(d_, operation))) start = Motion_Bit(operation);
+    start = static_cast<Walk_Set>(start | (start_state.Absolute_Value_Mode ? Absolute_Bit : Incremental_Bit) |
+                                  ((start_state.Foreign_Modes & Foreign_Inch_Values) ? Inch_Bit : Metric_Bit));
     Solve(Walk_Of(Domain::Motion), motion_, start);
 }
 
 // What the paths that take line k's jumps bring where they land: a "/"
 // line jumps only where block skip is off and its words run.
-uint8_t NC_Course::Jumped_From(const Walk& walk, std::size_t k, uint8_t set) const {
+NC_Course::Walk_Set NC_Course::Jumped_From(const Walk& walk, std::size_t k, Walk_Set set) const {
     return lines_[k].Skippable ? Skipped_Run(walk, k, set) : Apply(walk, k, set, false);
 }
 
 // A "/" line run, as block skip off runs it: the line the builder puts
 // before it, then its own beam codes. Its moves, and the motion it may put
 // in force, are not followed.
-uint8_t NC_Course::Skipped_Run(const Walk& walk, std::size_t k, uint8_t set) const {
+NC_Course::Walk_Set NC_Course::Skipped_Run(const Walk& walk, std::size_t k, Walk_Set set) const {
     if (set == 0 || walk.Of == Domain::Motion) return set;
     const bool beam = walk.Of == Domain::Beam;
     if (beam && dark_before_[k] && (set & (Beam_Bit::On | Beam_Bit::Unknown)) != 0) set = Beam_Bit::Off;
@@ -375,7 +386,7 @@ uint8_t NC_Course::Skipped_Run(const Walk& walk, std::size_t k, uint8_t set) con
     return set;
 }
 
-uint8_t NC_Course::Apply_Line(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const {
+NC_Course::Walk_Set NC_Course::Apply_Line(const Walk& walk, std::size_t k, Walk_Set set, bool before_call) const {
     if (set == 0) return 0;
     if (walk.Of == Domain::Motion) return Motion_After(k, set, before_call);
     const bool beam = walk.Of == Domain::Beam;
@@ -394,7 +405,7 @@ uint8_t NC_Course::Apply_Line(const Walk& walk, std::size_t k, uint8_t set, bool
             if (!of->Lit) return set;
             // A drawn cut lights the program's beam, its own only where a
             // code had lit it (see Truth_After_Block).
-            return static_cast<uint8_t>(((set & Truth_Bit::On) ? Truth_Bit::On : 0) |
+            return static_cast<Walk_Set>(((set & Truth_Bit::On) ? Truth_Bit::On : 0) |
                                         ((set & ~Truth_Bit::On) ? Truth_Bit::Unset : 0));
         }
         if (of->Lit) return (set & ~Beam_Bit::On) ? Beam_Bit::On : set;
@@ -422,10 +433,10 @@ uint8_t NC_Course::Apply_Line(const Walk& walk, std::size_t k, uint8_t set, bool
 Set_Map NC_Course::Line_Map(const Walk& walk, std::size_t k, bool before_call) const {
     Set_Map map;
     if (Two_Paths(k)) [[unlikely]] {
-        for (uint8_t s = 1; s < 16; ++s) map.Out[s] = Apply(walk, k, s, before_call);
+        for (uint8_t s = 1; s < 16; ++s) map.Out[s] = static_cast<uint8_t>(Apply(walk, k, s, before_call));
         return map;
     }
-    for (uint8_t s = 1; s < 16; ++s) map.Out[s] = Apply_Line(walk, k, s, before_call);
+    for (uint8_t s = 1; s < 16; ++s) map.Out[s] = static_cast<uint8_t>(Apply_Line(walk, k, s, before_call));
     return map;
 }
 
@@ -472,6 +483,17 @@ Set_Map NC_Course::Call_Map(const Walk& walk, std::size_t k) const {
     return repeated;
 }
 
+namespace {
+
+// The modes `later` puts in force, over those `modes` holds.
+void Leave_In_Force(const Course_Modes& later, Course_Modes& modes) {
+    if (later.Motion != Course_Motion_Unchanged) modes.Motion = later.Motion;
+    if (later.Absolute != Course_Motion_Unchanged) modes.Absolute = later.Absolute;
+    if (later.Inch != Course_Motion_Unchanged) modes.Inch = later.Inch;
+}
+
+}  // namespace
+
 // What the lines from k up to the return of the body k stands in do, and
 // the motion they leave: worked out once for each line, the lines after
 // it first, so that bodies that end alike share the work.
@@ -491,7 +513,7 @@ const NC_Course::Suffix& NC_Course::Suffix_Of(const Walk& walk, std::size_t k) c
         const Course_Line& line = lines_[j];
         ++visited_;
         bool unknown = line.Jumps_Count > 0;
-        int16_t called_motion = Course_Motion_Unchanged;
+        Course_Modes called;
         if (body_of_call_[j] >= 0) {
             const std::size_t entry =
                 static_cast<std::size_t>(bodies_[static_cast<std::size_t>(body_of_call_[j])].Entry);
@@ -499,7 +521,9 @@ const NC_Course::Suffix& NC_Course::Suffix_Of(const Walk& walk, std::size_t k) c
                 unknown = true;
             } else {
                 const Suffix& callee = Suffix_Of(walk, entry);
-                called_motion = callee.Unknown ? Course_Motion_Unknown : callee.Motion;
+                called = callee.Unknown ? Course_Modes{Course_Motion_Unknown, Course_Motion_Unknown,
+                                                       Course_Motion_Unknown}
+                                        : callee.Modes;
             }
         }
         const Set_Map map = Line_Map(walk, j, false);
@@ -508,8 +532,14 @@ const NC_Course::Suffix& NC_Course::Suffix_Of(const Walk& walk, std::size_t k) c
         else if (!Run_Goes_On_After(j)) s.Map[slot] = Set_Map{};
         else s.Map[slot] = suffix_[j + 1].Map[slot].After(map);
         s.Unknown = unknown || (on && suffix_[j + 1].Unknown);
-        const int16_t own = called_motion != Course_Motion_Unchanged ? called_motion : Line_Motion(j);
-        s.Motion = on && suffix_[j + 1].Motion != Course_Motion_Unchanged ? suffix_[j + 1].Motion : own;
+        // What the line leaves: its words, then its call's body; what the
+        // lines after it leave takes the place of either. The same in every
+        // domain: worked out by the first to come.
+        if (!s.Known[0] && !s.Known[1] && !s.Known[2]) {
+            s.Modes = Line_Modes(j);
+            Leave_In_Force(called, s.Modes);
+            if (on) Leave_In_Force(suffix_[j + 1].Modes, s.Modes);
+        }
         s.Known[slot] = true;
     }
     for (const std::size_t j : chain) suffix_[j].Pending = false;
@@ -521,23 +551,24 @@ const NC_Course::Suffix& NC_Course::Suffix_Of(const Walk& walk, std::size_t k) c
 // taken again only where a set it is brought grows, and sets only grow.
 // A program that leaves the order its lines stand in nowhere is its run:
 // each line taken once, in its order, from line `first`.
-void NC_Course::Solve_In_Order(const Walk& walk, Arrivals& into, std::size_t first, uint8_t start) const {
+template <typename Into>
+void NC_Course::Solve_In_Order(const Walk& walk, Into& into, std::size_t first, Walk_Set start) const {
     const std::size_t n = lines_.Size();
     const bool beam = walk.Of == Domain::Beam;
-    uint8_t carry = start;
+    Walk_Set carry = start;
     for (std::size_t k = first; k < n && carry; ++k) {
         if (lines_[k].Stands_Apart) continue;
         ++visited_;
         into.Straight[k] = carry;
         // A step drawn from its figure, or a line that runs nothing,
         // told here at once (as Apply tells it).
-        uint8_t out;
+        Walk_Set out;
         const bool dropped = walk.Drop && k < walk.Drop->size() && (*walk.Drop)[k];
         switch (dropped ? Quick::Other : quick_[k]) {
             case Quick::Passes: out = carry; break;
             case Quick::Drawn_Cut:
                 out = beam ? ((carry & ~Beam_Bit::On) ? Beam_Bit::On : carry)
-                           : static_cast<uint8_t>(((carry & Truth_Bit::On) ? Truth_Bit::On : 0) |
+                           : static_cast<Walk_Set>(((carry & Truth_Bit::On) ? Truth_Bit::On : 0) |
                                                   ((carry & ~Truth_Bit::On) ? Truth_Bit::Unset : 0));
                 break;
             case Quick::Drawn_Move:
@@ -551,7 +582,8 @@ void NC_Course::Solve_In_Order(const Walk& walk, Arrivals& into, std::size_t fir
     }
 }
 
-void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
+template <typename Into>
+void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
     const std::size_t n = lines_.Size();
     into.Resize(n);
     if (n == 0) return;
@@ -564,12 +596,10 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
     }
     std::vector<uint32_t> to_take;
     std::vector<uint8_t> queued(n, 0);
-    std::vector<uint8_t> entered(bodies_.size(), 0);
-    // Taken at every path from every line: kept inline, where it mostly
-    // finds the set already brought.
-    auto add = [&](uint8_t& into_set, uint8_t set, std::size_t line) __attribute__((always_inline)) {
+    std::vector<Walk_Set> entered(bodies_.size(), 0);
+    auto add = [&](auto& into_set, Walk_Set set, std::size_t line) __attribute__((always_inline)) {
         if ((into_set | set) == into_set) return;
-        into_set = static_cast<uint8_t>(into_set | set);
+        into_set = static_cast<std::remove_reference_t<decltype(into_set)>>(into_set | set);
         if (!queued[line]) {
             queued[line] = 1;
             to_take.push_back(static_cast<uint32_t>(line));
@@ -577,10 +607,10 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
     };
     // What the returns of each group of bodies followed line by line bring
     // back: to the line after each call, and to each block an M99 P names.
-    std::vector<uint8_t> back(groups_, 0);
-    std::vector<std::vector<std::pair<uint32_t, uint8_t>>> back_to(groups_);
+    std::vector<Walk_Set> back(groups_, 0);
+    std::vector<std::vector<std::pair<uint32_t, Walk_Set>>> back_to(groups_);
     // A return to the call c, back where the call came from: the run, a body.
-    auto route = [&](std::size_t c, uint8_t set, int32_t target) {
+    auto route = [&](std::size_t c, Walk_Set set, int32_t target) {
         if (!set) return;
         const bool run = !lines_[c].Stands_Apart && (into.Straight[c] | into.Jumped[c]) != 0;
         const bool body = (into.Entered[c] | into.Through[c]) != 0;
@@ -598,9 +628,9 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
         // A call that runs the body again enters it with what it left.
         if (lines_[c].Call.Times > 1) {
             const Body& called = bodies_[static_cast<std::size_t>(body_of_call_[c])];
-            uint8_t& got = entered[static_cast<std::size_t>(body_of_call_[c])];
+            Walk_Set& got = entered[static_cast<std::size_t>(body_of_call_[c])];
             if ((got | set) == got) return;
-            got = static_cast<uint8_t>(got | set);
+            got = static_cast<Walk_Set>(got | set);
             const std::size_t e = static_cast<std::size_t>(called.Entry);
             add(called.By_Number ? into.Entered[e] : into.Through[e], got, e);
         }
@@ -620,16 +650,16 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
         const Course_Line& line = lines_[k];
         // A call of a body followed line by line goes on from its returns.
         const bool call_inline = any_inline && Inline(body_of_call_[k]);
-        const uint8_t run_in =
-            line.Stands_Apart || call_inline ? 0 : static_cast<uint8_t>(into.Straight[k] | into.Jumped[k]);
+        const Walk_Set run_in =
+            line.Stands_Apart || call_inline ? 0 : static_cast<Walk_Set>(into.Straight[k] | into.Jumped[k]);
         if (run_in) {
-            const uint8_t out = Apply(walk, k, run_in, false);
+            const Walk_Set out = Apply(walk, k, run_in, false);
             if (Run_Goes_On_After(k) && next_run_[k] >= 0) {
                 const std::size_t next = static_cast<std::size_t>(next_run_[k]);
                 add(into.Straight[next], out, next);
             }
             if (line.Jumps_Count > 0) {
-                const uint8_t jumped = line.Skippable ? Jumped_From(walk, k, run_in) : out;
+                const Walk_Set jumped = line.Skippable ? Jumped_From(walk, k, run_in) : out;
                 for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
                     const int32_t target = lines_.Jump_Target(j);
                     if (target >= 0)
@@ -641,14 +671,14 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
             // A line of a body followed line by line: on to the next, to
             // where its jumps land, and from its return back to every call
             // of the bodies it returns from.
-            const uint8_t body_in = static_cast<uint8_t>(into.Entered[k] | into.Through[k]);
+            const Walk_Set body_in = static_cast<Walk_Set>(into.Entered[k] | into.Through[k]);
             if (body_in && !call_inline) {
-                const uint8_t out = Apply(walk, k, body_in, false);
+                const Walk_Set out = Apply(walk, k, body_in, false);
                 if (line.Returns) {
                     const std::size_t g = static_cast<std::size_t>(group_of_line_[k]);
                     const int32_t target =
                         line.Jumps_Count > 0 ? lines_.Jump_Target(line.Jumps_At) : -1;
-                    uint8_t* got = &back[g];
+                    Walk_Set* got = &back[g];
                     if (target >= 0) {
                         got = nullptr;
                         for (auto& [t, set] : back_to[g])
@@ -656,8 +686,8 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
                         if (!got) got = &back_to[g].emplace_back(static_cast<uint32_t>(target), 0).second;
                     }
                     if ((*got | out) != *got) {
-                        *got = static_cast<uint8_t>(*got | out);
-                        const uint8_t now = *got;
+                        *got = static_cast<Walk_Set>(*got | out);
+                        const Walk_Set now = *got;
                         for (uint32_t i = group_calls_at_[g]; i < group_calls_at_[g + 1]; ++i)
                             route(group_calls_[i], now, target);
                     }
@@ -671,14 +701,14 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
                 }
             }
         } else if (in_region_[k] && Region_Goes_On(k)) {
-            const uint8_t body_in = static_cast<uint8_t>(into.Entered[k] | into.Through[k]);
+            const Walk_Set body_in = static_cast<Walk_Set>(into.Entered[k] | into.Through[k]);
             if (body_in) add(into.Through[k + 1], Apply(walk, k, body_in, false), k + 1);
         }
         const int32_t b = body_of_call_[k];
         if (b < 0) continue;
-        const uint8_t reached = into.All(k);
+        const Walk_Set reached = into.All(k);
         if (!reached) continue;
-        uint8_t enters = Apply(walk, k, reached, true);
+        Walk_Set enters = Apply(walk, k, reached, true);
         const Body& body = bodies_[static_cast<std::size_t>(b)];
         const std::size_t e = static_cast<std::size_t>(body.Entry);
         if (call_inline) {
@@ -689,24 +719,23 @@ void NC_Course::Solve(const Walk& walk, Arrivals& into, uint8_t start) const {
         } else if (lines_[k].Call.Times > 1 && in_region_[e] && walk.Of == Domain::Motion) {
             // The body is entered again with what it leaves, as often as
             // the call runs it.
-            const int16_t left = Motion_After_Call(k);
-            if (left != Course_Motion_Unchanged) enters = static_cast<uint8_t>(enters | Motion_Bit(left));
+            enters = static_cast<Walk_Set>(enters | Motion_After(k, enters, false));
         } else if (lines_[k].Call.Times > 1 && in_region_[e]) {
             // Each run enters with what the run before left, until what
             // the runs leave comes round again: a set of sets is small.
             const Suffix& once = Suffix_Of(walk, e);
             uint16_t seen = 0;
-            uint8_t again = enters;
+            Walk_Set again = enters;
             for (int32_t t = 1; t < lines_[k].Call.Times && !(seen & (1u << again)); ++t) {
                 seen = static_cast<uint16_t>(seen | (1u << again));
                 again = once.Unknown ? (walk.Of == Domain::Beam ? Beam_Bit::Unknown : again)
                                      : once.Map[Slot(static_cast<int>(walk.Of))](again);
-                enters = static_cast<uint8_t>(enters | again);
+                enters = static_cast<Walk_Set>(enters | again);
             }
         }
-        uint8_t& got = entered[static_cast<std::size_t>(b)];
+        Walk_Set& got = entered[static_cast<std::size_t>(b)];
         if ((got | enters) == got) continue;
-        got = static_cast<uint8_t>(got | enters);
+        got = static_cast<Walk_Set>(got | enters);
         add(body.By_Number ? into.Entered[e] : into.Through[e], got, e);
     }
 }
@@ -723,12 +752,51 @@ void NC_Course::Fill_Setting(std::size_t k, Block_Setting& setting) const {
     setting.Light_Before = light_before_[k] != 0;
 }
 
-int16_t NC_Course::Motion_After_Call(std::size_t k) const {
-    if (body_of_call_[k] < 0 || Inline(body_of_call_[k])) return Course_Motion_Unknown;
+// What the body line k calls leaves, from its map; a body followed line by
+// line has none, and leaves the motion not known.
+Course_Modes NC_Course::Body_Modes(std::size_t k) const {
+    constexpr Course_Modes unknown{Course_Motion_Unknown, Course_Motion_Unknown, Course_Motion_Unknown};
+    // A body the program does not hold is taken to leave the distance mode
+    // and the units as they were, as every call of a pierce or a macro
+    // the control holds does.
+    if (body_of_call_[k] < 0) return {Course_Motion_Unknown, Course_Motion_Unchanged, Course_Motion_Unchanged};
+    if (Inline(body_of_call_[k])) return unknown;
     const std::size_t entry = static_cast<std::size_t>(bodies_[static_cast<std::size_t>(body_of_call_[k])].Entry);
-    if (!in_region_[entry]) return Course_Motion_Unchanged;
+    if (!in_region_[entry]) return {};
     const Suffix& body = Suffix_Of(Walk_Of(Domain::Truth), entry);
-    return body.Unknown ? Course_Motion_Unknown : body.Motion;
+    return body.Unknown ? unknown : body.Modes;
+}
+
+Course_Modes NC_Course::Modes_After_Call(std::size_t k) const {
+    if (!Inline(body_of_call_[k])) return Body_Modes(k);
+    // A body followed line by line: what its returns bring back after the
+    // call, where the paths brought it (see Solve).
+    Walk_Set after = 0;
+    if (!lines_[k].Stands_Apart && (motion_.Straight[k] | motion_.Jumped[k]) != 0 && next_run_[k] >= 0)
+        after = static_cast<Walk_Set>(after | motion_.Straight[static_cast<std::size_t>(next_run_[k])]);
+    if ((motion_.Entered[k] | motion_.Through[k]) != 0 && k + 1 < lines_.Size())
+        after = static_cast<Walk_Set>(after | motion_.Through[k + 1]);
+    Course_Modes modes = Modes_Of(after);
+    modes.Motion = Course_Motion_Unknown;
+    return modes;
+}
+
+Course_Modes NC_Course::Modes_Of(Walk_Set set) {
+    Course_Modes modes;
+    const Walk_Set distance = static_cast<Walk_Set>(set & Distance_Modes), units = static_cast<Walk_Set>(set & Units);
+    modes.Absolute = distance == Absolute_Bit ? 1 : distance == Incremental_Bit ? 0 : Course_Motion_Unknown;
+    modes.Inch = units == Inch_Bit ? 1 : units == Metric_Bit ? 0 : Course_Motion_Unknown;
+    return modes;
+}
+
+Course_Modes NC_Course::Modes_At(std::size_t k) const {
+    if (k >= motion_.Straight.size()) return {};
+    const Walk_Set set = motion_.All(k);
+    Course_Modes modes = Modes_Of(set);
+    modes.Motion = Course_Motion_Unknown;
+    for (const int16_t operation : {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CW, Op_Arc_CCW})
+        if ((set & Motions) == Motion_Bit(operation)) modes.Motion = operation;
+    return modes;
 }
 
 const Set_Map* NC_Course::Truth_After_Call(std::size_t k) const {

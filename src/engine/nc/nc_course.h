@@ -90,9 +90,27 @@ public:
     // force, or one not known: a block that names no motion word of its
     // own moves by each path's, which the drawing cannot show as one.
     bool Motion_Differs(std::size_t k) const {
-        const uint8_t motions = k < motion_.Straight.size() ? motion_.All(k) : 0;
+        const Walk_Set motions = k < motion_.Straight.size() ? static_cast<Walk_Set>(motion_.All(k) & Motions) : 0;
         return (motions & (motions - 1)) != 0;
     }
+    // ... and which of the motions, the distance modes (G90, G91) and the
+    // units (G20, G21) differ, or are not known, as Course_Modes tells them:
+    // each Course_Motion_Unknown where it does, else Course_Motion_Unchanged.
+    // A block moves by each path's, and is not drawn.
+    Course_Modes Modes_Differing(std::size_t k) const {
+        if (k >= motion_.Straight.size()) return {};
+        const Walk_Set set = motion_.All(k);
+        auto of = [&](Walk_Set kind) -> int8_t {
+            const Walk_Set modes = static_cast<Walk_Set>(set & kind);
+            return (modes & (modes - 1)) != 0 ? Course_Motion_Unknown : Course_Motion_Unchanged;
+        };
+        return {of(Motions), of(Distance_Modes), of(Units)};
+    }
+    // The motion, distance mode and units that every path brings line k
+    // where they are one, Course_Motion_Unknown where they differ or are
+    // not known (see Course_Modes): a body's M99 P returns to k from where
+    // the line before did not take them.
+    Course_Modes Modes_At(std::size_t k) const;
     // What the course tells the builder of line k (see Block_Setting): what
     // each path brings, and where a jump may land.
     void Fill_Setting(std::size_t k, Block_Setting& setting) const;
@@ -102,7 +120,11 @@ public:
     // The motion the body line k calls leaves in force (see
     // Course_Line::Motion); a call of a body the program does not hold
     // leaves it unknown.
-    int16_t Motion_After_Call(std::size_t k) const;
+    int16_t Motion_After_Call(std::size_t k) const { return Modes_After_Call(k).Motion; }
+    // ... and the distance mode and units it leaves: those the body leaves
+    // where the program holds it (a body followed line by line leaves
+    // what every path back from it brings), else as they were.
+    Course_Modes Modes_After_Call(std::size_t k) const;
     bool Calls_Held_Body(std::size_t k) const { return body_of_call_[k] >= 0; }
     // What the body line k calls does to the program's truth; null where k
     // calls no body the program holds.
@@ -157,22 +179,35 @@ public:
 
 private:
     enum class Domain : uint8_t { Truth, Beam, Dropped_Truth, Motion };
+    // A set a walk carries: of the program's truth or of the beam (see
+    // Truth_Bit, Beam_Bit), or in the motion domain the motions in force
+    // (see Motion_Bit), the distance modes and the units, one member each.
+    using Walk_Set = uint16_t;
+    static constexpr Walk_Set Motions = 0x7F;
+    static constexpr Walk_Set Absolute_Bit = 1u << 8, Incremental_Bit = 1u << 9;
+    static constexpr Walk_Set Metric_Bit = 1u << 10, Inch_Bit = 1u << 11;
+    static constexpr Walk_Set Distance_Modes = Absolute_Bit | Incremental_Bit;
+    static constexpr Walk_Set Units = Metric_Bit | Inch_Bit;
     // What the paths bring to each line, in one domain: from the line
     // before on the run, by a jump, by a call entering a body at the line
-    // its number leads, and through a body the line stands in.
-    struct Arrivals {
-        std::vector<uint8_t> Straight, Jumped, Entered, Through;
+    // its number leads, and through a body the line stands in. The truth
+    // and the beam are held a byte a line; the modes take more.
+    template <typename Set>
+    struct Arrivals_Of {
+        std::vector<Set> Straight, Jumped, Entered, Through;
         void Resize(std::size_t n) {
             Straight.assign(n, 0);
             Jumped.assign(n, 0);
             Entered.assign(n, 0);
             Through.assign(n, 0);
         }
-        uint8_t Landing(std::size_t k) const { return static_cast<uint8_t>(Jumped[k] | Entered[k]); }
-        uint8_t All(std::size_t k) const {
-            return static_cast<uint8_t>(Straight[k] | Jumped[k] | Entered[k] | Through[k]);
+        Walk_Set Landing(std::size_t k) const { return static_cast<Walk_Set>(Jumped[k] | Entered[k]); }
+        Walk_Set All(std::size_t k) const {
+            return static_cast<Walk_Set>(Straight[k] | Jumped[k] | Entered[k] | Through[k]);
         }
     };
+    using Arrivals = Arrivals_Of<uint8_t>;
+    using Mode_Arrivals = Arrivals_Of<Walk_Set>;
     // A body a call enters, and what it does, worked out once per domain.
     struct Body {
         int32_t Entry = -1;
@@ -186,7 +221,7 @@ private:
         bool Known[3] = {false, false, false};
         bool Pending = false;
         bool Unknown = false;  // a jump, or a call of a body that runs it again
-        int16_t Motion = Course_Motion_Unchanged;
+        Course_Modes Modes;  // the modes the lines leave
     };
     // The facts and maps a walk reads, per domain.
     struct Walk {
@@ -208,7 +243,9 @@ private:
     bool Body_Goes_On(std::size_t k) const;
     void Find_Inline_Bodies(bool jumps);
     bool Inline(int32_t b) const { return b >= 0 && inline_body_[static_cast<std::size_t>(b)] != 0; }
-    int16_t Line_Motion(std::size_t k) const;
+    Course_Modes Line_Modes(std::size_t k) const;
+    Course_Modes Body_Modes(std::size_t k) const;
+    static Course_Modes Modes_Of(Walk_Set set);
     // Whether two paths go through line k to the next: a "/" line both
     // passed over and run, where its run goes on. Most programs hold no
     // "/" line, which their lines tell once for all.
@@ -216,19 +253,21 @@ private:
         return lines_.Has_Skipped_Lines() && lines_[k].Skippable && !lines_[k].Skipped_Run_Stops;
     }
     // What line k does to a set on the paths through it to the next line.
-    uint8_t Apply(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const {
+    Walk_Set Apply(const Walk& walk, std::size_t k, Walk_Set set, bool before_call) const {
         if (Two_Paths(k)) [[unlikely]]
-            return static_cast<uint8_t>(Apply_Line(walk, k, set, before_call) | Skipped_Run(walk, k, set));
+            return static_cast<Walk_Set>(Apply_Line(walk, k, set, before_call) | Skipped_Run(walk, k, set));
         return Apply_Line(walk, k, set, before_call);
     }
-    uint8_t Apply_Line(const Walk& walk, std::size_t k, uint8_t set, bool before_call) const;
-    uint8_t Jumped_From(const Walk& walk, std::size_t k, uint8_t set) const;
-    uint8_t Skipped_Run(const Walk& walk, std::size_t k, uint8_t set) const;
+    Walk_Set Apply_Line(const Walk& walk, std::size_t k, Walk_Set set, bool before_call) const;
+    Walk_Set Jumped_From(const Walk& walk, std::size_t k, Walk_Set set) const;
+    Walk_Set Skipped_Run(const Walk& walk, std::size_t k, Walk_Set set) const;
     Set_Map Line_Map(const Walk& walk, std::size_t k, bool before_call) const;
     const Suffix& Suffix_Of(const Walk& walk, std::size_t k) const;
     Set_Map Call_Map(const Walk& walk, std::size_t k) const;
-    void Solve(const Walk& walk, Arrivals& into, uint8_t start) const;
-    void Solve_In_Order(const Walk& walk, Arrivals& into, std::size_t first, uint8_t start) const;
+    template <typename Into>
+    void Solve(const Walk& walk, Into& into, Walk_Set start) const;
+    template <typename Into>
+    void Solve_In_Order(const Walk& walk, Into& into, std::size_t first, Walk_Set start) const;
     Walk Walk_Of(Domain domain) const;
     void Index_Landings();
     const Block_Beam_Facts& Facts_In(const Job_Asked& job, std::size_t k) const {
@@ -273,9 +312,17 @@ private:
     // Settle_Landings).
     std::vector<uint8_t> dark_before_, light_before_;
     mutable std::vector<Suffix> suffix_;
-    Arrivals truth_, beam_, motion_;
-    uint8_t Motion_Bit(int16_t motion) const;
-    uint8_t Motion_After(std::size_t k, uint8_t set, bool before_call) const;
+    Arrivals truth_, beam_;
+    Mode_Arrivals motion_;
+    // The motions in force, as a set: one member for each of the table's
+    // motion words, one for a motion not known.
+    static Walk_Set Motion_Bit(int16_t motion) {
+        if (motion == Op_Straight_Move || motion == Op_Straight_Cut || motion == Op_Arc_CW || motion == Op_Arc_CCW)
+            return static_cast<Walk_Set>(1u << motion);
+        return 1u << 6;
+    }
+    static Walk_Set Put_In_Force(const Course_Modes& modes, Walk_Set set);
+    Walk_Set Motion_After(std::size_t k, Walk_Set set, bool before_call) const;
     void Solve_Motion();
     std::vector<uint8_t> truth_at_;
     Beam_Set end_beam_ = 0;

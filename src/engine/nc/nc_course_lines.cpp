@@ -349,7 +349,16 @@ void Course_Lines::Take_Words(Course_Line& line, std::string_view block, const N
     line.Codes = {words.Beam_Code_Found, words.Beam_Code_On, words.Beam_Off_After};
     line.Words_Read = true;
     line.Motion = Motion_Put_In_Force(words);
-    if (nc_line.Kind == NC_Line_Tail::Runs) line.Tail_Codes = Beam_Codes_Of_Block(d_, nc_line.Tail).Found;
+    line.Absolute = words.Absolute;
+    line.Inch = words.Inch;
+    if (nc_line.Kind == NC_Line_Tail::Runs) {
+        line.Tail_Codes = Beam_Codes_Of_Block(d_, nc_line.Tail).Found;
+        // Inches, or a G90 or G91, put in force after the ";" run on one
+        // control only.
+        if ((words.Tail_Foreign_Modes & ~words.Foreign_Modes & Foreign_Inch_Values) != 0)
+            line.Inch = Course_Motion_Unknown;
+        if (words.Tail_Unfollowable) line.Absolute = Course_Motion_Unknown;
+    }
     line.End = Program_End_Kind_Of(words);
     line.Run_Goes_On = line.End == Program_End_Kind::Ends && Ends_Only_By_A_Condition(words);
     Follow_Progress(progress_, words);

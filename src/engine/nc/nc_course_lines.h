@@ -114,6 +114,10 @@ struct Course_Line {
     // canned cycle) or one after its ";".
     bool Words_Read = false;
     int16_t Motion = -1;
+    // ... and the distance mode (G90 1, G91 0) and the units (G20 1, G21
+    // 0) it puts in force, -1 for none: a body may leave either changed.
+    int8_t Absolute = -1;
+    int8_t Inch = -1;
     // A "/" line: a control with block skip on passes it over, one with it
     // off runs its words. A comment all the same to every reader of the
     // line; its beam codes (in Codes) and its jumps (each taken on a
@@ -127,6 +131,17 @@ struct Course_Line {
 
 inline constexpr int16_t Course_Motion_Unchanged = -1;
 inline constexpr int16_t Course_Motion_Unknown = -2;
+
+// The modes a line puts in force, or a body run through leaves: the motion
+// (see Course_Line::Motion), the distance mode (1 absolute, 0 incremental)
+// and the units (1 inches, 0 millimetres), each Course_Motion_Unchanged
+// where it is left as it was and Course_Motion_Unknown where no reader can
+// tell it.
+struct Course_Modes {
+    int16_t Motion = Course_Motion_Unchanged;
+    int8_t Absolute = Course_Motion_Unchanged;
+    int8_t Inch = Course_Motion_Unchanged;
+};
 
 // The motion a line puts in force, from its words (see Course_Line::Motion),
 // and the one a step the editor writes from its figure puts in force (a

@@ -21,13 +21,28 @@ Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& star
     if (course_) {
         // Where the paths that meet here bring different motions, a block
         // naming none of its own moves by each path's: not drawn.
-        if (course_->Motion_Differs(k) && lines_ && (*lines_)[k].Motion == Course_Motion_Unchanged)
+        const Course_Modes differing = course_->Modes_Differing(k);
+        if (differing.Motion != Course_Motion_Unchanged && lines_ && (*lines_)[k].Motion == Course_Motion_Unchanged)
             modal_.Motion_Known = false;
         track_.Truth = course_->Truth_At(k);
         track_.Straight_Truth = course_->Straight_Truth_At(k);
-        track_.Call_Motion = course_->Motion_After_Call(k);
-        // A body's M99 P comes back here from where no drawing names.
-        if (course_->Returned_To(k)) modal_.Position_Known = false;
+        // ... and different distance modes or units: read as a mode not
+        // known until a word names it.
+        if (differing.Absolute != Course_Motion_Unchanged || differing.Inch != Course_Motion_Unchanged) [[unlikely]]
+            Take_Course_Modes(differing, modal_);
+        const Course_Modes after_call = course_->Modes_After_Call(k);
+        track_.Call_Motion = after_call.Motion;
+        track_.Call_Absolute = after_call.Absolute;
+        track_.Call_Inch = after_call.Inch;
+        // A body's M99 P comes back here from where no drawing names, with
+        // the modes the body left, not those of the line before.
+        if (course_->Returned_To(k)) {
+            modal_.Position_Known = false;
+            const Course_Modes brought = course_->Modes_At(k);
+            modal_.Motion_Known = brought.Motion >= 0;
+            if (modal_.Motion_Known) modal_.Agroup_Gcode = Motion_Code_Word(d_, brought.Motion);
+            Take_Course_Modes(brought, modal_);
+        }
     }
     const Decoded_Line* decoded = lines_ ? lines_->Words_Of(k) : nullptr;
     if (!decoded || modal_.Parameter_Entry || !decoded->Fits(modal_, track_.Progress)) ++lines_decoded_;

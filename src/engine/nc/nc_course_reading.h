@@ -63,6 +63,7 @@ public:
     // the editor's own as its block would leave it without reading it.
     NC_Modal_State& Modal() { return modal_; }
     NC_Reading_Track& Track() { return track_; }
+    const NC_Reading_Track& Track() const { return track_; }
 
 private:
     Laser_Data_Type Read_Apart(const Coordinates_Type& start_work, std::string_view block,

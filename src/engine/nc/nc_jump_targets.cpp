@@ -1,6 +1,7 @@
 #include "engine/nc/nc_jump_targets.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_text_step.h"
@@ -127,6 +128,23 @@ void Keep_Jump_Target_Number(const Definition& d, const Jump_Targets& targets, s
     const NC_Line line = Read_NC_Line(block);
     const std::string_view tail = line.Kind != NC_Line_Tail::Nothing ? line.Tail : line.Tail.empty() ? "" : ";";
     step.CodeDirectStrings.assign(normalized.View()).append(tail);
+}
+
+bool Holds_Own_Text_Line_Number(const Definition& d, std::string_view line) {
+    if (Leading_Sequence_Digits(d, line).empty()) return false;
+    const std::optional<std::size_t> mark = Reference_Text_Start(d, line);
+    return mark && !Numbers_Line_Beginning(d, line.substr(*mark, 1));
+}
+
+void Keep_Own_Text_Line_Number_Of(const Definition& d, std::string_view block, Laser_Data_Type& step) {
+    if (!step.ReferenceDirectInput || !Holds_Own_Text_Line_Number(d, block)) return;
+    step.ReferenceDirectInput = false;
+    step.ReferenceDirectStrings.clear();
+    step.Operation = step.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
+    step.CodeDirectInput = true;
+    // As written, as the line of the start or end text it may come from is
+    // written (see Typed_Code_Block): saved, it is the same line again.
+    step.CodeDirectStrings.assign(block);
 }
 
 }  // namespace marvok

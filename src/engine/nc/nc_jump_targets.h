@@ -38,6 +38,38 @@ void Collect_Jump_Targets(const Definition& d, std::string_view line, Jump_Targe
 // the empty text when no number leads it.
 std::string_view Leading_Sequence_Digits(const Definition& d, std::string_view block);
 
+// Whether the program builder writes a number of its own before a line
+// whose content begins with `first_character` (see Make_SequenceNo): with
+// sequence numbers on, before every line but a comment or skippable one
+// whose numbering is off.
+inline bool Numbers_Line_Beginning(const Definition& d, std::string_view first_character) {
+    if (first_character == d.ReferenceBlockWord) {
+        if (!d.AddSequenceNoToReferenceBlock) return false;
+    } else if (first_character == d.BlockDeleteWord) {
+        if (!d.AddSequenceNoToBlockDelete) return false;
+    }
+    return d.WriteSequenceNo;
+}
+
+// Whether the line is a comment or skippable block (see
+// Reference_Text_Start) behind a sequence number the program builder never
+// writes there itself, as set: the number is the operator's own, kept
+// through reading and saving ("N10(PART 1)"). The number of any other line
+// may be the builder's, which a read drops so that the next save numbers
+// the lines anew.
+bool Holds_Own_Text_Line_Number(const Definition& d, std::string_view line);
+
+// A comment or skippable step read from `block`, which holds its own number
+// (see Holds_Own_Text_Line_Number), becomes typed code holding the block
+// with its number, as a jump's target does (see Keep_Jump_Target_Number);
+// any other step is left as it is.
+void Keep_Own_Text_Line_Number_Of(const Definition& d, std::string_view block, Laser_Data_Type& step);
+// Asked of every step a program read gives: most are no comment, told at
+// once.
+inline void Keep_Own_Text_Line_Number(const Definition& d, std::string_view block, Laser_Data_Type& step) {
+    if (step.ReferenceDirectInput) Keep_Own_Text_Line_Number_Of(d, block, step);
+}
+
 // The numbers the jumps of the job's typed steps name. Only a typed step
 // can hold a number of its own, so a job none of whose typed steps does is
 // not read for jumps.

@@ -16,7 +16,10 @@ namespace marvok {
 // `point` back to step 1, then the start text when it is written, each value
 // taken from the nearest block that sets it. A stored G92 block is taken
 // where its step stands (its end); the start text where the tool stands
-// before the job, at the origin.
+// before the job, at the origin. It follows no call, jump or body: only
+// the state the job starts in (point 0: the start text) is taken so; an
+// edit takes the modes where it stands from the course of the job (see
+// Tool_Course::Modes).
 void ComeBack_from_Point_Before_and_Set_Modal_Information(Definition& d, Services& s, int16_t point,
                                                            NC_Modal_State& state);
 

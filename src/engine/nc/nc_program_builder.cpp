@@ -85,10 +85,13 @@ class Program_Writer {
 public:
     Program_Writer(const Definition& d, std::string& text) : d_(d), text_(text) {}
 
-    // The numbers the job's blocks hold themselves, which the counter gives
-    // no other line: a jump to one must land on its own block. So are the
-    // numbers the job's jumps name, every one of them: a jump to a number
-    // no block holds must find none, not a line the counter numbered. The
+    // The numbers the job's blocks hold themselves, and the lines of the
+    // start and end texts that keep theirs (see Text_Line), which the
+    // counter gives no other line: a jump to one must land on its own
+    // block, and read back and saved, the program's other lines are
+    // numbered as before. So are the numbers the job's jumps name, every
+    // one of them: a jump to a number no block holds must find none, not a
+    // line the counter numbered. The
     // number of a parameter, which a line of a parameter entry begins with
     // (see In_Parameter_Entry_After), is no sequence number, and such a
     // line names no jump: the entries are followed in the order the lines
@@ -97,16 +100,15 @@ public:
         if (!d_.WriteSequenceNo) return;
         bool entry = false;
         Reserve_Steps(1, head, entry);
-        if (d_.Process_Start_Write_at_nc) {
-            std::string lines = d_.Process_Start, line;
-            while (PullOut_TopOneLine(lines, line)) entry = In_Parameter_Entry_After_Line(d_, line, entry);
-        }
+        if (d_.Process_Start_Write_at_nc) Reserve_Text(d_.Process_Start, entry);
         Reserve_Steps(static_cast<int16_t>(head + 1), d_.Laser_Data_Counter, entry);
+        if (d_.Process_End_Write_at_nc) Reserve_Text(d_.Process_End, entry);
         reserved_.insert(reserved_.end(), jumps.Numbers.begin(), jumps.Numbers.end());
         std::sort(reserved_.begin(), reserved_.end());
     }
     // A step's block that holds its own number keeps it and takes none
-    // from the counter (only a block of the job's can hold one).
+    // from the counter (a line of the start or end text that does is
+    // written by Text_Line).
     bool Holds_Own_Number(std::string_view block) const {
         return !reserved_.empty() && !Leading_Sequence_Digits(d_, block).empty();
     }
@@ -135,6 +137,14 @@ public:
     void Text_Line(std::string_view first_character, std::string_view content, bool& entry) {
         const bool data = entry;
         entry = In_Parameter_Entry_After_Line(d_, content, entry);
+        // A comment or skippable line behind a number of the operator's own
+        // keeps it and takes none from the counter, and is written as the
+        // typed-code step a read gives of it (see Keep_Own_Text_Line_Number).
+        if (!data && Holds_Own_Text_Line_Number(d_, content)) {
+            Typed_Code_Block(d_, content, typed_);
+            Line(first_character, typed_, true, false);
+            return;
+        }
         if (const std::optional<std::size_t> text_at = Reference_Text_Start(d_, content)) {
             std::string_view text = content.substr(*text_at);
             while (!text.empty() && Is_Passed_Over(text.back())) text.remove_suffix(1);
@@ -158,6 +168,17 @@ public:
     }
 
 private:
+    // The numbers the lines of a start or end text keep as their own (see
+    // Text_Line).
+    void Reserve_Text(const std::string& text, bool& entry) {
+        std::string lines = text, line;
+        while (PullOut_TopOneLine(lines, line)) {
+            const bool data = entry;
+            entry = In_Parameter_Entry_After_Line(d_, line, entry);
+            if (!data && Holds_Own_Text_Line_Number(d_, line))
+                reserved_.emplace_back(Significant_Digits(Leading_Sequence_Digits(d_, line)));
+        }
+    }
     void Reserve_Steps(int16_t first, int16_t last, bool& entry) {
         for (int16_t i = first; i <= last; ++i) {
             const Laser_Data_Type& step = d_.Laser_Data[static_cast<std::size_t>(i)];
@@ -208,12 +229,7 @@ void Write_End_Text(Definition& d, Services& s, Program_Writer& out, NC_Modal_St
 }  // namespace
 
 std::string Make_SequenceNo(const Definition& d, int& sequence_counter, std::string_view first_character) {
-    if (first_character == d.ReferenceBlockWord) {
-        if (!d.AddSequenceNoToReferenceBlock) return {};
-    } else if (first_character == d.BlockDeleteWord) {
-        if (!d.AddSequenceNoToBlockDelete) return {};
-    }
-    if (!d.WriteSequenceNo) return {};
+    if (!Numbers_Line_Beginning(d, first_character)) return {};
     ++sequence_counter;
     char digits[16];
     const auto r = std::to_chars(digits, digits + sizeof digits, sequence_counter);
@@ -266,7 +282,12 @@ public:
             const bool in_parameter_entry = state_.Parameter_Entry;
             const std::size_t k = job_.Line_Of_Step(i);
             machine_.From_Course = course_ != nullptr;
-            machine_.Call_Motion = course_ ? course_->Motion_After_Call(k) : Course_Motion_Unknown;
+            const Course_Modes after_call = course_ ? course_->Modes_After_Call(k)
+                                                    : Course_Modes{Course_Motion_Unknown, Course_Motion_Unchanged,
+                                                                   Course_Motion_Unchanged};
+            machine_.Call_Motion = after_call.Motion;
+            machine_.Call_Absolute = after_call.Absolute;
+            machine_.Call_Inch = after_call.Inch;
             machine_.Calls_Held_Body = course_ && course_->Calls_Held_Body(k);
             machine_.Decoded = job_.Lines.Words_Of(k);
             if (!Convert_for_Laser_Data_into_A_GCode(d_, s_, i, block_, state_, &machine_)) {

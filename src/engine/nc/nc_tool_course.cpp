@@ -76,15 +76,27 @@ void Tool_Course::Follow_To(int16_t last) {
 // that puts its motion word in force counts.
 void Tool_Course::Pass_Over_To(int end) {
     if (end <= followed_) return;
+    // The last step that moves puts its motion in force; any drawn cut
+    // among them leaves the beam on.
+    bool motion_found = false;
     for (int i = end; i > followed_; --i) {
         const Laser_Data_Type& step = view_.Step(i);
         if (step.ReferenceDirectInput) continue;
+        if (Draws_A_Cut(step)) {
+            lit_by_cut_ = true;
+            next_truth_ = 0;
+        }
+        if (motion_found) {
+            if (lit_by_cut_) break;
+            continue;
+        }
         drawn_pending_ = true;
         beam_lost_ = knowledge_.Beam_Lost = false;
         knowledge_.Moved = true;
         if (step.Operation != Op_Circle_Cut) {
             motion_step_ = &step;
-            break;
+            motion_found = true;
+            if (lit_by_cut_) break;
         }
     }
     followed_ = static_cast<int16_t>(end);
@@ -112,12 +124,17 @@ void Tool_Course::Follow_Start_Text() {
     start_text_followed_ = true;
     if (!d_.Process_Start_Write_at_nc) return;
     Settle_Drawn();
-    const Coordinates_Type at = head_ > 0 ? view_.Step(head_).End_mm : d_.Laser_Data[0].End_mm;
+    // The scan back through the job stops at the start text: a cut before
+    // it is of a program that runs only where it is called.
+    lit_by_cut_ = false;
+    next_truth_ = 0;
+    // A G92 there names the origin the builder writes the job's points
+    // from, as the builder takes the start text's modes: from (0, 0).
     NC_Modal_State& state = reading_.Modal();
     std::string lines = d_.Process_Start, line;
     while (PullOut_TopOneLine(lines, line)) {
         NC_Modal_Found unconditional;
-        Set_Modal_Information_from_A_GCode_String(d_, s_, line, state, unconditional, at);
+        Set_Modal_Information_from_A_GCode_String(d_, s_, line, state, unconditional, Coordinates_Type{});
     }
     NC_Reading_Track& track = reading_.Track();
     track.Progress = Start_Text_Progress(d_, track.Progress);
@@ -139,6 +156,9 @@ bool Tool_Course::Passed_Over(const Laser_Data_Type& step) {
     }
     if (step.CodeDirectInput || !plain_ || read_every_block_) return false;
     if (step.Operation != Op_Circle_Cut) motion_step_ = &step;
+    // A step of the editor's own that is no rapid is a drawn cut.
+    lit_by_cut_ |= step.Operation > Op_Straight_Move && step.Operation <= Op_Circle_Cut;
+    next_truth_ = 0;
     drawn_pending_ = true;
     beam_lost_ = knowledge_.Beam_Lost = false;
     knowledge_.Moved = true;
@@ -179,6 +199,7 @@ void Tool_Course::Follow_Drawn(int16_t i) {
         const bool known = state.Knows_Tool();
         state.Position_Known = false;
         beam_lost_ = false;
+        Note_Lit(i);
         Note(known, i);
         return;
     }
@@ -194,7 +215,51 @@ void Tool_Course::Read_Line(int16_t i, std::string_view block, const Coordinates
     // A block the reader cannot read at all places nothing after it.
     if (error) reading_.Modal().Position_Known = false;
     Note_Beam(i);
+    Note_Lit(i);
     Note(known, i);
+}
+
+// Whether the beam is on after the step `i` followed last (none: a step
+// of the editor's own taken as it stands) for the rule that a drawn cut
+// lights it, or as the program's codes tell it.
+void Tool_Course::Note_Lit(int16_t i) {
+    next_truth_ = 0;
+    if (i <= 0) return;
+    const Laser_Data_Type& step = view_.Step(i);
+    if (!step.CodeDirectInput) {
+        if (Draws_A_Cut(step)) lit_by_cut_ = true;
+        return;
+    }
+    const Block_Motion* motion = reading_.Motion();
+    if (!motion) return;
+    if (motion->Codes.Found || motion->Codes.Off_After) lit_by_cut_ = false;
+    if (!(motion->Calls || motion->Beam_Unknown_After) || !course_) return;
+    const std::size_t next = job_->Line_Of_Step(i) + 1;
+    if (next >= job_->Lines.Size()) return;
+    const Truth_Set truth = course_->Truth_At(next);
+    // A body that tells nothing of the beam leaves the editor's as it was.
+    if (truth == Truth_Bit::Unset) return;
+    next_truth_ = truth;
+    lit_by_cut_ = false;
+}
+
+NC_Modal_State Tool_Course::Modes() {
+    Settle_Drawn();
+    NC_Modal_State modes = reading_.Modal();
+    if (next_truth_) {
+        // As the reader gives the next line the truth the course brings it.
+        const bool own = reading_.Track().Own_Beam;
+        const bool off = Only(next_truth_, Truth_Bit::Off) ||
+                         (own && Only(next_truth_, Truth_Bit::Off | Truth_Bit::Unset));
+        modes.Beam_Known = next_truth_ == Truth_Bit::On || off;
+        if (modes.Beam_Known) modes.Now_BeamON = next_truth_ == Truth_Bit::On;
+        modes.Beam_Lost = !modes.Beam_Known && !Only(next_truth_, Truth_Bit::Unset);
+    } else if (lit_by_cut_) {
+        modes.Now_BeamON = true;
+        modes.Beam_Known = true;
+        modes.Beam_Lost = false;
+    }
+    return modes;
 }
 
 // A step of the editor's own is written with the beam its drawing gives
@@ -289,6 +354,13 @@ void Tool_Course::Note_Frame(bool known, int16_t i) {
     if (frame) frame_lost_.reset();
     else if (known && frame_known_ && !reading_.Track().Unfollowed_Word.empty()) Lost_There(i, frame_lost_.emplace());
     frame_known_ = frame;
+}
+
+NC_Modal_State Course_Modes_After(Definition& d, Services& s, int16_t last) {
+    const Job_View view(d);
+    Tool_Course course(d, s, view);
+    course.Follow_To(last);
+    return course.Modes();
 }
 
 }  // namespace marvok

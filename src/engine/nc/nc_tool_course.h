@@ -70,6 +70,19 @@ public:
 
     const Tool_Knowledge& Knowledge() const { return knowledge_; }
 
+    // The modes the reader has after the steps followed, as the course
+    // brings them there (through calls, bodies, jumps and returns): the
+    // motion, G90/G91, the offset, the arc centre mode, and what the reader
+    // does not know (the motion where paths bring different ones, the tool,
+    // the frame). The beam is the program's where a code of its own or a
+    // body the course follows told it last; a drawn cut after that leaves
+    // it on, as the builder lights every drawn cut. A block an edit brings
+    // is read under them.
+    NC_Modal_State Modes();
+    // The program switches its own beam: a block read where it is lost is
+    // kept as typed (see NC_Reading_Track::Own_Beam).
+    bool Own_Beam() const { return reading_.Track().Own_Beam; }
+
     // Every step's block is written and read, also where the reader knows
     // the tool in a frame it knows and a step of the editor's own cannot
     // change that: for the tests, which hold the two ways alike.
@@ -93,6 +106,7 @@ private:
     void Name_Frame_Loss();
     void Note_Frame(bool known, int16_t i);
     void Note_Beam(int16_t i);
+    void Note_Lit(int16_t i);
 
     Definition& d_;
     Services& s_;
@@ -113,6 +127,13 @@ private:
     // it, and no step of the editor's own has been written since: one
     // written settles the beam as its drawing says.
     bool beam_lost_ = false;
+    // A drawn cut was followed after the last code of the program's own
+    // that told the beam: the beam is on.
+    bool lit_by_cut_ = false;
+    // What the course brings the line after the one read last, where that
+    // line may have switched the beam where the reading cannot tell (a
+    // call): none where the reading's state tells it.
+    Truth_Set next_truth_ = 0;
     int16_t followed_ = 0;  // the steps followed
     bool start_text_followed_ = false;
     bool read_every_block_ = false;
@@ -124,5 +145,10 @@ private:
     bool drawn_pending_ = false;
     const Laser_Data_Type* motion_step_ = nullptr;
 };
+
+// The modes after step `last` of the job as the course of its program
+// brings them (see Tool_Course::Modes): for an edit that follows the job no
+// further.
+NC_Modal_State Course_Modes_After(Definition& d, Services& s, int16_t last);
 
 }  // namespace marvok

@@ -32,6 +32,10 @@ inline constexpr uint16_t Foreign_Canned_Cycle = 128;
 inline constexpr uint16_t Foreign_Polar_Interpolation = 256;
 inline constexpr uint16_t Foreign_Modal_Call = 512;
 inline constexpr uint16_t Foreign_Polygon = 1024;
+// No word puts this one in force: the paths that reach a block, through a
+// body or a return, leave G90 on one and G91 on another, or a body leaves
+// the reader not knowing which, until the next G90 or G91.
+inline constexpr uint16_t Foreign_Distance_Unknown = 2048;
 
 enum class Word_Kind : uint8_t {
     End,              // the empty word: the block ends there

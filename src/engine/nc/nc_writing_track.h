@@ -26,6 +26,9 @@ struct NC_Writing_Track {
     bool From_Course = false;
     bool Calls_Held_Body = false;
     int16_t Call_Motion = Course_Motion_Unknown;
+    // ... and the distance mode and units it leaves (see Course_Modes).
+    int8_t Call_Absolute = Course_Motion_Unchanged;
+    int8_t Call_Inch = Course_Motion_Unchanged;
     // The words of the typed block about to be written as the job's lines
     // read them from its text, where they are kept: the block is followed
     // from them, not read again.

@@ -84,5 +84,34 @@ TEST(Jump_Target_Number, KeepsTheBlockWithItsNumberAsTypedCode) {
     EXPECT_EQ(comment.Operation, Op_Code_Direct);
 }
 
+// A comment or skippable line behind a number the builder, as set, never
+// writes there itself holds a number of its own; any other line's number
+// may be the builder's. Sets: sequence numbers, and numbers on comments and
+// on skippable lines.
+TEST(Own_Text_Line_Number, IsHeldWhereTheBuilderWritesNoneBeforeSuchALine) {
+    struct Case {
+        const char* line;
+        bool numbered, comments_numbered, skipped_numbered;
+        bool held;
+    };
+    for (const Case c : {
+             Case{"N10(PART 1)", false, false, false, true}, Case{"N10(PART 1)", true, false, true, true},
+             Case{"N10(PART 1)", false, true, true, true}, Case{"N10(PART 1)", true, true, true, false},
+             Case{" n 0010 (A)(B);", true, false, true, true}, Case{"N10/G00X5.", false, false, true, true},
+             Case{"N10/G00X5.", true, true, false, true}, Case{"N10/G00X5.", true, false, true, false},
+             Case{"(PART 1)", false, false, false, false}, Case{"N10G90(MODE)", false, false, false, false},
+             Case{"N10(PART (NESTED) 1)", false, false, false, false}, Case{"N10(PART 1)M08", false, false, false, false},
+         }) {
+        SCOPED_TRACE(std::string(c.line) + (c.numbered ? ", numbered" : "") +
+                     (c.comments_numbered ? ", comments numbered" : "") +
+                     (c.skipped_numbered ? ", skipped lines numbered" : ""));
+        testing::NC_Env env;
+        env.d().WriteSequenceNo = c.numbered;
+        env.d().AddSequenceNoToReferenceBlock = c.comments_numbered;
+        env.d().AddSequenceNoToBlockDelete = c.skipped_numbered;
+        EXPECT_EQ(Holds_Own_Text_Line_Number(env.d(), c.line), c.held);
+    }
+}
+
 }  // namespace
 }  // namespace marvok

@@ -117,12 +117,21 @@ INSTANTIATE_TEST_SUITE_P(
         // A program the main program calls runs nowhere it stands; the call
         // leaves the tool where the drawing cannot tell.
         Course_Case{"ACalledProgramBeforeTheMainOne",
+                    {"O9100;", "G91G01X5.Y0.;", "G90;", "M99;", "O1000;", "G90;", "G92X0.Y0.;", "G00X10.Y10.;",
+                     "M98P9100;", "G00X20.Y20.;", "M30;"},
+                    {9, 11},
+                    9,
+                    "M98",
+                    true},
+        // ... and one that leaves G91 in force: the move after the call is
+        // an increment from where the drawing cannot tell.
+        Course_Case{"ACalledProgramLeavingG91",
                     {"O9100;", "G91G01X5.Y0.;", "M99;", "O1000;", "G90;", "G92X0.Y0.;", "G00X10.Y10.;",
                      "M98P9100;", "G00X20.Y20.;", "M30;"},
-                    {8, 10},
+                    {8, 9, 10},
                     8,
                     "M98",
-                    true}),
+                    false}),
     testing::Case_Names());
 
 // A start text that returns the machine home still leaves the tool where

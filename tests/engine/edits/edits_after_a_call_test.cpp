@@ -1,0 +1,173 @@
+// Edits right after a call of a body the program holds, which leaves a
+// motion of its own in force: typed code entered or moved there, and a
+// delete beside it, are read in the modes the machine has there, as the
+// program read draws them, not in those the lines before the call name.
+// A block naming no motion word after the call feeds as the body left it;
+// the save cuts what the machine cuts, and is written the same at the next
+// save. Where nothing tells the motion the call leaves (a body the program
+// does not hold), typed code that would move by it is refused. Each is
+// tried under the built-in calls, M103/M104 and M3/M5.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/insert_test_env.h"
+#include "engine/nc/nc_beam_rule.h"
+#include "engine/typed_edit_env.h"
+#include "support/beam_code_tables.h"
+#include "support/program_lines.h"
+#include "support/saved_program_checks.h"
+
+namespace marvok {
+namespace {
+
+using testing::Beam_Codes;
+using testing::P;
+using testing::Typed_Edit_Env;
+
+// The body leaves G01 in force. "X30.Y20." places the tool again after the
+// call, naming no motion word; so does the feed after it. "ON;" and "OFF;"
+// stand for the program's beam codes.
+const std::vector<std::string> Body_Feed_Program = {
+    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P2002;", "X30.Y20.;", "X30.Y30.;", "OFF;", "G00X0.Y0.;",
+    "M30;", "O2002;", "G01X20.Y20.F1000;", "M99;"};
+// The same where the body is not the program's: the motion it leaves is
+// not known.
+const std::vector<std::string> Unknown_Body_Program = {
+    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P9100;", "X30.Y20.;", "G01X30.Y30.F1000;", "OFF;",
+    "G00X0.Y0.;", "M30;"};
+// The feed after the call keeps typed: its M08 is no word of a step.
+const std::vector<std::string> Body_Typed_Feed_Program = {
+    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P2002;", "X30.Y20.;", "X30.Y30.M08;", "OFF;",
+    "G00X0.Y0.;", "M30;", "O2002;", "G01X20.Y20.F1000;", "M99;"};
+
+// What the edit must make of the block it reads: a cut (the program's
+// beam is on there), or nothing, the edit refused as a move the reader
+// cannot follow.
+enum class Read_As { Nothing_Read, Cut, Refused };
+
+struct After_Call_Row {
+    const char* Name;
+    const std::vector<std::string>* Program;
+    std::function<void(Typed_Edit_Env&)> Arrange;
+    Read_As Kind = Read_As::Nothing_Read;
+    // The step the edit reads, by where it runs afterwards.
+    Coordinates_Type From, To;
+};
+
+std::ostream& operator<<(std::ostream& out, const After_Call_Row& r) { return out << r.Name; }
+
+void Insert_Typed(Typed_Edit_Env& env, const std::string& after, Coordinates_Type at, const std::string& code) {
+    const int16_t target = env.Step_Holding(after);
+    env.Select(target, target);
+    env.Edit_Kind(Edit_Insert);
+    env.Operation(Op_Code_Direct);
+    env.Row(NifStart_Index, at);
+    env.X(NifCodeReferenceDirect_Index, code);
+}
+
+void Move_Step(Typed_Edit_Env& env, const std::string& code, const char* dx, const char* dy) {
+    const int16_t step = env.Step_Holding(code);
+    env.Select(step, step);
+    env.Edit_Kind(Edit_Move);
+    env.X(NifDisplacement_Index, dx);
+    env.Y(NifDisplacement_Index, dy);
+}
+
+void Delete_Step(Typed_Edit_Env& env, const std::string& code) {
+    const int16_t step = env.Step_Holding(code);
+    env.Select(step, step);
+    env.Edit_Kind(Edit_Delete);
+}
+
+const std::vector<After_Call_Row>& Rows() {
+    static const std::vector<After_Call_Row> rows{
+        // Read where the lines before the call name G00, it would be a dark
+        // rapid where the machine feeds.
+        {"TypedBlockInsertedAfterTheCall", &Body_Feed_Program,
+         [](Typed_Edit_Env& env) { Insert_Typed(env, "X30.Y20.;", P(30, 20), "X40.Y20."); }, Read_As::Cut, P(30, 20),
+         P(40, 20)},
+        {"TypedFeedMovedAfterTheCall", &Body_Typed_Feed_Program,
+         [](Typed_Edit_Env& env) { Move_Step(env, "X30.Y30.M08;", "2", "0"); }, Read_As::Cut, P(32, 20),
+         P(32, 30)},
+        {"FeedAfterTheCallDeleted", &Body_Feed_Program, [](Typed_Edit_Env& env) { Delete_Step(env, "X30.Y30.;"); }},
+        {"TypedFeedAfterTheCallDeleted", &Body_Typed_Feed_Program,
+         [](Typed_Edit_Env& env) { Delete_Step(env, "X30.Y20.;"); }},
+        // Nothing tells the motion the call leaves.
+        {"TypedBlockInsertedAfterAnUnknownBody", &Unknown_Body_Program,
+         [](Typed_Edit_Env& env) { Insert_Typed(env, "X30.Y20.;", P(30, 20), "X40.Y20."); }, Read_As::Refused},
+    };
+    return rows;
+}
+
+struct Edit_After_A_Call : ::testing::TestWithParam<std::tuple<After_Call_Row, Beam_Codes>> {};
+
+TEST_P(Edit_After_A_Call, ReadsInTheModesTheMachineHasThere) {
+    const auto& [row, codes] = GetParam();
+    Typed_Edit_Env env;
+    Definition& d = env.d();
+    testing::Use_Beam_Codes(d, env.S, codes);
+    std::vector<std::string> program = *row.Program;
+    for (std::string& line : program) {
+        if (line == "ON;") line = d.BeamON_NC_Code + ";";
+        if (line == "OFF;") line = d.BeamOFF_NC_Code + ";";
+    }
+    env.Read_As_New_Job(program);
+    if (::testing::Test::HasFatalFailure()) return;
+    env.Make_Sure_Item(false);
+    row.Arrange(env);
+    const auto before = std::make_unique<Definition>(d);
+    const std::string saved_before = env.Saved();
+    // A block read as a step of the editor's own is offered as one.
+    const bool offered = row.Kind == Read_As::Cut && env.S.Numerical_Input->ComboEdit_ListIndex() == Edit_Insert;
+    if (offered) env.Messages.Expect("ｺｰﾄﾞ直接入力", Message_Answer::Yes);
+    if (row.Kind == Read_As::Refused) env.Messages.Expect("数値設定 ｴﾗｰ");
+
+    env.Palette_Model.cmdOK_Click();
+
+    EXPECT_TRUE(env.Messages.All_Expected_Shown());
+    ASSERT_EQ(env.Messages.Shown.size(), offered || row.Kind == Read_As::Refused ? 1u : 0u)
+        << (env.Messages.Shown.empty() ? std::string() : env.Messages.Shown.back().Text);
+    if (row.Kind == Read_As::Refused) {
+        EXPECT_NE(env.Messages.Shown[0].Text.find("ﾜｰﾄﾞ(X40.Y20.)による工具の動きが分からない"), std::string::npos)
+            << env.Messages.Shown[0].Text;
+        testing::Expect_Steps_Unchanged(d, *before);
+        EXPECT_EQ(env.Saved(), saved_before);
+        return;
+    }
+    if (row.Kind == Read_As::Cut) {
+        const Laser_Data_Type& read = d.Laser_Data[static_cast<std::size_t>(env.Step_From(row.From, row.To))];
+        EXPECT_TRUE(Draws_A_Cut(read)) << "operation " << read.Operation;
+    }
+    // The save cuts what the job draws, and what the program read made
+    // dark it still makes dark.
+    env.Expect_Both_Truths_Kept();
+    const std::string saved = env.Saved();
+    SCOPED_TRACE(saved);
+    // Read again, the save keeps what it lit and is written the same.
+    Typed_Edit_Env again;
+    testing::Use_Beam_Codes(again.d(), again.S, codes);
+    std::vector<std::string> lines = testing::Program_Lines(saved);
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    again.Read_As_New_Job(lines);
+    if (::testing::Test::HasFatalFailure()) return;
+    const std::string saved_again = again.Saved();
+    testing::Expect_Save_Keeps_The_Program(again.d(), saved, saved_again);
+    EXPECT_EQ(saved_again, saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, Edit_After_A_Call,
+                         ::testing::Combine(::testing::ValuesIn(Rows()),
+                                            ::testing::ValuesIn(testing::All_Beam_Codes)),
+                         [](const ::testing::TestParamInfo<std::tuple<After_Call_Row, Beam_Codes>>& info) {
+                             return std::string(std::get<0>(info.param).Name) + "_" +
+                                    testing::Beam_Codes_Camel_Name(std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace marvok
