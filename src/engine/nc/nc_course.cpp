@@ -82,7 +82,7 @@ void NC_Course::Find_Structure() {
     for (std::size_t k = 0; k < n; ++k) {
         const Course_Line& line = lines_[k];
         for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
-            const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+            const int32_t target = lines_.Jump_Target(j);
             if (target >= 0) landed_on_[static_cast<std::size_t>(target)] = 1;
         }
         if (!line.Calls) continue;
@@ -102,14 +102,16 @@ void NC_Course::Find_Structure() {
     }
     // The lines each body runs, from its entry up to its return; bodies
     // that end alike share their last lines.
+    bool jumps_in_bodies = false;
     for (const Body& body : bodies_) {
         for (std::size_t j = static_cast<std::size_t>(body.Entry); j < n; ++j) {
             if (in_region_[j] || lines_[j].Program_Begun >= 0) break;
             in_region_[j] = 1;
+            jumps_in_bodies |= lines_[j].Jumps_Count > 0;
             if (!Region_Goes_On(j)) break;
         }
     }
-    Find_Inline_Bodies();
+    Find_Inline_Bodies(jumps_in_bodies);
     // What each line is, to tell it at once where it runs nothing or is a
     // step drawn from its figure.
     quick_.assign(n, Quick::Other);
@@ -155,20 +157,20 @@ bool NC_Course::Body_Goes_On(std::size_t k) const {
 }
 
 // The bodies no map can tell (see inline_body_), and the lines and calls of
-// each group of them.
-void NC_Course::Find_Inline_Bodies() {
+// each group of them. Only a body with a jump among its lines can be one
+// (`jumps`: some body has), and most programs have none: their lines are
+// not looked at again.
+void NC_Course::Find_Inline_Bodies(bool jumps) {
     const std::size_t n = lines_.Size();
     const std::size_t count = bodies_.size();
     inline_body_.assign(count, 0);
     group_of_body_.assign(count, -1);
-    group_of_line_.assign(n, -1);
-    returned_to_.assign(n, 0);
     groups_ = 0;
     group_calls_at_.assign(1, 0);
     group_calls_.clear();
     group_lines_at_.assign(1, 0);
     group_lines_.clear();
-    if (count == 0) return;
+    if (count == 0 || !jumps) return;
     auto jumps_known = [&](std::size_t j) {
         const Course_Line& line = lines_[j];
         for (uint32_t i = line.Jumps_At; i < line.Jumps_At + line.Jumps_Count; ++i)
@@ -189,6 +191,8 @@ void NC_Course::Find_Inline_Bodies() {
         if (in_region_[e] && jumps_at_end[e]) inline_body_[b] = any = 1;
     }
     if (!any) return;
+    group_of_line_.assign(n, -1);
+    returned_to_.assign(n, 0);
     // A body that calls such a body is one too, whatever depth of calls:
     // back from each call of one along the lines that lead to it, each
     // line taken once.
@@ -255,7 +259,7 @@ void NC_Course::Find_Inline_Bodies() {
             if (line.Returns) continue;
             if (Body_Goes_On(j)) see(j + 1);
             for (uint32_t i = line.Jumps_At; i < line.Jumps_At + line.Jumps_Count; ++i) {
-                const int32_t target = lines_.Jump_Target(lines_.Jumps()[i]);
+                const int32_t target = lines_.Jump_Target(i);
                 if (target >= 0) see(static_cast<std::size_t>(target));
             }
         }
@@ -293,7 +297,7 @@ void NC_Course::Find_Inline_Bodies() {
             // An M99 P returns to the caller's block of that number.
             const Course_Line& line = lines_[j];
             if (line.Returns && line.Jumps_Count > 0) {
-                const int32_t target = lines_.Jump_Target(lines_.Jumps()[line.Jumps_At]);
+                const int32_t target = lines_.Jump_Target(line.Jumps_At);
                 if (target >= 0) returned_to_[static_cast<std::size_t>(target)] = 1;
             }
         }
@@ -360,15 +364,6 @@ void NC_Course::Solve_Motion() {
     start = static_cast<Walk_Set>(start | (start_state.Absolute_Value_Mode ? Absolute_Bit : Incremental_Bit) |
                                   ((start_state.Foreign_Modes & Foreign_Inch_Values) ? Inch_Bit : Metric_Bit));
     Solve(Walk_Of(Domain::Motion), motion_, start);
-}
-
-// What line k does to a set on the paths through it to the next line: a
-// "/" line both passed over and run, where its run goes on.
-NC_Course::Walk_Set NC_Course::Apply(const Walk& walk, std::size_t k, Walk_Set set, bool before_call) const {
-    const Course_Line& line = lines_[k];
-    if (!line.Skippable || line.Skipped_Run_Stops) [[likely]]
-        return Apply_Line(walk, k, set, before_call);
-    return static_cast<Walk_Set>(Apply_Line(walk, k, set, before_call) | Skipped_Run(walk, k, set));
 }
 
 // What the paths that take line k's jumps bring where they land: a "/"
@@ -440,7 +435,11 @@ NC_Course::Walk_Set NC_Course::Apply_Line(const Walk& walk, std::size_t k, Walk_
 
 Set_Map NC_Course::Line_Map(const Walk& walk, std::size_t k, bool before_call) const {
     Set_Map map;
-    for (uint8_t s = 1; s < 16; ++s) map.Out[s] = static_cast<uint8_t>(Apply(walk, k, s, before_call));
+    if (Two_Paths(k)) [[unlikely]] {
+        for (uint8_t s = 1; s < 16; ++s) map.Out[s] = static_cast<uint8_t>(Apply(walk, k, s, before_call));
+        return map;
+    }
+    for (uint8_t s = 1; s < 16; ++s) map.Out[s] = static_cast<uint8_t>(Apply_Line(walk, k, s, before_call));
     return map;
 }
 
@@ -662,11 +661,13 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
                 const std::size_t next = static_cast<std::size_t>(next_run_[k]);
                 add(into.Straight[next], out, next);
             }
-            const Walk_Set jumped = line.Skippable && line.Jumps_Count ? Jumped_From(walk, k, run_in) : out;
-            for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
-                const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
-                if (target >= 0)
-                    add(into.Jumped[static_cast<std::size_t>(target)], jumped, static_cast<std::size_t>(target));
+            if (line.Jumps_Count > 0) {
+                const Walk_Set jumped = line.Skippable ? Jumped_From(walk, k, run_in) : out;
+                for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
+                    const int32_t target = lines_.Jump_Target(j);
+                    if (target >= 0)
+                        add(into.Jumped[static_cast<std::size_t>(target)], jumped, static_cast<std::size_t>(target));
+                }
             }
         }
         if (any_inline && group_of_line_[k] >= 0) {
@@ -679,7 +680,7 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
                 if (line.Returns) {
                     const std::size_t g = static_cast<std::size_t>(group_of_line_[k]);
                     const int32_t target =
-                        line.Jumps_Count > 0 ? lines_.Jump_Target(lines_.Jumps()[line.Jumps_At]) : -1;
+                        line.Jumps_Count > 0 ? lines_.Jump_Target(line.Jumps_At) : -1;
                     Walk_Set* got = &back[g];
                     if (target >= 0) {
                         got = nullptr;
@@ -696,7 +697,7 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
                 } else {
                     if (Body_Goes_On(k)) add(into.Through[k + 1], out, k + 1);
                     for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
-                        const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+                        const int32_t target = lines_.Jump_Target(j);
                         if (target >= 0)
                             add(into.Entered[static_cast<std::size_t>(target)], out, static_cast<std::size_t>(target));
                     }
@@ -840,7 +841,7 @@ void NC_Course::Index_Landings() {
     for (std::size_t k = 0; k < n; ++k) {
         const Course_Line& line = lines_[k];
         for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
-            const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+            const int32_t target = lines_.Jump_Target(j);
             if (target >= 0) from[static_cast<std::size_t>(target)].push_back(static_cast<uint32_t>(k));
         }
         const int32_t b = body_of_call_[k];
@@ -947,7 +948,7 @@ NC_Course::Settling_Line NC_Course::Line_Settling_Landings(std::size_t s, Beam_S
             else if (how == Settling::Light_Dark && (brings & ~Beam_Bit::On) != 0) light = true;
         };
         for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
-            const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+            const int32_t target = lines_.Jump_Target(j);
             if (target >= 0) settle(static_cast<std::size_t>(target));
         }
         if (b >= 0 && bodies_[static_cast<std::size_t>(b)].By_Number)
@@ -1003,7 +1004,7 @@ void NC_Course::Find_Last_Passed(const std::vector<std::size_t>& from, const std
     for (std::size_t k = 0; k < n; ++k) {
         const Course_Line& line = lines_[k];
         for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
-            const int32_t target = lines_.Jump_Target(lines_.Jumps()[j]);
+            const int32_t target = lines_.Jump_Target(j);
             if (target >= 0) landing_from[static_cast<std::size_t>(target)].push_back(static_cast<uint32_t>(k));
         }
         if (body_of_call_[k] >= 0)

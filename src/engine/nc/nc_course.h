@@ -75,7 +75,7 @@ public:
     Beam_Set Beam_Body_At(std::size_t k) const { return static_cast<Beam_Set>(beam_.Entered[k] | beam_.Through[k]); }
     // Whether an M99 P of a body returns to line k: the body left the tool
     // where no drawing can name it, whatever the line before left.
-    bool Returned_To(std::size_t k) const { return returned_to_[k] != 0; }
+    bool Returned_To(std::size_t k) const { return groups_ > 0 && returned_to_[k] != 0; }
     // Whether a body's return leaves the order its lines stand in: the
     // lines after a call may then be reached by no path.
     bool Returns_Elsewhere() const { return groups_ > 0; }
@@ -241,12 +241,23 @@ private:
     }
     bool Region_Goes_On(std::size_t k) const;
     bool Body_Goes_On(std::size_t k) const;
-    void Find_Inline_Bodies();
+    void Find_Inline_Bodies(bool jumps);
     bool Inline(int32_t b) const { return b >= 0 && inline_body_[static_cast<std::size_t>(b)] != 0; }
     Course_Modes Line_Modes(std::size_t k) const;
     Course_Modes Body_Modes(std::size_t k) const;
     static Course_Modes Modes_Of(Walk_Set set);
-    Walk_Set Apply(const Walk& walk, std::size_t k, Walk_Set set, bool before_call) const;
+    // Whether two paths go through line k to the next: a "/" line both
+    // passed over and run, where its run goes on. Most programs hold no
+    // "/" line, which their lines tell once for all.
+    bool Two_Paths(std::size_t k) const {
+        return lines_.Has_Skipped_Lines() && lines_[k].Skippable && !lines_[k].Skipped_Run_Stops;
+    }
+    // What line k does to a set on the paths through it to the next line.
+    Walk_Set Apply(const Walk& walk, std::size_t k, Walk_Set set, bool before_call) const {
+        if (Two_Paths(k)) [[unlikely]]
+            return static_cast<Walk_Set>(Apply_Line(walk, k, set, before_call) | Skipped_Run(walk, k, set));
+        return Apply_Line(walk, k, set, before_call);
+    }
     Walk_Set Apply_Line(const Walk& walk, std::size_t k, Walk_Set set, bool before_call) const;
     Walk_Set Jumped_From(const Walk& walk, std::size_t k, Walk_Set set) const;
     Walk_Set Skipped_Run(const Walk& walk, std::size_t k, Walk_Set set) const;
@@ -286,7 +297,8 @@ private:
     // in them, an M99 P, a call of such a body): no map tells what they do.
     // Their lines are followed as the run is, from each call into the body
     // and from each return back to every call of it (after the call, or
-    // where its M99 P names). Bodies whose lines meet form one group.
+    // where its M99 P names). Bodies whose lines meet form one group. The
+    // vectors over the lines are made only where there is a group.
     std::vector<uint8_t> inline_body_;
     std::vector<int32_t> group_of_body_, group_of_line_;
     std::vector<uint32_t> group_calls_at_, group_calls_;  // the calls of each group's bodies

@@ -413,7 +413,7 @@ void Course_Lines::Take_Words(Course_Line& line, std::string_view block, const N
 // codes and its jumps, and whether it ends the program there. Such a line
 // is two paths, one through its words and one past them.
 void Course_Lines::Read_Skipped_Line(Course_Line& line, std::string_view block) {
-    line.Skippable = true;
+    line.Skippable = skipped_lines_ = true;
     const Normalized_Block normalized(block.substr(0, NC_Block_End(block)));
     const std::string_view words_text = normalized.View();
     line.Codes = Beam_Codes_Of_Block(d_, normalized);
@@ -480,8 +480,11 @@ void Course_Lines::Finish() {
     by_number(subroutines_);
     for (const Course_Line& line : lines_)
         if (line.Calls && Body_Entry(line.Call) >= 0) has_edges_ = true;
-    for (const Course_Jump& jump : jumps_)
-        if (jump.Number < 0 || Jump_Target(jump) >= 0) has_edges_ = true;
+    jump_targets_.resize(jumps_.size());
+    for (std::size_t j = 0; j < jumps_.size(); ++j) {
+        jump_targets_[j] = Jump_Target(jumps_[j]);
+        if (jumps_[j].Number < 0 || jump_targets_[j] >= 0) has_edges_ = true;
+    }
 }
 
 // Whether the number line of a program a call names stands before any
@@ -513,7 +516,7 @@ void Course_Lines::Read_Again_Apart() {
     programs_.clear();
     subroutines_.clear();
     targets_ = {};
-    own_beam_ = has_edges_ = parameter_entry_ = modal_call_ = inside_ = in_subroutine_ = false;
+    own_beam_ = has_edges_ = skipped_lines_ = parameter_entry_ = modal_call_ = inside_ = in_subroutine_ = false;
     progress_ = {};
     begun_at_ = SIZE_MAX;
     lines_.reserve(lines.size());

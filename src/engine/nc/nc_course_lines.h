@@ -201,6 +201,8 @@ public:
     // a ";" that run a jump. A program without any is followed in one walk
     // from top to bottom.
     bool Has_Edges() const { return has_edges_; }
+    // Whether some line is a "/" line (see Course_Line::Skippable).
+    bool Has_Skipped_Lines() const { return skipped_lines_; }
 
     // The first line of the body a call enters: the line after its program's
     // number line, the line its number leads, the line after its
@@ -209,6 +211,8 @@ public:
     // The line a jump lands on: the first line its number leads; -1 for
     // none (or one the control works out).
     int32_t Jump_Target(const Course_Jump& jump) const;
+    // ... of the jump Jumps()[j], looked up once when the lines are finished.
+    int32_t Jump_Target(uint32_t j) const { return jump_targets_[j]; }
 
 private:
     enum class Role : uint8_t { Line, Start_Text, Drawn, Comment };
@@ -236,11 +240,13 @@ private:
     Decoded_Line& Next_Decoded();
     std::size_t lines_decoded_ = 0;
     std::vector<Course_Jump> jumps_;
+    std::vector<int32_t> jump_targets_;
     std::vector<std::string> names_;
     Jump_Targets targets_;
     Called_Programs calls_;
     bool own_beam_ = false;
     bool has_edges_ = false;
+    bool skipped_lines_ = false;
     Program_Progress progress_;
     bool parameter_entry_ = false;
     bool modal_call_ = false;
