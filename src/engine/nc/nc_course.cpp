@@ -864,23 +864,27 @@ void NC_Course::Index_Landings() {
 }
 
 // Whether line t needs a beam-on in its block for the paths that land on
-// it bringing `landing`, where some bring it lit; or, where the block names
-// no motion word of its own (it moves by the one every path brings, and a
-// beam code there would stand in its place), whether some bring it dark:
-// no code goes into such a block, and only a beam-on before the lines they
-// leave from lights it for them (`only_before`).
+// it bringing `landing`, where some bring it lit; or, where an M99 P
+// returns to it and it names no motion word of its own (it moves by the
+// one every path brings, and a beam code there would stand in its place),
+// whether some bring it dark: no code goes into such a block, and only a
+// beam-on before the lines they leave from lights it for them
+// (`only_before`). Its words are read only where one of the two may hold.
 bool NC_Course::Needs_Beam_On_In_Block(std::size_t t, Beam_Set landing, const Job_Asked& job,
                                        bool& only_before) const {
     const Block_Beam_Facts& facts = Facts_In(job, t);
     const Beam_Need need = Need_Of_Block(facts, (*job.Truth)[t], runs_on_[t]);
     if (need != Beam_Need::Lit || !Must_Switch(facts, need, landing)) return false;
-    if (!Moves_By_Its_Own_Word(d_, facts, lines_[t].Text)) {
-        // Where the paths bring it different motions, what each needs is
-        // its own: no path is settled for another's.
-        if (Motion_Differs(t)) return false;
-        return only_before = true;
-    }
-    return (landing & (Beam_Bit::On | Beam_Bit::Unknown)) != 0;
+    const bool lit_too = (landing & (Beam_Bit::On | Beam_Bit::Unknown)) != 0;
+    if (!lit_too && !returned_to_[t]) return false;
+    // Most blocks an M99 P returns to name their motion: the words the
+    // lines read of them tell so at once.
+    const Course_Line& line = lines_[t];
+    if ((line.Words_Read && line.Motion >= 0) || Moves_By_Its_Own_Word(d_, facts, line.Text)) return lit_too;
+    // Where the paths bring it different motions, what each needs is its
+    // own: no path is settled for another's.
+    if (!returned_to_[t] || Motion_Differs(t)) return false;
+    return only_before = true;
 }
 
 // What a path from line s brings line t it lands on, where s is brought
