@@ -239,7 +239,11 @@ const std::vector<Returns_Program>& Modes_Programs() {
           "G01X70.Y60.;", "G00X0.Y0.;", "M30;", "O2010;", "G91G01X5.Y0.F1000;", "M99P50;"},
          {{30, 10, 60, 60}, {60, 60, 70, 60}}},
         // A return by M99 P leaves a feed in force at N50: the blocks there
-        // that name no motion word are feeds.
+        // that name no motion word are feeds, lit on the path back.
+        {"return_by_m99_p_leaving_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2010;", "G01X30.Y10.F1000;", "G00X40.Y40.;", "N50X60.Y60.;",
+          "G00X0.Y0.;", "M30;", "O2010;", "G91G01X5.Y0.F1000;", "G90;", "M99P50;"},
+         {{30, 10, 40, 40}, {40, 40, 60, 60}}},
         {"return_by_m99_p_leaving_a_feed_own_codes",
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2080;", "G00X30.Y10.;", "N50X60.Y60.;", "X70.Y60.;",
           "{OFF};", "G00X0.Y0.;", "M30;", "O2080;", "{ON};", "G91G01X5.Y0.F1000;", "G90;", "M99P50;"},

@@ -463,8 +463,6 @@ Truth_Set Truth_After_Block(const Block_Beam_Facts& facts, Beam_Need need, Truth
     return after;
 }
 
-namespace {
-
 // Whether a block's move is of the motion its own words name: a step drawn
 // from its figure, or typed code that names its motion word. A block that
 // names none moves by the motion each path brings it, which a jump may make
@@ -479,6 +477,8 @@ bool Moves_By_Its_Own_Word(const Definition& d, const Block_Beam_Facts& facts, s
                                                Block_Values::Modal);
     return words.Motion >= 0 || words.Circle_Cut >= 0;
 }
+
+namespace {
 
 // A block the run from top to bottom does not reach (past the program's
 // end) runs only where a jump or a call lands on it, or once an edit brings

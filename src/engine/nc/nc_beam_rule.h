@@ -350,6 +350,9 @@ struct Beam_Switch {
 Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need, Beam_Set passing,
                               Beam_Set landing, bool landed_on, bool runs_on, std::string& block,
                               std::string& scratch);
+// Whether a block's move is of the motion its own words name: a step drawn
+// from its figure, or typed code that names its motion word.
+bool Moves_By_Its_Own_Word(const Definition& d, const Block_Beam_Facts& facts, std::string_view block);
 // Whether the paths landing on the block (`landing`) make the builder put
 // its code for the block into the block: one of them needs it, and the
 // block moves by a motion word of its own.

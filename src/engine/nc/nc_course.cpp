@@ -868,12 +868,27 @@ void NC_Course::Index_Landings() {
 }
 
 // Whether line t needs a beam-on in its block for the paths that land on
-// it bringing `landing`.
-bool NC_Course::Needs_Beam_On_In_Block(std::size_t t, Beam_Set landing, const Job_Asked& job) const {
+// it bringing `landing`, where some bring it lit; or, where an M99 P
+// returns to it and it names no motion word of its own (it moves by the
+// one every path brings, and a beam code there would stand in its place),
+// whether some bring it dark: no code goes into such a block, and only a
+// beam-on before the lines they leave from lights it for them
+// (`only_before`). Its words are read only where one of the two may hold.
+bool NC_Course::Needs_Beam_On_In_Block(std::size_t t, Beam_Set landing, const Job_Asked& job,
+                                       bool& only_before) const {
     const Block_Beam_Facts& facts = Facts_In(job, t);
     const Beam_Need need = Need_Of_Block(facts, (*job.Truth)[t], runs_on_[t]);
-    return need == Beam_Need::Lit && (landing & (Beam_Bit::On | Beam_Bit::Unknown)) != 0 &&
-           Lands_Needing_Code_In_Block(d_, facts, need, landing, lines_[t].Text);
+    if (need != Beam_Need::Lit || !Must_Switch(facts, need, landing)) return false;
+    const bool lit_too = (landing & (Beam_Bit::On | Beam_Bit::Unknown)) != 0;
+    if (!lit_too && !returned_to_[t]) return false;
+    // Most blocks an M99 P returns to name their motion: the words the
+    // lines read of them tell so at once.
+    const Course_Line& line = lines_[t];
+    if ((line.Words_Read && line.Motion >= 0) || Moves_By_Its_Own_Word(d_, facts, line.Text)) return lit_too;
+    // Where the paths bring it different motions, what each needs is its
+    // own: no path is settled for another's.
+    if (!returned_to_[t] || Motion_Differs(t)) return false;
+    return only_before = true;
 }
 
 // What a path from line s brings line t it lands on, where s is brought
@@ -907,7 +922,9 @@ bool NC_Course::Moves_Nothing(std::size_t k, const Block_Beam_Facts& facts) cons
 // where every such line moves nothing; else each that brings it dark is
 // made lit so, where every such line moves nothing: then no path needs the
 // code in the block. Else none is, and a path that brings it lit runs the
-// beam-on while lit.
+// beam-on while lit. A block that names no motion word of its own takes no
+// code (see Needs_Beam_On_In_Block): only the paths that bring it dark
+// made lit so settle it.
 NC_Course::Settling NC_Course::Settle(std::size_t t, std::size_t changed, uint8_t changed_brings,
                                       const Job_Asked& job) const {
     uint8_t landing = beam_.Landing(t);
@@ -915,7 +932,8 @@ NC_Course::Settling NC_Course::Settle(std::size_t t, std::size_t changed, uint8_
     for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i)
         if (landing_from_[i] == changed) changed_is_source = true;
     if (changed_is_source) landing = static_cast<uint8_t>(landing | changed_brings);
-    if (!Needs_Beam_On_In_Block(t, landing, job)) return Settling::None;
+    bool only_before = false;
+    if (!Needs_Beam_On_In_Block(t, landing, job, only_before)) return Settling::None;
     bool lit_can_darken = true, dark_can_light = true;
     for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i) {
         const std::size_t s = landing_from_[i];
@@ -925,7 +943,7 @@ NC_Course::Settling NC_Course::Settle(std::size_t t, std::size_t changed, uint8_
         if ((brings & (Beam_Bit::On | Beam_Bit::Unknown)) != 0 && !dark_before_[s]) lit_can_darken &= movable;
         if ((brings & ~Beam_Bit::On) != 0 && !light_before_[s]) dark_can_light &= movable;
     }
-    if (lit_can_darken) return Settling::Darken_Lit;
+    if (lit_can_darken && !only_before) return Settling::Darken_Lit;
     return dark_can_light ? Settling::Light_Dark : Settling::None;
 }
 

@@ -273,7 +273,7 @@ private:
     const Block_Beam_Facts& Facts_In(const Job_Asked& job, std::size_t k) const {
         return job.Drop && k < job.Drop->size() && (*job.Drop)[k] ? (*job.Dropped)[k] : facts_[k];
     }
-    bool Needs_Beam_On_In_Block(std::size_t t, Beam_Set landing, const Job_Asked& job) const;
+    bool Needs_Beam_On_In_Block(std::size_t t, Beam_Set landing, const Job_Asked& job, bool& only_before) const;
     uint8_t Landing_From(std::size_t s, std::size_t t, uint8_t arriving, const Job_Asked& job) const;
     bool Moves_Nothing(std::size_t k, const Block_Beam_Facts& facts) const;
     enum class Settling : uint8_t { None, Darken_Lit, Light_Dark };

@@ -290,6 +290,11 @@ public:
             machine_.Call_Inch = after_call.Inch;
             machine_.Calls_Held_Body = course_ && course_->Calls_Held_Body(k);
             machine_.Decoded = job_.Lines.Words_Of(k);
+            // A body's M99 P comes back here with the motion it left, not
+            // that of the block written before: a block naming none of its
+            // own moves by it, as the reader read it.
+            if (course_ && course_->Returned_To(k)) [[unlikely]]
+                Take_Returned_Motion(course_->Modes_At(k));
             if (!Convert_for_Laser_Data_into_A_GCode(d_, s_, i, block_, state_, &machine_)) {
                 failed_step = i;
                 return false;
@@ -313,6 +318,10 @@ public:
     }
 
 private:
+    void Take_Returned_Motion(const Course_Modes& brought) {
+        if (brought.Motion >= 0) state_.Agroup_Gcode = Motion_Code_Word(d_, brought.Motion);
+    }
+
     Definition& d_;
     Services& s_;
     const Job_Lines& job_;
