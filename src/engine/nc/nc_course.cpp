@@ -880,14 +880,14 @@ bool NC_Course::Needs_Beam_On_In_Block(std::size_t t, Beam_Set landing, const Jo
     const Beam_Need need = Need_Of_Block(facts, (*job.Truth)[t], runs_on_[t]);
     if (need != Beam_Need::Lit || !Must_Switch(facts, need, landing)) return false;
     const bool lit_too = (landing & (Beam_Bit::On | Beam_Bit::Unknown)) != 0;
-    if (!lit_too && !returned_to_[t]) return false;
+    if (!lit_too && !Returned_To(t)) return false;
     // Most blocks an M99 P returns to name their motion: the words the
     // lines read of them tell so at once.
     const Course_Line& line = lines_[t];
     if ((line.Words_Read && line.Motion >= 0) || Moves_By_Its_Own_Word(d_, facts, line.Text)) return lit_too;
     // Where the paths bring it different motions, what each needs is its
     // own: no path is settled for another's.
-    if (!returned_to_[t] || Motion_Differs(t)) return false;
+    if (!Returned_To(t) || Motion_Differs(t)) return false;
     return only_before = true;
 }
 
