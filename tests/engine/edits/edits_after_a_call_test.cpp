@@ -48,6 +48,11 @@ const std::vector<std::string> Unknown_Body_Program = {
 const std::vector<std::string> Unknown_Body_Cut_Program = {
     "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P9100;", "G01X30.Y20.F1000;", "G01X30.Y30.;", "OFF;",
     "G00X0.Y0.;", "M30;"};
+// The same where the feed after the cut names no motion word: G01 runs
+// there as the cut before it put it in force.
+const std::vector<std::string> Unknown_Body_Cut_Feed_Program = {
+    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P9100;", "G01X30.Y20.F1000;", "X30.Y30.;", "OFF;",
+    "G00X0.Y0.;", "M30;"};
 // The feed after the call keeps typed: its M08 is no word of a step.
 const std::vector<std::string> Body_Typed_Feed_Program = {
     "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P2002;", "X30.Y20.;", "X30.Y30.M08;", "OFF;",
@@ -138,10 +143,7 @@ const std::vector<After_Call_Row>& Rows() {
     return rows;
 }
 
-struct Edit_After_A_Call : ::testing::TestWithParam<std::tuple<After_Call_Row, Beam_Codes>> {};
-
-TEST_P(Edit_After_A_Call, ReadsInTheModesTheMachineHasThere) {
-    const auto& [row, codes] = GetParam();
+void Expect_Read_In_The_Machines_Modes(const After_Call_Row& row, Beam_Codes codes) {
     Typed_Edit_Env env;
     Definition& d = env.d();
     testing::Use_Beam_Codes(d, env.S, codes);
@@ -194,6 +196,32 @@ TEST_P(Edit_After_A_Call, ReadsInTheModesTheMachineHasThere) {
     const std::string saved_again = again.Saved();
     testing::Expect_Save_Keeps_The_Program(again.d(), saved, saved_again);
     EXPECT_EQ(saved_again, saved);
+}
+
+struct Edit_After_A_Call : ::testing::TestWithParam<std::tuple<After_Call_Row, Beam_Codes>> {};
+
+TEST_P(Edit_After_A_Call, ReadsInTheModesTheMachineHasThere) {
+    const auto& [row, codes] = GetParam();
+    Expect_Read_In_The_Machines_Modes(row, codes);
+}
+
+// Still failing: the call replaced, the feed after the cut naming no
+// motion word is saved as typed ("X30.Y30."), since the step was read
+// while the call left the tool unknown. Read back without the call, the
+// tool is known there, so the reader draws both feeds as cuts and the
+// builder writes the drawn feed with its motion word ("G01X30.Y30."): the
+// machine does the same, but the save is not written the same at the next
+// save.
+TEST(Edit_After_A_Call_Settling, DISABLED_CallOfAnUnknownBodyModifiedBeforeABareFeedIsWrittenTheSameAtTheNextSave) {
+    const After_Call_Row row{"CallOfAnUnknownBodyModifiedBeforeABareFeed", &Unknown_Body_Cut_Feed_Program,
+                             [](Typed_Edit_Env& env) {
+                                 Modify_Into_Typed(env, env.Step_Holding("M98P9100;"), P(18, 20), "X40.Y20.");
+                             },
+                             Read_As::Rapid, P(18, 20), P(40, 20)};
+    for (const Beam_Codes codes : testing::All_Beam_Codes) {
+        SCOPED_TRACE(testing::Beam_Codes_Camel_Name(codes));
+        Expect_Read_In_The_Machines_Modes(row, codes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, Edit_After_A_Call,
