@@ -7,7 +7,6 @@
 // block skip on and off; the reader draws no move that no path makes.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -15,7 +14,6 @@
 
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc_test_env.h"
-#include "files/nc_program_reader.h"
 #include "support/beam_code_tables.h"
 #include "support/cut_check.h"
 #include "support/program_lines.h"
@@ -33,10 +31,7 @@ const char* Codes_Name(Codes codes) { return testing::Beam_Codes_Name(codes); }
 
 std::string Program_Of(const Definition& d, const std::vector<std::string>& lines) { return testing::With_Codes(d, lines); }
 
-// A straight move, in millimetres.
-struct Move {
-    double X0, Y0, X1, Y1;
-};
+using Move = testing::Straight_Move;
 
 struct Returns_Program {
     const char* name;
@@ -125,43 +120,12 @@ const std::vector<Returns_Program>& Returns_Programs() {
     return programs;
 }
 
-bool Draws(const std::vector<Laser_Data_Type>& steps, const Move& move) {
-    auto near = [](double a, double b) { return std::fabs(a - b) < 0.001; };
-    for (const Laser_Data_Type& step : steps) {
-        if (step.CodeDirectInput || step.ReferenceDirectInput) continue;
-        if (near(step.Start_mm.X, move.X0) && near(step.Start_mm.Y, move.Y0) && near(step.End_mm.X, move.X1) &&
-            near(step.End_mm.Y, move.Y1))
-            return true;
-    }
-    return false;
-}
-
 // Reads the program under the codes, holds the drawing against the moves
 // the row names, and every save against the program read.
 void Expect_Read_And_Saves_Keep_The_Program(const Returns_Program& c, Codes codes) {
     testing::NC_Env env;
-    Definition& d = env.d();
-    Use_Codes(d, env.S, codes);
-    const std::string text = Program_Of(d, c.lines);
-    const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, text);
-    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
-    for (const Move& move : c.not_drawn)
-        EXPECT_FALSE(Draws(read.Records, move))
-            << "(" << move.X0 << ", " << move.Y0 << ") to (" << move.X1 << ", " << move.Y1 << ")";
-    for (const Move& move : c.drawn)
-        EXPECT_TRUE(Draws(read.Records, move))
-            << "(" << move.X0 << ", " << move.Y0 << ") to (" << move.X1 << ", " << move.Y1 << ")";
-    for (const bool numbered : {false, true}) {
-        SCOPED_TRACE(numbered ? "numbered" : "plain");
-        d.WriteSequenceNo = numbered;
-        const std::string saved = env.Save_Job(read.Records);
-        SCOPED_TRACE(saved);
-        testing::Expect_Save_Keeps_The_Program(d, text, saved);
-        const NC_File_Read_Result again = Read_NC_Program_Bytes(d, env.S, saved);
-        ASSERT_TRUE(again.Ok()) << "line " << again.Line << ": " << again.Block;
-        EXPECT_EQ(env.Save_Job(again.Records), saved);
-    }
-    EXPECT_TRUE(env.Messages.Shown.empty());
+    Use_Codes(env.d(), env.S, codes);
+    testing::Expect_Read_And_Saves_Keep_The_Program(env, Program_Of(env.d(), c.lines), c.not_drawn, c.drawn);
 }
 
 class Body_Returns : public ::testing::TestWithParam<std::tuple<Returns_Program, Codes>> {};

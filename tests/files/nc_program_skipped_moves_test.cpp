@@ -8,14 +8,12 @@
 // and both settings of block skip, and saved again the same.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/nc_test_env.h"
-#include "files/nc_program_reader.h"
 #include "support/beam_code_tables.h"
 #include "support/program_lines.h"
 #include "support/saved_program_checks.h"
@@ -25,10 +23,7 @@ namespace {
 
 using Codes = testing::Beam_Codes;
 
-// A straight move, in millimetres.
-struct Move {
-    double X0, Y0, X1, Y1;
-};
+using Move = testing::Straight_Move;
 
 struct Skipped_Program {
     const char* name;
@@ -86,44 +81,13 @@ const std::vector<Skipped_Program>& Skipped_Programs() {
     return programs;
 }
 
-bool Draws(const std::vector<Laser_Data_Type>& steps, const Move& move) {
-    auto near = [](double a, double b) { return std::fabs(a - b) < 0.001; };
-    for (const Laser_Data_Type& step : steps) {
-        if (step.CodeDirectInput || step.ReferenceDirectInput) continue;
-        if (near(step.Start_mm.X, move.X0) && near(step.Start_mm.Y, move.Y0) && near(step.End_mm.X, move.X1) &&
-            near(step.End_mm.Y, move.Y1))
-            return true;
-    }
-    return false;
-}
-
 class Skipped_Moves : public ::testing::TestWithParam<std::tuple<Skipped_Program, Codes>> {};
 
 TEST_P(Skipped_Moves, DrawOnlyWhatBothSettingsMakeAndAreCutAsRead) {
     const auto& [c, codes] = GetParam();
     testing::NC_Env env;
-    Definition& d = env.d();
-    testing::Use_Beam_Codes(d, env.S, codes);
-    const std::string text = testing::With_Codes(d, c.lines);
-    const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, text);
-    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
-    for (const Move& move : c.not_drawn)
-        EXPECT_FALSE(Draws(read.Records, move))
-            << "drawn: (" << move.X0 << ", " << move.Y0 << ") to (" << move.X1 << ", " << move.Y1 << ")";
-    for (const Move& move : c.drawn)
-        EXPECT_TRUE(Draws(read.Records, move))
-            << "not drawn: (" << move.X0 << ", " << move.Y0 << ") to (" << move.X1 << ", " << move.Y1 << ")";
-    for (const bool numbered : {false, true}) {
-        SCOPED_TRACE(numbered ? "numbered" : "plain");
-        d.WriteSequenceNo = numbered;
-        const std::string saved = env.Save_Job(read.Records);
-        SCOPED_TRACE(saved);
-        testing::Expect_Save_Keeps_The_Program(d, text, saved);
-        const NC_File_Read_Result again = Read_NC_Program_Bytes(d, env.S, saved);
-        ASSERT_TRUE(again.Ok()) << "line " << again.Line << ": " << again.Block;
-        EXPECT_EQ(env.Save_Job(again.Records), saved);
-    }
-    EXPECT_TRUE(env.Messages.Shown.empty());
+    testing::Use_Beam_Codes(env.d(), env.S, codes);
+    testing::Expect_Read_And_Saves_Keep_The_Program(env, testing::With_Codes(env.d(), c.lines), c.not_drawn, c.drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Skipped_Moves,

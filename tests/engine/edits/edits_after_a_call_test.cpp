@@ -69,7 +69,7 @@ struct After_Call_Row {
     std::function<void(Typed_Edit_Env&)> Arrange;
     Read_As Kind = Read_As::Nothing_Read;
     // The step the edit reads, by where it runs afterwards.
-    Coordinates_Type From, To;
+    Coordinates_Type From{}, To{};
 };
 
 std::ostream& operator<<(std::ostream& out, const After_Call_Row& r) { return out << r.Name; }
