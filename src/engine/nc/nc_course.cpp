@@ -770,7 +770,7 @@ Course_Modes NC_Course::Body_Modes(std::size_t k) const {
     return body.Unknown ? unknown : body.Modes;
 }
 
-Course_Modes NC_Course::Modes_After_Call(std::size_t k) const {
+Course_Modes NC_Course::Held_Body_Modes_After_Call(std::size_t k) const {
     if (!Inline(body_of_call_[k])) return Body_Modes(k);
     // A body followed line by line: what its returns bring back after the
     // call, where the paths brought it (see Solve).

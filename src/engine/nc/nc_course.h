@@ -124,7 +124,12 @@ public:
     // ... and the distance mode and units it leaves: those the body leaves
     // where the program holds it (a body followed line by line leaves
     // what every path back from it brings), else as they were.
-    Course_Modes Modes_After_Call(std::size_t k) const;
+    Course_Modes Modes_After_Call(std::size_t k) const {
+        // Most lines call no body the program holds: asked of each line read.
+        if (body_of_call_[k] < 0) [[likely]]
+            return {Course_Motion_Unknown, Course_Motion_Unchanged, Course_Motion_Unchanged};
+        return Held_Body_Modes_After_Call(k);
+    }
     bool Calls_Held_Body(std::size_t k) const { return body_of_call_[k] >= 0; }
     // What the body line k calls does to the program's truth; null where k
     // calls no body the program holds.
@@ -245,6 +250,7 @@ private:
     bool Inline(int32_t b) const { return b >= 0 && inline_body_[static_cast<std::size_t>(b)] != 0; }
     Course_Modes Line_Modes(std::size_t k) const;
     Course_Modes Body_Modes(std::size_t k) const;
+    Course_Modes Held_Body_Modes_After_Call(std::size_t k) const;
     static Course_Modes Modes_Of(Walk_Set set);
     // Whether two paths go through line k to the next: a "/" line both
     // passed over and run, where its run goes on. Most programs hold no

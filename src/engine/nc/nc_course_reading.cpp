@@ -46,14 +46,21 @@ Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& star
     }
     const Decoded_Line* decoded = lines_ ? lines_->Words_Of(k) : nullptr;
     if (!decoded || modal_.Parameter_Entry || !decoded->Fits(modal_, track_.Progress)) ++lines_decoded_;
-    if (lines_ && (*lines_)[k].Stands_Apart) return Read_Apart(start_work, block, decoded, convert_error_flag);
+    // Whether the line is a "/" line, asked here with the line at hand: most
+    // programs hold none, and the read below need not keep the line.
+    bool skippable = false;
+    if (lines_) {
+        const Course_Line& line = (*lines_)[k];
+        if (line.Stands_Apart) return Read_Apart(start_work, block, decoded, convert_error_flag);
+        skippable = line.Skippable;
+    }
     // The lines after a call whose body returns elsewhere run nowhere: no
     // path brings them the tool or the modes the line before left.
     if (course_ && course_->Returns_Elsewhere() && !course_->Reached(k) && !modal_.Program_Ended)
         return Read_Apart(start_work, block, decoded, convert_error_flag);
     Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, modal_,
                                                                errors_, &track_, decoded);
-    if (lines_ && (*lines_)[k].Skippable) [[unlikely]]
+    if (skippable) [[unlikely]]
         Follow_Skipped_Words(start_work, block);
     motion_after_ = modal_.Agroup_Gcode;
     return read;
