@@ -121,10 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  nullptr, "数値設定 ｴﾗｰ"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// Typed code whose fault is found only where the modify stores it: read at
+// Typed code whose fault shows only where the modify stores it: read at
 // the arc it replaces it is no step, but after the cut before the arc it is
-// a cut with a negative feed speed. After the refusal and the box that the
-// step could not be set, the palette is active with the focus in the code.
+// a cut with a negative feed speed. OK reads it there and refuses it with
+// one box, before any question; the palette is then active with the focus
+// in the code.
 TEST_F(Started, TypedCodeRefusedWhereItIsStoredLeavesTheFocusInTheCode) {
     Numerical_Input_Window* palette = Numerical();
     ASSERT_NE(palette, nullptr);
@@ -157,10 +158,7 @@ TEST_F(Started, TypedCodeRefusedWhereItIsStoredLeavesTheFocusInTheCode) {
     Operation(Op_Code_Direct);
     Type(NifStart_Index, "100", "50");
     Type(NifCodeReferenceDirect_Index, "X20.Y10.F-5");
-    Make_Sure.Expect(Make_Sure_Choice::OK);
-    Messages.Expect("ｺｰﾄﾞ直接入力", Message_Answer::No);
     Messages.Expect("数値設定 ｴﾗｰ");
-    Messages.Expect("ﾃﾞｰﾀｾｯﾄ ｴﾗｰ");
     Messages.On_Show = [this](const Message_Box_Request&) {
         Window->activateWindow();
         QApplication::processEvents();
