@@ -157,7 +157,8 @@ bool Tool_Course::Passed_Over(const Laser_Data_Type& step) {
     if (step.CodeDirectInput || !plain_ || read_every_block_) return false;
     if (step.Operation != Op_Circle_Cut) motion_step_ = &step;
     // A step of the editor's own that is no rapid is a drawn cut.
-    lit_by_cut_ |= step.Operation > Op_Straight_Move && step.Operation <= Op_Circle_Cut;
+    // Once lit, it stays so until a code of the program's own tells the beam.
+    if (!lit_by_cut_) lit_by_cut_ = step.Operation > Op_Straight_Move && step.Operation <= Op_Circle_Cut;
     next_truth_ = 0;
     drawn_pending_ = true;
     beam_lost_ = knowledge_.Beam_Lost = false;
