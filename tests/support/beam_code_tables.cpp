@@ -37,4 +37,12 @@ std::string With_Codes(const Definition& d, const std::vector<std::string>& line
     return text;
 }
 
+std::vector<std::string> Lines_With_Codes(const Definition& d, std::vector<std::string> lines) {
+    for (std::string& line : lines) {
+        if (line == "ON;") line = d.BeamON_NC_Code + ";";
+        if (line == "OFF;") line = d.BeamOFF_NC_Code + ";";
+    }
+    return lines;
+}
+
 }  // namespace marvok::testing

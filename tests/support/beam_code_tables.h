@@ -26,5 +26,7 @@ const char* Beam_Codes_Camel_Name(Beam_Codes codes);
 // The lines, each ended by CR LF, with "{ON}" and "{OFF}" put as the codes
 // in force.
 std::string With_Codes(const Definition& d, const std::vector<std::string>& lines);
+// The lines with a line "ON;" or "OFF;" made the beam code in force.
+std::vector<std::string> Lines_With_Codes(const Definition& d, std::vector<std::string> lines);
 
 }  // namespace marvok::testing

@@ -147,12 +147,7 @@ void Expect_Read_In_The_Machines_Modes(const After_Call_Row& row, Beam_Codes cod
     Typed_Edit_Env env;
     Definition& d = env.d();
     testing::Use_Beam_Codes(d, env.S, codes);
-    std::vector<std::string> program = *row.Program;
-    for (std::string& line : program) {
-        if (line == "ON;") line = d.BeamON_NC_Code + ";";
-        if (line == "OFF;") line = d.BeamOFF_NC_Code + ";";
-    }
-    env.Read_As_New_Job(program);
+    env.Read_As_New_Job(testing::Lines_With_Codes(d, *row.Program));
     if (::testing::Test::HasFatalFailure()) return;
     env.Make_Sure_Item(false);
     row.Arrange(env);

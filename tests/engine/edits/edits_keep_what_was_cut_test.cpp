@@ -259,12 +259,7 @@ TEST_P(Edit_Keeping_Cuts, IsRefusedBeforeAnyQuestionOrKeepsBothTruths) {
     Typed_Edit_Env env;
     Definition& d = env.d();
     testing::Use_Beam_Codes(d, env.S, codes);
-    std::vector<std::string> program = *row.Program;
-    for (std::string& line : program) {
-        if (line == "ON;") line = d.BeamON_NC_Code + ";";
-        if (line == "OFF;") line = d.BeamOFF_NC_Code + ";";
-    }
-    env.Read_As_New_Job(program);
+    env.Read_As_New_Job(testing::Lines_With_Codes(d, *row.Program));
     if (::testing::Test::HasFatalFailure()) return;
     const bool refused = row.Named[0] != '\0';
     // A refusal comes before the confirmation the operator asked for.
