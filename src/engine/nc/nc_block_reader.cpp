@@ -716,6 +716,15 @@ Laser_Data_Type Read_Block_Of_Words(Definition& d, Services& s, bool& convert_er
 
 }  // namespace
 
+bool Program_Beam_Lets_Draw(Truth_Set truth, bool own_beam, bool cut) {
+    NC_Modal_State state;
+    Give_Truth(truth, own_beam, state);
+    const Block_Beam_Codes none{};
+    // As Give_The_Program_Beam judges a block with no beam code of its own.
+    if (cut) return !Beam_Off_By_Program(state, none) && !(own_beam && state.Beam_Lost);
+    return !(own_beam && (Beam_On_By_Program(state, none) || state.Beam_Lost));
+}
+
 void Take_Course_Modes(const Course_Modes& modes, NC_Modal_State& state) {
     if (modes.Absolute >= 0) {
         state.Absolute_Value_Mode = modes.Absolute == 1;

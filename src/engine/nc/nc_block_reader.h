@@ -126,6 +126,13 @@ struct NC_Reading_Track {
     int8_t Call_Inch = Course_Motion_Unchanged;
 };
 
+// Whether a read draws a block with no beam code of its own that the
+// reader can place, a cut where `cut`, else a move, where the program's
+// truth every path brings it is `truth` (see Give_The_Program_Beam): a cut
+// not where the program's beam is off, a move not where it is on, and in a
+// program that switches its own beam (`own_beam`) neither where it is lost.
+bool Program_Beam_Lets_Draw(Truth_Set truth, bool own_beam, bool cut);
+
 // Puts the distance mode and the units `modes` names in force in the
 // reader's state: one not known is read as a foreign mode, which keeps the
 // blocks after it typed until a word names it again.

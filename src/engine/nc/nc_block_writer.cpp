@@ -286,6 +286,33 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, std::string_view bl
     return Convert_for_GCode_into_A_Laser_Data(d, s, error, at, block, state, Block_Read_Errors::Silent, &followed);
 }
 
+// Whether a typed block, the ";" that ends it aside, names no G word, no
+// sequence number, no block delete mark, no comment and nothing after a
+// ";": a block that moves by the motion in force, and that a read, where it
+// draws it, makes a step of the editor's own whose block says all the
+// typed one said. A look at each character.
+bool Bare_Block(std::string_view block) {
+    if (!block.empty() && block.back() == ';') block.remove_suffix(1);
+    for (const char c : block)
+        if (c == 'G' || c == 'g' || c == 'N' || c == 'n' || c == '/' || c == '(' || c == ';') return false;
+    return true;
+}
+
+// A typed block naming no motion word that a read from where the machine
+// stands draws as `read` (an edit before it made the tool, the motion or
+// the beam known there again): the block that step is written as, kept on
+// the track where it differs from the typed one (see
+// NC_Writing_Track::Drawn_Block). `state`: the modes before the block.
+// Kept out of line: a read of a saved job draws such blocks already.
+[[gnu::noinline]] void Write_Drawn_Reading(Definition& d, Services& s, const Laser_Data_Type& read,
+                                           std::string_view block, const NC_Modal_State& state,
+                                           const Machine_Start& machine, NC_Writing_Track& track) {
+    std::string drawn;
+    if (!Write_Figure_Words(d, s, read, state, machine, drawn, nullptr) || drawn == block) return;
+    track.Drawn_Block = std::move(drawn);
+    track.Drawn_Cut = Draws_A_Cut(read);
+}
+
 // Where a typed block takes the machine: the block reader, reading it as
 // the machine does from where the track says it stands, tells. Unknown
 // after a block whose move it cannot follow.
@@ -320,8 +347,17 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     bool error = false;
     // The block as typed: the job's lines read its words already.
     const Decoded_Line* decoded = track.Decoded && block == step.CodeDirectStrings ? track.Decoded : nullptr;
-    Convert_for_GCode_into_A_Laser_Data(d, s, error, step.Start_mm, block, reading, Block_Read_Errors::Silent,
-                                        &followed, decoded);
+    const Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(
+        d, s, error, step.Start_mm, block, reading, Block_Read_Errors::Silent, &followed, decoded);
+    track.Drawn_Block.clear();
+    if (!error && !read.CodeDirectInput && Bare_Block(block)) [[unlikely]] {
+        // A read of the saved program places the block only where the
+        // machine is known before it; the step was read with the path it
+        // now has (a block whose start the read did not know has none).
+        const Machine_Start from = Machine_Before(read, &track);
+        if (from.Known && !(step.Start_mm == step.End_mm) && step.End_mm == read.End_mm)
+            Write_Drawn_Reading(d, s, read, block, state, from, track);
+    }
     track.Known = !error && followed.Exact_Known;
     track.X = followed.Exact_X;
     track.Y = followed.Exact_Y;

@@ -8,6 +8,7 @@
 #include "common/logs/error_message.h"
 #include "common/logs/management_log.h"
 #include "common/numbers/number_texts.h"
+#include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_block_words.h"
 #include "engine/nc/nc_block_writer.h"
 #include "engine/nc/nc_called_programs.h"
@@ -272,6 +273,8 @@ public:
         before_called_ = called_end > 0 ? state_ : NC_Modal_State{};
     }
     NC_Modal_State& State() { return state_; }
+    // Where the machine stands after the block just written.
+    const NC_Writing_Track& Machine() const { return machine_; }
 
     template <typename Start_Text, typename Each>
     bool Run(int16_t& failed_step, Start_Text start_text, Each each) {
@@ -355,6 +358,25 @@ std::vector<Block_Beam_Facts> Beam_Facts_Of_Job(Definition& d, Services& s, cons
     return facts;
 }
 
+// A typed block naming no motion word that a read of the saved program
+// draws as a step of the editor's own (an edit before it made the tool,
+// the motion or the beam known there again; see
+// NC_Writing_Track::Drawn_Block): written as that step's block, which the
+// next save writes, so that the save is written the same at the next. The
+// machine runs both alike. The read draws it only where the program's
+// beam there lets it, after the beam line written before it (`beam_line`);
+// a block the beam rule wrote a code into (`typed_size` its size before)
+// is left as typed.
+void Write_Typed_As_Drawn(const Definition& d, const NC_Writing_Track& machine, const Block_Setting& setting,
+                          const NC_Program_Run& run, const std::string* beam_line, std::size_t typed_size,
+                          std::string& block) {
+    if (!machine.Typed_Motion || machine.Drawn_Block.empty() || block.size() != typed_size) return;
+    Truth_Set truth = setting.From_Course ? setting.Truth : run.Written;
+    if (beam_line == &d.BeamON_NC_Code) truth = Truth_Bit::On;
+    else if (beam_line == &d.BeamOFF_NC_Code) truth = Truth_Bit::Off;
+    if (Program_Beam_Lets_Draw(truth, run.Own_Beam, machine.Drawn_Cut)) block = machine.Drawn_Block;
+}
+
 }  // namespace
 
 NC_Program Build_NC_Program(Definition& d, Services& s) {
@@ -396,8 +418,11 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
         program.Failed_Step, start_text,
         [&](int16_t, const Laser_Data_Type& step, std::string& block, const Block_Setting& setting,
             bool in_parameter_entry) {
-            if (const std::string* beam_line = Switch_Beam_For_Block(d, step, block, setting, run, rebuilt))
-                out.Beam_Line(*beam_line, in_parameter_entry);
+            const std::size_t typed_size = block.size();
+            const std::string* beam_line = Switch_Beam_For_Block(d, step, block, setting, run, rebuilt);
+            if (step.CodeDirectInput) [[unlikely]]
+                Write_Typed_As_Drawn(d, writing.Machine(), setting, run, beam_line, typed_size, block);
+            if (beam_line) out.Beam_Line(*beam_line, in_parameter_entry);
             out.Line(First_Non_Blank(block), block, in_parameter_entry || out.Holds_Own_Number(block));
         });
     program.Converted = converted;

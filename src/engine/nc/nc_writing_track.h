@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/nc/nc_beam_rule.h"
 
@@ -33,6 +34,15 @@ struct NC_Writing_Track {
     // read them from its text, where they are kept: the block is followed
     // from them, not read again.
     const Decoded_Line* Decoded = nullptr;
+    // The typed block just written, where it names no motion word and a read
+    // of it from where the machine stands draws it as a step of the
+    // editor's own: that step's block as the writer writes it, and whether
+    // it is a cut. A read of the saved program draws the block so where the
+    // beam lets it, and its next save writes that step's block: written so
+    // from the first, the save is written the same at the next (see
+    // Build_NC_Program). Empty otherwise.
+    std::string Drawn_Block;
+    bool Drawn_Cut = false;
 };
 
 }  // namespace marvok

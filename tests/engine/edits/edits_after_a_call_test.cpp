@@ -53,6 +53,34 @@ const std::vector<std::string> Unknown_Body_Cut_Program = {
 const std::vector<std::string> Unknown_Body_Cut_Feed_Program = {
     "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P9100;", "G01X30.Y20.F1000;", "X30.Y30.;", "OFF;",
     "G00X0.Y0.;", "M30;"};
+// Calls after which the program's beam is lost, so that the feed naming no
+// motion word after the cut is kept typed as read: a macro call of a body
+// the program does not hold, and local bodies that may switch the beam off
+// or not, entered by M98 H, M98 P and M97 P. One-axis feed too.
+const std::vector<std::string> Macro_Call_Cut_Feed_Program = {
+    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "G65P9100;", "G01X30.Y20.F1000;", "X30.Y30.;", "OFF;",
+    "G00X0.Y0.;", "M30;"};
+const std::vector<std::string> Unknown_Body_Cut_One_Axis_Feed_Program = {
+    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P9100;", "G01X30.Y20.F1000;", "Y30.;", "X40.;", "OFF;",
+    "G00X0.Y0.;", "M30;"};
+// The body is called once more after the part, so that its number stays
+// one a call names.
+const std::vector<std::string> Local_Body_By_H_Cut_Feed_Program = {
+    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98H900;", "G01X30.Y20.F1000;", "X30.Y30.;", "OFF;",
+    "M98H900;", "G00X0.Y0.;", "M30;", "N900M96P910Q1;", "OFF;", "N910M99;"};
+const std::vector<std::string> Local_Body_By_P_Cut_Feed_Program = {
+    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P2003;", "G01X30.Y20.F1000;", "X30.Y30.;", "OFF;",
+    "G00X0.Y0.;", "M30;", "O2003;", "M96P910Q1;", "OFF;", "N910M99;"};
+const std::vector<std::string> Local_Body_By_M97_Cut_Feed_Program = {
+    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M97P900;", "G01X30.Y20.F1000;", "X30.Y30.;", "OFF;",
+    "M97P900;", "G00X0.Y0.;", "M30;", "N900M96P910Q1;", "OFF;", "N910M99;"};
+// A local body that leaves the motion unknown (a rapid or a feed, by the
+// jump taken): the feed after the cut is kept typed as read here too.
+const std::vector<std::string> Local_Body_Unknown_Motion_Cut_Feed_Program = {
+    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98H900;", "G01X30.Y20.F1000;", "X30.Y30.;", "OFF;",
+    "M98H900;", "G00X0.Y0.;", "M30;", "N900M96P910Q1;", "G91G00X2.Y0.;", "GOTO920;", "N910G91G01X2.Y0.F1000;",
+    "N920G90;", "M99;"};
+
 // The feed after the call keeps typed: its M08 is no word of a step.
 const std::vector<std::string> Body_Typed_Feed_Program = {
     "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P2002;", "X30.Y20.;", "X30.Y30.M08;", "OFF;",
@@ -200,32 +228,56 @@ TEST_P(Edit_After_A_Call, ReadsInTheModesTheMachineHasThere) {
     Expect_Read_In_The_Machines_Modes(row, codes);
 }
 
-// Still failing: the call replaced, the feed after the cut naming no
-// motion word is saved as typed ("X30.Y30."), since the step was read
-// while the call left the tool unknown. Read back without the call, the
-// tool is known there, so the reader draws both feeds as cuts and the
-// builder writes the drawn feed with its motion word ("G01X30.Y30."): the
-// machine does the same, but the save is not written the same at the next
-// save.
-TEST(Edit_After_A_Call_Settling, DISABLED_CallOfAnUnknownBodyModifiedBeforeABareFeedIsWrittenTheSameAtTheNextSave) {
-    const After_Call_Row row{"CallOfAnUnknownBodyModifiedBeforeABareFeed", &Unknown_Body_Cut_Feed_Program,
-                             [](Typed_Edit_Env& env) {
-                                 Modify_Into_Typed(env, env.Step_Holding("M98P9100;"), P(18, 20), "X40.Y20.");
-                             },
-                             Read_As::Rapid, P(18, 20), P(40, 20)};
-    for (const Beam_Codes codes : testing::All_Beam_Codes) {
-        SCOPED_TRACE(testing::Beam_Codes_Camel_Name(codes));
-        Expect_Read_In_The_Machines_Modes(row, codes);
-    }
+// The call replaced by a block placing the tool, or deleted, before a cut
+// and a feed naming no motion word that the call kept typed as read:
+// without the call, the tool, the motion and the beam are known there, so
+// a read of the save draws the feed as a cut, and the save writes it as
+// such a cut is written ("G01X30.Y30."), with the motion it runs under.
+// The machine runs both alike; the save is written the same at the next.
+const std::vector<After_Call_Row>& Settling_Rows() {
+    static const auto modify_call = [](const char* call) {
+        return [call](Typed_Edit_Env& env) { Modify_Into_Typed(env, env.Step_Holding(call), P(18, 20), "X40.Y20."); };
+    };
+    static const auto delete_call = [](const char* call) {
+        return [call](Typed_Edit_Env& env) { Delete_Step(env, call); };
+    };
+    static const std::vector<After_Call_Row> rows{
+        {"CallOfAnUnknownBodyModified", &Unknown_Body_Cut_Feed_Program, modify_call("M98P9100;"), Read_As::Rapid,
+         P(18, 20), P(40, 20)},
+        {"MacroCallOfAnUnknownBodyModified", &Macro_Call_Cut_Feed_Program, modify_call("G65P9100;"), Read_As::Rapid,
+         P(18, 20), P(40, 20)},
+        {"CallOfAnUnknownBodyModifiedBeforeOneAxisFeeds", &Unknown_Body_Cut_One_Axis_Feed_Program,
+         modify_call("M98P9100;"), Read_As::Rapid, P(18, 20), P(40, 20)},
+        {"CallOfAnUnknownBodyDeleted", &Unknown_Body_Cut_Feed_Program, delete_call("M98P9100;")},
+        {"CallOfALocalBodyByHDeleted", &Local_Body_By_H_Cut_Feed_Program, delete_call("M98H900;")},
+        {"CallOfALocalBodyByPDeleted", &Local_Body_By_P_Cut_Feed_Program, delete_call("M98P2003;")},
+        {"CallOfALocalBodyByM97Deleted", &Local_Body_By_M97_Cut_Feed_Program, delete_call("M97P900;")},
+        {"CallOfALocalBodyLeavingAnUnknownMotionDeleted", &Local_Body_Unknown_Motion_Cut_Feed_Program,
+         delete_call("M98H900;")},
+    };
+    return rows;
 }
+
+struct Edit_After_A_Call_Settling : ::testing::TestWithParam<std::tuple<After_Call_Row, Beam_Codes>> {};
+
+TEST_P(Edit_After_A_Call_Settling, CallModifiedOrDeletedBeforeABareFeedIsWrittenTheSameAtTheNextSave) {
+    const auto& [row, codes] = GetParam();
+    Expect_Read_In_The_Machines_Modes(row, codes);
+}
+
+std::string Row_Name(const ::testing::TestParamInfo<std::tuple<After_Call_Row, Beam_Codes>>& info) {
+    return std::string(std::get<0>(info.param).Name) + "_" + testing::Beam_Codes_Camel_Name(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, Edit_After_A_Call_Settling,
+                         ::testing::Combine(::testing::ValuesIn(Settling_Rows()),
+                                            ::testing::ValuesIn(testing::All_Beam_Codes)),
+                         Row_Name);
 
 INSTANTIATE_TEST_SUITE_P(Edits, Edit_After_A_Call,
                          ::testing::Combine(::testing::ValuesIn(Rows()),
                                             ::testing::ValuesIn(testing::All_Beam_Codes)),
-                         [](const ::testing::TestParamInfo<std::tuple<After_Call_Row, Beam_Codes>>& info) {
-                             return std::string(std::get<0>(info.param).Name) + "_" +
-                                    testing::Beam_Codes_Camel_Name(std::get<1>(info.param));
-                         });
+                         Row_Name);
 
 }  // namespace
 }  // namespace marvok
