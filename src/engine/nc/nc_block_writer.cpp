@@ -47,7 +47,7 @@ void Report(Definition& d, Services& s, int checkpoint, const char* description)
     }
 }
 
-void Append_Feed(const Laser_Data_Type& step, std::string& block) {
+[[gnu::always_inline]] inline void Append_Feed(const Laser_Data_Type& step, std::string& block) {
     if (step.ForwardingSpeed == 0) return;
     block += 'F';
     Append_NC_Integer(block, step.ForwardingSpeed);
@@ -112,8 +112,9 @@ void Append_Absolute_Circle_Centre(Definition& d, Services& s, const Coordinates
 
 // A straight move or cut: G09 before a cut that stops exactly, the motion
 // word, the end point, the compensation words and a cut's feed.
-void Write_Straight(const Definition& d, const Laser_Data_Type& step, const NC_Modal_State& state,
-                    const Machine_Start& machine, std::string& block, NC_Writing_Track* track) {
+[[gnu::always_inline]] inline void Write_Straight(const Definition& d, const Laser_Data_Type& step,
+                                                  const NC_Modal_State& state, const Machine_Start& machine,
+                                                  std::string& block, NC_Writing_Track* track) {
     const bool cut = step.Operation == Op_Straight_Cut;
     if (cut && step.Option.Option_Code[2] == 1) block += Code_Word(d.GCord_Table, d.G09_Index);
     block += Step_Motion_Word(d, step);
@@ -154,8 +155,9 @@ void Write_Circle(Definition& d, Services& s, const Laser_Data_Type& step, const
 // An arc: G09 before one that stops exactly, the motion word, the end
 // point, and the centre: by R, or by I and J where an R block would leave
 // the drawn arc; then the feed.
-void Write_Arc(Definition& d, Services& s, const Laser_Data_Type& step, const NC_Modal_State& state,
-               const Machine_Start& machine, std::string& block, NC_Writing_Track* track) {
+[[gnu::always_inline]] inline void Write_Arc(Definition& d, Services& s, const Laser_Data_Type& step,
+                                             const NC_Modal_State& state, const Machine_Start& machine,
+                                             std::string& block, NC_Writing_Track* track) {
     if (step.Option.Option_Code[1] == 1) block += Code_Word(d.GCord_Table, d.G09_Index);
     block += Step_Motion_Word(d, step);
     const int16_t size = step.Option.Option_Code[0];
@@ -200,7 +202,8 @@ void Write_Arc(Definition& d, Services& s, const Laser_Data_Type& step, const NC
 
 // A circle cut: its word by its turn, the radius as I, the H register and
 // the feed.
-void Write_Circle_Cut(Definition& d, Services& s, const Laser_Data_Type& step, std::string& block) {
+[[gnu::always_inline]] inline void Write_Circle_Cut(Definition& d, Services& s, const Laser_Data_Type& step,
+                                                    std::string& block) {
     const int16_t turn = step.Option.Option_Code[0];
     if (turn == 0 || turn == 1) {
         block += Step_Motion_Word(d, step);
@@ -216,8 +219,11 @@ void Write_Circle_Cut(Definition& d, Services& s, const Laser_Data_Type& step, s
 
 // The block of a step drawn from its figure, with the ";" that ends it.
 // False, with the operation reported, for an operation that has no block.
-bool Write_Figure_Words(Definition& d, Services& s, const Laser_Data_Type& step, const NC_Modal_State& state,
-                        const Machine_Start& machine, std::string& block, NC_Writing_Track* track) {
+// In line at each caller, with the writers it calls and the feed they
+// append: the writing of every drawn step comes here.
+[[gnu::always_inline]] inline bool Write_Figure_Words(Definition& d, Services& s, const Laser_Data_Type& step,
+                                                      const NC_Modal_State& state, const Machine_Start& machine,
+                                                      std::string& block, NC_Writing_Track* track) {
     switch (step.Operation) {
         case Op_Straight_Move:
         case Op_Straight_Cut: Write_Straight(d, step, state, machine, block, track); break;
@@ -350,7 +356,9 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     const Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(
         d, s, error, step.Start_mm, block, reading, Block_Read_Errors::Silent, &followed, decoded);
     track.Drawn_Block.clear();
-    if (!error && !read.CodeDirectInput && Bare_Block(block)) [[unlikely]] {
+    // A step kept with no figure (a typed step drawn as read is written
+    // with the motion it was drawn under: see Keep_Drawn_Motion).
+    if (step.Operation == Op_Code_Direct && !error && !read.CodeDirectInput && Bare_Block(block)) [[unlikely]] {
         // A read of the saved program places the block only where the
         // machine is known before it; the step was read with the path it
         // now has (a block whose start the read did not know has none).
