@@ -6,6 +6,7 @@
 // are written the same each time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -286,10 +287,11 @@ INSTANTIATE_TEST_SUITE_P(Settings, Own_Large_Program, ::testing::ValuesIn(Number
 // A line of the start or end text that is no plain comment (a comment
 // behind a number of its own, a comment with words after it, a nested
 // comment, a tape mark with its text, a block with a comment, a block
-// written without its ";") is written at the first save
-// as the step read back of it is written at the next: read and saved, and
-// saved again, the program stays the same, under every set of beam codes
-// and with or without sequence numbers.
+// written without its ";", any of them behind a number) is written at the
+// first save as the step read back of it is written at the next: read and
+// saved, and saved again, the program stays the same, under every set of
+// beam codes and every numbering, at the start, before the end text's M30
+// and after it.
 TEST(Own_Text_Lines, AreWrittenAtTheFirstSaveAsTheyAreAtEverySaveAfter) {
     struct Row {
         const char* Line;
@@ -302,14 +304,25 @@ TEST(Own_Text_Lines, AreWrittenAtTheFirstSaveAsTheyAreAtEverySaveAfter) {
         {"M08;(X)", "M08;(X)"},                    {"(PART 1)", "(PART 1);"},
         {"M08 ;", "M08;"},                         {"N10(PART 1)", "N10(PART 1);"},
         {"N10 (PART 1)", "N10(PART 1);"},
+        // A number a read drops gives way to the builder's numbering; a
+        // tape mark's, a comment's and a skippable line's are kept.
+        {"N10G90", "G90;"},                        {"N10(PART (NESTED) 1)", "(PART (NESTED)1);"},
+        {"N10G90(MODE)", "G90(MODE);"},            {"N10(PART 1)M08", "(PART 1)M08;"},
+        {"n 0010 G90 ;(X)", "G90;(X)"},            {"N10M08", "M08;"},
+        {"N10%(TAPE 1)", "N10%(TAPE 1);"},         {"N10%", "N10%;"},
+        {"N10/G90", "N10/G90;"},                   {"N10/(PART 1)", "N10/(PART 1);"},
     };
+    enum class Place { Start, Before_M30, After_M30 };
     enum class Codes { Calls, M_Words, Torch_Words };
     for (const Codes codes : {Codes::Calls, Codes::M_Words, Codes::Torch_Words}) {
-        for (const bool numbered : {false, true}) {
+        for (const Numbering& numbering : Numberings) {
             for (const Row& row : rows) {
-                for (const bool at_start : {true, false}) {
-                    SCOPED_TRACE(std::string(row.Line) + (at_start ? " in the start text" : " in the end text") +
-                                 (numbered ? ", numbered" : "") + ", codes " + std::to_string(static_cast<int>(codes)));
+                for (const Place place : {Place::Start, Place::Before_M30, Place::After_M30}) {
+                    SCOPED_TRACE(std::string(row.Line) +
+                                 (place == Place::Start        ? " in the start text"
+                                  : place == Place::Before_M30 ? " in the end text before M30"
+                                                               : " in the end text") +
+                                 ", " + numbering.name + ", codes " + std::to_string(static_cast<int>(codes)));
                     NC_Env env;
                     Definition& d = env.d();
                     if (codes != Codes::Calls) {
@@ -318,20 +331,52 @@ TEST(Own_Text_Lines, AreWrittenAtTheFirstSaveAsTheyAreAtEverySaveAfter) {
                         d.UseGCordAndSubProgramNoWithBeamOnOff = false;
                     }
                     Set_NCCode_of_BeamONOFF(d, env.S);
-                    d.WriteSequenceNo = numbered;
+                    d.WriteSequenceNo = numbering.numbered;
+                    d.AddSequenceNoToReferenceBlock = numbering.references_numbered;
+                    d.AddSequenceNoToBlockDelete = numbering.skipped_numbered;
                     testing::Generate_Job(d, env.S, 5, 7);
                     d.Process_Start_Write_at_nc = d.Process_End_Write_at_nc = true;
-                    d.Process_Start = at_start ? row.Line : "G90;";
-                    d.Process_End = at_start ? "M30;" : row.Line;
+                    d.Process_Start = place == Place::Start ? row.Line : "G90;";
+                    d.Process_End = place == Place::Start        ? "M30;"
+                                    : place == Place::Before_M30 ? std::string(row.Line) + "\r\nM30;"
+                                                                 : std::string("M30;\r\n") + row.Line;
                     const NC_Program first = Build_NC_Program(d, env.S);
+                    ASSERT_TRUE(first.Text.find("\r\n\r\n") == std::string::npos) << first.Text;
                     ASSERT_TRUE(first.Converted);
-                    if (!numbered) {
-                        const std::string line = "\r\n" + std::string(row.Written);
-                        EXPECT_TRUE(at_start ? first.Text.rfind(std::string(row.Written) + "\r\n", 0) == 0
-                                             : first.Text.size() >= line.size() &&
-                                                   first.Text.compare(first.Text.size() - line.size(), line.size(),
-                                                                      line) == 0)
-                            << first.Text;
+                    const std::vector<std::string> lines = testing::Program_Lines(first.Text);
+                    ASSERT_GE(lines.size(), 2u);
+                    const std::string& line = place == Place::Start        ? lines.front()
+                                              : place == Place::Before_M30 ? lines[lines.size() - 2]
+                                                                           : lines.back();
+                    // No line takes a number before one of its own.
+                    for (const std::string& each : lines) {
+                        const std::string_view digits = Leading_Sequence_Digits(d, each);
+                        if (digits.empty()) continue;
+                        const std::string_view rest = std::string_view(each).substr(
+                            static_cast<std::size_t>(digits.data() + digits.size() - each.data()));
+                        EXPECT_TRUE(Leading_Sequence_Digits(d, rest).empty()) << each;
+                    }
+                    if (!numbering.numbered) {
+                        EXPECT_EQ(line, row.Written) << first.Text;
+                    } else {
+                        // Numbered, the line is the one written unnumbered,
+                        // its own number kept where the builder never numbers
+                        // such a line (a tape mark's is always its own), or
+                        // behind the counter's number in place of its own.
+                        const std::string_view own = Leading_Sequence_Digits(d, row.Written);
+                        const std::string_view after_own = std::string_view(row.Written).substr(
+                            own.empty() ? 0 : static_cast<std::size_t>(own.data() + own.size() - row.Written));
+                        if (!own.empty() &&
+                            (after_own.starts_with('%') || !Numbers_Line_Beginning(d, after_own.substr(0, 1)))) {
+                            EXPECT_EQ(line, row.Written) << first.Text;
+                        } else {
+                            const std::string_view digits = Leading_Sequence_Digits(d, line);
+                            const std::string_view body =
+                                digits.empty() ? std::string_view(line)
+                                               : std::string_view(line).substr(static_cast<std::size_t>(
+                                                     digits.data() + digits.size() - line.data()));
+                            EXPECT_EQ(body, own.empty() ? std::string_view(row.Written) : after_own) << first.Text;
+                        }
                     }
                     std::string saved = first.Text;
                     for (int again = 0; again < 2; ++again) {
@@ -431,6 +476,92 @@ TEST(Own_Text_Line_Number, IsKeptWhereTheBuilderNeverNumbersSuchALine) {
                 saved = next;
             }
             EXPECT_TRUE(env.Messages.Shown.empty());
+        }
+    }
+}
+
+// A number leading a line of the start or end text stays on it where a
+// read keeps it (a jump names it, it is a tape mark's, or the builder never
+// numbers such a line) and the counter gives it no other line; elsewhere
+// the builder's numbering takes its place. No line gets two numbers, and
+// read and saved, and saved again, the program stays the same.
+TEST(Own_Text_Line_Number, OfAStartOrEndTextLineIsKeptWhereAReadKeepsIt) {
+    struct Row {
+        const char* Start;
+        const char* End;
+        const char* Line;  // the line whose number is looked at
+        // Whether it keeps its number under each numbering (see Numberings).
+        bool Kept[4];
+    };
+    const Row rows[] = {
+        {"G90;\r\nGOTO2;\r\nN2M08;", "M30;", "N2M08;", {true, true, true, true}},
+        {"G90;", "GOTO0002;\r\nN0002M09;\r\nM30;", "N0002M09;", {true, true, true, true}},
+        {"G90;\r\nN0002%;", "M30;", "N0002%;", {true, true, true, true}},
+        {"G90;", "M30;\r\nN2%(TAPE 1)", "N2%(TAPE 1);", {true, true, true, true}},
+        {"G90;\r\nN2(PART 1);", "M30;", "N2(PART 1);", {true, true, true, false}},
+        {"G90;", "M30;\r\nN2/M08;", "N2/M08;", {true, true, false, false}},
+        {"G90;\r\nN2G91;", "M30;", "N2G91;", {false, false, false, false}},
+        {"G90;", "N2(PART (NESTED) 1)\r\nM30;", "N2(PART (NESTED)1);", {false, false, false, false}},
+    };
+    for (const testing::Beam_Codes codes : testing::All_Beam_Codes) {
+        for (const Row& row : rows) {
+            for (std::size_t n = 0; n < std::size(Numberings); ++n) {
+                const Numbering& numbering = Numberings[n];
+                SCOPED_TRACE(std::string(row.Line) + ", " + numbering.name + ", " + testing::Beam_Codes_Name(codes));
+                NC_Env env;
+                Definition& d = env.d();
+                testing::Use_Beam_Codes(d, env.S, codes);
+                d.WriteSequenceNo = numbering.numbered;
+                d.AddSequenceNoToReferenceBlock = numbering.references_numbered;
+                d.AddSequenceNoToBlockDelete = numbering.skipped_numbered;
+                testing::Generate_Job(d, env.S, 5, 7);
+                d.Process_Start_Write_at_nc = d.Process_End_Write_at_nc = true;
+                d.Process_Start = row.Start;
+                d.Process_End = row.End;
+                const NC_Program first = Build_NC_Program(d, env.S);
+                ASSERT_TRUE(first.Converted);
+                const std::vector<std::string> lines = testing::Program_Lines(first.Text);
+                const std::string_view own = Leading_Sequence_Digits(d, row.Line);
+                const std::string body(std::string_view(row.Line).substr(
+                    static_cast<std::size_t>(own.data() + own.size() - row.Line)));
+                std::size_t at = lines.size();
+                for (std::size_t k = 0; k < lines.size(); ++k)
+                    if (lines[k].ends_with(body)) at = k;
+                ASSERT_LT(at, lines.size()) << first.Text;
+                if (row.Kept[n]) {
+                    EXPECT_EQ(lines[at], row.Line) << first.Text;
+                } else {
+                    // The line as the builder numbers such a line: behind the
+                    // counter's number, or none.
+                    const std::string_view digits = Leading_Sequence_Digits(d, lines[at]);
+                    EXPECT_EQ(!digits.empty(), Numbers_Line_Beginning(d, std::string_view(body).substr(0, 1)));
+                    EXPECT_EQ(lines[at].size() - body.size(),
+                              digits.empty() ? 0 : static_cast<std::size_t>(digits.data() + digits.size() -
+                                                                            lines[at].data()))
+                        << first.Text;
+                }
+                // One number a line, and none given twice.
+                std::vector<std::string> numbers;
+                for (const std::string& line : lines) {
+                    const std::string_view digits = Leading_Sequence_Digits(d, line);
+                    if (digits.empty()) continue;
+                    const std::string_view rest = std::string_view(line).substr(
+                        static_cast<std::size_t>(digits.data() + digits.size() - line.data()));
+                    EXPECT_TRUE(Leading_Sequence_Digits(d, rest).empty()) << line;
+                    numbers.emplace_back(Significant_Digits(digits));
+                }
+                std::sort(numbers.begin(), numbers.end());
+                EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end()) << first.Text;
+                std::string saved = first.Text;
+                for (int again = 0; again < 2; ++again) {
+                    const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, saved);
+                    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+                    const std::string next = env.Save_Job(read.Records);
+                    EXPECT_EQ(next, saved) << "save " << again + 2;
+                    saved = next;
+                }
+                EXPECT_TRUE(env.Messages.Shown.empty());
+            }
         }
     }
 }

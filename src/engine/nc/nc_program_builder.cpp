@@ -98,6 +98,7 @@ public:
     // line names no jump: the entries are followed in the order the lines
     // are written, the job's first `head` steps before the start text.
     void Reserve_Own_Numbers(int16_t head, const Jump_Targets& jumps) {
+        jumps_ = &jumps;
         if (!d_.WriteSequenceNo) return;
         bool entry = false;
         Reserve_Steps(1, head, entry);
@@ -146,21 +147,37 @@ public:
             Line(first_character, typed_, true, false);
             return;
         }
+        // Any other number leading the line is kept where a read keeps it,
+        // and takes none from the counter; where a read drops it, the line
+        // is written as the step read back of it is: numbered as the
+        // builder numbers its text, or not at all. A line never gets two
+        // numbers, and read and saved it is written the same.
+        bool own_number = data, dropped = false;
+        if (!data) {
+            if (const std::optional<std::string_view> rest = Text_After_Dropped_Number(content)) {
+                content = *rest;
+                first_character = First_Non_Blank(content);
+                dropped = true;
+            } else {
+                own_number = !Leading_Sequence_Digits(d_, content).empty();
+            }
+        }
         if (const std::optional<std::size_t> text_at = Reference_Text_Start(d_, content)) {
             std::string_view text = content.substr(*text_at);
             while (!text.empty() && Is_Passed_Over(text.back())) text.remove_suffix(1);
             std::string line(content.substr(0, *text_at));
             Append_Reference_Text_Block(d_, text, line);
-            Line(first_character, line, data, false);
+            Line(first_character, line, own_number, false);
             return;
         }
-        if (Tape_Line_Of(content) == Tape_Line::Fillers ||
-            std::all_of(content.begin(), content.end(), [](char c) { return Is_Passed_Over(c); })) {
-            Line(first_character, content, data, false);
+        // A number alone is an empty block to a read, not a blank line.
+        if (!dropped && (Tape_Line_Of(content) == Tape_Line::Fillers ||
+                         std::all_of(content.begin(), content.end(), [](char c) { return Is_Passed_Over(c); }))) {
+            Line(first_character, content, own_number, false);
             return;
         }
         Typed_Code_Block(d_, content, typed_);
-        Line(first_character, typed_, data, false);
+        Line(first_character, typed_, own_number, false);
     }
     // A line of the beam code in force; none stands in a parameter entry
     // but where the job puts a step of its own there.
@@ -176,9 +193,27 @@ private:
         while (PullOut_TopOneLine(lines, line)) {
             const bool data = entry;
             entry = In_Parameter_Entry_After_Line(d_, line, entry);
-            if (!data && Holds_Own_Text_Line_Number(d_, line))
-                reserved_.emplace_back(Significant_Digits(Leading_Sequence_Digits(d_, line)));
+            if (!data && !Text_After_Dropped_Number(line)) {
+                const std::string_view digits = Leading_Sequence_Digits(d_, line);
+                if (!digits.empty()) reserved_.emplace_back(Significant_Digits(digits));
+            }
         }
+    }
+    // The text after the sequence number leading a line of the start or
+    // end text, where a read drops that number as it drops every block's.
+    // None where no number leads the line, or where a read keeps it: a
+    // comment or skippable line's own (see Holds_Own_Text_Line_Number), a
+    // number some jump may name (see Keep_Jump_Target_Number), and a tape
+    // mark's.
+    std::optional<std::string_view> Text_After_Dropped_Number(std::string_view line) const {
+        const std::string_view digits = Leading_Sequence_Digits(d_, line);
+        if (digits.empty() || Holds_Own_Text_Line_Number(d_, line)) return std::nullopt;
+        if (jumps_ && (jumps_->Any_Number || Is_Jump_Target(d_, *jumps_, Normalized_Block(line).View())))
+            return std::nullopt;
+        const std::string_view rest =
+            line.substr(static_cast<std::size_t>(digits.data() + digits.size() - line.data()));
+        if (Tape_Line_Of(rest) == Tape_Line::Mark) return std::nullopt;
+        return rest;
     }
     void Reserve_Steps(int16_t first, int16_t last, bool& entry) {
         for (int16_t i = first; i <= last; ++i) {
@@ -210,6 +245,7 @@ private:
     std::string& text_;
     int counter_ = 0;
     std::vector<std::string> reserved_;
+    const Jump_Targets* jumps_ = nullptr;  // those the job's lines name
     std::string typed_;  // a text line's block, kept for its room
 };
 
