@@ -282,13 +282,14 @@ public:
             const bool in_parameter_entry = state_.Parameter_Entry;
             const std::size_t k = job_.Line_Of_Step(i);
             machine_.From_Course = course_ != nullptr;
-            const Course_Modes after_call = course_ ? course_->Modes_After_Call(k)
-                                                    : Course_Modes{Course_Motion_Unknown, Course_Motion_Unchanged,
-                                                                   Course_Motion_Unchanged};
-            machine_.Call_Motion = after_call.Motion;
-            machine_.Call_Absolute = after_call.Absolute;
-            machine_.Call_Inch = after_call.Inch;
-            machine_.Calls_Held_Body = course_ && course_->Calls_Held_Body(k);
+            // What the body the line calls leaves: a line that calls none
+            // the program holds leaves the machine's defaults, which most
+            // lines find there already.
+            const bool calls_held_body = course_ && course_->Calls_Held_Body(k);
+            if (calls_held_body || machine_.Calls_Held_Body) [[unlikely]] {
+                machine_.Call_Modes = calls_held_body ? course_->Modes_After_Call(k) : NC_Writing_Track{}.Call_Modes;
+                machine_.Calls_Held_Body = calls_held_body;
+            }
             machine_.Decoded = job_.Lines.Words_Of(k);
             // A body's M99 P comes back here with the motion it left, not
             // that of the block written before: a block naming none of its
