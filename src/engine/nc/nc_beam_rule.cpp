@@ -639,7 +639,7 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
                                 nullptr);
     // Most blocks neither move after their ";" nor end the program: asked
     // at once.
-    if ((facts.Tail | static_cast<uint8_t>(facts.End)) != 0) [[unlikely]] {
+    if (facts.Tail_Or_End()) [[unlikely]] {
         if (facts.Tail != 0) Switch_Beam_After_Semicolon(d, facts, need, truth, setting, block, run, scratch);
         // After a block that ends the program no path goes on to the next
         // line but where the end is a jump taken on a condition; after one

@@ -24,7 +24,9 @@
 // file; what every path brings comes to it as values (see NC_Course).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -247,6 +249,13 @@ struct Block_Beam_Facts {
     bool Tail_Lights() const { return (Tail & Tail_Lights_Bit) != 0; }
     bool Tail_Darkens() const { return (Tail & Tail_Darkens_Bit) != 0; }
     bool Tail_Written() const { return (Tail & Tail_Written_Bit) != 0; }
+    // Whether the block moves after its ";" or ends the program: the two
+    // bytes side by side, read as one.
+    bool Tail_Or_End() const {
+        uint16_t both;
+        std::memcpy(&both, &End, sizeof both);
+        return both != 0;
+    }
     // A feed drawn as a move: a reader reads it back so only where a code
     // written before it says the beam is off.
     bool Feed_As_Move = false;
@@ -255,6 +264,8 @@ struct Block_Beam_Facts {
     bool Beam_Unknown_After = false;
     bool Calls = false;
 };
+static_assert(offsetof(Block_Beam_Facts, Tail) == offsetof(Block_Beam_Facts, End) + 1 &&
+              static_cast<uint8_t>(Program_End_Kind::None) == 0);
 
 // The facts of a step's block, written as `block`; `progress` is how far
 // the program has run before it, and becomes how far it has run after it.

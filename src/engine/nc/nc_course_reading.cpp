@@ -59,7 +59,7 @@ Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& star
                                                                errors_, &track_, decoded);
     if (skippable) [[unlikely]]
         Follow_Skipped_Words(start_work, block);
-    Note_Motion_After();
+    read_apart_ = false;
     return read;
 }
 
@@ -108,7 +108,8 @@ Laser_Data_Type Course_Reading::Read_Apart(const Coordinates_Type& start_work, s
     Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, modal_,
                                                                errors_, &track_, decoded);
     const bool entry = modal_.Parameter_Entry;
-    Note_Motion_After();
+    apart_operation_ = Operation_Of(modal_.Agroup_Gcode);
+    read_apart_ = true;
     modal_ = modal;
     modal_.Parameter_Entry = entry;
     // What the line does, as far as the beam goes, is told of it all the
@@ -124,12 +125,13 @@ Laser_Data_Type Course_Reading::Read_Apart(const Coordinates_Type& start_work, s
 bool Course_Reading::Feed_In_Force() const { return Is_Feed_Word(d_, modal_.Agroup_Gcode); }
 
 // Most lines leave the motion word the line before left, the table's own:
-// its operation is looked up only where the word changes.
-void Course_Reading::Note_Motion_After() {
+// its operation is looked up again only where the word changes.
+int16_t Course_Reading::Motion_Operation_In_Force() const {
+    if (read_apart_) return apart_operation_;
     const std::string& now = modal_.Agroup_Gcode;
-    if (motion_operation_ >= 0 && Same_Word(now, Motion_Code_Word(d_, motion_operation_))) [[likely]]
-        return;
-    motion_operation_ = Operation_Of(now);
+    if (motion_operation_ < 0 || !Same_Word(now, Motion_Code_Word(d_, motion_operation_))) [[unlikely]]
+        motion_operation_ = Operation_Of(now);
+    return motion_operation_;
 }
 
 int16_t Course_Reading::Operation_Of(std::string_view motion) const {

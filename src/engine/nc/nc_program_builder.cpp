@@ -270,6 +270,7 @@ public:
         : d_(d), s_(s), job_(job), course_(course), called_end_(called_end) {
         ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, 0, state_);
         before_called_ = called_end > 0 ? state_ : NC_Modal_State{};
+        machine_.From_Course = course_ != nullptr;
     }
     NC_Modal_State& State() { return state_; }
 
@@ -281,7 +282,6 @@ public:
             // its lines take no number, and no beam code goes among them.
             const bool in_parameter_entry = state_.Parameter_Entry;
             const std::size_t k = job_.Line_Of_Step(i);
-            machine_.From_Course = course_ != nullptr;
             // What the body the line calls leaves: a line that calls none
             // the program holds leaves the machine's defaults, which most
             // lines find there already.
@@ -312,6 +312,7 @@ public:
                 // machine as they were before them.
                 state_ = before_called_;
                 machine_ = NC_Writing_Track{};
+                machine_.From_Course = course_ != nullptr;
             }
             if (i == job_.Head) start_text();
         }

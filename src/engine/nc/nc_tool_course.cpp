@@ -63,7 +63,7 @@ void Tool_Course::Follow_To(int16_t last) {
     // The start text stands after the job's first steps: a point after them
     // is after it too.
     if (followed_ == head_ && end >= head_) Follow_Start_Text();
-    if (!job_ && !typed_ && plain_ && !read_every_block_ && followed_ >= head_) Pass_Over_To(end);
+    if (!job_ && !typed_ && plain_ && followed_ >= head_) Pass_Over_To(end);
     while (followed_ < end) {
         ++followed_;
         Follow(followed_);
@@ -90,7 +90,7 @@ void Tool_Course::Pass_Over_To(int end) {
             if (lit_by_cut_) break;
             continue;
         }
-        drawn_pending_ = true;
+        drawn_pending_ |= Drawn_Pending;
         beam_lost_ = knowledge_.Beam_Lost = false;
         knowledge_.Moved = true;
         if (step.Operation != Op_Circle_Cut) {
@@ -154,13 +154,14 @@ bool Tool_Course::Passed_Over(const Laser_Data_Type& step) {
         knowledge_.Moved = false;
         return true;
     }
-    if (step.CodeDirectInput || !plain_ || read_every_block_) return false;
+    if (step.CodeDirectInput || !plain_) return false;
     if (step.Operation != Op_Circle_Cut) motion_step_ = &step;
     // A step of the editor's own that is no rapid is a drawn cut.
     // Once lit, it stays so until a code of the program's own tells the beam.
     if (!lit_by_cut_) lit_by_cut_ = step.Operation > Op_Straight_Move && step.Operation <= Op_Circle_Cut;
-    next_truth_ = 0;
-    drawn_pending_ = true;
+    // What the course brought the line after the last one read no longer
+    // holds: forgotten where the run is settled (see Settle_Drawn).
+    drawn_pending_ = Drawn_Pending | Truth_Passed;
     beam_lost_ = knowledge_.Beam_Lost = false;
     knowledge_.Moved = true;
     return true;
@@ -168,7 +169,8 @@ bool Tool_Course::Passed_Over(const Laser_Data_Type& step) {
 
 void Tool_Course::Settle_Drawn() {
     if (!drawn_pending_) return;
-    drawn_pending_ = false;
+    if (drawn_pending_ & Truth_Passed) next_truth_ = 0;
+    drawn_pending_ = 0;
     NC_Modal_State& state = reading_.Modal();
     if (motion_step_) {
         const std::string& motion = Step_Motion_Word(d_, *motion_step_);
@@ -309,7 +311,7 @@ void Tool_Course::Note(bool known_before, int16_t i) {
     // is the one an edit there must be told of.
     if (known && !state.Frame_Known && frame_lost_) Name_Frame_Loss();
     const bool opening = !reading_.Track().Progress.Begun;
-    plain_ = known && state.Frame_Known && !state.Parameter_Entry && !opening;
+    plain_ = known && state.Frame_Known && !state.Parameter_Entry && !opening && !read_every_block_;
 }
 
 // The step `i` read last, and the word the reader names for what it lost

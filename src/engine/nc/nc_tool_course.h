@@ -86,7 +86,10 @@ public:
     // Every step's block is written and read, also where the reader knows
     // the tool in a frame it knows and a step of the editor's own cannot
     // change that: for the tests, which hold the two ways alike.
-    void Read_Every_Block() { read_every_block_ = true; }
+    void Read_Every_Block() {
+        read_every_block_ = true;
+        plain_ = false;
+    }
 
 private:
     void Follow(int16_t i);
@@ -138,11 +141,16 @@ private:
     bool start_text_followed_ = false;
     bool read_every_block_ = false;
     // The reader knows the tool, in a frame it knows, past the program's
-    // opening: a step of the editor's own cannot change that.
+    // opening: a step of the editor's own cannot change that, and is taken
+    // as it stands unless every block is read.
     bool plain_ = false;
     // Steps of the editor's own taken as they stand since the state was
-    // last read, and the last of them that puts its motion word in force.
-    bool drawn_pending_ = false;
+    // last read (Drawn_Pending; with Truth_Passed, one taken alone, after
+    // which what the course brought the line after the last one read no
+    // longer holds), and the last of them that puts its motion word in
+    // force.
+    static constexpr uint8_t Drawn_Pending = 1, Truth_Passed = 2;
+    uint8_t drawn_pending_ = 0;
     const Laser_Data_Type* motion_step_ = nullptr;
 };
 
