@@ -282,20 +282,25 @@ public:
             // its lines take no number, and no beam code goes among them.
             const bool in_parameter_entry = state_.Parameter_Entry;
             const std::size_t k = job_.Line_Of_Step(i);
-            // What the body the line calls leaves: a line that calls none
-            // the program holds leaves the machine's defaults, which most
-            // lines find there already.
-            const bool calls_held_body = course_ && course_->Calls_Held_Body(k);
-            if (calls_held_body || machine_.Calls_Held_Body) [[unlikely]] {
-                machine_.Call_Modes = calls_held_body ? course_->Modes_After_Call(k) : NC_Writing_Track{}.Call_Modes;
-                machine_.Calls_Held_Body = calls_held_body;
+            // Without a course (a program that never leaves the order its
+            // lines stand in) the machine keeps its defaults for all of it.
+            if (course_) {
+                // What the body the line calls leaves: a line that calls
+                // none the program holds leaves the machine's defaults,
+                // which most lines find there already.
+                const bool calls_held_body = course_->Calls_Held_Body(k);
+                if (calls_held_body || machine_.Calls_Held_Body) [[unlikely]] {
+                    machine_.Call_Modes =
+                        calls_held_body ? course_->Modes_After_Call(k) : NC_Writing_Track{}.Call_Modes;
+                    machine_.Calls_Held_Body = calls_held_body;
+                }
+                // A body's M99 P comes back here with the motion it left,
+                // not that of the block written before: a block naming none
+                // of its own moves by it, as the reader read it.
+                if (course_->Returned_To(k)) [[unlikely]]
+                    Take_Returned_Motion(course_->Modes_At(k));
             }
             machine_.Decoded = job_.Lines.Words_Of(k);
-            // A body's M99 P comes back here with the motion it left, not
-            // that of the block written before: a block naming none of its
-            // own moves by it, as the reader read it.
-            if (course_ && course_->Returned_To(k)) [[unlikely]]
-                Take_Returned_Motion(course_->Modes_At(k));
             if (!Convert_for_Laser_Data_into_A_GCode(d_, s_, i, block_, state_, &machine_)) {
                 failed_step = i;
                 return false;

@@ -90,7 +90,7 @@ void Tool_Course::Pass_Over_To(int end) {
             if (lit_by_cut_) break;
             continue;
         }
-        drawn_pending_ |= Drawn_Pending;
+        drawn_pending_ = true;
         beam_lost_ = knowledge_.Beam_Lost = false;
         knowledge_.Moved = true;
         if (step.Operation != Op_Circle_Cut) {
@@ -111,7 +111,7 @@ void Tool_Course::Follow(int16_t i) {
     }
     std::string block;
     Text_Step_Block(d_, step, block);
-    Read_Line(i, block, step.Start_mm);
+    Read_Line(i, step, block);
 }
 
 // The start text sets the machine up for the job, which is drawn from the
@@ -161,7 +161,7 @@ bool Tool_Course::Passed_Over(const Laser_Data_Type& step) {
     if (!lit_by_cut_) lit_by_cut_ = step.Operation > Op_Straight_Move && step.Operation <= Op_Circle_Cut;
     // What the course brought the line after the last one read no longer
     // holds: forgotten where the run is settled (see Settle_Drawn).
-    drawn_pending_ = Drawn_Pending | Truth_Passed;
+    drawn_pending_ = true;
     beam_lost_ = knowledge_.Beam_Lost = false;
     knowledge_.Moved = true;
     return true;
@@ -169,8 +169,11 @@ bool Tool_Course::Passed_Over(const Laser_Data_Type& step) {
 
 void Tool_Course::Settle_Drawn() {
     if (!drawn_pending_) return;
-    if (drawn_pending_ & Truth_Passed) next_truth_ = 0;
-    drawn_pending_ = 0;
+    drawn_pending_ = false;
+    // After a step of the editor's own, what the course brought the line
+    // after the last one read no longer holds. (Where steps are passed over
+    // in a run, the job has no course, and the course brought nothing.)
+    next_truth_ = 0;
     NC_Modal_State& state = reading_.Modal();
     if (motion_step_) {
         const std::string& motion = Step_Motion_Word(d_, *motion_step_);
@@ -202,33 +205,32 @@ void Tool_Course::Follow_Drawn(int16_t i) {
         const bool known = state.Knows_Tool();
         state.Position_Known = false;
         beam_lost_ = false;
-        Note_Lit(i);
+        Note_Lit(i, step);
         Note(known, i);
         return;
     }
-    Read_Line(i, block, step.Start_mm);
+    Read_Line(i, step, block);
 }
 
 // One line read as the program's reader reads it.
-void Tool_Course::Read_Line(int16_t i, std::string_view block, const Coordinates_Type& at) {
+void Tool_Course::Read_Line(int16_t i, const Laser_Data_Type& step, std::string_view block) {
     Settle_Drawn();
     const bool known = reading_.Modal().Knows_Tool();
     bool error = false;
-    reading_.Read(job_ ? job_->Line_Of_Step(i) : 0, at, block, error);
+    reading_.Read(job_ ? job_->Line_Of_Step(i) : 0, step.Start_mm, block, error);
     // A block the reader cannot read at all places nothing after it.
     if (error) reading_.Modal().Position_Known = false;
     Note_Beam(i);
-    Note_Lit(i);
+    Note_Lit(i, step);
     Note(known, i);
 }
 
-// Whether the beam is on after the step `i` followed last (none: a step
-// of the editor's own taken as it stands) for the rule that a drawn cut
-// lights it, or as the program's codes tell it.
-void Tool_Course::Note_Lit(int16_t i) {
+// Whether the beam is on after the step `i` followed last (`step`; none: a
+// step of the editor's own taken as it stands) for the rule that a drawn
+// cut lights it, or as the program's codes tell it.
+void Tool_Course::Note_Lit(int16_t i, const Laser_Data_Type& step) {
     next_truth_ = 0;
     if (i <= 0) return;
-    const Laser_Data_Type& step = view_.Step(i);
     if (!step.CodeDirectInput) {
         if (Draws_A_Cut(step)) lit_by_cut_ = true;
         return;

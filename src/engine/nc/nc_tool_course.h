@@ -98,7 +98,8 @@ private:
     void Follow_Drawn(int16_t i);
     bool Passed_Over(const Laser_Data_Type& step);
     void Settle_Drawn();
-    void Read_Line(int16_t i, std::string_view block, const Coordinates_Type& at);
+    // Step i (`step`) read from `block`, from where the step starts.
+    void Read_Line(int16_t i, const Laser_Data_Type& step, std::string_view block);
     // Notes what the reader knows after a line or step: where it lost the
     // tool, and whether the steps of the editor's own after it may be taken
     // as they stand.
@@ -109,7 +110,7 @@ private:
     void Name_Frame_Loss();
     void Note_Frame(bool known, int16_t i);
     void Note_Beam(int16_t i);
-    void Note_Lit(int16_t i);
+    void Note_Lit(int16_t i, const Laser_Data_Type& step);
 
     Definition& d_;
     Services& s_;
@@ -145,12 +146,8 @@ private:
     // as it stands unless every block is read.
     bool plain_ = false;
     // Steps of the editor's own taken as they stand since the state was
-    // last read (Drawn_Pending; with Truth_Passed, one taken alone, after
-    // which what the course brought the line after the last one read no
-    // longer holds), and the last of them that puts its motion word in
-    // force.
-    static constexpr uint8_t Drawn_Pending = 1, Truth_Passed = 2;
-    uint8_t drawn_pending_ = 0;
+    // last read, and the last of them that puts its motion word in force.
+    bool drawn_pending_ = false;
     const Laser_Data_Type* motion_step_ = nullptr;
 };
 
