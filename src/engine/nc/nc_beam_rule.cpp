@@ -637,12 +637,16 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     else if (facts.Codes.Found) run.Beam_At_Block = facts.Codes.On ? Beam_Bit::On : Beam_Bit::Off;
     run.Beam = Beam_After_Block(facts, need, written.Switched, straight | (setting.From_Course ? setting.Landing : 0),
                                 nullptr);
-    if (facts.Tail != 0) [[unlikely]]
-        Switch_Beam_After_Semicolon(d, facts, need, truth, setting, block, run, scratch);
-    // After a block that ends the program no path goes on to the next line
-    // but where the end is a jump taken on a condition; after one that
-    // ends it only by words after its ";", a control that reads on does.
-    if (facts.End == Program_End_Kind::Ends && !(setting.Line && setting.Line->Run_Goes_On)) run.Beam = 0;
+    // Most blocks neither move after their ";" nor end the program: asked
+    // at once.
+    if (facts.Tail_Or_End()) [[unlikely]] {
+        if (facts.Tail != 0) Switch_Beam_After_Semicolon(d, facts, need, truth, setting, block, run, scratch);
+        // After a block that ends the program no path goes on to the next
+        // line but where the end is a jump taken on a condition; after one
+        // that ends it only by words after its ";", a control that reads on
+        // does.
+        if (facts.End == Program_End_Kind::Ends && !(setting.Line && setting.Line->Run_Goes_On)) run.Beam = 0;
+    }
     run.Ends_After_Line = facts.End == Program_End_Kind::Ends_After_Its_Block;
     return written.Line ? written.Line : kept;
 }

@@ -24,7 +24,9 @@
 // file; what every path brings comes to it as values (see NC_Course).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -233,6 +235,27 @@ struct Block_Beam_Facts {
     // call alone makes none).
     bool Moves_Itself = false;
     Program_End_Kind End = Program_End_Kind::None;
+    // Where ';' ends the block, the blocks after it run, each a move with
+    // the editor's beam where no code of the program tells it: what the
+    // last of them that needs one needs (Any where none moves so, or where
+    // the block's tail leaves the beam unknown), whether one of them needs
+    // the beam lit, one dark; and whether they hold, as read, the codes the
+    // builder writes there, which switch the beam as Beam_After_Tail tells.
+    // One byte, beside End: a step's facts are many, and few blocks move
+    // after a ";" or end the program, which the builder asks at once.
+    uint8_t Tail = 0;
+    static constexpr uint8_t Tail_Lights_Bit = 4, Tail_Darkens_Bit = 8, Tail_Written_Bit = 16;
+    Beam_Need Tail_Last() const { return static_cast<Beam_Need>(Tail & 3u); }
+    bool Tail_Lights() const { return (Tail & Tail_Lights_Bit) != 0; }
+    bool Tail_Darkens() const { return (Tail & Tail_Darkens_Bit) != 0; }
+    bool Tail_Written() const { return (Tail & Tail_Written_Bit) != 0; }
+    // Whether the block moves after its ";" or ends the program: the two
+    // bytes side by side, read as one.
+    bool Tail_Or_End() const {
+        uint16_t both;
+        std::memcpy(&both, &End, sizeof both);
+        return both != 0;
+    }
     // A feed drawn as a move: a reader reads it back so only where a code
     // written before it says the beam is off.
     bool Feed_As_Move = false;
@@ -240,20 +263,9 @@ struct Block_Beam_Facts {
     // hold, a modal call's move, a call or a code after its ";".
     bool Beam_Unknown_After = false;
     bool Calls = false;
-    // Where ';' ends the block, the blocks after it run, each a move with
-    // the editor's beam where no code of the program tells it: what the
-    // last of them that needs one needs (Any where none moves so, or where
-    // the block's tail leaves the beam unknown), whether one of them needs
-    // the beam lit, one dark; and whether they hold, as read, the codes the
-    // builder writes there, which switch the beam as Beam_After_Tail tells.
-    // One byte: a step's facts are many, and few blocks move after a ";".
-    uint8_t Tail = 0;
-    static constexpr uint8_t Tail_Lights_Bit = 4, Tail_Darkens_Bit = 8, Tail_Written_Bit = 16;
-    Beam_Need Tail_Last() const { return static_cast<Beam_Need>(Tail & 3u); }
-    bool Tail_Lights() const { return (Tail & Tail_Lights_Bit) != 0; }
-    bool Tail_Darkens() const { return (Tail & Tail_Darkens_Bit) != 0; }
-    bool Tail_Written() const { return (Tail & Tail_Written_Bit) != 0; }
 };
+static_assert(offsetof(Block_Beam_Facts, Tail) == offsetof(Block_Beam_Facts, End) + 1 &&
+              static_cast<uint8_t>(Program_End_Kind::None) == 0);
 
 // The facts of a step's block, written as `block`; `progress` is how far
 // the program has run before it, and becomes how far it has run after it.

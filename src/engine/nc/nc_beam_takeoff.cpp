@@ -93,6 +93,7 @@ struct Beam_Code_Takeoff::Judge {
         line_code.assign(n, nullptr);
         Program_Progress progress;
         uint8_t tails = 0;
+        const bool tail_codes = lines.Has_Tail_Codes();
         for (std::size_t k = 0; k < n; ++k) {
             const Laser_Data_Type& step = t.steps_[k];
             // The reading told what each typed block does, and its line
@@ -104,8 +105,8 @@ struct Beam_Code_Takeoff::Judge {
                 Leading_Sequence_Digits(d, step.CodeDirectStrings).empty())
                 line_code[k] = Beam_Code_Alone(d, Without_End_Mark(step.CodeDirectStrings));
             // Codes after a ";" leave the beam unknown, as read.
-            if (facts[k].Beam_Unknown_After && k < lines.Size() && lines[k].Tail_Codes && step.CodeDirectInput &&
-                !step.ReferenceDirectInput) [[unlikely]]
+            if (tail_codes && facts[k].Beam_Unknown_After && k < lines.Size() && lines[k].Tail_Codes &&
+                step.CodeDirectInput && !step.ReferenceDirectInput) [[unlikely]]
                 Tail_Candidate(k, progress);
             tails |= facts[k].Tail;
         }

@@ -227,9 +227,9 @@ void Give_Truth(Truth_Set truth, bool own_beam, NC_Modal_State& state) {
     // The distance mode and the units the body leaves: the blocks after the
     // call are read in them, as the machine runs them.
     if (track && track->From_Course && !past_end)
-        Take_Course_Modes({Course_Motion_Unchanged, track->Call_Absolute, track->Call_Inch}, state);
+        Take_Course_Modes({Course_Motion_Unchanged, track->Call_Modes.Absolute, track->Call_Modes.Inch}, state);
     const int16_t motion_after =
-        track && !w.Tail_Names_Motion && track->From_Course ? track->Call_Motion : Course_Motion_Unknown;
+        track && !w.Tail_Names_Motion && track->From_Course ? track->Call_Modes.Motion : Course_Motion_Unknown;
     if (motion_after == Course_Motion_Unchanged) return;
     if (!past_end) state.Motion_Known = motion_after >= 0;
     if (motion_after >= 0) state.Agroup_Gcode = Motion_Code_Word(d, motion_after);

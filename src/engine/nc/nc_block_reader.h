@@ -120,10 +120,9 @@ struct NC_Reading_Track {
     // tells the next line's.
     bool From_Course = false;
     Truth_Set Truth = 0, Straight_Truth = 0;
-    int16_t Call_Motion = Course_Motion_Unknown;
-    // ... and the distance mode and units it leaves (see Course_Modes).
-    int8_t Call_Absolute = Course_Motion_Unchanged;
-    int8_t Call_Inch = Course_Motion_Unchanged;
+    // ... and the distance mode and units it leaves (see Course_Modes):
+    // one value, set once a line.
+    Course_Modes Call_Modes{Course_Motion_Unknown, Course_Motion_Unchanged, Course_Motion_Unchanged};
 };
 
 // Whether a read draws a block with no beam code of its own that the

@@ -105,9 +105,10 @@ struct Block_Words {
     bool Exact_Stop = false;
     int16_t Compensation = -1;  // the last compensation word (0 to 2), or -1
     int Compensation_Words = 0;
+    // Side by side, as a course line keeps them (see Course_Line::Absolute).
     int8_t Absolute = -1;  // the last G90 (1) or G91 (0), or -1
-    int8_t Arc_Centre_Absolute = -1;  // the last G90.1 (1) or G91.1 (0), or -1
     int8_t Inch = -1;  // the last G20 or G70 (1), G21 or G71 (0), or -1
+    int8_t Arc_Centre_Absolute = -1;  // the last G90.1 (1) or G91.1 (0), or -1
     bool Set_Origin = false, Cancel_Origin = false, Dwell = false, Offset_Data = false, Frame_Shift = false;
     bool Base_Frame_Shift = false;  // a frame word that moves the frame without the G92 offset too
     // A G52 stands in the block; whether the local shift is known to be

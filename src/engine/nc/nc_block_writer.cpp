@@ -343,9 +343,7 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     NC_Modal_State reading = state;
     NC_Reading_Track followed;
     followed.From_Course = track.From_Course;
-    followed.Call_Motion = track.Call_Motion;
-    followed.Call_Absolute = track.Call_Absolute;
-    followed.Call_Inch = track.Call_Inch;
+    followed.Call_Modes = track.Call_Modes;
     followed.Exact_Known = track.Known;
     followed.Exact_X = track.X;
     followed.Exact_Y = track.Y;

@@ -353,6 +353,7 @@ void Course_Lines::Take_Words(Course_Line& line, std::string_view block, const N
     line.Inch = words.Inch;
     if (nc_line.Kind == NC_Line_Tail::Runs) {
         line.Tail_Codes = Beam_Codes_Of_Block(d_, nc_line.Tail).Found;
+        tail_codes_ = tail_codes_ || line.Tail_Codes;
         // Inches, or a G90 or G91, put in force after the ";" run on one
         // control only.
         if ((words.Tail_Foreign_Modes & ~words.Foreign_Modes & Foreign_Inch_Values) != 0)
@@ -516,7 +517,7 @@ void Course_Lines::Read_Again_Apart() {
     programs_.clear();
     subroutines_.clear();
     targets_ = {};
-    own_beam_ = has_edges_ = skipped_lines_ = parameter_entry_ = modal_call_ = inside_ = in_subroutine_ = false;
+    own_beam_ = has_edges_ = skipped_lines_ = tail_codes_ = parameter_entry_ = modal_call_ = inside_ = in_subroutine_ = false;
     progress_ = {};
     begun_at_ = SIZE_MAX;
     lines_.reserve(lines.size());

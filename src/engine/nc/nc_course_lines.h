@@ -203,6 +203,10 @@ public:
     bool Has_Edges() const { return has_edges_; }
     // Whether some line is a "/" line (see Course_Line::Skippable).
     bool Has_Skipped_Lines() const { return skipped_lines_; }
+    // Whether some line holds beam codes after its ";" where words run
+    // (see Course_Line::Tail_Codes): few programs do, and the rest need not
+    // be asked line by line.
+    bool Has_Tail_Codes() const { return tail_codes_; }
 
     // The first line of the body a call enters: the line after its program's
     // number line, the line its number leads, the line after its
@@ -247,6 +251,7 @@ private:
     bool own_beam_ = false;
     bool has_edges_ = false;
     bool skipped_lines_ = false;
+    bool tail_codes_ = false;
     Program_Progress progress_;
     bool parameter_entry_ = false;
     bool modal_call_ = false;

@@ -30,10 +30,7 @@ Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& star
         // known until a word names it.
         if (differing.Absolute != Course_Motion_Unchanged || differing.Inch != Course_Motion_Unchanged) [[unlikely]]
             Take_Course_Modes(differing, modal_);
-        const Course_Modes after_call = course_->Modes_After_Call(k);
-        track_.Call_Motion = after_call.Motion;
-        track_.Call_Absolute = after_call.Absolute;
-        track_.Call_Inch = after_call.Inch;
+        track_.Call_Modes = course_->Modes_After_Call(k);
         // A body's M99 P comes back here from where no drawing names, with
         // the modes the body left, not those of the line before.
         if (course_->Returned_To(k)) {
@@ -62,7 +59,7 @@ Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& star
                                                                errors_, &track_, decoded);
     if (skippable) [[unlikely]]
         Follow_Skipped_Words(start_work, block);
-    motion_after_ = modal_.Agroup_Gcode;
+    read_apart_ = false;
     return read;
 }
 
@@ -111,7 +108,8 @@ Laser_Data_Type Course_Reading::Read_Apart(const Coordinates_Type& start_work, s
     Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(d_, s_, convert_error_flag, start_work, block, modal_,
                                                                errors_, &track_, decoded);
     const bool entry = modal_.Parameter_Entry;
-    motion_after_ = modal_.Agroup_Gcode;
+    apart_operation_ = Operation_Of(modal_.Agroup_Gcode);
+    read_apart_ = true;
     modal_ = modal;
     modal_.Parameter_Entry = entry;
     // What the line does, as far as the beam goes, is told of it all the
@@ -126,14 +124,24 @@ Laser_Data_Type Course_Reading::Read_Apart(const Coordinates_Type& start_work, s
 
 bool Course_Reading::Feed_In_Force() const { return Is_Feed_Word(d_, modal_.Agroup_Gcode); }
 
+// Most lines leave the motion word the line before left, the table's own:
+// its operation is looked up again only where the word changes.
 int16_t Course_Reading::Motion_Operation_In_Force() const {
+    if (read_apart_) return apart_operation_;
+    const std::string& now = modal_.Agroup_Gcode;
+    if (motion_operation_ < 0 || !Same_Word(now, Motion_Code_Word(d_, motion_operation_))) [[unlikely]]
+        motion_operation_ = Operation_Of(now);
+    return motion_operation_;
+}
+
+int16_t Course_Reading::Operation_Of(std::string_view motion) const {
     // Most often the table's own word, told by its text at once; else by
     // its value (G1 is G01).
     static constexpr int16_t operations[] = {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CW, Op_Arc_CCW};
     for (const int16_t operation : operations)
-        if (Same_Word(motion_after_, Motion_Code_Word(d_, operation))) return operation;
+        if (Same_Word(motion, Motion_Code_Word(d_, operation))) return operation;
     for (const int16_t operation : operations)
-        if (Same_Code_Word(motion_after_, Motion_Code_Word(d_, operation))) return operation;
+        if (Same_Code_Word(motion, Motion_Code_Word(d_, operation))) return operation;
     return -1;
 }
 

@@ -45,12 +45,11 @@ public:
     // What the block read last does, as far as the beam goes; null where its
     // words were not read.
     const Block_Motion* Motion() const { return track_.Motion ? &*track_.Motion : nullptr; }
-    // The program's beam before the block read last, and the motion word
-    // in force after it.
+    // The program's beam before the block read last, and the motion in
+    // force after it, as the operation of the table's motion word (G00 to
+    // G03), or -1 for any other: looked up where asked, from the state the
+    // block left.
     Program_Beam Program() const { return track_.Program; }
-    const std::string& Motion_In_Force() const { return motion_after_; }
-    // ... as the operation of the table's motion word (G00 to G03), or -1
-    // for any other.
     int16_t Motion_Operation_In_Force() const;
     // I and J name the centre itself after the block read last (G90.1).
     bool Arc_Centre_Absolute() const { return modal_.Arc_Centre_Absolute; }
@@ -69,6 +68,7 @@ private:
     Laser_Data_Type Read_Apart(const Coordinates_Type& start_work, std::string_view block,
                                const Decoded_Line* decoded, bool& convert_error_flag);
     void Follow_Skipped_Words(const Coordinates_Type& start_work, std::string_view block);
+    int16_t Operation_Of(std::string_view motion) const;
 
     Definition& d_;
     Services& s_;
@@ -77,9 +77,13 @@ private:
     Block_Read_Errors errors_;
     NC_Modal_State modal_;
     NC_Reading_Track track_;
-    // The motion word in force after the line read last, as that line left
-    // it (a line standing apart changes nothing the reading knows after it).
-    std::string motion_after_;
+    // The operation of the motion word in force asked last (see
+    // Motion_Operation_In_Force): most lines leave the word the line before
+    // left. A line standing apart changes nothing the reading knows after
+    // it, so the operation of the word it left is kept for it.
+    mutable int16_t motion_operation_ = -1;
+    bool read_apart_ = false;
+    int16_t apart_operation_ = -1;
     std::size_t lines_decoded_ = 0;
 };
 

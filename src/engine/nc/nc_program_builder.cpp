@@ -307,6 +307,7 @@ public:
         : d_(d), s_(s), job_(job), course_(course), called_end_(called_end) {
         ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, 0, state_);
         before_called_ = called_end > 0 ? state_ : NC_Modal_State{};
+        machine_.From_Course = course_ != nullptr;
     }
     NC_Modal_State& State() { return state_; }
     // Where the machine stands after the block just written.
@@ -320,20 +321,25 @@ public:
             // its lines take no number, and no beam code goes among them.
             const bool in_parameter_entry = state_.Parameter_Entry;
             const std::size_t k = job_.Line_Of_Step(i);
-            machine_.From_Course = course_ != nullptr;
-            const Course_Modes after_call = course_ ? course_->Modes_After_Call(k)
-                                                    : Course_Modes{Course_Motion_Unknown, Course_Motion_Unchanged,
-                                                                   Course_Motion_Unchanged};
-            machine_.Call_Motion = after_call.Motion;
-            machine_.Call_Absolute = after_call.Absolute;
-            machine_.Call_Inch = after_call.Inch;
-            machine_.Calls_Held_Body = course_ && course_->Calls_Held_Body(k);
+            // Without a course (a program that never leaves the order its
+            // lines stand in) the machine keeps its defaults for all of it.
+            if (course_) {
+                // What the body the line calls leaves: a line that calls
+                // none the program holds leaves the machine's defaults,
+                // which most lines find there already.
+                const bool calls_held_body = course_->Calls_Held_Body(k);
+                if (calls_held_body || machine_.Calls_Held_Body) [[unlikely]] {
+                    machine_.Call_Modes =
+                        calls_held_body ? course_->Modes_After_Call(k) : NC_Writing_Track{}.Call_Modes;
+                    machine_.Calls_Held_Body = calls_held_body;
+                }
+                // A body's M99 P comes back here with the motion it left,
+                // not that of the block written before: a block naming none
+                // of its own moves by it, as the reader read it.
+                if (course_->Returned_To(k)) [[unlikely]]
+                    Take_Returned_Motion(course_->Modes_At(k));
+            }
             machine_.Decoded = job_.Lines.Words_Of(k);
-            // A body's M99 P comes back here with the motion it left, not
-            // that of the block written before: a block naming none of its
-            // own moves by it, as the reader read it.
-            if (course_ && course_->Returned_To(k)) [[unlikely]]
-                Take_Returned_Motion(course_->Modes_At(k));
             if (!Convert_for_Laser_Data_into_A_GCode(d_, s_, i, block_, state_, &machine_)) {
                 failed_step = i;
                 return false;
@@ -350,6 +356,7 @@ public:
                 // machine as they were before them.
                 state_ = before_called_;
                 machine_ = NC_Writing_Track{};
+                machine_.From_Course = course_ != nullptr;
             }
             if (i == job_.Head) start_text();
         }

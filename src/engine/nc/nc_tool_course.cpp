@@ -63,7 +63,7 @@ void Tool_Course::Follow_To(int16_t last) {
     // The start text stands after the job's first steps: a point after them
     // is after it too.
     if (followed_ == head_ && end >= head_) Follow_Start_Text();
-    if (!job_ && !typed_ && plain_ && !read_every_block_ && followed_ >= head_) Pass_Over_To(end);
+    if (!job_ && !typed_ && plain_ && followed_ >= head_) Pass_Over_To(end);
     while (followed_ < end) {
         ++followed_;
         Follow(followed_);
@@ -111,7 +111,7 @@ void Tool_Course::Follow(int16_t i) {
     }
     std::string block;
     Text_Step_Block(d_, step, block);
-    Read_Line(i, block, step.Start_mm);
+    Read_Line(i, step, block);
 }
 
 // The start text sets the machine up for the job, which is drawn from the
@@ -154,12 +154,13 @@ bool Tool_Course::Passed_Over(const Laser_Data_Type& step) {
         knowledge_.Moved = false;
         return true;
     }
-    if (step.CodeDirectInput || !plain_ || read_every_block_) return false;
+    if (step.CodeDirectInput || !plain_) return false;
     if (step.Operation != Op_Circle_Cut) motion_step_ = &step;
     // A step of the editor's own that is no rapid is a drawn cut.
     // Once lit, it stays so until a code of the program's own tells the beam.
     if (!lit_by_cut_) lit_by_cut_ = step.Operation > Op_Straight_Move && step.Operation <= Op_Circle_Cut;
-    next_truth_ = 0;
+    // What the course brought the line after the last one read no longer
+    // holds: forgotten where the run is settled (see Settle_Drawn).
     drawn_pending_ = true;
     beam_lost_ = knowledge_.Beam_Lost = false;
     knowledge_.Moved = true;
@@ -169,6 +170,10 @@ bool Tool_Course::Passed_Over(const Laser_Data_Type& step) {
 void Tool_Course::Settle_Drawn() {
     if (!drawn_pending_) return;
     drawn_pending_ = false;
+    // After a step of the editor's own, what the course brought the line
+    // after the last one read no longer holds. (Where steps are passed over
+    // in a run, the job has no course, and the course brought nothing.)
+    next_truth_ = 0;
     NC_Modal_State& state = reading_.Modal();
     if (motion_step_) {
         const std::string& motion = Step_Motion_Word(d_, *motion_step_);
@@ -200,33 +205,32 @@ void Tool_Course::Follow_Drawn(int16_t i) {
         const bool known = state.Knows_Tool();
         state.Position_Known = false;
         beam_lost_ = false;
-        Note_Lit(i);
+        Note_Lit(i, step);
         Note(known, i);
         return;
     }
-    Read_Line(i, block, step.Start_mm);
+    Read_Line(i, step, block);
 }
 
 // One line read as the program's reader reads it.
-void Tool_Course::Read_Line(int16_t i, std::string_view block, const Coordinates_Type& at) {
+void Tool_Course::Read_Line(int16_t i, const Laser_Data_Type& step, std::string_view block) {
     Settle_Drawn();
     const bool known = reading_.Modal().Knows_Tool();
     bool error = false;
-    reading_.Read(job_ ? job_->Line_Of_Step(i) : 0, at, block, error);
+    reading_.Read(job_ ? job_->Line_Of_Step(i) : 0, step.Start_mm, block, error);
     // A block the reader cannot read at all places nothing after it.
     if (error) reading_.Modal().Position_Known = false;
     Note_Beam(i);
-    Note_Lit(i);
+    Note_Lit(i, step);
     Note(known, i);
 }
 
-// Whether the beam is on after the step `i` followed last (none: a step
-// of the editor's own taken as it stands) for the rule that a drawn cut
-// lights it, or as the program's codes tell it.
-void Tool_Course::Note_Lit(int16_t i) {
+// Whether the beam is on after the step `i` followed last (`step`; none: a
+// step of the editor's own taken as it stands) for the rule that a drawn
+// cut lights it, or as the program's codes tell it.
+void Tool_Course::Note_Lit(int16_t i, const Laser_Data_Type& step) {
     next_truth_ = 0;
     if (i <= 0) return;
-    const Laser_Data_Type& step = view_.Step(i);
     if (!step.CodeDirectInput) {
         if (Draws_A_Cut(step)) lit_by_cut_ = true;
         return;
@@ -309,7 +313,7 @@ void Tool_Course::Note(bool known_before, int16_t i) {
     // is the one an edit there must be told of.
     if (known && !state.Frame_Known && frame_lost_) Name_Frame_Loss();
     const bool opening = !reading_.Track().Progress.Begun;
-    plain_ = known && state.Frame_Known && !state.Parameter_Entry && !opening;
+    plain_ = known && state.Frame_Known && !state.Parameter_Entry && !opening && !read_every_block_;
 }
 
 // The step `i` read last, and the word the reader names for what it lost

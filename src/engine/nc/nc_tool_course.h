@@ -86,7 +86,10 @@ public:
     // Every step's block is written and read, also where the reader knows
     // the tool in a frame it knows and a step of the editor's own cannot
     // change that: for the tests, which hold the two ways alike.
-    void Read_Every_Block() { read_every_block_ = true; }
+    void Read_Every_Block() {
+        read_every_block_ = true;
+        plain_ = false;
+    }
 
 private:
     void Follow(int16_t i);
@@ -95,7 +98,8 @@ private:
     void Follow_Drawn(int16_t i);
     bool Passed_Over(const Laser_Data_Type& step);
     void Settle_Drawn();
-    void Read_Line(int16_t i, std::string_view block, const Coordinates_Type& at);
+    // Step i (`step`) read from `block`, from where the step starts.
+    void Read_Line(int16_t i, const Laser_Data_Type& step, std::string_view block);
     // Notes what the reader knows after a line or step: where it lost the
     // tool, and whether the steps of the editor's own after it may be taken
     // as they stand.
@@ -106,7 +110,7 @@ private:
     void Name_Frame_Loss();
     void Note_Frame(bool known, int16_t i);
     void Note_Beam(int16_t i);
-    void Note_Lit(int16_t i);
+    void Note_Lit(int16_t i, const Laser_Data_Type& step);
 
     Definition& d_;
     Services& s_;
@@ -138,7 +142,8 @@ private:
     bool start_text_followed_ = false;
     bool read_every_block_ = false;
     // The reader knows the tool, in a frame it knows, past the program's
-    // opening: a step of the editor's own cannot change that.
+    // opening: a step of the editor's own cannot change that, and is taken
+    // as it stands unless every block is read.
     bool plain_ = false;
     // Steps of the editor's own taken as they stand since the state was
     // last read, and the last of them that puts its motion word in force.

@@ -26,10 +26,10 @@ struct NC_Writing_Track {
     // Course_Line::Motion).
     bool From_Course = false;
     bool Calls_Held_Body = false;
-    int16_t Call_Motion = Course_Motion_Unknown;
-    // ... and the distance mode and units it leaves (see Course_Modes).
-    int8_t Call_Absolute = Course_Motion_Unchanged;
-    int8_t Call_Inch = Course_Motion_Unchanged;
+    // ... and the distance mode and units it leaves (see Course_Modes),
+    // as NC_Course::Modes_After_Call tells them: where the block calls no
+    // body the program holds, as they stand here.
+    Course_Modes Call_Modes{Course_Motion_Unknown, Course_Motion_Unchanged, Course_Motion_Unchanged};
     // The words of the typed block about to be written as the job's lines
     // read them from its text, where they are kept: the block is followed
     // from them, not read again.
