@@ -213,6 +213,35 @@ const std::vector<Returns_Program>& Modes_Programs() {
           "{OFF};", "G00X0.Y0.;", "M30;", "O2080;", "{ON};", "G91G01X5.Y0.F1000;", "G90;", "M99P50;"},
          {},
          {{60, 60, 70, 60}}},
+        // N50 names no motion word: after N45's rapid it is a rapid, on
+        // the return from the body (which leaves G01) a feed. Each path
+        // brings its own beam; no code can go into N50 for one alone, and
+        // the block after it gets the beam it needs from either.
+        {"return_by_m99_p_where_the_run_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2010;", "G01X30.Y10.F1000;",
+          "N45G00X40.Y40.;", "N50X60.Y60.;", "G00X0.Y0.;", "M30;", "O2010;", "G91G01X5.Y0.F1000;", "G90;",
+          "M99P50;"},
+         {{40, 40, 60, 60}}},
+        {"return_by_m99_p_where_the_run_brings_a_rapid_then_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2010;", "G01X30.Y10.F1000;",
+          "N45G00X40.Y40.;", "N50X60.Y60.;", "G01X70.Y60.F1000;", "G00X0.Y0.;", "M30;", "O2010;",
+          "G91G01X5.Y0.F1000;", "G90;", "M99P50;"},
+         {{40, 40, 60, 60}}},
+        {"return_by_m99_p_where_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2040;", "G00X30.Y10.;",
+          "N45G01X40.Y40.F1000;", "N50X60.Y60.;", "G00X0.Y0.;", "M30;", "O2040;", "G91G00X5.Y0.;", "G90;",
+          "M99P50;"},
+         {{40, 40, 60, 60}}},
+        {"return_by_m99_p_where_the_run_brings_a_feed_then_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2040;", "G00X30.Y10.;",
+          "N45G01X40.Y40.F1000;", "N50X60.Y60.;", "G01X70.Y60.;", "G00X0.Y0.;", "M30;", "O2040;",
+          "G91G00X5.Y0.;", "G90;", "M99P50;"},
+         {{40, 40, 60, 60}}},
+        {"return_by_m99_p_where_the_run_brings_a_rapid_own_codes",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2080;", "G01X30.Y10.F1000;",
+          "N45G00X40.Y40.;", "N50X60.Y60.;", "{OFF};", "G00X0.Y0.;", "M30;", "O2080;", "{ON};",
+          "G91G01X5.Y0.F1000;", "G90;", "M99P50;"},
+         {{40, 40, 60, 60}}},
         // A local body standing in the run, called in G91 and run again
         // in G90 after its return: its blocks run in either, and are drawn
         // in neither.

@@ -463,6 +463,14 @@ Truth_Set Truth_After_Block(const Block_Beam_Facts& facts, Beam_Need need, Truth
     return after;
 }
 
+Beam_Need Editor_Need_Under_Motion(const Definition& d, std::string_view block, Program_End_Kind end,
+                                   int16_t motion) {
+    Block_Setting setting;
+    setting.Motion_In_Force = &Motion_Code_Word(d, motion);
+    const Normalized_Block normalized(block);
+    return Editor_Need(d, Read_Block_Motion(d, block, normalized, false, setting), end, setting);
+}
+
 // Whether a block's move is of the motion its own words name: a step drawn
 // from its figure, or typed code that names its motion word. A block that
 // names none moves by the motion each path brings it, which a jump may make
@@ -624,8 +632,11 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
         if (written.Switched) written.Line = &d.BeamON_NC_Code;
         need = Beam_Need::Lit;
     } else {
-        written = Write_Switch(d, facts, need, straight | setting.Through_Body, setting.Landing, setting.Landed_On,
-                               runs_on, block, scratch);
+        // Where each path's motion decides the block's need, the paths
+        // that land bring their own (see Block_Setting::Split_Need).
+        written = Write_Switch(d, facts, need, straight | setting.Through_Body,
+                               setting.Split_Need ? Beam_Set{0} : setting.Landing, setting.Landed_On, runs_on, block,
+                               scratch);
         // A jump or a call from here lands where the beam must arrive dark.
         if (!written.Switched && setting.Dark_Before && (arriving & (Beam_Bit::On | Beam_Bit::Unknown)) != 0)
             written.Line = &d.BeamOFF_NC_Code;

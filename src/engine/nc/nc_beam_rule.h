@@ -204,6 +204,13 @@ struct Block_Setting {
     // (see NC_Course::Line_Settling_Landings), which moves nothing.
     bool Dark_Before = false;
     bool Light_Before = false;
+    // The paths that land on the block bring it another motion than those
+    // that pass the line before it, and the block names none of its own:
+    // what it needs of the beam is each path's (see
+    // NC_Course::Splits_Need). Its need stands for the paths that pass the
+    // line before; those that land are made to bring their own before
+    // they leave (see NC_Course::Line_Settling_Landings).
+    bool Split_Need = false;
 };
 
 // What the beam rule reads of a step's block, once: what it needs of the
@@ -350,6 +357,14 @@ struct Beam_Switch {
 Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need, Beam_Set passing,
                               Beam_Set landing, bool landed_on, bool runs_on, std::string& block,
                               std::string& scratch);
+// What the editor gives a typed block that names no motion word of its
+// own (`block`, ending the program as `end` tells) where the motion in
+// force is `motion` (G00 to G03 of the table), where no code of the
+// program tells its beam: a rapid dark, a feed lit (see Editor_Need). Read
+// from its words: asked only where paths bring the block different
+// motions.
+Beam_Need Editor_Need_Under_Motion(const Definition& d, std::string_view block, Program_End_Kind end,
+                                   int16_t motion);
 // Whether a block's move is of the motion its own words name: a step drawn
 // from its figure, or typed code that names its motion word.
 bool Moves_By_Its_Own_Word(const Definition& d, const Block_Beam_Facts& facts, std::string_view block);

@@ -42,6 +42,7 @@ NC_Course::NC_Course(const Definition& d, const Course_Lines& lines, std::vector
     Solve_Motion();
     truth_at_.resize(lines.Size());
     for (std::size_t k = 0; k < lines.Size(); ++k) truth_at_[k] = truth_.All(k);
+    if (!bodies_.empty() || lines.Has_Edges()) Find_Split_Needs();
     Solve(Walk_Of(Domain::Beam), beam_, start.Beam);
     // Each line put dark before it changes what the paths bring: once more
     // with the lines found, until no more are. A program that never leaves
@@ -656,7 +657,13 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
         const Walk_Set run_in =
             line.Stands_Apart || call_inline ? 0 : static_cast<Walk_Set>(into.Straight[k] | into.Jumped[k]);
         if (run_in) {
-            const Walk_Set out = Apply(walk, k, run_in, false);
+            Walk_Set out = Apply(walk, k, run_in, false);
+            // The paths that land on a line whose need each path's motion
+            // decides bring the beam it needs, and it passes it on; the run
+            // from the line before gets it on a line before it.
+            if (!split_need_.empty() && split_need_[k] && walk.Of == Domain::Beam &&
+                Only((*walk.Truth)[k], Truth_Bit::Unset)) [[unlikely]]
+                out = static_cast<Walk_Set>(Apply(walk, k, into.Straight[k], false) | into.Jumped[k]);
             if (Run_Goes_On_After(k) && next_run_[k] >= 0) {
                 const std::size_t next = static_cast<std::size_t>(next_run_[k]);
                 add(into.Straight[next], out, next);
@@ -743,6 +750,40 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
     }
 }
 
+// The lines whose need each path's motion decides (see Splits_Need): a
+// typed block a jump or a return lands on, naming no motion word, moving
+// with the editor's beam and switching nothing itself, that the run from
+// the line before brings one motion and the paths landing another, each
+// one known; what it needs under the run's is what its facts tell. A line
+// that paths reach otherwise (entering a body, through one) keeps one
+// need.
+void NC_Course::Find_Split_Needs() {
+    const std::size_t n = lines_.Size();
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!landed_on_[k] || k >= motion_.Straight.size()) continue;
+        const Block_Beam_Facts& facts = facts_[k];
+        if (facts.Of != Block_Beam_Facts::Kind::Typed || !facts.Follows_Program || facts.Codes.Found ||
+            facts.Codes.Off_After || facts.Lit || facts.Drawn_Move || facts.Tail != 0 || facts.Calls ||
+            facts.Beam_Unknown_After || runs_on_[k] || !Motion_Differs(k))
+            continue;
+        if ((motion_.Entered[k] | motion_.Through[k]) != 0 || Line_Modes(k).Motion != Course_Motion_Unchanged) continue;
+        auto single = [&](Walk_Set set) -> int16_t {
+            set = static_cast<Walk_Set>(set & Motions);
+            for (const int16_t operation : {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CW, Op_Arc_CCW})
+                if (set == Motion_Bit(operation)) return operation;
+            return -1;
+        };
+        const int16_t run = single(motion_.Straight[k]), landing = single(motion_.Jumped[k]);
+        if (run < 0 || landing < 0) continue;
+        const std::string_view text = lines_[k].Text;
+        if (Editor_Need_Under_Motion(d_, text, facts.End, run) != facts.Editor) continue;
+        const Beam_Need landed = Editor_Need_Under_Motion(d_, text, facts.End, landing);
+        if (landed == facts.Editor) continue;
+        if (split_need_.empty()) split_need_.assign(n, 0);
+        split_need_[k] = static_cast<uint8_t>(1 + static_cast<uint8_t>(landed));
+    }
+}
+
 void NC_Course::Fill_Setting(std::size_t k, Block_Setting& setting) const {
     setting.Line = &lines_[k];
     setting.From_Course = true;
@@ -753,6 +794,7 @@ void NC_Course::Fill_Setting(std::size_t k, Block_Setting& setting) const {
     setting.Landed_On = landed_on_[k] != 0;
     setting.Dark_Before = dark_before_[k] != 0;
     setting.Light_Before = light_before_[k] != 0;
+    setting.Split_Need = Splits_Need(k, setting.Truth);
 }
 
 // What the body line k calls leaves, from its map; a body followed line by
@@ -927,6 +969,8 @@ bool NC_Course::Moves_Nothing(std::size_t k, const Block_Beam_Facts& facts) cons
 // made lit so settle it.
 NC_Course::Settling NC_Course::Settle(std::size_t t, std::size_t changed, uint8_t changed_brings,
                                       const Job_Asked& job) const {
+    if (Splits_Need(t, (*job.Truth)[t])) [[unlikely]]
+        return Settle_Split(t, changed, changed_brings, job);
     uint8_t landing = beam_.Landing(t);
     bool changed_is_source = false;
     for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i)
@@ -945,6 +989,28 @@ NC_Course::Settling NC_Course::Settle(std::size_t t, std::size_t changed, uint8_
     }
     if (lit_can_darken && !only_before) return Settling::Darken_Lit;
     return dark_can_light ? Settling::Light_Dark : Settling::None;
+}
+
+// How the paths landing on line t, whose need each path's motion decides
+// (see Splits_Need), are made to bring what they need: each that brings
+// the beam otherwise is made so on a line before the line it leaves from,
+// where every such line moves nothing; else none is, and the block runs
+// as each brings it.
+NC_Course::Settling NC_Course::Settle_Split(std::size_t t, std::size_t changed, uint8_t changed_brings,
+                                            const Job_Asked& job) const {
+    const Beam_Need need = Landing_Need(t);
+    if (need == Beam_Need::Any) return Settling::None;
+    const bool lit = need == Beam_Need::Lit;
+    bool movable = true;
+    for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i) {
+        const std::size_t s = landing_from_[i];
+        const uint8_t brings = s == changed ? changed_brings : Landing_From(s, t, beam_.All(s), job);
+        const bool otherwise = lit ? (brings & ~Beam_Bit::On) != 0 && !light_before_[s]
+                                   : (brings & (Beam_Bit::On | Beam_Bit::Unknown)) != 0 && !dark_before_[s];
+        if (otherwise) movable &= Moves_Nothing(s, Facts_In(job, s));
+    }
+    if (!movable) return Settling::None;
+    return lit ? Settling::Light_Dark : Settling::Darken_Lit;
 }
 
 NC_Course::Settling_Line NC_Course::Line_Settling_Landings(std::size_t s, Beam_Set arriving,

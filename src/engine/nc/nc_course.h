@@ -111,6 +111,20 @@ public:
     // not known (see Course_Modes): a body's M99 P returns to k from where
     // the line before did not take them.
     Course_Modes Modes_At(std::size_t k) const;
+    // Whether the paths that land on line k (a jump, an M99 P's return)
+    // bring it another motion than the run from the line before, where it
+    // names none of its own and moves by each path's, and no code of the
+    // program tells its beam (`truth`): then what it needs is each path's.
+    // Its facts tell what the run from the line before needs, which a line
+    // of its own before it gives; no code can go into it for the others,
+    // so each path that lands is made to bring the beam its motion needs
+    // before it leaves (see Line_Settling_Landings), and passes it on.
+    bool Splits_Need(std::size_t k, Truth_Set truth) const {
+        return !split_need_.empty() && split_need_[k] != 0 && Only(truth, Truth_Bit::Unset);
+    }
+    // What the block of line k needs of the beam, where it splits, on
+    // the paths that land.
+    Beam_Need Landing_Need(std::size_t k) const { return static_cast<Beam_Need>(split_need_[k] - 1); }
     // What the course tells the builder of line k (see Block_Setting): what
     // each path brings, and where a jump may land.
     void Fill_Setting(std::size_t k, Block_Setting& setting) const;
@@ -285,6 +299,8 @@ private:
     enum class Settling : uint8_t { None, Darken_Lit, Light_Dark };
     Settling Settle(std::size_t t, std::size_t changed, uint8_t changed_brings, const Job_Asked& job) const;
     bool Settle_Landings();
+    void Find_Split_Needs();
+    Settling Settle_Split(std::size_t t, std::size_t changed, uint8_t changed_brings, const Job_Asked& job) const;
 
     const Definition& d_;
     const Course_Lines& lines_;
@@ -317,6 +333,10 @@ private:
     // The builder puts the beam off, or on, on a line before it (see
     // Settle_Landings).
     std::vector<uint8_t> dark_before_, light_before_;
+    // For each line whose need each path's motion decides (see
+    // Splits_Need), 1 + what the paths that land need; 0 for the others.
+    // Made only where a line splits.
+    std::vector<uint8_t> split_need_;
     mutable std::vector<Suffix> suffix_;
     Arrivals truth_, beam_;
     Mode_Arrivals motion_;
