@@ -467,8 +467,11 @@ Beam_Need Editor_Need_Under_Motion(const Definition& d, std::string_view block, 
                                    int16_t motion) {
     Block_Setting setting;
     setting.Motion_In_Force = &Motion_Code_Word(d, motion);
+    static const NC_Modal_State plain_state;
     const Normalized_Block normalized(block);
-    return Editor_Need(d, Read_Block_Motion(d, block, normalized, false, setting), end, setting);
+    const NC_Line line = Read_NC_Line(block, normalized.Block_End());
+    const Block_Words words = Read_Block_Words(d, normalized.View(), plain_state, Program_Under_Way, line);
+    return Editor_Need(d, Motion_Of_Block(d, line, words, Beam_Codes_Of_Block(d, normalized), false), end, setting);
 }
 
 // Whether a block's move is of the motion its own words name: a step drawn
@@ -632,11 +635,8 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
         if (written.Switched) written.Line = &d.BeamON_NC_Code;
         need = Beam_Need::Lit;
     } else {
-        // Where each path's motion decides the block's need, the paths
-        // that land bring their own (see Block_Setting::Split_Need).
-        written = Write_Switch(d, facts, need, straight | setting.Through_Body,
-                               setting.Split_Need ? Beam_Set{0} : setting.Landing, setting.Landed_On, runs_on, block,
-                               scratch);
+        written = Write_Switch(d, facts, need, straight | setting.Through_Body, setting.Landing, setting.Landed_On,
+                               runs_on, block, scratch);
         // A jump or a call from here lands where the beam must arrive dark.
         if (!written.Switched && setting.Dark_Before && (arriving & (Beam_Bit::On | Beam_Bit::Unknown)) != 0)
             written.Line = &d.BeamOFF_NC_Code;

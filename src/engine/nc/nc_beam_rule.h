@@ -191,6 +191,10 @@ struct Block_Setting {
     // land on the block by a jump or by entering a body there, which pass
     // no line written before it; of those that run through a body the block
     // stands in, which do; and the program's truth all of them bring.
+    // Where the paths that land bring the block another motion than the
+    // run, and it names none of its own, what it needs is each path's
+    // (see NC_Course::Splits_Need): its need is the run's, and those that
+    // land, which bring their own, are none of the builder's there.
     bool From_Course = false;
     Beam_Set Straight = 0;
     Beam_Set Landing = 0;
@@ -204,13 +208,6 @@ struct Block_Setting {
     // (see NC_Course::Line_Settling_Landings), which moves nothing.
     bool Dark_Before = false;
     bool Light_Before = false;
-    // The paths that land on the block bring it another motion than those
-    // that pass the line before it, and the block names none of its own:
-    // what it needs of the beam is each path's (see
-    // NC_Course::Splits_Need). Its need stands for the paths that pass the
-    // line before; those that land are made to bring their own before
-    // they leave (see NC_Course::Line_Settling_Landings).
-    bool Split_Need = false;
 };
 
 // What the beam rule reads of a step's block, once: what it needs of the

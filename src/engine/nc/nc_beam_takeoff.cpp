@@ -213,7 +213,7 @@ struct Beam_Code_Takeoff::Judge {
     }
     // What the paths that land on line c, or on block b, bring the block
     // for the builder to switch for: none where each path's motion
-    // decides what b needs (see Block_Setting::Split_Need), where the
+    // decides what b needs (see NC_Course::Splits_Need), where the
     // paths bring the truth `truth`.
     Beam_Set Landing_At(std::size_t c, std::size_t b, Truth_Set truth) const {
         const Beam_Set at_b = course.Splits_Need(b, truth) ? Beam_Set{0} : course.Beam_Landing_At(b);

@@ -794,7 +794,10 @@ void NC_Course::Fill_Setting(std::size_t k, Block_Setting& setting) const {
     setting.Landed_On = landed_on_[k] != 0;
     setting.Dark_Before = dark_before_[k] != 0;
     setting.Light_Before = light_before_[k] != 0;
-    setting.Split_Need = Splits_Need(k, setting.Truth);
+    // Where each path's motion decides what the block needs, the paths
+    // that land bring their own.
+    if (Splits_Need(k, setting.Truth)) [[unlikely]]
+        setting.Landing = 0;
 }
 
 // What the body line k calls leaves, from its map; a body followed line by
