@@ -260,6 +260,16 @@ const std::vector<Returns_Program>& Modes_Programs() {
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P50Q1;", "G01X30.Y30.F1000;", "N50X40.Y40.;", "G00X0.Y0.;",
           "M30;"},
          {{30, 30, 40, 40}}},
+        // Two jumps land on the block, one from a rapid and one from a
+        // feed: each brings the beam its own motion needs.
+        {"jumps_from_a_rapid_and_a_feed_onto_a_block_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P50Q1;", "G01X20.Y10.F1000;", "M96P50Q2;", "G00X30.Y30.;",
+          "G01X35.Y30.;", "N50X40.Y40.;", "G00X0.Y0.;", "M30;"},
+         {{35, 30, 40, 40}}},
+        {"jumps_from_a_rapid_and_a_feed_onto_a_block_the_run_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P50Q1;", "G01X20.Y10.F1000;", "M96P50Q2;", "G00X30.Y30.;",
+          "N50X40.Y40.;", "G00X0.Y0.;", "M30;"},
+         {{30, 30, 40, 40}}},
         // A local body standing in the run, called in G91 and run again
         // in G90 after its return: its blocks run in either, and are drawn
         // in neither.

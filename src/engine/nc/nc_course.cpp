@@ -42,12 +42,12 @@ NC_Course::NC_Course(const Definition& d, const Course_Lines& lines, std::vector
     Solve_Motion();
     truth_at_.resize(lines.Size());
     for (std::size_t k = 0; k < lines.Size(); ++k) truth_at_[k] = truth_.All(k);
+    Index_Landings();
     if (!bodies_.empty() || lines.Has_Edges()) Find_Split_Needs();
     Solve(Walk_Of(Domain::Beam), beam_, start.Beam);
     // Each line put dark before it changes what the paths bring: once more
     // with the lines found, until no more are. A program that never leaves
     // the order its lines stand in lands nowhere.
-    Index_Landings();
     if (!bodies_.empty() || lines.Has_Edges())
         while (Settle_Landings()) Solve(Walk_Of(Domain::Beam), beam_, start.Beam);
     // The beam after the job's last step, on the run.
@@ -661,8 +661,7 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
             // The paths that land on a line whose need each path's motion
             // decides bring the beam it needs, and it passes it on; the run
             // from the line before gets it on a line before it.
-            if (!split_need_.empty() && split_need_[k] && walk.Of == Domain::Beam &&
-                Only((*walk.Truth)[k], Truth_Bit::Unset)) [[unlikely]]
+            if (!split_need_.empty() && walk.Of == Domain::Beam && Splits_Need(k, (*walk.Truth)[k])) [[unlikely]]
                 out = static_cast<Walk_Set>(Apply(walk, k, into.Straight[k], false) | into.Jumped[k]);
             if (Run_Goes_On_After(k) && next_run_[k] >= 0) {
                 const std::size_t next = static_cast<std::size_t>(next_run_[k]);
@@ -753,35 +752,57 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
 // The lines whose need each path's motion decides (see Splits_Need): a
 // typed block a jump or a return lands on, naming no motion word, moving
 // with the editor's beam and switching nothing itself, that the run from
-// the line before brings one motion and the paths landing another, each
-// one known; what it needs under the run's is what its facts tell. A line
-// that paths reach otherwise (entering a body, through one) keeps one
-// need.
+// the line before brings one motion and some line it is landed on from
+// another, each one known; what it needs under the run's is what its facts
+// tell, and what each path that lands needs is kept beside the line it
+// lands from. A line that paths reach otherwise (entering a body, through
+// one) keeps one need.
 void NC_Course::Find_Split_Needs() {
     const std::size_t n = lines_.Size();
+    if (landing_from_.empty() || motion_.Straight.size() != n) return;
+    auto single = [&](Walk_Set set) -> int16_t {
+        set = static_cast<Walk_Set>(set & Motions);
+        for (const int16_t operation : {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CW, Op_Arc_CCW})
+            if (set == Motion_Bit(operation)) return operation;
+        return -1;
+    };
+    const Walk motion = Walk_Of(Domain::Motion);
+    std::vector<uint8_t> needs;
     for (std::size_t k = 0; k < n; ++k) {
-        if (!landed_on_[k] || k >= motion_.Straight.size()) continue;
+        if (landing_from_at_[k] == landing_from_at_[k + 1]) continue;
         const Block_Beam_Facts& facts = facts_[k];
         if (facts.Of != Block_Beam_Facts::Kind::Typed || !facts.Follows_Program || facts.Codes.Found ||
             facts.Codes.Off_After || facts.Lit || facts.Drawn_Move || facts.Tail != 0 || facts.Calls ||
             facts.Beam_Unknown_After || runs_on_[k] || !Motion_Differs(k))
             continue;
         if ((motion_.Entered[k] | motion_.Through[k]) != 0 || Line_Modes(k).Motion != Course_Motion_Unchanged) continue;
-        auto single = [&](Walk_Set set) -> int16_t {
-            set = static_cast<Walk_Set>(set & Motions);
-            for (const int16_t operation : {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CW, Op_Arc_CCW})
-                if (set == Motion_Bit(operation)) return operation;
-            return -1;
-        };
-        const int16_t run = single(motion_.Straight[k]), landing = single(motion_.Jumped[k]);
-        if (run < 0 || landing < 0) continue;
+        const int16_t run = single(motion_.Straight[k]);
+        if (run < 0) continue;
         const std::string_view text = lines_[k].Text;
         if (Editor_Need_Under_Motion(d_, text, facts.End, run) != facts.Editor) continue;
-        const Beam_Need landed = Editor_Need_Under_Motion(d_, text, facts.End, landing);
-        if (landed == facts.Editor) continue;
-        if (split_need_.empty()) split_need_.assign(n, 0);
-        split_need_[k] = static_cast<uint8_t>(1 + static_cast<uint8_t>(landed));
+        needs.clear();
+        bool known = true, differs = false;
+        for (uint32_t i = landing_from_at_[k]; i < landing_from_at_[k + 1] && known; ++i) {
+            const std::size_t s = landing_from_[i];
+            const int16_t brought = single(Jumped_From(motion, s, motion_.All(s)));
+            known = brought >= 0;
+            if (!known) break;
+            const Beam_Need need = Editor_Need_Under_Motion(d_, text, facts.End, brought);
+            differs |= need != facts.Editor;
+            needs.push_back(static_cast<uint8_t>(1 + static_cast<uint8_t>(need)));
+        }
+        if (!known || !differs) continue;
+        if (split_need_.empty()) split_need_.assign(landing_from_.size(), 0);
+        std::copy(needs.begin(), needs.end(), split_need_.begin() + landing_from_at_[k]);
     }
+}
+
+// What the path from line s needs of the beam where it lands on line t,
+// whose need each path's motion decides.
+Beam_Need NC_Course::Split_Need_From(std::size_t s, std::size_t t) const {
+    for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i)
+        if (landing_from_[i] == s) return static_cast<Beam_Need>(split_need_[i] - 1);
+    return Beam_Need::Any;
 }
 
 void NC_Course::Fill_Setting(std::size_t k, Block_Setting& setting) const {
@@ -995,25 +1016,20 @@ NC_Course::Settling NC_Course::Settle(std::size_t t, std::size_t changed, uint8_
 }
 
 // How the paths landing on line t, whose need each path's motion decides
-// (see Splits_Need), are made to bring what they need: each that brings
+// (see Splits_Need), are made to bring what each needs: each that brings
 // the beam otherwise is made so on a line before the line it leaves from,
-// where every such line moves nothing; else none is, and the block runs
-// as each brings it.
+// where every such line moves nothing; else none is, and the block runs as
+// each brings it.
 NC_Course::Settling NC_Course::Settle_Split(std::size_t t, std::size_t changed, uint8_t changed_brings,
                                             const Job_Asked& job) const {
-    const Beam_Need need = Landing_Need(t);
-    if (need == Beam_Need::Any) return Settling::None;
-    const bool lit = need == Beam_Need::Lit;
     bool movable = true;
     for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i) {
         const std::size_t s = landing_from_[i];
         const uint8_t brings = s == changed ? changed_brings : Landing_From(s, t, beam_.All(s), job);
-        const bool otherwise = lit ? (brings & ~Beam_Bit::On) != 0 && !light_before_[s]
-                                   : (brings & (Beam_Bit::On | Beam_Bit::Unknown)) != 0 && !dark_before_[s];
-        if (otherwise) movable &= Moves_Nothing(s, Facts_In(job, s));
+        if (Brings_Otherwise(static_cast<Beam_Need>(split_need_[i] - 1), brings, s))
+            movable &= Moves_Nothing(s, Facts_In(job, s));
     }
-    if (!movable) return Settling::None;
-    return lit ? Settling::Light_Dark : Settling::Darken_Lit;
+    return movable ? Settling::Each_Own : Settling::None;
 }
 
 NC_Course::Settling_Line NC_Course::Line_Settling_Landings(std::size_t s, Beam_Set arriving,
@@ -1033,6 +1049,10 @@ NC_Course::Settling_Line NC_Course::Line_Settling_Landings(std::size_t s, Beam_S
             const Settling how = Settle(t, s, brings, job);
             if (how == Settling::Darken_Lit && (brings & (Beam_Bit::On | Beam_Bit::Unknown)) != 0) darken = true;
             else if (how == Settling::Light_Dark && (brings & ~Beam_Bit::On) != 0) light = true;
+            else if (how == Settling::Each_Own) {
+                const Beam_Need need = Split_Need_From(s, t);
+                if (Brings_Otherwise(need, brings, s)) (need == Beam_Need::Lit ? light : darken) = true;
+            }
         };
         for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
             const int32_t target = lines_.Jump_Target(j);
@@ -1072,6 +1092,13 @@ bool NC_Course::Settle_Landings() {
             if (how == Settling::Light_Dark && (brings & ~Beam_Bit::On) != 0 && !light_before_[s] && !dark_before_[s]) {
                 light_before_[s] = 1;
                 found = true;
+            }
+            if (how == Settling::Each_Own && !light_before_[s] && !dark_before_[s]) {
+                const Beam_Need need = static_cast<Beam_Need>(split_need_[i] - 1);
+                if (Brings_Otherwise(need, brings, s)) {
+                    (need == Beam_Need::Lit ? light_before_ : dark_before_)[s] = 1;
+                    found = true;
+                }
             }
         }
     }
