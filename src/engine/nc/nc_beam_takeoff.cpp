@@ -307,8 +307,8 @@ struct Beam_Code_Takeoff::Judge {
         const std::string* Settling = nullptr;
         bool operator==(const Builder_Beam&) const = default;
     };
-    Builder_Beam Beam_Of(std::size_t u, const Block_Beam_Facts& of, Truth_Set truth,
-                         const NC_Course::Job_Asked* job) const {
+    [[gnu::always_inline]] Builder_Beam Beam_Of(std::size_t u, const Block_Beam_Facts& of, Truth_Set truth,
+                                                const NC_Course::Job_Asked* job) const {
         Builder_Beam beam;
         const Beam_Set arriving = course.Beam_At(u);
         if (arriving == 0) return beam;

@@ -643,8 +643,10 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
         route(c, back[g], -1);
         for (const auto& [target, set] : back_to[g]) route(c, set, static_cast<int32_t>(target));
     };
-    // Most programs follow no body line by line.
+    // Most programs follow no body line by line, and hold no line whose
+    // need each path's motion decides.
     const bool any_inline = groups_ > 0;
+    const bool splits = !split_need_.empty() && walk.Of == Domain::Beam;
     add(into.Straight[first], start, first);
     while (!to_take.empty()) {
         const std::size_t k = to_take.back();
@@ -661,7 +663,7 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
             // The paths that land on a line whose need each path's motion
             // decides bring the beam it needs, and it passes it on; the run
             // from the line before gets it on a line before it.
-            if (!split_need_.empty() && walk.Of == Domain::Beam && Splits_Need(k, (*walk.Truth)[k])) [[unlikely]]
+            if (splits && Splits_Need(k, (*walk.Truth)[k])) [[unlikely]]
                 out = static_cast<Walk_Set>(Apply(walk, k, into.Straight[k], false) | into.Jumped[k]);
             if (Run_Goes_On_After(k) && next_run_[k] >= 0) {
                 const std::size_t next = static_cast<std::size_t>(next_run_[k]);
@@ -757,7 +759,7 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
 // tell, and what each path that lands needs is kept beside the line it
 // lands from. A line that paths reach otherwise (entering a body, through
 // one) keeps one need.
-void NC_Course::Find_Split_Needs() {
+[[gnu::noinline]] void NC_Course::Find_Split_Needs() {
     const std::size_t n = lines_.Size();
     if (landing_from_.empty() || motion_.Straight.size() != n) return;
     auto single = [&](Walk_Set set) -> int16_t {
@@ -795,6 +797,13 @@ void NC_Course::Find_Split_Needs() {
         if (split_need_.empty()) split_need_.assign(landing_from_.size(), 0);
         std::copy(needs.begin(), needs.end(), split_need_.begin() + landing_from_at_[k]);
     }
+}
+
+// Whether the path from line s, bringing `brings` where it lands needing
+// `need`, is made dark or lit on a line before s.
+[[gnu::noinline]] void NC_Course::Settle_Own(Beam_Need need, uint8_t brings, std::size_t s, bool& darken,
+                                             bool& light) const {
+    if (Brings_Otherwise(need, brings, s)) (need == Beam_Need::Lit ? light : darken) = true;
 }
 
 // What the path from line s needs of the beam where it lands on line t,
@@ -1020,7 +1029,7 @@ NC_Course::Settling NC_Course::Settle(std::size_t t, std::size_t changed, uint8_
 // the beam otherwise is made so on a line before the line it leaves from,
 // where every such line moves nothing; else none is, and the block runs as
 // each brings it.
-NC_Course::Settling NC_Course::Settle_Split(std::size_t t, std::size_t changed, uint8_t changed_brings,
+[[gnu::noinline]] NC_Course::Settling NC_Course::Settle_Split(std::size_t t, std::size_t changed, uint8_t changed_brings,
                                             const Job_Asked& job) const {
     bool movable = true;
     for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i) {
@@ -1049,10 +1058,8 @@ NC_Course::Settling_Line NC_Course::Line_Settling_Landings(std::size_t s, Beam_S
             const Settling how = Settle(t, s, brings, job);
             if (how == Settling::Darken_Lit && (brings & (Beam_Bit::On | Beam_Bit::Unknown)) != 0) darken = true;
             else if (how == Settling::Light_Dark && (brings & ~Beam_Bit::On) != 0) light = true;
-            else if (how == Settling::Each_Own) {
-                const Beam_Need need = Split_Need_From(s, t);
-                if (Brings_Otherwise(need, brings, s)) (need == Beam_Need::Lit ? light : darken) = true;
-            }
+            else if (how == Settling::Each_Own) [[unlikely]]
+                Settle_Own(Split_Need_From(s, t), brings, s, darken, light);
         };
         for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
             const int32_t target = lines_.Jump_Target(j);
@@ -1093,12 +1100,12 @@ bool NC_Course::Settle_Landings() {
                 light_before_[s] = 1;
                 found = true;
             }
-            if (how == Settling::Each_Own && !light_before_[s] && !dark_before_[s]) {
-                const Beam_Need need = static_cast<Beam_Need>(split_need_[i] - 1);
-                if (Brings_Otherwise(need, brings, s)) {
-                    (need == Beam_Need::Lit ? light_before_ : dark_before_)[s] = 1;
-                    found = true;
-                }
+            if (how == Settling::Each_Own && !light_before_[s] && !dark_before_[s]) [[unlikely]] {
+                bool darken = false, light = false;
+                Settle_Own(static_cast<Beam_Need>(split_need_[i] - 1), brings, s, darken, light);
+                if (darken) dark_before_[s] = 1;
+                if (light) light_before_[s] = 1;
+                found = found || darken || light;
             }
         }
     }

@@ -301,6 +301,7 @@ private:
     bool Settle_Landings();
     void Find_Split_Needs();
     Beam_Need Split_Need_From(std::size_t s, std::size_t t) const;
+    void Settle_Own(Beam_Need need, uint8_t brings, std::size_t s, bool& darken, bool& light) const;
     // Whether the path from line s brings `brings` where it lands needing
     // `need`, and no line before s makes it so yet.
     bool Brings_Otherwise(Beam_Need need, uint8_t brings, std::size_t s) const {
