@@ -423,9 +423,16 @@ private:
                 break;
             }
             case 25: {  // a body that returns by M99 P past the blocks after the call
-                const int n = next_number_++, back = next_number_++;
+                const int n = next_number_++, back = next_number_++, run = next_number_++;
                 const bool local = Pick(0, 1) == 0;
+                // The block returned to may name no motion word: it moves
+                // by the run's (a branch past the call to a rapid or a feed
+                // before it) and by the body's (which leaves a rapid or a
+                // feed) on the return.
+                const bool bare = Pick(0, 1) == 0;
+                const std::string body_move = bare && Pick(0, 1) == 0 ? "G91G00X3.Y0.;" : "G91G01X3.Y0.F1000;";
                 Line("G00" + Point() + ";");
+                if (bare) Line("M96P" + std::to_string(run) + "Q1;");
                 Line(local ? "M97P" + std::to_string(n) + ";" : "M98P" + std::to_string(2000 + n) + ";");
                 if (Pick(0, 1) == 0) {
                     Line("{ON};");
@@ -433,14 +440,17 @@ private:
                     Line("{OFF};");
                     Line("G00" + Point() + ";");
                 }
-                Line("N" + std::to_string(back) + "G01" + Point() + "F1500;");
+                if (bare)
+                    Line("N" + std::to_string(run) +
+                         (Pick(0, 1) == 0 ? "G00" + Point() + ";" : "G01" + Point() + "F1000;"));
+                Line("N" + std::to_string(back) + (bare ? Point() + ";" : "G01" + Point() + "F1500;"));
                 Line("G01" + Point() + ";");
                 Line("{OFF};");
                 if (local) {
-                    bodies_.push_back("N" + std::to_string(n) + "G91G01X3.Y0.F1000;");
+                    bodies_.push_back("N" + std::to_string(n) + body_move);
                 } else {
                     bodies_.push_back("O" + std::to_string(2000 + n) + ";");
-                    bodies_.push_back("G91G01X3.Y0.F1000;");
+                    bodies_.push_back(body_move);
                 }
                 if (Pick(0, 1) == 0) bodies_.push_back("{ON};");
                 bodies_.push_back("G04P200;");

@@ -213,6 +213,63 @@ const std::vector<Returns_Program>& Modes_Programs() {
           "{OFF};", "G00X0.Y0.;", "M30;", "O2080;", "{ON};", "G91G01X5.Y0.F1000;", "G90;", "M99P50;"},
          {},
          {{60, 60, 70, 60}}},
+        // N50 names no motion word: after N45's rapid it is a rapid, on
+        // the return from the body (which leaves G01) a feed. Each path
+        // brings its own beam; no code can go into N50 for one alone, and
+        // the block after it gets the beam it needs from either.
+        {"return_by_m99_p_where_the_run_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2010;", "G01X30.Y10.F1000;",
+          "N45G00X40.Y40.;", "N50X60.Y60.;", "G00X0.Y0.;", "M30;", "O2010;", "G91G01X5.Y0.F1000;", "G90;",
+          "M99P50;"},
+         {{40, 40, 60, 60}}},
+        {"return_by_m99_p_where_the_run_brings_a_rapid_then_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2010;", "G01X30.Y10.F1000;",
+          "N45G00X40.Y40.;", "N50X60.Y60.;", "G01X70.Y60.F1000;", "G00X0.Y0.;", "M30;", "O2010;",
+          "G91G01X5.Y0.F1000;", "G90;", "M99P50;"},
+         {{40, 40, 60, 60}}},
+        {"return_by_m99_p_where_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2040;", "G00X30.Y10.;",
+          "N45G01X40.Y40.F1000;", "N50X60.Y60.;", "G00X0.Y0.;", "M30;", "O2040;", "G91G00X5.Y0.;", "G90;",
+          "M99P50;"},
+         {{40, 40, 60, 60}}},
+        {"return_by_m99_p_where_the_run_brings_a_feed_then_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2040;", "G00X30.Y10.;",
+          "N45G01X40.Y40.F1000;", "N50X60.Y60.;", "G01X70.Y60.;", "G00X0.Y0.;", "M30;", "O2040;",
+          "G91G00X5.Y0.;", "G90;", "M99P50;"},
+         {{40, 40, 60, 60}}},
+        {"return_by_m99_p_where_the_run_brings_a_rapid_own_codes",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2080;", "G01X30.Y10.F1000;",
+          "N45G00X40.Y40.;", "N50X60.Y60.;", "{OFF};", "G00X0.Y0.;", "M30;", "O2080;", "{ON};",
+          "G91G01X5.Y0.F1000;", "G90;", "M99P50;"},
+         {{40, 40, 60, 60}}},
+        // The run brings N50 a rapid with the beam still lit from the feed
+        // before it: the beam goes off on a line of its own before N50,
+        // which the return does not pass.
+        {"return_by_m99_p_where_the_run_brings_a_lit_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2010;", "G01X30.Y10.F1000;",
+          "N45G01X40.Y40.;", "G00;", "N50X60.Y60.;", "G00X0.Y0.;", "M30;", "O2010;", "G91G01X5.Y0.F1000;",
+          "G90;", "M99P50;"},
+         {{40, 40, 60, 60}}},
+        // The same where a jump lands on the block: from a feed onto a
+        // block the run brings a rapid, and the other way round.
+        {"jump_from_a_feed_onto_a_block_the_run_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M96P50Q1;", "G00X30.Y30.;", "N50X40.Y40.;",
+          "G00X0.Y0.;", "M30;"},
+         {{30, 30, 40, 40}}},
+        {"jump_from_a_rapid_onto_a_block_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P50Q1;", "G01X30.Y30.F1000;", "N50X40.Y40.;", "G00X0.Y0.;",
+          "M30;"},
+         {{30, 30, 40, 40}}},
+        // Two jumps land on the block, one from a rapid and one from a
+        // feed: each brings the beam its own motion needs.
+        {"jumps_from_a_rapid_and_a_feed_onto_a_block_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P50Q1;", "G01X20.Y10.F1000;", "M96P50Q2;", "G00X30.Y30.;",
+          "G01X35.Y30.;", "N50X40.Y40.;", "G00X0.Y0.;", "M30;"},
+         {{35, 30, 40, 40}}},
+        {"jumps_from_a_rapid_and_a_feed_onto_a_block_the_run_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P50Q1;", "G01X20.Y10.F1000;", "M96P50Q2;", "G00X30.Y30.;",
+          "N50X40.Y40.;", "G00X0.Y0.;", "M30;"},
+         {{30, 30, 40, 40}}},
         // A local body standing in the run, called in G91 and run again
         // in G90 after its return: its blocks run in either, and are drawn
         // in neither.

@@ -463,6 +463,17 @@ Truth_Set Truth_After_Block(const Block_Beam_Facts& facts, Beam_Need need, Truth
     return after;
 }
 
+Beam_Need Editor_Need_Under_Motion(const Definition& d, std::string_view block, Program_End_Kind end,
+                                   int16_t motion) {
+    Block_Setting setting;
+    setting.Motion_In_Force = &Motion_Code_Word(d, motion);
+    static const NC_Modal_State plain_state;
+    const Normalized_Block normalized(block);
+    const NC_Line line = Read_NC_Line(block, normalized.Block_End());
+    const Block_Words words = Read_Block_Words(d, normalized.View(), plain_state, Program_Under_Way, line);
+    return Editor_Need(d, Motion_Of_Block(d, line, words, Beam_Codes_Of_Block(d, normalized), false), end, setting);
+}
+
 // Whether a block's move is of the motion its own words name: a step drawn
 // from its figure, or typed code that names its motion word. A block that
 // names none moves by the motion each path brings it, which a jump may make

@@ -193,6 +193,10 @@ struct Block_Setting {
     // land on the block by a jump or by entering a body there, which pass
     // no line written before it; of those that run through a body the block
     // stands in, which do; and the program's truth all of them bring.
+    // Where the paths that land bring the block another motion than the
+    // run, and it names none of its own, what it needs is each path's
+    // (see NC_Course::Splits_Need): its need is the run's, and those that
+    // land, which bring their own, are none of the builder's there.
     bool From_Course = false;
     Beam_Set Straight = 0;
     Beam_Set Landing = 0;
@@ -362,6 +366,14 @@ struct Beam_Switch {
 Beam_Switch Write_Beam_Switch(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need, Beam_Set passing,
                               Beam_Set landing, bool landed_on, bool runs_on, std::string& block,
                               std::string& scratch);
+// What the editor gives a typed block that names no motion word of its
+// own (`block`, ending the program as `end` tells) where the motion in
+// force is `motion` (G00 to G03 of the table), where no code of the
+// program tells its beam: a rapid dark, a feed lit (see Editor_Need). Read
+// from its words: asked only where paths bring the block different
+// motions.
+Beam_Need Editor_Need_Under_Motion(const Definition& d, std::string_view block, Program_End_Kind end,
+                                   int16_t motion);
 // Whether a block's move is of the motion its own words name: a step drawn
 // from its figure, or typed code that names its motion word.
 bool Moves_By_Its_Own_Word(const Definition& d, const Block_Beam_Facts& facts, std::string_view block);

@@ -212,6 +212,14 @@ struct Beam_Code_Takeoff::Judge {
         if (course.Beam_Through_At(b)) arriving |= course.Beam_Body_At(c);
         return arriving;
     }
+    // What the paths that land on line c, or on block b, bring the block
+    // for the builder to switch for: none where each path's motion
+    // decides what b needs (see NC_Course::Splits_Need), where the
+    // paths bring the truth `truth`.
+    Beam_Set Landing_At(std::size_t c, std::size_t b, Truth_Set truth) const {
+        const Beam_Set at_b = course.Splits_Need(b, truth) ? Beam_Set{0} : course.Beam_Landing_At(b);
+        return static_cast<Beam_Set>((c == b ? 0 : course.Beam_Landing_At(c)) | at_b);
+    }
     // The beam line after the job's last block: the builder writes the
     // beam-off there where the beam may be on.
     bool After_Job_Candidate(std::size_t c) const {
@@ -255,8 +263,7 @@ struct Beam_Code_Takeoff::Judge {
             if (step.CodeDirectInput || step.ReferenceDirectInput) Written_Block(step);
             else block.clear();
             const Beam_Switch written =
-                Write_Beam_Switch(d, of, need, Passing_Without(c),
-                                  static_cast<Beam_Set>(course.Beam_Landing_At(c) | course.Beam_Landing_At(b)),
+                Write_Beam_Switch(d, of, need, Passing_Without(c), Landing_At(c, b, truth),
                                   course.May_Be_Landed_On(c) || course.May_Be_Landed_On(b), runs_on, block, scratch);
             // A jump or a call of the block lands where the paths landing
             // must be made to agree.
@@ -269,7 +276,7 @@ struct Beam_Code_Takeoff::Judge {
         std::string& written_block = Written_Block(bare);
         const Beam_Switch written =
             Write_Beam_Switch(d, of, need, static_cast<Beam_Set>(course.Beam_Straight_At(b) | course.Beam_Through_At(b)),
-                              course.Beam_Landing_At(b), course.May_Be_Landed_On(b), runs_on, written_block, scratch);
+                              Landing_At(b, b, truth), course.May_Be_Landed_On(b), runs_on, written_block, scratch);
         return written.Switched && !written.Line && Written_As_Read(written_block, t.steps_[b].CodeDirectStrings);
     }
 
@@ -284,8 +291,7 @@ struct Beam_Code_Takeoff::Judge {
         bare.CodeDirectStrings = Stripped(b);
         std::string& written_block = Written_Block(bare);
         const Beam_Switch written =
-            Write_Beam_Switch(d, dropped[b], need, Passing_Without(c),
-                              static_cast<Beam_Set>(course.Beam_Landing_At(c) | course.Beam_Landing_At(b)),
+            Write_Beam_Switch(d, dropped[b], need, Passing_Without(c), Landing_At(c, b, truth),
                               course.May_Be_Landed_On(c) || course.May_Be_Landed_On(b), runs_on, written_block, scratch);
         return written.Switched && written.Line == line_code[c] &&
                Written_As_Read(written_block, t.steps_[b].CodeDirectStrings);
@@ -302,8 +308,8 @@ struct Beam_Code_Takeoff::Judge {
         const std::string* Settling = nullptr;
         bool operator==(const Builder_Beam&) const = default;
     };
-    Builder_Beam Beam_Of(std::size_t u, const Block_Beam_Facts& of, Truth_Set truth,
-                         const NC_Course::Job_Asked* job) const {
+    [[gnu::always_inline]] Builder_Beam Beam_Of(std::size_t u, const Block_Beam_Facts& of, Truth_Set truth,
+                                                const NC_Course::Job_Asked* job) const {
         Builder_Beam beam;
         const Beam_Set arriving = course.Beam_At(u);
         if (arriving == 0) return beam;
@@ -315,7 +321,10 @@ struct Beam_Code_Takeoff::Judge {
             return beam;
         }
         beam.Need = Need_Of_Block(of, truth, course.Runs_On(u));
-        beam.Switched = Must_Switch(of, beam.Need, arriving);
+        beam.Switched = Must_Switch(of, beam.Need,
+                                    course.Splits_Need(u, truth)
+                                        ? static_cast<Beam_Set>(course.Beam_Straight_At(u) | course.Beam_Through_At(u))
+                                        : arriving);
         return beam;
     }
     // What the builder writes at block u: the code before or in it, or a

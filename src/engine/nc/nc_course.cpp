@@ -42,11 +42,12 @@ NC_Course::NC_Course(const Definition& d, const Course_Lines& lines, std::vector
     Solve_Motion();
     truth_at_.resize(lines.Size());
     for (std::size_t k = 0; k < lines.Size(); ++k) truth_at_[k] = truth_.All(k);
+    Index_Landings();
+    if (!bodies_.empty() || lines.Has_Edges()) Find_Split_Needs();
     Solve(Walk_Of(Domain::Beam), beam_, start.Beam);
     // Each line put dark before it changes what the paths bring: once more
     // with the lines found, until no more are. A program that never leaves
     // the order its lines stand in lands nowhere.
-    Index_Landings();
     if (!bodies_.empty() || lines.Has_Edges())
         while (Settle_Landings()) Solve(Walk_Of(Domain::Beam), beam_, start.Beam);
     // The beam after the job's last step, on the run.
@@ -642,8 +643,10 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
         route(c, back[g], -1);
         for (const auto& [target, set] : back_to[g]) route(c, set, static_cast<int32_t>(target));
     };
-    // Most programs follow no body line by line.
+    // Most programs follow no body line by line, and hold no line whose
+    // need each path's motion decides.
     const bool any_inline = groups_ > 0;
+    const bool splits = !split_need_.empty() && walk.Of == Domain::Beam;
     add(into.Straight[first], start, first);
     while (!to_take.empty()) {
         const std::size_t k = to_take.back();
@@ -656,7 +659,12 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
         const Walk_Set run_in =
             line.Stands_Apart || call_inline ? 0 : static_cast<Walk_Set>(into.Straight[k] | into.Jumped[k]);
         if (run_in) {
-            const Walk_Set out = Apply(walk, k, run_in, false);
+            Walk_Set out = Apply(walk, k, run_in, false);
+            // The paths that land on a line whose need each path's motion
+            // decides bring the beam it needs, and it passes it on; the run
+            // from the line before gets it on a line before it.
+            if (splits && Splits_Need(k, (*walk.Truth)[k])) [[unlikely]]
+                out = static_cast<Walk_Set>(Apply(walk, k, into.Straight[k], false) | into.Jumped[k]);
             if (Run_Goes_On_After(k) && next_run_[k] >= 0) {
                 const std::size_t next = static_cast<std::size_t>(next_run_[k]);
                 add(into.Straight[next], out, next);
@@ -743,6 +751,69 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
     }
 }
 
+// The lines whose need each path's motion decides (see Splits_Need): a
+// typed block a jump or a return lands on, naming no motion word, moving
+// with the editor's beam and switching nothing itself, that the run from
+// the line before brings one motion and some line it is landed on from
+// another, each one known; what it needs under the run's is what its facts
+// tell, and what each path that lands needs is kept beside the line it
+// lands from. A line that paths reach otherwise (entering a body, through
+// one) keeps one need.
+[[gnu::noinline]] void NC_Course::Find_Split_Needs() {
+    const std::size_t n = lines_.Size();
+    if (landing_from_.empty() || motion_.Straight.size() != n) return;
+    auto single = [&](Walk_Set set) -> int16_t {
+        set = static_cast<Walk_Set>(set & Motions);
+        for (const int16_t operation : {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CW, Op_Arc_CCW})
+            if (set == Motion_Bit(operation)) return operation;
+        return -1;
+    };
+    const Walk motion = Walk_Of(Domain::Motion);
+    std::vector<uint8_t> needs;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (landing_from_at_[k] == landing_from_at_[k + 1]) continue;
+        const Block_Beam_Facts& facts = facts_[k];
+        if (facts.Of != Block_Beam_Facts::Kind::Typed || !facts.Follows_Program || facts.Codes.Found ||
+            facts.Codes.Off_After || facts.Lit || facts.Drawn_Move || facts.Tail != 0 || facts.Calls ||
+            facts.Beam_Unknown_After || runs_on_[k] || !Motion_Differs(k))
+            continue;
+        if ((motion_.Entered[k] | motion_.Through[k]) != 0 || Line_Modes(k).Motion != Course_Motion_Unchanged) continue;
+        const int16_t run = single(motion_.Straight[k]);
+        if (run < 0) continue;
+        const std::string_view text = lines_[k].Text;
+        if (Editor_Need_Under_Motion(d_, text, facts.End, run) != facts.Editor) continue;
+        needs.clear();
+        bool known = true, differs = false;
+        for (uint32_t i = landing_from_at_[k]; i < landing_from_at_[k + 1] && known; ++i) {
+            const std::size_t s = landing_from_[i];
+            const int16_t brought = single(Jumped_From(motion, s, motion_.All(s)));
+            known = brought >= 0;
+            if (!known) break;
+            const Beam_Need need = Editor_Need_Under_Motion(d_, text, facts.End, brought);
+            differs |= need != facts.Editor;
+            needs.push_back(static_cast<uint8_t>(1 + static_cast<uint8_t>(need)));
+        }
+        if (!known || !differs) continue;
+        if (split_need_.empty()) split_need_.assign(landing_from_.size(), 0);
+        std::copy(needs.begin(), needs.end(), split_need_.begin() + landing_from_at_[k]);
+    }
+}
+
+// Whether the path from line s, bringing `brings` where it lands needing
+// `need`, is made dark or lit on a line before s.
+[[gnu::noinline]] void NC_Course::Settle_Own(Beam_Need need, uint8_t brings, std::size_t s, bool& darken,
+                                             bool& light) const {
+    if (Brings_Otherwise(need, brings, s)) (need == Beam_Need::Lit ? light : darken) = true;
+}
+
+// What the path from line s needs of the beam where it lands on line t,
+// whose need each path's motion decides.
+Beam_Need NC_Course::Split_Need_From(std::size_t s, std::size_t t) const {
+    for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i)
+        if (landing_from_[i] == s) return static_cast<Beam_Need>(split_need_[i] - 1);
+    return Beam_Need::Any;
+}
+
 void NC_Course::Fill_Setting(std::size_t k, Block_Setting& setting) const {
     setting.Line = &lines_[k];
     setting.From_Course = true;
@@ -753,6 +824,10 @@ void NC_Course::Fill_Setting(std::size_t k, Block_Setting& setting) const {
     setting.Landed_On = landed_on_[k] != 0;
     setting.Dark_Before = dark_before_[k] != 0;
     setting.Light_Before = light_before_[k] != 0;
+    // Where each path's motion decides what the block needs, the paths
+    // that land bring their own.
+    if (Splits_Need(k, setting.Truth)) [[unlikely]]
+        setting.Landing = 0;
 }
 
 // What the body line k calls leaves, from its map; a body followed line by
@@ -927,6 +1002,8 @@ bool NC_Course::Moves_Nothing(std::size_t k, const Block_Beam_Facts& facts) cons
 // made lit so settle it.
 NC_Course::Settling NC_Course::Settle(std::size_t t, std::size_t changed, uint8_t changed_brings,
                                       const Job_Asked& job) const {
+    if (Splits_Need(t, (*job.Truth)[t])) [[unlikely]]
+        return Settle_Split(t, changed, changed_brings, job);
     uint8_t landing = beam_.Landing(t);
     bool changed_is_source = false;
     for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i)
@@ -947,6 +1024,23 @@ NC_Course::Settling NC_Course::Settle(std::size_t t, std::size_t changed, uint8_
     return dark_can_light ? Settling::Light_Dark : Settling::None;
 }
 
+// How the paths landing on line t, whose need each path's motion decides
+// (see Splits_Need), are made to bring what each needs: each that brings
+// the beam otherwise is made so on a line before the line it leaves from,
+// where every such line moves nothing; else none is, and the block runs as
+// each brings it.
+[[gnu::noinline]] NC_Course::Settling NC_Course::Settle_Split(std::size_t t, std::size_t changed, uint8_t changed_brings,
+                                            const Job_Asked& job) const {
+    bool movable = true;
+    for (uint32_t i = landing_from_at_[t]; i < landing_from_at_[t + 1]; ++i) {
+        const std::size_t s = landing_from_[i];
+        const uint8_t brings = s == changed ? changed_brings : Landing_From(s, t, beam_.All(s), job);
+        if (Brings_Otherwise(static_cast<Beam_Need>(split_need_[i] - 1), brings, s))
+            movable &= Moves_Nothing(s, Facts_In(job, s));
+    }
+    return movable ? Settling::Each_Own : Settling::None;
+}
+
 NC_Course::Settling_Line NC_Course::Line_Settling_Landings(std::size_t s, Beam_Set arriving,
                                                           const Job_Asked* asked) const {
     Settling_Line settling;
@@ -964,6 +1058,8 @@ NC_Course::Settling_Line NC_Course::Line_Settling_Landings(std::size_t s, Beam_S
             const Settling how = Settle(t, s, brings, job);
             if (how == Settling::Darken_Lit && (brings & (Beam_Bit::On | Beam_Bit::Unknown)) != 0) darken = true;
             else if (how == Settling::Light_Dark && (brings & ~Beam_Bit::On) != 0) light = true;
+            else if (how == Settling::Each_Own) [[unlikely]]
+                Settle_Own(Split_Need_From(s, t), brings, s, darken, light);
         };
         for (uint32_t j = line.Jumps_At; j < line.Jumps_At + line.Jumps_Count; ++j) {
             const int32_t target = lines_.Jump_Target(j);
@@ -1003,6 +1099,13 @@ bool NC_Course::Settle_Landings() {
             if (how == Settling::Light_Dark && (brings & ~Beam_Bit::On) != 0 && !light_before_[s] && !dark_before_[s]) {
                 light_before_[s] = 1;
                 found = true;
+            }
+            if (how == Settling::Each_Own && !light_before_[s] && !dark_before_[s]) [[unlikely]] {
+                bool darken = false, light = false;
+                Settle_Own(static_cast<Beam_Need>(split_need_[i] - 1), brings, s, darken, light);
+                if (darken) dark_before_[s] = 1;
+                if (light) light_before_[s] = 1;
+                found = found || darken || light;
             }
         }
     }

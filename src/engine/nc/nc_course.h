@@ -111,6 +111,18 @@ public:
     // not known (see Course_Modes): a body's M99 P returns to k from where
     // the line before did not take them.
     Course_Modes Modes_At(std::size_t k) const;
+    // Whether the paths that land on line k (a jump, an M99 P's return)
+    // bring it another motion than the run from the line before, where it
+    // names none of its own and moves by each path's, and no code of the
+    // program tells its beam (`truth`): then what it needs is each path's.
+    // Its facts tell what the run from the line before needs, which a line
+    // of its own before it gives; no code can go into it for the others,
+    // so each path that lands is made to bring the beam its motion needs
+    // before it leaves (see Line_Settling_Landings), and passes it on.
+    bool Splits_Need(std::size_t k, Truth_Set truth) const {
+        return !split_need_.empty() && landing_from_at_[k] != landing_from_at_[k + 1] &&
+               split_need_[landing_from_at_[k]] != 0 && Only(truth, Truth_Bit::Unset);
+    }
     // What the course tells the builder of line k (see Block_Setting): what
     // each path brings, and where a jump may land.
     void Fill_Setting(std::size_t k, Block_Setting& setting) const;
@@ -282,9 +294,21 @@ private:
     bool Needs_Beam_On_In_Block(std::size_t t, Beam_Set landing, const Job_Asked& job, bool& only_before) const;
     uint8_t Landing_From(std::size_t s, std::size_t t, uint8_t arriving, const Job_Asked& job) const;
     bool Moves_Nothing(std::size_t k, const Block_Beam_Facts& facts) const;
-    enum class Settling : uint8_t { None, Darken_Lit, Light_Dark };
+    // Each_Own: each path landing is made to bring what it needs (see
+    // Settle_Split).
+    enum class Settling : uint8_t { None, Darken_Lit, Light_Dark, Each_Own };
     Settling Settle(std::size_t t, std::size_t changed, uint8_t changed_brings, const Job_Asked& job) const;
     bool Settle_Landings();
+    void Find_Split_Needs();
+    Beam_Need Split_Need_From(std::size_t s, std::size_t t) const;
+    void Settle_Own(Beam_Need need, uint8_t brings, std::size_t s, bool& darken, bool& light) const;
+    // Whether the path from line s brings `brings` where it lands needing
+    // `need`, and no line before s makes it so yet.
+    bool Brings_Otherwise(Beam_Need need, uint8_t brings, std::size_t s) const {
+        if (need == Beam_Need::Lit) return (brings & ~Beam_Bit::On) != 0 && !light_before_[s];
+        return need == Beam_Need::Dark && (brings & (Beam_Bit::On | Beam_Bit::Unknown)) != 0 && !dark_before_[s];
+    }
+    Settling Settle_Split(std::size_t t, std::size_t changed, uint8_t changed_brings, const Job_Asked& job) const;
 
     const Definition& d_;
     const Course_Lines& lines_;
@@ -317,6 +341,11 @@ private:
     // The builder puts the beam off, or on, on a line before it (see
     // Settle_Landings).
     std::vector<uint8_t> dark_before_, light_before_;
+    // Beside each line a line is landed on from (see landing_from_), where
+    // the need of the line landed on is each path's (see Splits_Need):
+    // 1 + what the path from it needs; 0 for the others. Made only where
+    // a line splits.
+    std::vector<uint8_t> split_need_;
     mutable std::vector<Suffix> suffix_;
     Arrivals truth_, beam_;
     Mode_Arrivals motion_;
