@@ -5,7 +5,7 @@
 // subroutines, jumps and conditional jumps, a GOTO after a ';', beam codes
 // after a ';', feeds made with the beam off and rapids made with it on,
 // numbered code lines that jumps and calls name, jumps, calls and beam
-// codes on "/" lines, the Z moves after a pierce call, bodies called after
+// codes on "/" lines, feeds and rapids on "/" lines, the Z moves after a pierce call, bodies called after
 // a feed and after a rapid, bodies that return by M99 P past the blocks
 // after the call, jumps and branches inside bodies, bodies run as often as
 // a call's P or L tells): each is read as a new job, saved, and cut again
@@ -104,6 +104,33 @@ private:
         bodies_.push_back("G90;");
         bodies_.push_back("M99;");
     }
+    // Moves on "/" lines, among drawn ones: a feed after a rapid, a feed
+    // or a rapid between feeds, a part of its own (a rapid, then a feed),
+    // moves after a "/" line's ";".
+    void Skipped_Moves() {
+        Line("G00" + Point() + ";");
+        switch (Pick(0, 4)) {
+            case 0: Line("/G01" + Point() + "F1000;"); break;
+            case 1:
+                Line("G01" + Point() + "F1000;");
+                Line("/G01" + Point() + ";");
+                Line("G01" + Point() + ";");
+                break;
+            case 2:
+                Line("G01" + Point() + "F1000;");
+                Line("/G00" + Point() + ";");
+                Line("G01" + Point() + ";");
+                break;
+            case 3:
+                Line("G01" + Point() + "F1000;");
+                Line("/G00" + Point() + ";");
+                Line("/G01" + Point() + ";");
+                break;
+            default: Line("/G01" + Point() + "F1000;G00" + Point() + ";G01" + Point() + ";"); break;
+        }
+        Line("G00" + Point() + ";");
+    }
+
     // An arc's end named alone: it goes on under the arc in force.
     std::string Arc_End() { return Point() + "R500.;"; }
 
@@ -385,6 +412,12 @@ private:
                 break;
             }
             case 24:  // a beam code on a "/" line: the cut after it lit or dark by block skip
+                // Without codes, "/" moves: each runs with the editor's beam
+                // where block skip is off.
+                if (!own_beam_) {
+                    Skipped_Moves();
+                    break;
+                }
                 Line("G00" + Point() + ";");
                 if (Pick(0, 1) == 0) {
                     Line("/{ON};");

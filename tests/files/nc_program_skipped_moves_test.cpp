@@ -2,7 +2,10 @@
 // or shifted): a control with block skip off runs it, one with it on
 // passes it over, so the blocks after it run under two modes until both
 // agree again. The drawing can show only one: it draws no move under a
-// mode one setting does not leave. Each program is read
+// mode one setting does not leave. A "/" move of a program that switches
+// no beam of its own runs with the editor's beam where block skip is off,
+// and the blocks after it as each needs under both settings. Each program
+// is read
 // as a new job under the built-in codes, M103/M104 and M3/M5, saved, cut
 // again by the tests' own machine on every path under both readings of ';'
 // and both settings of block skip, and saved again the same.
@@ -76,6 +79,49 @@ const std::vector<Skipped_Program>& Skipped_Programs() {
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "/G52X5.;", "G01X50.Y10.F1000;", "G52X0.;", "G00X0.Y0.;",
           "M30;"},
          {{10, 10, 50, 10}, {10, 10, 55, 10}},
+         {}},
+        // A "/" move in a program that switches no beam of its own: where
+        // block skip is off, it runs with the editor's beam (a feed lit, a
+        // rapid dark), and the blocks after it run lit or dark as each
+        // needs under both settings.
+        {"skipped_feed_after_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "/G01X30.Y10.F1000;", "G00X0.Y0.;", "M30;"},
+         {},
+         {}},
+        {"skipped_feed_then_a_drawn_cut",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "/G01X30.Y10.F1000;", "G00X20.Y20.;", "G01X50.Y20.F1000;",
+          "G00X0.Y0.;", "M30;"},
+         {},
+         {{20, 20, 50, 20}}},
+        {"skipped_feed_between_drawn_feeds",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "/G01X30.Y10.;", "G01X40.Y20.;",
+          "G00X0.Y0.;", "M30;"},
+         {},
+         {{10, 10, 20, 10}}},
+        {"skipped_feed_after_a_drawn_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "/G01X30.Y10.;", "G00X0.Y0.;", "M30;"},
+         {},
+         {{10, 10, 20, 10}}},
+        {"skipped_rapid_between_drawn_feeds",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "/G00X30.Y30.;", "G01X40.Y10.;",
+          "G00X0.Y0.;", "M30;"},
+         {},
+         {{10, 10, 20, 10}}},
+        // A part of its own under "/": a rapid to it, then its cut.
+        {"skipped_rapid_then_feed_after_a_drawn_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "/G00X30.Y30.;", "/G01X40.Y30.;",
+          "G00X0.Y0.;", "M30;"},
+         {},
+         {{10, 10, 20, 10}}},
+        {"skipped_line_moving_after_its_semicolon",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "/G01X30.Y10.F1000;G00X40.Y40.;G01X50.Y40.;", "G00X20.Y20.;",
+          "G01X50.Y20.F1000;", "G00X0.Y0.;", "M30;"},
+         {},
+         {{20, 20, 50, 20}}},
+        {"skipped_feed_in_a_called_body",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2010;", "G00X20.Y20.;", "G01X50.Y20.F1000;", "G00X0.Y0.;",
+          "M30;", "O2010;", "/G01X30.Y10.F1000;", "M99;"},
+         {},
          {}},
     };
     return programs;

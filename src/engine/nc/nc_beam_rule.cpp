@@ -179,9 +179,8 @@ struct Tail_Needs {
     Beam_Need First = Beam_Need::Any, Last = Beam_Need::Any;
     bool Lights = false, Darkens = false;
 };
-Tail_Needs Read_Tail_Needs(const Definition& d, std::string_view tail, const std::string* motion_in_force) {
+Tail_Needs Read_Tail_Needs(const Definition& d, std::string_view tail, Tail_Motion motion) {
     Tail_Needs needs;
-    Tail_Motion motion = Tail_Motion_Of(d, motion_in_force);
     bool ends = false;
     For_Each_Tail_Block(tail, [&](std::string_view block) {
         if (ends) return;
@@ -252,7 +251,8 @@ Beam_Need Editor_Need(const Definition& d, const Block_Motion& motion, Program_E
                                        const Block_Motion& motion, Block_Beam_Facts& facts) {
     const Normalized_Block normalized(block);
     const Tail_Needs needs =
-        Read_Tail_Needs(d, block.substr(std::min(block.size(), normalized.Block_End())), setting.Motion_In_Force);
+        Read_Tail_Needs(d, block.substr(std::min(block.size(), normalized.Block_End())),
+                        Tail_Motion_Of(d, setting.Motion_In_Force));
     if (needs.Last == Beam_Need::Any) return;
     facts.Tail = static_cast<uint8_t>(static_cast<uint8_t>(needs.Last) |
                                       (needs.Lights ? Block_Beam_Facts::Tail_Lights_Bit : 0) |
@@ -280,8 +280,11 @@ Block_Beam_Facts Beam_Facts_Of_Typed_Block(const Definition& d, const Laser_Data
     Block_Beam_Facts facts;
     // The line of the program the block is tells at once whether it is a
     // comment, and where it ends the program.
-    if (setting.Line ? setting.Line->Kind == Course_Line_Kind::Comment : Reference_Text_Start(d, block).has_value())
+    if (setting.Line ? setting.Line->Kind == Course_Line_Kind::Comment : Reference_Text_Start(d, block).has_value()) {
+        if (setting.Line && setting.Line->Skipped_Moves) [[unlikely]]
+            Take_Skipped_Needs(d, block, setting.Motion_In_Force, facts);
         return facts;
+    }
     facts.Of = Block_Beam_Facts::Kind::Typed;
     std::optional<Normalized_Block> normalized;
     if (!setting.Line || !setting.Motion) normalized.emplace(block);
@@ -318,12 +321,13 @@ Beam_Set Beam_After_Tail(const Block_Beam_Facts& facts, Beam_Set after) {
     return after;
 }
 
-void Write_Tail_Switches(const Definition& d, std::string& block, const std::string* motion_in_force, bool lit,
-                         std::string& scratch) {
+namespace {
+
+void Write_Tail_Switches_From(const Definition& d, std::string& block, Tail_Motion motion, bool lit,
+                              std::string& scratch) {
     const Normalized_Block head(block);
     if (head.Block_End() >= block.size()) return;
     scratch.assign(block, 0, head.Block_End());
-    Tail_Motion motion = Tail_Motion_Of(d, motion_in_force);
     bool ends = false;
     For_Each_Tail_Block(std::string_view(block).substr(head.Block_End()), [&](std::string_view raw) {
         scratch += ';';
@@ -342,6 +346,105 @@ void Write_Tail_Switches(const Definition& d, std::string& block, const std::str
         scratch += raw;
     });
     block.swap(scratch);
+}
+
+}  // namespace
+
+void Write_Tail_Switches(const Definition& d, std::string& block, const std::string* motion_in_force, bool lit,
+                         std::string& scratch) {
+    Write_Tail_Switches_From(d, block, Tail_Motion_Of(d, motion_in_force), lit, scratch);
+}
+
+namespace {
+
+// Where the words of a "/" line begin in `block`: after its mark, a
+// number before the mark left where it stands; npos for another line.
+std::size_t Skipped_Words_At(const Definition& d, std::string_view block) {
+    const std::optional<std::size_t> mark = Reference_Text_Start(d, block);
+    if (!mark || !First_Char_Is(block.substr(*mark), d.BlockDeleteWord)) return std::string_view::npos;
+    return *mark + d.BlockDeleteWord.size();
+}
+
+// What the own block of a "/" line (its words after the mark, normalized)
+// needs of the editor's beam, with the motion in force after it.
+Beam_Need Skipped_Head_Need(const Definition& d, std::string_view normalized, Tail_Motion& motion) {
+    bool ends = false;
+    const Beam_Need need = Tail_Block_Need(d, normalized, motion, ends);
+    return ends ? Beam_Need::Any : need;
+}
+
+}  // namespace
+
+void Take_Skipped_Needs(const Definition& d, std::string_view block, const std::string* motion_in_force,
+                        Block_Beam_Facts& facts) {
+    const std::size_t at = Skipped_Words_At(d, block);
+    if (at == std::string_view::npos) return;
+    const std::string_view words = block.substr(at);
+    const Normalized_Block head(words);
+    const std::string_view tail = words.substr(std::min(words.size(), head.Block_End()));
+    // A line that switches the beam itself runs its own codes; one that
+    // calls, or ends the program, leaves the beam to what it runs.
+    const Block_Beam_Codes codes = Beam_Codes_Of_Block(d, head);
+    if (codes.Found || codes.Off_After || (tail.size() > 1 && Beam_Codes_Of_Block(d, tail).Found)) return;
+    static const NC_Modal_State plain_state;
+    const NC_Line line = Read_NC_Line(words, head.Block_End());
+    const Block_Words w = Read_Block_Words(d, head.View(), plain_state, Program_Under_Way, line);
+    if (w.Calls || w.Tail_Calls || w.Ends_Program || w.Block_Target.Given || Leaves_Beam_Unknown(d, line, w)) return;
+    Tail_Motion motion = Tail_Motion_Of(d, motion_in_force);
+    const Beam_Need own = Skipped_Head_Need(d, head.View(), motion);
+    const Tail_Needs needs = tail.size() > 1 ? Read_Tail_Needs(d, tail, motion) : Tail_Needs{};
+    const Beam_Need need = own != Beam_Need::Any ? own : needs.First;
+    if (need == Beam_Need::Any) return;
+    if (needs.Last != Beam_Need::Any)
+        facts.Tail = static_cast<uint8_t>(static_cast<uint8_t>(needs.Last) |
+                                          (needs.Lights ? Block_Beam_Facts::Tail_Lights_Bit : 0) |
+                                          (needs.Darkens ? Block_Beam_Facts::Tail_Darkens_Bit : 0));
+    facts.Set_Skipped(need);
+}
+
+Beam_Set Beam_After_Skipped_Run(const Block_Beam_Facts& facts, Beam_Set arriving) {
+    if (arriving == 0) return 0;
+    arriving = Beam_Before_Skipped_Line(facts, arriving);
+    const Beam_Set after = !Switches_Skipped_Move(facts, arriving) ? arriving
+                           : facts.Skipped() == Beam_Need::Lit      ? Beam_Bit::On
+                                                                  : Beam_Bit::Off;
+    return facts.Moves_After_Semicolon() ? Beam_After_Tail(facts, after) : after;
+}
+
+void Write_Skipped_Switches(const Definition& d, const Block_Beam_Facts& facts, bool head,
+                            const std::string* motion_in_force, std::string& block, std::string& scratch) {
+    const std::size_t at = Skipped_Words_At(d, block);
+    if (at == std::string_view::npos || facts.Skipped() == Beam_Need::Any) return;
+    const bool lit = facts.Skipped() == Beam_Need::Lit;
+    std::string words = block.substr(at);
+    const bool closed = !words.empty() && words.back() == ';';
+    Tail_Motion motion = Tail_Motion_Of(d, motion_in_force);
+    if (facts.Moves_After_Semicolon()) Skipped_Head_Need(d, Normalized_Block(words).View(), motion);
+    if (head) {
+        Switch(d, words, lit, Placing::In_The_Block, scratch);
+        if (closed && (words.empty() || words.back() != ';')) words += ';';
+    }
+    if (facts.Moves_After_Semicolon()) Write_Tail_Switches_From(d, words, motion, lit, scratch);
+    block.replace(at, std::string::npos, words);
+}
+
+std::string Skipped_Line_Without_Codes(const Definition& d, std::string_view block) {
+    const std::size_t at = Skipped_Words_At(d, block);
+    if (at == std::string_view::npos) return std::string(block);
+    const std::string_view words = block.substr(at);
+    const Normalized_Block head(words);
+    std::string out(block.substr(0, at));
+    for (std::string_view rest = head.View(); !rest.empty();) {
+        if (Take_Beam_Code(d, rest)) continue;
+        // Up to the next character that may begin a code.
+        std::size_t n = 1;
+        while (n < rest.size() && !Begins_A_Word(rest[n])) ++n;
+        out.append(rest.substr(0, n));
+        rest.remove_prefix(n);
+    }
+    const std::string_view tail = words.substr(std::min(words.size(), head.Block_End()));
+    out += tail.size() > 1 ? Tail_Without_Codes(d, tail) : std::string(tail);
+    return out;
 }
 
 namespace {
@@ -608,6 +711,23 @@ namespace {
     run.Beam = Beam_After_Tail(facts, run.Beam);
 }
 
+// A "/" line whose moves need the editor's beam: the codes they need go
+// into the line, which only block skip off runs; the beam after it is
+// then either setting's. `line_before`: the beam line written before it;
+// the beam-off line it needs before it, if any.
+[[gnu::noinline]] const std::string* Switch_Beam_For_Skipped_Line(const Definition& d, const Block_Beam_Facts& facts,
+                                                    Truth_Set truth, const Block_Setting& setting,
+                                                    Beam_Set arriving, const std::string* line_before,
+                                                    std::string& block, NC_Program_Run& run, std::string& scratch) {
+    if (arriving == 0 || !Skipped_Moves_Need_Beam(facts, truth)) return nullptr;
+    if (line_before) arriving = line_before == &d.BeamON_NC_Code ? Beam_Bit::On : Beam_Bit::Off;
+    const bool darken = Darkens_Before_Skipped_Line(facts, arriving);
+    const Beam_Set at = Beam_Before_Skipped_Line(facts, arriving);
+    Write_Skipped_Switches(d, facts, Switches_Skipped_Move(facts, at), setting.Motion_In_Force, block, scratch);
+    run.Beam = static_cast<Beam_Set>(at | Beam_After_Skipped_Run(facts, arriving));
+    return darken ? &d.BeamOFF_NC_Code : nullptr;
+}
+
 }  // namespace
 
 const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
@@ -651,7 +771,13 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     // Most blocks neither move after their ";" nor end the program: asked
     // at once.
     if (facts.Tail_Or_End()) [[unlikely]] {
-        if (facts.Tail != 0) Switch_Beam_After_Semicolon(d, facts, need, truth, setting, block, run, scratch);
+        if (facts.Tail != 0) {
+            if (facts.Skipped() == Beam_Need::Any)
+                Switch_Beam_After_Semicolon(d, facts, need, truth, setting, block, run, scratch);
+            else if (const std::string* off = Switch_Beam_For_Skipped_Line(d, facts, truth, setting, arriving,
+                                                                           written.Line, block, run, scratch))
+                written.Line = off;
+        }
         // After a block that ends the program no path goes on to the next
         // line but where the end is a jump taken on a condition; after one
         // that ends it only by words after its ";", a control that reads on

@@ -247,12 +247,24 @@ struct Block_Beam_Facts {
     // builder writes there, which switch the beam as Beam_After_Tail tells.
     // One byte, beside End: a step's facts are many, and few blocks move
     // after a ";" or end the program, which the builder asks at once.
+    // It holds too, for a "/" line that holds no beam code, what the
+    // editor's beam gives its own move where block skip is off and runs it
+    // (a feed lit, a rapid dark; where it makes none, what the first move
+    // after its ";" needs), Any where it moves by none the editor's beam
+    // tells (see Skipped); its moves after the ";" need what the rest
+    // tells, as a typed block's do.
     uint8_t Tail = 0;
     static constexpr uint8_t Tail_Lights_Bit = 4, Tail_Darkens_Bit = 8, Tail_Written_Bit = 16;
+    static constexpr uint8_t Tail_Bits = 31, Skipped_Shift = 5;
     Beam_Need Tail_Last() const { return static_cast<Beam_Need>(Tail & 3u); }
     bool Tail_Lights() const { return (Tail & Tail_Lights_Bit) != 0; }
     bool Tail_Darkens() const { return (Tail & Tail_Darkens_Bit) != 0; }
     bool Tail_Written() const { return (Tail & Tail_Written_Bit) != 0; }
+    bool Moves_After_Semicolon() const { return (Tail & Tail_Bits) != 0; }
+    Beam_Need Skipped() const { return static_cast<Beam_Need>((Tail >> Skipped_Shift) & 3u); }
+    void Set_Skipped(Beam_Need need) {
+        Tail = static_cast<uint8_t>((Tail & Tail_Bits) | (static_cast<uint8_t>(need) << Skipped_Shift));
+    }
     // Whether the block moves after its ";" or ends the program: the two
     // bytes side by side, read as one.
     bool Tail_Or_End() const {
@@ -279,11 +291,20 @@ static_assert(offsetof(Block_Beam_Facts, Tail) == offsetof(Block_Beam_Facts, End
 // makes without it, and grow at every read and save).
 Block_Beam_Facts Beam_Facts_Of_Typed_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
                                            const Block_Setting& setting, Program_Progress& progress);
+// The facts of a "/" line's moves (see Block_Beam_Facts::Skipped()), the
+// line written as `block`; `motion_in_force`, the motion word in force
+// before it. Kept out of line: few lines are "/" lines that move.
+void Take_Skipped_Needs(const Definition& d, std::string_view block, const std::string* motion_in_force,
+                        Block_Beam_Facts& facts);
 inline Block_Beam_Facts Beam_Facts_Of_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
                                             const Block_Setting& setting, Program_Progress& progress) {
     if (step.CodeDirectInput) return Beam_Facts_Of_Typed_Block(d, step, block, setting, progress);
     Block_Beam_Facts facts;
-    if (step.ReferenceDirectInput) return facts;
+    if (step.ReferenceDirectInput) {
+        if (setting.Line && setting.Line->Skipped_Moves) [[unlikely]]
+            Take_Skipped_Needs(d, block, setting.Motion_In_Force, facts);
+        return facts;
+    }
     progress = Program_Under_Way;
     facts.Of = Block_Beam_Facts::Kind::Drawn;
     facts.Lit = step.Operation != Op_Straight_Move;
@@ -308,6 +329,49 @@ Beam_Set Beam_After_Block(const Block_Beam_Facts& facts, Beam_Need need, bool sw
 // ... and the program's truth after it.
 Truth_Set Truth_After_Block(const Block_Beam_Facts& facts, Beam_Need need, Truth_Set truth, const Set_Map* call,
                             bool own_beam);
+
+// A "/" line of these facts, where the paths reaching it bring the
+// program's truth `truth`: the editor's beam holds there, and its moves
+// need it (see Block_Beam_Facts::Skipped()). The builder writes into the
+// line itself what they need, so that only block skip off, which runs
+// them, runs the codes: the code before its own move where a path brings
+// the beam otherwise, and those its moves after its ";" need (see
+// Write_Tail_Switches).
+inline bool Skipped_Moves_Need_Beam(const Block_Beam_Facts& facts, Truth_Set truth) {
+    return facts.Skipped() != Beam_Need::Any && Only(truth, Truth_Bit::Unset);
+}
+// ... whether the beam goes off on a line of its own before it, which
+// both settings run: where its move needs the beam lit and a path may
+// bring it lit and another not, so that no beam-on runs while the beam is
+// on (as before any block, see Write_Beam_Switch); and the beam after that
+// line, where the paths bring `arriving`.
+inline bool Darkens_Before_Skipped_Line(const Block_Beam_Facts& facts, Beam_Set arriving) {
+    return facts.Skipped() == Beam_Need::Lit && (arriving & (Beam_Bit::On | Beam_Bit::Unknown)) != 0 &&
+           (arriving & ~Beam_Bit::On) != 0;
+}
+inline Beam_Set Beam_Before_Skipped_Line(const Block_Beam_Facts& facts, Beam_Set arriving) {
+    return Darkens_Before_Skipped_Line(facts, arriving) ? Beam_Bit::Off : arriving;
+}
+// ... whether its own move takes the code, where the paths bring
+// `arriving` to the line (after the line before it).
+inline bool Switches_Skipped_Move(const Block_Beam_Facts& facts, Beam_Set arriving) {
+    return Must_Switch(facts, facts.Skipped(), arriving);
+}
+// The beam after such a line where block skip is off and runs it, on a
+// path that brings `arriving` before the line the builder may write before
+// it.
+Beam_Set Beam_After_Skipped_Run(const Block_Beam_Facts& facts, Beam_Set arriving);
+// Writes the codes into the line `block` (its number and mark included,
+// as the builder writes it): its own move's where `head`, normalized, the
+// code before its first word that calls for it, else first after its mark;
+// and those of its moves after its ";". `motion_in_force`: the motion
+// word in force before the line.
+void Write_Skipped_Switches(const Definition& d, const Block_Beam_Facts& facts, bool head,
+                            const std::string* motion_in_force, std::string& block, std::string& scratch);
+// The line `block` with every beam code taken out of its words after its
+// mark, each block that held one normalized; its number and mark as they
+// stand.
+std::string Skipped_Line_Without_Codes(const Definition& d, std::string_view block);
 
 // Whether the builder writes, into the blocks after the block's ";", the
 // codes the editor's beam needs there (see Write_Tail_Switches): where no

@@ -82,8 +82,10 @@ struct Beam_Code_Takeoff::Judge {
     // path reaches (which the builder writes following the truth in the
     // order the blocks stand), and the codes of a typed block.
     // The codes after a typed block's ";" the builder writes there where
-    // the editor's beam holds (see Write_Tail_Switches).
-    enum Candidate : uint8_t { None, Line_Before, Line_In_Order, In_Block, In_Tail };
+    // the editor's beam holds (see Write_Tail_Switches). The codes of a
+    // "/" line the builder writes into it where the editor's beam holds
+    // (see Write_Skipped_Switches).
+    enum Candidate : uint8_t { None, Line_Before, Line_In_Order, In_Skipped, In_Block, In_Tail };
 
     Judge(Beam_Code_Takeoff& t, const Course_Lines& lines)
         : d(t.d_), t(t), lines(lines), n(t.steps_.size()), course(t.d_, lines, Facts(), lines.Own_Beam()) {}
@@ -94,11 +96,16 @@ struct Beam_Code_Takeoff::Judge {
         Program_Progress progress;
         uint8_t tails = 0;
         const bool tail_codes = lines.Has_Tail_Codes();
+        const bool any_skipped = lines.Has_Skipped_Lines();
         for (std::size_t k = 0; k < n; ++k) {
             const Laser_Data_Type& step = t.steps_[k];
             // The reading told what each typed block does, and its line
             // where it ends the program: its text is not looked at again.
-            facts[k] = Beam_Facts_Of_Block(d, step, step.CodeDirectStrings, Reading_Setting(k, false), progress);
+            // A "/" line's moves are read from its block.
+            if (any_skipped && k < lines.Size() && lines[k].Skippable) [[unlikely]]
+                Skipped_Line_Facts(k, progress);
+            else
+                facts[k] = Beam_Facts_Of_Block(d, step, step.CodeDirectStrings, Reading_Setting(k, false), progress);
             // A line holding one beam code alone, with no number left that
             // a jump or call names.
             if (step.CodeDirectInput && !step.ReferenceDirectInput && facts[k].Codes.Found &&
@@ -110,7 +117,7 @@ struct Beam_Code_Takeoff::Judge {
                 Tail_Candidate(k, progress);
             tails |= facts[k].Tail;
         }
-        any_tail = tails != 0;
+        any_tail = (tails & Block_Beam_Facts::Tail_Bits) != 0;
         return facts;
     }
 
@@ -141,16 +148,86 @@ struct Beam_Code_Takeoff::Judge {
         Block_Setting setting;
         setting.Line = k < lines.Size() ? &lines[k] : nullptr;
         const Laser_Data_Type& step = t.steps_[k];
-        if (!step.CodeDirectInput) return setting;
+        if (!step.CodeDirectInput) {
+            // A "/" line's moves run by the motion in force there.
+            if (step.ReferenceDirectInput && setting.Line && setting.Line->Skippable) [[unlikely]]
+                setting.Motion_In_Force = &Motion_Word_Of(t.readings_[k].Motion_In_Force);
+            return setting;
+        }
         const Reading& read = t.readings_[k];
         setting.Feed_In_Force = read.Feed_In_Force && step.Operation == Op_Straight_Move;
         setting.Motion = read.Motion && !without_codes ? &*read.Motion : nullptr;
-        static const std::string other_motion;
-        setting.Motion_In_Force =
-            read.Motion_In_Force >= 0 ? &Motion_Code_Word(d, read.Motion_In_Force) : &other_motion;
+        setting.Motion_In_Force = &Motion_Word_Of(read.Motion_In_Force);
         setting.Program = read.Program;
         setting.Arc_Centre_Absolute = read.Arc_Centre_Absolute;
         return setting;
+    }
+
+    // The table's word of a motion in force (see Reading), or none.
+    const std::string& Motion_Word_Of(int16_t motion) const {
+        static const std::string other_motion;
+        return motion >= 0 ? Motion_Code_Word(d, motion) : other_motion;
+    }
+    // The text a typed or reference step holds.
+    static std::string& Text_Of(Laser_Data_Type& step) {
+        return step.CodeDirectInput ? step.CodeDirectStrings : step.ReferenceDirectStrings;
+    }
+    // A "/" line's facts, read from its block; one holding the builder's
+    // codes after its ";" read for them.
+    [[gnu::noinline]] void Skipped_Line_Facts(std::size_t k, Program_Progress& progress) {
+        facts[k] = Beam_Facts_Of_Block(d, t.steps_[k], Written_Block(t.steps_[k]), Reading_Setting(k, false), progress);
+        if (lines[k].Skipped_Moves && facts[k].Skipped() == Beam_Need::Any) Skipped_Tail_Read(k);
+    }
+    // A "/" line holding the codes the builder writes after its ";" (see
+    // Write_Skipped_Switches), read back: the beam its moves there leave,
+    // as the builder wrote them.
+    void Skipped_Tail_Read(std::size_t k) {
+        Laser_Data_Type bare = t.steps_[k];
+        std::string& text = Text_Of(bare);
+        std::string without = Skipped_Line_Without_Codes(d, text);
+        if (without == text) return;
+        text = std::move(without);
+        const Block_Setting setting = Reading_Setting(k, true);
+        Program_Progress progress;
+        std::string written = Written_Block(bare);
+        const Block_Beam_Facts of = Beam_Facts_Of_Block(d, bare, written, setting, progress);
+        if (of.Skipped() == Beam_Need::Any || !of.Moves_After_Semicolon()) return;
+        Write_Skipped_Switches(d, of, lines[k].Codes.Found, setting.Motion_In_Force, written, scratch);
+        if (written == Written_Block(t.steps_[k]))
+            facts[k].Tail =
+                static_cast<uint8_t>((of.Tail & Block_Beam_Facts::Tail_Bits) | Block_Beam_Facts::Tail_Written_Bit);
+    }
+    // A "/" line whose codes are those the builder writes into it, where
+    // the paths bring it the beam as read: the line is what it does
+    // without them, with those codes written (see Write_Skipped_Switches).
+    void Skipped_Candidate(std::size_t b) {
+        Laser_Data_Type bare = t.steps_[b];
+        std::string& text = Text_Of(bare);
+        std::string without = Skipped_Line_Without_Codes(d, text);
+        if (without == text) return;
+        text = without;
+        const Block_Setting setting = Reading_Setting(b, true);
+        Program_Progress progress;
+        std::string written = Written_Block(bare);
+        const Block_Beam_Facts of = Beam_Facts_Of_Block(d, bare, written, setting, progress);
+        if (of.Skipped() == Beam_Need::Any) return;
+        const Beam_Set at = Beam_Before_Skipped_Line(of, course.Beam_At(b));
+        Write_Skipped_Switches(d, of, Switches_Skipped_Move(of, at), setting.Motion_In_Force, written, scratch);
+        if (written != Written_Block(t.steps_[b])) return;
+        candidate[b] = In_Skipped;
+        dropped[b] = of;
+        stripped_at[b] = static_cast<int32_t>(stripped.size());
+        stripped.push_back(std::move(without));
+    }
+    // Whether the builder, writing the job without the beam line c and the
+    // codes of the "/" line after it, writes the line back: the beam put
+    // off before the line, where the paths bring it the truth `truth`.
+    bool Skipped_Line_Before_Written_Back(std::size_t c, Truth_Set truth) const {
+        const std::size_t b = c + 1;
+        const Beam_Set arriving = static_cast<Beam_Set>(Passing_Without(c) | course.Beam_Landing_At(c) |
+                                                        course.Beam_Landing_At(b));
+        return line_code[c] == &d.BeamOFF_NC_Code && Skipped_Moves_Need_Beam(dropped[b], truth) &&
+               Darkens_Before_Skipped_Line(dropped[b], arriving);
     }
 
     // The block the builder writes for the step, before it sees to the beam.
@@ -171,8 +248,11 @@ struct Beam_Code_Takeoff::Judge {
         stripped.clear();
         for (std::size_t b = 0; b < n; ++b)
             if (!line_code[b] && course.Beam_At(b) != 0) In_Block_Candidate(b);
+        if (lines.Has_Skipped_Lines()) [[unlikely]]
+            for (std::size_t b = 0; b < n && b < lines.Size(); ++b)
+                if (lines[b].Skippable && lines[b].Skipped_Moves && course.Beam_At(b) != 0) Skipped_Candidate(b);
         for (std::size_t b = 0; b < tail_bare.size(); ++b)
-            if (facts[b].Tail_Written() && course.Beam_At(b) != 0) {
+            if (facts[b].Tail_Written() && !lines[b].Skippable && course.Beam_At(b) != 0) {
                 candidate[b] = In_Tail;
                 dropped[b] = facts[b];
             }
@@ -201,7 +281,7 @@ struct Beam_Code_Takeoff::Judge {
         const std::size_t b = c + 1;
         return lines[b].Stands_Apart == lines[c].Stands_Apart && !line_code[b] &&
                (facts[b].Of != Block_Beam_Facts::Kind::Runs_Nothing ||
-                (lines[b].Skippable && lines[b].Jumps_Count > 0));
+                (lines[b].Skippable && lines[b].Jumps_Count > 0) || candidate[b] == In_Skipped);
     }
     // What the paths that pass line c bring block c + 1 without the line:
     // what they bring the line.
@@ -249,6 +329,9 @@ struct Beam_Code_Takeoff::Judge {
         if (candidate[c] == Line_Before && c + 1 == n) return true;
         const bool line = candidate[c] != In_Block;
         const std::size_t b = line ? c + 1 : c;
+        // The beam put off before a "/" line whose codes the builder
+        // writes into it.
+        if (line && candidate[b] == In_Skipped) return Skipped_Line_Before_Written_Back(c, truth);
         const Block_Beam_Facts& of = line ? facts[b] : dropped[b];
         const bool runs_on = course.Runs_On(line ? c : b);
         const Beam_Need need = Need_Of_Block(of, truth, runs_on);
@@ -353,12 +436,14 @@ struct Beam_Code_Takeoff::Judge {
     }
 
     // Whether block u is one a candidate's code goes back into or before.
+    // A "/" line's codes switch nothing for a block.
+    bool Into_Block(std::size_t u) const { return candidate[u] >= In_Block; }
     bool Written_Back_Here(std::size_t u) const {
-        return candidate[u] >= In_Block || (u > 0 && (candidate[u - 1] == Line_Before || candidate[u - 1] == Line_In_Order));
+        return Into_Block(u) || (u > 0 && (candidate[u - 1] == Line_Before || candidate[u - 1] == Line_In_Order));
     }
     // ... among the candidates `drop` marks, where a path reaches it.
     bool Written_Back_Here(std::size_t u, const std::vector<uint8_t>& drop) const {
-        return (drop[u] && candidate[u] >= In_Block) ||
+        return (drop[u] && Into_Block(u)) ||
                (u > 0 && drop[u - 1] && candidate[u - 1] == Line_Before);
     }
 
@@ -408,6 +493,11 @@ struct Beam_Code_Takeoff::Judge {
             if (candidate[k] == None && (facts[k].Codes.Found || facts[k].Codes.Off_After)) return true;
             if (candidate[k] == In_Block && dropped[k].Codes.Off_After) return true;
         }
+        // ... and a "/" line's.
+        if (lines.Has_Skipped_Lines()) [[unlikely]]
+            for (std::size_t k = 0; k < n; ++k)
+                if (lines[k].Skippable && (lines[k].Codes.Found || lines[k].Codes.Off_After) && candidate[k] != In_Skipped)
+                    return true;
         return false;
     }
 
@@ -434,6 +524,13 @@ struct Beam_Code_Takeoff::Judge {
             // editor's beam holds.
             if (candidate[c] == In_Tail) {
                 if (Only(truth[c], Truth_Bit::Unset)) continue;
+                candidate[c] = None;
+                kept = true;
+                continue;
+            }
+            // ... and into a "/" line only where it holds too.
+            if (candidate[c] == In_Skipped) {
+                if (Skipped_Moves_Need_Beam(dropped[c], truth[c])) continue;
                 candidate[c] = None;
                 kept = true;
                 continue;
@@ -536,10 +633,10 @@ struct Beam_Code_Takeoff::Judge {
         std::size_t kept = 0;
         for (std::size_t k = 0; k < n; ++k) {
             if (candidate[k] == Line_Before || candidate[k] == Line_In_Order) continue;
-            if (candidate[k] >= In_Block)
-                t.steps_[k].CodeDirectStrings = candidate[k] == In_Block
-                                                    ? std::move(stripped[static_cast<std::size_t>(stripped_at[k])])
-                                                    : std::move(tail_bare[k]);
+            if (candidate[k] >= In_Skipped) {
+                if (candidate[k] == In_Tail) t.steps_[k].CodeDirectStrings = std::move(tail_bare[k]);
+                else Text_Of(t.steps_[k]) = std::move(stripped[static_cast<std::size_t>(stripped_at[k])]);
+            }
             if (kept != k) {
                 t.steps_[kept] = std::move(t.steps_[k]);
                 t.lines_[kept] = t.lines_[k];

@@ -118,7 +118,10 @@ void NC_Course::Find_Structure() {
     quick_.assign(n, Quick::Other);
     for (std::size_t k = 0; k < n; ++k) {
         const Block_Beam_Facts& facts = facts_[k];
-        if (facts.Of == Block_Beam_Facts::Kind::Runs_Nothing) quick_[k] = Quick::Passes;
+        // A "/" line whose moves need the editor's beam takes codes the
+        // builder writes into it.
+        if (facts.Of == Block_Beam_Facts::Kind::Runs_Nothing)
+            quick_[k] = facts.Skipped() == Beam_Need::Any ? Quick::Passes : Quick::Other;
         else if (facts.Of == Block_Beam_Facts::Kind::Drawn) quick_[k] = facts.Lit ? Quick::Drawn_Cut : Quick::Drawn_Move;
         // A block that switches the beam itself, and does nothing after
         // its motion that changes it.
@@ -374,16 +377,30 @@ NC_Course::Walk_Set NC_Course::Jumped_From(const Walk& walk, std::size_t k, Walk
 }
 
 // A "/" line run, as block skip off runs it: the line the builder puts
-// before it, then its own beam codes. Its moves, and the motion it may put
-// in force, are not followed.
+// before it, then its own beam codes, or, where it holds none and the
+// editor's beam holds, the codes the builder writes into it for its moves
+// (see Write_Skipped_Switches). Where its moves go, and the motion it may
+// put in force, are not followed.
 NC_Course::Walk_Set NC_Course::Skipped_Run(const Walk& walk, std::size_t k, Walk_Set set) const {
     if (set == 0 || walk.Of == Domain::Motion) return set;
     const bool beam = walk.Of == Domain::Beam;
     if (beam && dark_before_[k] && (set & (Beam_Bit::On | Beam_Bit::Unknown)) != 0) set = Beam_Bit::Off;
     if (beam && light_before_[k]) set = Beam_Bit::On;
-    const Block_Beam_Codes& codes = lines_[k].Codes;
+    // The codes the builder writes into it, which a job asked without them
+    // (see Truth_Of) does not hold as its own.
+    const bool dropped = walk.Drop && k < walk.Drop->size() && (*walk.Drop)[k];
+    static constexpr Block_Beam_Codes none;
+    const Block_Beam_Codes& codes = dropped ? none : lines_[k].Codes;
     if (codes.Found) set = codes.On ? (beam ? Beam_Bit::On : Truth_Bit::On) : (beam ? Beam_Bit::Off : Truth_Bit::Off);
     if (codes.Off_After) set = beam ? Beam_Bit::Off : Truth_Bit::Off;
+    if (beam) {
+        const Block_Beam_Facts& facts = dropped ? (*walk.Dropped)[k] : (*walk.Facts)[k];
+        if (!codes.Found && !codes.Off_After && Skipped_Moves_Need_Beam(facts, (*walk.Truth)[k]))
+            set = Beam_After_Skipped_Run(facts, set);
+        // The codes after its ";" that the builder wrote there, read back.
+        else if (facts.Tail_Written())
+            set = Beam_After_Tail(facts, set);
+    }
     return set;
 }
 
@@ -399,8 +416,12 @@ NC_Course::Walk_Set NC_Course::Apply_Line(const Walk& walk, std::size_t k, Walk_
     if (walk.Drop && k < walk.Drop->size() && (*walk.Drop)[k]) of = &(*walk.Dropped)[k];
     // Most lines switch nothing and call nothing, or are steps drawn from
     // their figures: told at once, as Need_Of_Block, Must_Switch and the
-    // maps after a block tell them.
-    if (of->Of == Block_Beam_Facts::Kind::Runs_Nothing) return set;
+    // maps after a block tell them. Where block skip is on, a "/" line
+    // passes on what the line the builder may write before it leaves.
+    if (of->Of == Block_Beam_Facts::Kind::Runs_Nothing) {
+        if (!beam || of->Skipped() == Beam_Need::Any || !Skipped_Moves_Need_Beam(*of, (*walk.Truth)[k])) return set;
+        return Beam_Before_Skipped_Line(*of, set);
+    }
     if (of->Of == Block_Beam_Facts::Kind::Drawn && !runs_on_[k] && !lit_before) {
         if (!beam) {
             if (!of->Lit) return set;

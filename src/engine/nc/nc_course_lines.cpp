@@ -419,9 +419,13 @@ void Course_Lines::Read_Skipped_Line(Course_Line& line, std::string_view block) 
     const std::string_view words_text = normalized.View();
     line.Codes = Beam_Codes_Of_Block(d_, normalized);
     if (line.Codes.Found || line.Codes.Off_After) own_beam_ = has_edges_ = true;
-    if (!May_Name_A_Block(words_text) && !May_Name_A_Program(words_text)) return;
     static const NC_Modal_State plain_state;
+    // Its moves run with the beam where block skip is off: read for them
+    // too.
     const Block_Words words = Read_Block_Words(d_, words_text, plain_state, Program_Under_Way, {}, Block_Values::Modal);
+    line.Skipped_Moves = words.X.Given || words.Y.Given || words.Names_Other_Axis || words.Motion >= 0 ||
+                         words.Circle_Cut >= 0 || words.Calls;
+    if (!May_Name_A_Block(words_text) && !May_Name_A_Program(words_text)) return;
     Add_Called_Programs(calls_, words);
     For_Each_Goto(words, [&](const Target_Named& to) {
         Add_Target(targets_, to);
@@ -431,8 +435,6 @@ void Course_Lines::Read_Skipped_Line(Course_Line& line, std::string_view block) 
         Add_Target(targets_, words.Block_Target);
         if (!words.Calls) jumps_.push_back({Jump_Number(words.Block_Target.Text), true, false});
     }
-    line.Skipped_Moves = words.X.Given || words.Y.Given || words.Names_Other_Axis || words.Motion >= 0 ||
-                         words.Circle_Cut >= 0 || words.Calls;
     line.Skipped_Run_Stops = Program_End_Kind_Of(words) == Program_End_Kind::Ends && !Ends_Only_By_A_Condition(words);
 }
 

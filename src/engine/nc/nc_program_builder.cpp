@@ -345,8 +345,11 @@ public:
                 return false;
             }
             const Laser_Data_Type& step = d_.Laser_Data[static_cast<std::size_t>(i)];
-            Block_Setting setting = step.CodeDirectInput ? Typed_Block_Setting(d_, step, state_, machine_)
-                                                         : Block_Setting{};
+            Block_Setting setting;
+            if (step.CodeDirectInput) setting = Typed_Block_Setting(d_, step, state_, machine_);
+            // A "/" line's moves run where block skip is off, by the motion
+            // in force there.
+            else setting.Motion_In_Force = &state_.Agroup_Gcode;
             if (course_) course_->Fill_Setting(k, setting);
             else setting.Line = &job_.Lines[k];
             each(i, step, block_, setting, in_parameter_entry);
