@@ -126,7 +126,9 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Typed_Modes& 
         state.Beam_Known = true;
     }
     const std::string block = Upper_Case(code);
-    NC_Reading_Track read_track = track;
+    // The track as the block meets it, for a second reading.
+    std::optional<NC_Reading_Track> read_track;
+    if (lit_by_program) read_track = track;
     Laser_Data_Type step =
         Convert_for_GCode_into_A_Laser_Data(d, s, convert_error_flag, at, block, state, errors, &track);
     // A move the operator enters where a code of the program's own has lit
@@ -143,10 +145,10 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Typed_Modes& 
     state.Now_BeamON = false;
     bool dark_error = false;
     Laser_Data_Type dark = Convert_for_GCode_into_A_Laser_Data(d, s, dark_error, at, block, state,
-                                                               Block_Read_Errors::Silent, &read_track);
+                                                               Block_Read_Errors::Silent, &*read_track);
     if (dark_error || dark.CodeDirectInput || dark.ReferenceDirectInput || dark.Operation != Op_Straight_Move)
         return step;
-    track = read_track;
+    track = *read_track;
     return dark;
 }
 
