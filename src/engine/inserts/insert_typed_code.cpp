@@ -137,8 +137,8 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Typed_Modes& 
     // and saved as a lit rapid the program never made. It is read as the
     // dark step it is, which the builder writes with the beam-off before it
     // and the program's beam-on again before the cut after it, as it does
-    // where the program holds no body and where a body of its own is
-    // called; a block the reader does not draw dark stays as read.
+    // for the same block where the program holds no body of its own; a
+    // block the reader does not draw dark stays as read.
     if (!lit_by_program || convert_error_flag || !step.CodeDirectInput || Has_Path(step.Operation) ||
         !track.Motion || !track.Motion->Moves || track.Motion->Codes.Found || track.Motion->Codes.Off_After)
         return step;
