@@ -119,11 +119,37 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Typed_Modes& 
         state.Agroup_Gcode = Code_Word(d.GCord_Table, d.G00_Index);
         state.Motion_Known = true;
     }
+    const bool lit_by_program = beam == Typed_Beam::As_The_Job_Has_It && track.Own_Beam && state.Beam_Known &&
+                                state.Now_BeamON && !state.Beam_Lost;
     if (beam != Typed_Beam::As_The_Job_Has_It) {
         state.Now_BeamON = beam == Typed_Beam::On;
         state.Beam_Known = true;
     }
-    return Convert_for_GCode_into_A_Laser_Data(d, s, convert_error_flag, at, Upper_Case(code), state, errors, &track);
+    const std::string block = Upper_Case(code);
+    // The track as the block meets it, for a second reading.
+    std::optional<NC_Reading_Track> read_track;
+    if (lit_by_program) read_track = track;
+    Laser_Data_Type step =
+        Convert_for_GCode_into_A_Laser_Data(d, s, convert_error_flag, at, block, state, errors, &track);
+    // A move the operator enters where a code of the program's own has lit
+    // the beam, naming no beam code itself, is as after a drawn cut a move
+    // the editor makes dark: read lit, a rapid there would be kept typed
+    // and saved as a lit rapid the program never made. It is read as the
+    // dark step it is, which the builder writes with the beam-off before it
+    // and the program's beam-on again before the cut after it, as it does
+    // for the same block where the program holds no body of its own; a
+    // block the reader does not draw dark stays as read.
+    if (!lit_by_program || convert_error_flag || !step.CodeDirectInput || Has_Path(step.Operation) ||
+        !track.Motion || !track.Motion->Moves || track.Motion->Codes.Found || track.Motion->Codes.Off_After)
+        return step;
+    state.Now_BeamON = false;
+    bool dark_error = false;
+    Laser_Data_Type dark = Convert_for_GCode_into_A_Laser_Data(d, s, dark_error, at, block, state,
+                                                               Block_Read_Errors::Silent, &*read_track);
+    if (dark_error || dark.CodeDirectInput || dark.ReferenceDirectInput || dark.Operation != Op_Straight_Move)
+        return step;
+    track = *read_track;
+    return dark;
 }
 
 // The plain straight move a feed made with the beam off is, for the

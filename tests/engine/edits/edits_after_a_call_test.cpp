@@ -149,6 +149,15 @@ const std::vector<After_Call_Row>& Rows() {
         {"FeedAfterTheCallDeleted", &Body_Feed_Program, [](Typed_Edit_Env& env) { Delete_Step(env, "X30.Y30.;"); }},
         {"TypedFeedAfterTheCallDeleted", &Body_Typed_Feed_Program,
          [](Typed_Edit_Env& env) { Delete_Step(env, "X30.Y20.;"); }},
+        // Entered where the program's own code has lit the beam, before a
+        // call of a body of its own that may switch it off: read lit, the
+        // G00 in force would make it a lit rapid; it is the editor's dark
+        // rapid, as where no body is the program's.
+        {"TypedBlockInsertedWhereTheProgramLitTheBeam", &Local_Body_By_H_Cut_Feed_Program,
+         [](Typed_Edit_Env& env) {
+             Insert_Typed(env, testing::Lines_With_Codes(env.d(), {"ON;"}).front(), P(18, 20), "X40.Y20.");
+         },
+         Read_As::Rapid, P(18, 20), P(40, 20)},
         // Nothing tells the motion the call leaves.
         {"TypedBlockInsertedAfterAnUnknownBody", &Unknown_Body_Program,
          [](Typed_Edit_Env& env) { Insert_Typed(env, "X30.Y20.;", P(30, 20), "X40.Y20."); }, Read_As::Refused},
@@ -248,6 +257,14 @@ const std::vector<After_Call_Row>& Settling_Rows() {
          P(18, 20), P(40, 20)},
         {"CallOfAnUnknownBodyModifiedBeforeOneAxisFeeds", &Unknown_Body_Cut_One_Axis_Feed_Program,
          modify_call("M98P9100;"), Read_As::Rapid, P(18, 20), P(40, 20)},
+        {"CallOfALocalBodyByHModified", &Local_Body_By_H_Cut_Feed_Program, modify_call("M98H900;"), Read_As::Rapid,
+         P(18, 20), P(40, 20)},
+        {"CallOfALocalBodyByPModified", &Local_Body_By_P_Cut_Feed_Program, modify_call("M98P2003;"), Read_As::Rapid,
+         P(18, 20), P(40, 20)},
+        {"CallOfALocalBodyByM97Modified", &Local_Body_By_M97_Cut_Feed_Program, modify_call("M97P900;"),
+         Read_As::Rapid, P(18, 20), P(40, 20)},
+        {"CallOfALocalBodyLeavingAnUnknownMotionModified", &Local_Body_Unknown_Motion_Cut_Feed_Program,
+         modify_call("M98H900;"), Read_As::Rapid, P(18, 20), P(40, 20)},
         {"CallOfAnUnknownBodyDeleted", &Unknown_Body_Cut_Feed_Program, delete_call("M98P9100;")},
         {"CallOfALocalBodyByHDeleted", &Local_Body_By_H_Cut_Feed_Program, delete_call("M98H900;")},
         {"CallOfALocalBodyByPDeleted", &Local_Body_By_P_Cut_Feed_Program, delete_call("M98P2003;")},
