@@ -502,6 +502,8 @@ TEST(Own_Text_Line_Number, OfAStartOrEndTextLineIsKeptWhereAReadKeepsIt) {
         {"G90;", "M30;\r\nN2/M08;", "N2/M08;", {true, true, false, false}},
         {"G90;\r\nN2G91;", "M30;", "N2G91;", {false, false, false, false}},
         {"G90;", "N2(PART (NESTED) 1)\r\nM30;", "N2(PART (NESTED)1);", {false, false, false, false}},
+        // A jump back from the end text to the start text: the program loops.
+        {"N10G90;", "GOTO10;\r\nM30;", "N10G90;", {true, true, true, true}},
     };
     for (const testing::Beam_Codes codes : testing::All_Beam_Codes) {
         for (const Row& row : rows) {

@@ -562,6 +562,7 @@ void NC_Course::Solve_In_Order(const Walk& walk, Into& into, std::size_t first, 
     for (std::size_t k = first; k < n && carry; ++k) {
         if (lines_[k].Stands_Apart) continue;
         ++visited_;
+        carry = Run_Into(walk, k, carry);
         into.Straight[k] = carry;
         // A step drawn from its figure, or a line that runs nothing,
         // told here at once (as Apply tells it).
@@ -625,7 +626,7 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
         }
         if (run && Run_Goes_On_After(c) && next_run_[c] >= 0) {
             const std::size_t next = static_cast<std::size_t>(next_run_[c]);
-            add(into.Straight[next], set, next);
+            add(into.Straight[next], Run_Into(walk, next, set), next);
         }
         if (body && Body_Goes_On(c)) add(into.Through[c + 1], set, c + 1);
         // A call that runs the body again enters it with what it left.
@@ -659,7 +660,7 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
             const Walk_Set out = Apply(walk, k, run_in, false);
             if (Run_Goes_On_After(k) && next_run_[k] >= 0) {
                 const std::size_t next = static_cast<std::size_t>(next_run_[k]);
-                add(into.Straight[next], out, next);
+                add(into.Straight[next], Run_Into(walk, next, out), next);
             }
             if (line.Jumps_Count > 0) {
                 const Walk_Set jumped = line.Skippable ? Jumped_From(walk, k, run_in) : out;

@@ -203,6 +203,12 @@ public:
     bool Has_Edges() const { return has_edges_; }
     // Whether some line is a "/" line (see Course_Line::Skippable).
     bool Has_Skipped_Lines() const { return skipped_lines_; }
+    // The job's lines end here, before the end text: the builder writes its
+    // beam-off line there where the beam may arrive on from the last step,
+    // so the run goes on into the end text dark. Marked only for a job's
+    // lines; a program read holds such a line as one of its own.
+    void Mark_Job_End() { job_end_ = lines_.size(); }
+    std::size_t Job_End() const { return job_end_; }
 
     // The first line of the body a call enters: the line after its program's
     // number line, the line its number leads, the line after its
@@ -247,6 +253,7 @@ private:
     bool own_beam_ = false;
     bool has_edges_ = false;
     bool skipped_lines_ = false;
+    std::size_t job_end_ = SIZE_MAX;
     Program_Progress progress_;
     bool parameter_entry_ = false;
     bool modal_call_ = false;
