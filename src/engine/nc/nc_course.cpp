@@ -559,10 +559,14 @@ void NC_Course::Solve_In_Order(const Walk& walk, Into& into, std::size_t first, 
     const std::size_t n = lines_.Size();
     const bool beam = walk.Of == Domain::Beam;
     Walk_Set carry = start;
+    // Where the builder's beam-off line stands (see Run_Into); none in a
+    // program read.
+    const std::size_t job_end = beam ? lines_.Job_End() : SIZE_MAX;
     for (std::size_t k = first; k < n && carry; ++k) {
         if (lines_[k].Stands_Apart) continue;
         ++visited_;
-        carry = Run_Into(walk, k, carry);
+        if (k == job_end) [[unlikely]]
+            carry = Run_Into(walk, k, carry);
         into.Straight[k] = carry;
         // A step drawn from its figure, or a line that runs nothing,
         // told here at once (as Apply tells it).
