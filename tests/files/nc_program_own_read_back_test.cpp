@@ -19,6 +19,7 @@
 #include "engine/nc_test_env.h"
 #include "files/nc_program_reader.h"
 #include "support/beam_code_tables.h"
+#include "support/cut_check.h"
 #include "support/job_generator.h"
 #include "support/nc_replayer.h"
 #include "support/program_lines.h"
@@ -502,6 +503,8 @@ TEST(Own_Text_Line_Number, OfAStartOrEndTextLineIsKeptWhereAReadKeepsIt) {
         {"G90;", "M30;\r\nN2/M08;", "N2/M08;", {true, true, false, false}},
         {"G90;\r\nN2G91;", "M30;", "N2G91;", {false, false, false, false}},
         {"G90;", "N2(PART (NESTED) 1)\r\nM30;", "N2(PART (NESTED)1);", {false, false, false, false}},
+        // A jump back from the end text to the start text: the program loops.
+        {"N10G90;", "GOTO10;\r\nM30;", "N10G90;", {true, true, true, true}},
     };
     for (const testing::Beam_Codes codes : testing::All_Beam_Codes) {
         for (const Row& row : rows) {
@@ -558,6 +561,12 @@ TEST(Own_Text_Line_Number, OfAStartOrEndTextLineIsKeptWhereAReadKeepsIt) {
                     ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
                     const std::string next = env.Save_Job(read.Records);
                     EXPECT_EQ(next, saved) << "save " << again + 2;
+                    // The machine lights on every path what the first save
+                    // lit, a loop back to the start text taken too.
+                    for (const testing::Semicolon_Reading reading :
+                         {testing::Semicolon_Reading::Ends_Block, testing::Semicolon_Reading::Begins_Comment})
+                        for (const std::string& problem : testing::Check_Two_Truths(d, first.Text, next, reading, true))
+                            ADD_FAILURE() << "save " << again + 2 << ": " << problem << "\n" << next;
                     saved = next;
                 }
                 EXPECT_TRUE(env.Messages.Shown.empty());

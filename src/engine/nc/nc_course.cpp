@@ -581,9 +581,14 @@ void NC_Course::Solve_In_Order(const Walk& walk, Into& into, std::size_t first, 
     const std::size_t n = lines_.Size();
     const bool beam = walk.Of == Domain::Beam;
     Walk_Set carry = start;
+    // Where the builder's beam-off line stands (see Run_Into); none in a
+    // program read.
+    const std::size_t job_end = beam ? lines_.Job_End() : SIZE_MAX;
     for (std::size_t k = first; k < n && carry; ++k) {
         if (lines_[k].Stands_Apart) continue;
         ++visited_;
+        if (k == job_end) [[unlikely]]
+            carry = Run_Into(walk, k, carry);
         into.Straight[k] = carry;
         // A step drawn from its figure, or a line that runs nothing,
         // told here at once (as Apply tells it).
@@ -647,7 +652,7 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
         }
         if (run && Run_Goes_On_After(c) && next_run_[c] >= 0) {
             const std::size_t next = static_cast<std::size_t>(next_run_[c]);
-            add(into.Straight[next], set, next);
+            add(into.Straight[next], Run_Into(walk, next, set), next);
         }
         if (body && Body_Goes_On(c)) add(into.Through[c + 1], set, c + 1);
         // A call that runs the body again enters it with what it left.
@@ -688,7 +693,7 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
                 out = static_cast<Walk_Set>(Apply(walk, k, into.Straight[k], false) | into.Jumped[k]);
             if (Run_Goes_On_After(k) && next_run_[k] >= 0) {
                 const std::size_t next = static_cast<std::size_t>(next_run_[k]);
-                add(into.Straight[next], out, next);
+                add(into.Straight[next], Run_Into(walk, next, out), next);
             }
             if (line.Jumps_Count > 0) {
                 const Walk_Set jumped = line.Skippable ? Jumped_From(walk, k, run_in) : out;

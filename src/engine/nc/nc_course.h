@@ -278,6 +278,15 @@ private:
     }
     Walk_Set Apply_Line(const Walk& walk, std::size_t k, Walk_Set set, bool before_call) const;
     Walk_Set Jumped_From(const Walk& walk, std::size_t k, Walk_Set set) const;
+    // What the run brings line `next` from the line before it: past the
+    // job's end, the builder's beam-off line stands between them (see
+    // Course_Lines::Job_End).
+    Walk_Set Run_Into(const Walk& walk, std::size_t next, Walk_Set set) const {
+        if (next == lines_.Job_End() && walk.Of == Domain::Beam && (set & (Beam_Bit::On | Beam_Bit::Unknown)) != 0)
+            [[unlikely]]
+            return Beam_Bit::Off;
+        return set;
+    }
     Walk_Set Skipped_Run(const Walk& walk, std::size_t k, Walk_Set set) const;
     Set_Map Line_Map(const Walk& walk, std::size_t k, bool before_call) const;
     const Suffix& Suffix_Of(const Walk& walk, std::size_t k) const;

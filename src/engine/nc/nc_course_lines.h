@@ -207,6 +207,12 @@ public:
     // (see Course_Line::Tail_Codes): few programs do, and the rest need not
     // be asked line by line.
     bool Has_Tail_Codes() const { return tail_codes_; }
+    // The job's lines end here, before the end text: the builder writes its
+    // beam-off line there where the beam may arrive on from the last step,
+    // so the run goes on into the end text dark. Marked only for a job's
+    // lines; a program read holds such a line as one of its own.
+    void Mark_Job_End() { job_end_ = lines_.size(); }
+    std::size_t Job_End() const { return job_end_; }
 
     // The first line of the body a call enters: the line after its program's
     // number line, the line its number leads, the line after its
@@ -252,6 +258,7 @@ private:
     bool has_edges_ = false;
     bool skipped_lines_ = false;
     bool tail_codes_ = false;
+    std::size_t job_end_ = SIZE_MAX;
     Program_Progress progress_;
     bool parameter_entry_ = false;
     bool modal_call_ = false;

@@ -33,6 +33,7 @@ Job_Lines::Job_Lines(const Job_View& view, bool keep_words) : Lines(view.D(), ke
         Start_Lines = Lines.Size() - before;
     }
     for (int16_t i = static_cast<int16_t>(Head + 1); i <= last; ++i) Add_Step_Line(view, i, Lines);
+    Lines.Mark_Job_End();
     if (d.Process_End_Write_at_nc) For_Each_Text_Line(d.Process_End, [this](std::string_view line) {
         Lines.Add_Text(line);
         return true;
