@@ -577,18 +577,27 @@ const NC_Course::Suffix& NC_Course::Suffix_Of(const Walk& walk, std::size_t k) c
 // A program that leaves the order its lines stand in nowhere is its run:
 // each line taken once, in its order, from line `first`.
 template <typename Into>
-void NC_Course::Solve_In_Order(const Walk& walk, Into& into, std::size_t first, Walk_Set start) const {
+[[gnu::noinline]] void NC_Course::Solve_In_Order(const Walk& walk, Into& into, std::size_t first, Walk_Set start) const {
     const std::size_t n = lines_.Size();
     const bool beam = walk.Of == Domain::Beam;
     Walk_Set carry = start;
-    // Where the builder's beam-off line stands (see Run_Into); none in a
-    // program read.
+    // Taken in two runs, split where the builder's beam-off line stands
+    // (see Run_Into; none in a program read), so no line asks for it.
     const std::size_t job_end = beam ? lines_.Job_End() : SIZE_MAX;
-    for (std::size_t k = first; k < n && carry; ++k) {
-        if (lines_[k].Stands_Apart) continue;
+    const std::size_t stop = std::max(first, std::min(job_end, n));
+    std::size_t k = first;
+    for (; k < stop && carry; ++k) Solve_Line_In_Order(walk, into, k, carry);
+    if (k != stop || stop == n || !carry) return;
+    if (!lines_[k].Stands_Apart) carry = Run_Into(walk, k, carry);
+    for (; k < n && carry; ++k) Solve_Line_In_Order(walk, into, k, carry);
+}
+
+template <typename Into>
+[[gnu::always_inline]] inline void NC_Course::Solve_Line_In_Order(const Walk& walk, Into& into, std::size_t k, Walk_Set& carry) const {
+    const bool beam = walk.Of == Domain::Beam;
+    {
+        if (lines_[k].Stands_Apart) return;
         ++visited_;
-        if (k == job_end) [[unlikely]]
-            carry = Run_Into(walk, k, carry);
         into.Straight[k] = carry;
         // A step drawn from its figure, or a line that runs nothing,
         // told here at once (as Apply tells it).
@@ -624,7 +633,10 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
         Solve_In_Order(walk, into, first, start);
         return;
     }
-    std::vector<uint32_t> to_take;
+    // A line waits at most once at a time (queued), so n places hold the
+    // stack of lines to take.
+    std::vector<uint32_t> to_take(n);
+    std::size_t waiting = 0;
     std::vector<uint8_t> queued(n, 0);
     std::vector<Walk_Set> entered(bodies_.size(), 0);
     auto add = [&](auto& into_set, Walk_Set set, std::size_t line) __attribute__((always_inline)) {
@@ -632,7 +644,7 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
         into_set = static_cast<std::remove_reference_t<decltype(into_set)>>(into_set | set);
         if (!queued[line]) {
             queued[line] = 1;
-            to_take.push_back(static_cast<uint32_t>(line));
+            to_take[waiting++] = static_cast<uint32_t>(line);
         }
     };
     // What the returns of each group of bodies followed line by line bring
@@ -674,9 +686,8 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
     const bool any_inline = groups_ > 0;
     const bool splits = !split_need_.empty() && walk.Of == Domain::Beam;
     add(into.Straight[first], start, first);
-    while (!to_take.empty()) {
-        const std::size_t k = to_take.back();
-        to_take.pop_back();
+    while (waiting != 0) {
+        const std::size_t k = to_take[--waiting];
         queued[k] = 0;
         ++visited_;
         const Course_Line& line = lines_[k];

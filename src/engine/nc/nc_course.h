@@ -295,6 +295,8 @@ private:
     void Solve(const Walk& walk, Into& into, Walk_Set start) const;
     template <typename Into>
     void Solve_In_Order(const Walk& walk, Into& into, std::size_t first, Walk_Set start) const;
+    template <typename Into>
+    void Solve_Line_In_Order(const Walk& walk, Into& into, std::size_t k, Walk_Set& carry) const;
     Walk Walk_Of(Domain domain) const;
     void Index_Landings();
     const Block_Beam_Facts& Facts_In(const Job_Asked& job, std::size_t k) const {
