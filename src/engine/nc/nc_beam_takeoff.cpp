@@ -419,11 +419,13 @@ struct Beam_Code_Takeoff::Judge {
                                                                  : &d.BeamOFF_NC_Code;
         return {code, beam.Settling};
     }
-    Written Written_At(std::size_t u, Truth_Set truth, const NC_Course::Job_Asked* job = nullptr) const {
+    // In line at each caller, as Beam_Of: each look asks it of most blocks.
+    [[gnu::always_inline]] Written Written_At(std::size_t u, Truth_Set truth,
+                                              const NC_Course::Job_Asked* job = nullptr) const {
         return Written_For(Beam_Of(u, facts[u], truth, job));
     }
     // ... for the job as read, which every look asks again: judged once.
-    Written Written_As_Read_At(std::size_t u) {
+    [[gnu::always_inline]] Written Written_As_Read_At(std::size_t u) {
         if (as_read_known.empty()) {
             as_read_known.assign(n, 0);
             as_read_written.resize(n);
