@@ -280,15 +280,18 @@ std::string Make_SequenceNo(const Definition& d, int& sequence_counter, std::str
 
 namespace {
 
-// What the beam rule asks of a typed step's block beyond its words: the
-// modes in force, and what its words do, where following the machine read
-// them.
-Block_Setting Typed_Block_Setting(const Definition& d, const Laser_Data_Type& step, const NC_Modal_State& state,
-                                  const NC_Writing_Track& machine) {
+// What the beam rule asks of a step's block beyond its words: the motion
+// in force, by which a "/" line's moves run where block skip is off; and of
+// a typed step's, the modes in force and what its words do, where following
+// the machine read them. Made in place for every step.
+Block_Setting Step_Block_Setting(const Definition& d, const Laser_Data_Type& step, const NC_Modal_State& state,
+                                 const NC_Writing_Track& machine) {
     Block_Setting setting;
+    setting.Motion_In_Force = &state.Agroup_Gcode;
+    if (!step.CodeDirectInput) [[likely]]
+        return setting;
     // Only a feed drawn as a move asks whether it is one.
     setting.Feed_In_Force = step.Operation == Op_Straight_Move && Is_Feed_Word(d, state.Agroup_Gcode);
-    setting.Motion_In_Force = &state.Agroup_Gcode;
     setting.Arc_Centre_Absolute = state.Arc_Centre_Absolute;
     if (machine.Typed_Motion) setting.Motion = &*machine.Typed_Motion;
     return setting;
@@ -345,11 +348,7 @@ public:
                 return false;
             }
             const Laser_Data_Type& step = d_.Laser_Data[static_cast<std::size_t>(i)];
-            Block_Setting setting;
-            if (step.CodeDirectInput) setting = Typed_Block_Setting(d_, step, state_, machine_);
-            // A "/" line's moves run where block skip is off, by the motion
-            // in force there.
-            else setting.Motion_In_Force = &state_.Agroup_Gcode;
+            Block_Setting setting = Step_Block_Setting(d_, step, state_, machine_);
             if (course_) course_->Fill_Setting(k, setting);
             else setting.Line = &job_.Lines[k];
             each(i, step, block_, setting, in_parameter_entry);
