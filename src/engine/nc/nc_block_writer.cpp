@@ -317,6 +317,7 @@ bool Bare_Block(std::string_view block) {
     if (!Write_Figure_Words(d, s, read, state, machine, drawn, nullptr) || drawn == block) return;
     track.Drawn_Block = std::move(drawn);
     track.Drawn_Cut = Draws_A_Cut(read);
+    track.Typed_Size = block.size();
 }
 
 // Where a typed block takes the machine: the block reader, reading it as
