@@ -491,10 +491,13 @@ struct Beam_Code_Takeoff::Judge {
     // taken off: it switches its own beam still.
     bool Code_Left() const {
         for (std::size_t k = 0; k < n; ++k) {
-            if (lines[k].Tail_Codes && candidate[k] != In_Tail) return true;
             if (candidate[k] == None && (facts[k].Codes.Found || facts[k].Codes.Off_After)) return true;
             if (candidate[k] == In_Block && dropped[k].Codes.Off_After) return true;
         }
+        // ... or codes after a ";", which few programs hold.
+        if (lines.Has_Tail_Codes()) [[unlikely]]
+            for (std::size_t k = 0; k < n; ++k)
+                if (lines[k].Tail_Codes && candidate[k] != In_Tail) return true;
         // ... and a "/" line's.
         if (lines.Has_Skipped_Lines()) [[unlikely]]
             for (std::size_t k = 0; k < n; ++k)
