@@ -250,11 +250,18 @@ void Apply_Figure_Block(const Definition& d, const Laser_Data_Type& step, const 
                         NC_Modal_State& state) {
     const std::string& motion = Step_Motion_Word(d, step);
     const auto& g = d.GCord_Table;
-    for (const int16_t index : {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index})
-        if (!motion.empty() && Same_Word(motion, Code_Word(g, index))) {
-            state.Agroup_Gcode = motion;
-            break;
-        }
+    // The step's word is most often one of the table's own four, told by
+    // where it stands; else by its text.
+    const auto is = [&](int16_t index) { return &motion == &Code_Word(g, index); };
+    if (!motion.empty() && (is(d.G00_Index) || is(d.G01_Index) || is(d.G02_Index) || is(d.G03_Index))) {
+        state.Agroup_Gcode = motion;
+    } else {
+        for (const int16_t index : {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index})
+            if (!motion.empty() && Same_Word(motion, Code_Word(g, index))) {
+                state.Agroup_Gcode = motion;
+                break;
+            }
+    }
     bool beam_found = false;
     Set_Now_BeamON_from_A_Normalized_Block(d, block, state.Now_BeamON, beam_found);
 }
