@@ -361,7 +361,8 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     const Decoded_Line* decoded = track.Decoded && block == step.CodeDirectStrings ? track.Decoded : nullptr;
     const Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(
         d, s, error, step.Start_mm, block, reading, Block_Read_Errors::Silent, &followed, decoded);
-    track.Drawn_Block.clear();
+    if (!track.Drawn_Block.empty()) [[unlikely]]
+        track.Drawn_Block.clear();
     // A step kept with no figure (a typed step drawn as read is written
     // with the motion it was drawn under: see Keep_Drawn_Motion).
     if (step.Operation == Op_Code_Direct && !error && !read.CodeDirectInput && Bare_Block(block)) [[unlikely]] {
