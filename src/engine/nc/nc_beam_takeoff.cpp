@@ -329,13 +329,14 @@ struct Beam_Code_Takeoff::Judge {
         if (candidate[c] == Line_Before && c + 1 == n) return true;
         const bool line = candidate[c] != In_Block;
         const std::size_t b = line ? c + 1 : c;
-        // The beam put off before a "/" line whose codes the builder
-        // writes into it.
-        if (line && candidate[b] == In_Skipped) return Skipped_Line_Before_Written_Back(c, truth);
         const Block_Beam_Facts& of = line ? facts[b] : dropped[b];
         const bool runs_on = course.Runs_On(line ? c : b);
         const Beam_Need need = Need_Of_Block(of, truth, runs_on);
         if (line) {
+            // The beam put off before a "/" line whose codes the builder
+            // writes into it.
+            if (candidate[b] == In_Skipped) [[unlikely]]
+                return Skipped_Line_Before_Written_Back(c, truth);
             // Without the line, the block stands where it stood: a call
             // entering a program's body there enters at the block; the
             // paths landing on the block land there still.
