@@ -329,13 +329,14 @@ struct Beam_Code_Takeoff::Judge {
         if (candidate[c] == Line_Before && c + 1 == n) return true;
         const bool line = candidate[c] != In_Block;
         const std::size_t b = line ? c + 1 : c;
-        // The beam put off before a "/" line whose codes the builder
-        // writes into it.
-        if (line && candidate[b] == In_Skipped) return Skipped_Line_Before_Written_Back(c, truth);
         const Block_Beam_Facts& of = line ? facts[b] : dropped[b];
         const bool runs_on = course.Runs_On(line ? c : b);
         const Beam_Need need = Need_Of_Block(of, truth, runs_on);
         if (line) {
+            // The beam put off before a "/" line whose codes the builder
+            // writes into it.
+            if (candidate[b] == In_Skipped) [[unlikely]]
+                return Skipped_Line_Before_Written_Back(c, truth);
             // Without the line, the block stands where it stood: a call
             // entering a program's body there enters at the block; the
             // paths landing on the block land there still.
@@ -419,11 +420,13 @@ struct Beam_Code_Takeoff::Judge {
                                                                  : &d.BeamOFF_NC_Code;
         return {code, beam.Settling};
     }
-    Written Written_At(std::size_t u, Truth_Set truth, const NC_Course::Job_Asked* job = nullptr) const {
+    // In line at each caller, as Beam_Of: each look asks it of most blocks.
+    [[gnu::always_inline]] Written Written_At(std::size_t u, Truth_Set truth,
+                                              const NC_Course::Job_Asked* job = nullptr) const {
         return Written_For(Beam_Of(u, facts[u], truth, job));
     }
     // ... for the job as read, which every look asks again: judged once.
-    Written Written_As_Read_At(std::size_t u) {
+    [[gnu::always_inline]] Written Written_As_Read_At(std::size_t u) {
         if (as_read_known.empty()) {
             as_read_known.assign(n, 0);
             as_read_written.resize(n);
@@ -489,10 +492,13 @@ struct Beam_Code_Takeoff::Judge {
     // taken off: it switches its own beam still.
     bool Code_Left() const {
         for (std::size_t k = 0; k < n; ++k) {
-            if (lines[k].Tail_Codes && candidate[k] != In_Tail) return true;
             if (candidate[k] == None && (facts[k].Codes.Found || facts[k].Codes.Off_After)) return true;
             if (candidate[k] == In_Block && dropped[k].Codes.Off_After) return true;
         }
+        // ... or codes after a ";", which few programs hold.
+        if (lines.Has_Tail_Codes()) [[unlikely]]
+            for (std::size_t k = 0; k < n; ++k)
+                if (lines[k].Tail_Codes && candidate[k] != In_Tail) return true;
         // ... and a "/" line's.
         if (lines.Has_Skipped_Lines()) [[unlikely]]
             for (std::size_t k = 0; k < n; ++k)

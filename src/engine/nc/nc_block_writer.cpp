@@ -250,11 +250,18 @@ void Apply_Figure_Block(const Definition& d, const Laser_Data_Type& step, const 
                         NC_Modal_State& state) {
     const std::string& motion = Step_Motion_Word(d, step);
     const auto& g = d.GCord_Table;
-    for (const int16_t index : {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index})
-        if (!motion.empty() && Same_Word(motion, Code_Word(g, index))) {
-            state.Agroup_Gcode = motion;
-            break;
-        }
+    // The step's word is most often one of the table's own four, told by
+    // where it stands; else by its text.
+    const auto is = [&](int16_t index) { return &motion == &Code_Word(g, index); };
+    if (!motion.empty() && (is(d.G00_Index) || is(d.G01_Index) || is(d.G02_Index) || is(d.G03_Index))) {
+        state.Agroup_Gcode = motion;
+    } else {
+        for (const int16_t index : {d.G00_Index, d.G01_Index, d.G02_Index, d.G03_Index})
+            if (!motion.empty() && Same_Word(motion, Code_Word(g, index))) {
+                state.Agroup_Gcode = motion;
+                break;
+            }
+    }
     bool beam_found = false;
     Set_Now_BeamON_from_A_Normalized_Block(d, block, state.Now_BeamON, beam_found);
 }
@@ -317,6 +324,7 @@ bool Bare_Block(std::string_view block) {
     if (!Write_Figure_Words(d, s, read, state, machine, drawn, nullptr) || drawn == block) return;
     track.Drawn_Block = std::move(drawn);
     track.Drawn_Cut = Draws_A_Cut(read);
+    track.Typed_Size = block.size();
 }
 
 // Where a typed block takes the machine: the block reader, reading it as
@@ -353,7 +361,8 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     const Decoded_Line* decoded = track.Decoded && block == step.CodeDirectStrings ? track.Decoded : nullptr;
     const Laser_Data_Type read = Convert_for_GCode_into_A_Laser_Data(
         d, s, error, step.Start_mm, block, reading, Block_Read_Errors::Silent, &followed, decoded);
-    track.Drawn_Block.clear();
+    if (!track.Drawn_Block.empty()) [[unlikely]]
+        track.Drawn_Block.clear();
     // A step kept with no figure (a typed step drawn as read is written
     // with the motion it was drawn under: see Keep_Drawn_Motion).
     if (step.Operation == Op_Code_Direct && !error && !read.CodeDirectInput && Bare_Block(block)) [[unlikely]] {

@@ -832,6 +832,7 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
         }
         if (!known || !differs) continue;
         if (split_need_.empty()) split_need_.assign(landing_from_.size(), 0);
+        splits_ = true;
         std::copy(needs.begin(), needs.end(), split_need_.begin() + landing_from_at_[k]);
     }
 }

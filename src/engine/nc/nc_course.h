@@ -120,7 +120,7 @@ public:
     // so each path that lands is made to bring the beam its motion needs
     // before it leaves (see Line_Settling_Landings), and passes it on.
     bool Splits_Need(std::size_t k, Truth_Set truth) const {
-        return !split_need_.empty() && landing_from_at_[k] != landing_from_at_[k + 1] &&
+        return splits_ && landing_from_at_[k] != landing_from_at_[k + 1] &&
                split_need_[landing_from_at_[k]] != 0 && Only(truth, Truth_Bit::Unset);
     }
     // What the course tells the builder of line k (see Block_Setting): what
@@ -357,6 +357,7 @@ private:
     // 1 + what the path from it needs; 0 for the others. Made only where
     // a line splits.
     std::vector<uint8_t> split_need_;
+    bool splits_ = false;  // whether it is made: asked of most lines
     mutable std::vector<Suffix> suffix_;
     Arrivals truth_, beam_;
     Mode_Arrivals motion_;

@@ -280,15 +280,18 @@ std::string Make_SequenceNo(const Definition& d, int& sequence_counter, std::str
 
 namespace {
 
-// What the beam rule asks of a typed step's block beyond its words: the
-// modes in force, and what its words do, where following the machine read
-// them.
-Block_Setting Typed_Block_Setting(const Definition& d, const Laser_Data_Type& step, const NC_Modal_State& state,
-                                  const NC_Writing_Track& machine) {
+// What the beam rule asks of a step's block beyond its words: the motion
+// in force, by which a "/" line's moves run where block skip is off; and of
+// a typed step's, the modes in force and what its words do, where following
+// the machine read them. Made in place for every step.
+Block_Setting Step_Block_Setting(const Definition& d, const Laser_Data_Type& step, const NC_Modal_State& state,
+                                 const NC_Writing_Track& machine) {
     Block_Setting setting;
+    setting.Motion_In_Force = &state.Agroup_Gcode;
+    if (!step.CodeDirectInput) [[likely]]
+        return setting;
     // Only a feed drawn as a move asks whether it is one.
     setting.Feed_In_Force = step.Operation == Op_Straight_Move && Is_Feed_Word(d, state.Agroup_Gcode);
-    setting.Motion_In_Force = &state.Agroup_Gcode;
     setting.Arc_Centre_Absolute = state.Arc_Centre_Absolute;
     if (machine.Typed_Motion) setting.Motion = &*machine.Typed_Motion;
     return setting;
@@ -345,11 +348,7 @@ public:
                 return false;
             }
             const Laser_Data_Type& step = d_.Laser_Data[static_cast<std::size_t>(i)];
-            Block_Setting setting;
-            if (step.CodeDirectInput) setting = Typed_Block_Setting(d_, step, state_, machine_);
-            // A "/" line's moves run where block skip is off, by the motion
-            // in force there.
-            else setting.Motion_In_Force = &state_.Agroup_Gcode;
+            Block_Setting setting = Step_Block_Setting(d_, step, state_, machine_);
             if (course_) course_->Fill_Setting(k, setting);
             else setting.Line = &job_.Lines[k];
             each(i, step, block_, setting, in_parameter_entry);
@@ -411,13 +410,16 @@ std::vector<Block_Beam_Facts> Beam_Facts_Of_Job(Definition& d, Services& s, cons
 // next save writes, so that the save is written the same at the next. The
 // machine runs both alike. The read draws it only where the program's
 // beam there lets it, after the beam line written before it (`beam_line`);
-// a block the beam rule wrote a code into (`typed_size` its size before)
-// is left as typed. Kept out of line: few typed blocks come here.
-[[gnu::noinline]] void Write_Typed_As_Drawn(const Definition& d, const NC_Writing_Track& machine,
-                                            const Block_Setting& setting, const NC_Program_Run& run,
-                                            const std::string* beam_line, std::size_t typed_size,
+// a block the beam rule wrote a code into (longer than the typed block the
+// track tells of) is left as typed. Kept out of line: few typed blocks
+// come here. The track may still keep the drawn block of a typed step
+// before `step`: only a typed step read here, which names its motion on
+// the track, asks it.
+[[gnu::noinline]] void Write_Typed_As_Drawn(const Definition& d, const Laser_Data_Type& step,
+                                            const NC_Writing_Track& machine, const Block_Setting& setting,
+                                            const NC_Program_Run& run, const std::string* beam_line,
                                             std::string& block) {
-    if (!machine.Typed_Motion || block.size() != typed_size) return;
+    if (!step.CodeDirectInput || !machine.Typed_Motion || block.size() != machine.Typed_Size) return;
     Truth_Set truth = setting.From_Course ? setting.Truth : run.Written;
     if (beam_line == &d.BeamON_NC_Code) truth = Truth_Bit::On;
     else if (beam_line == &d.BeamOFF_NC_Code) truth = Truth_Bit::Off;
@@ -465,15 +467,11 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
         program.Failed_Step, start_text,
         [&](int16_t, const Laser_Data_Type& step, std::string& block, const Block_Setting& setting,
             bool in_parameter_entry) {
-            const std::string* beam_line;
-            if (!step.CodeDirectInput) [[likely]] {
-                beam_line = Switch_Beam_For_Block(d, step, block, setting, run, rebuilt);
-            } else {
-                const std::size_t typed_size = block.size();
-                beam_line = Switch_Beam_For_Block(d, step, block, setting, run, rebuilt);
-                if (!writing.Machine().Drawn_Block.empty()) [[unlikely]]
-                    Write_Typed_As_Drawn(d, writing.Machine(), setting, run, beam_line, typed_size, block);
-            }
+            const std::string* beam_line = Switch_Beam_For_Block(d, step, block, setting, run, rebuilt);
+            // The track keeps the drawn block of the last typed step that
+            // named one, which only that step's own block asks.
+            if (!writing.Machine().Drawn_Block.empty()) [[unlikely]]
+                Write_Typed_As_Drawn(d, step, writing.Machine(), setting, run, beam_line, block);
             if (beam_line) out.Beam_Line(*beam_line, in_parameter_entry);
             out.Line(First_Non_Blank(block), block, in_parameter_entry || out.Holds_Own_Number(block));
         });
