@@ -304,7 +304,9 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, std::string_view bl
 // ";": a block that moves by the motion in force, and that a read, where it
 // draws it, makes a step of the editor's own whose block says all the
 // typed one said. A look at each character.
-bool Bare_Block(std::string_view block) {
+[[gnu::always_inline]] inline bool Bare_Block(std::string_view block) {
+    // Most typed blocks begin with their G word.
+    if (!block.empty() && (block[0] == 'G' || block[0] == 'N')) return false;
     if (!block.empty() && block.back() == ';') block.remove_suffix(1);
     for (const char c : block)
         if (c == 'G' || c == 'g' || c == 'N' || c == 'n' || c == '/' || c == '(' || c == ';') return false;
@@ -365,7 +367,7 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
         track.Drawn_Block.clear();
     // A step kept with no figure (a typed step drawn as read is written
     // with the motion it was drawn under: see Keep_Drawn_Motion).
-    if (step.Operation == Op_Code_Direct && !error && !read.CodeDirectInput && Bare_Block(block)) [[unlikely]] {
+    if (Bare_Block(block) && step.Operation == Op_Code_Direct && !error && !read.CodeDirectInput) [[unlikely]] {
         // A read of the saved program places the block only where the
         // machine is known before it; the step was read with the path it
         // now has (a block whose start the read did not know has none).
