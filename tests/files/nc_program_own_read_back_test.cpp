@@ -293,6 +293,31 @@ INSTANTIATE_TEST_SUITE_P(Settings, Own_Large_Program, ::testing::ValuesIn(Number
 // saved, and saved again, the program stays the same, under every set of
 // beam codes and every numbering, at the start, before the end text's M30
 // and after it.
+// The line after its sequence number: the whole line where it has none.
+std::string_view After_Number(const Definition& d, std::string_view line) {
+    const std::string_view digits = Leading_Sequence_Digits(d, line);
+    return digits.empty() ? line : line.substr(static_cast<std::size_t>(digits.data() + digits.size() - line.data()));
+}
+
+// The program saved first, read back and saved twice more, is written the
+// same each time; where `machine` is set, each save lights on every path,
+// under both readings of ";", what the first lit.
+void Expect_Saved_Again_The_Same(Definition& d, NC_Env& env, const std::string& first, bool machine) {
+    std::string saved = first;
+    for (int again = 0; again < 2; ++again) {
+        const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, saved);
+        ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
+        const std::string next = env.Save_Job(read.Records);
+        EXPECT_EQ(next, saved) << "save " << again + 2;
+        if (machine)
+            for (const testing::Semicolon_Reading reading :
+                 {testing::Semicolon_Reading::Ends_Block, testing::Semicolon_Reading::Begins_Comment})
+                for (const std::string& problem : testing::Check_Two_Truths(d, first, next, reading, true))
+                    ADD_FAILURE() << "save " << again + 2 << ": " << problem << "\n" << next;
+        saved = next;
+    }
+}
+
 TEST(Own_Text_Lines, AreWrittenAtTheFirstSaveAsTheyAreAtEverySaveAfter) {
     struct Row {
         const char* Line;
@@ -350,13 +375,8 @@ TEST(Own_Text_Lines, AreWrittenAtTheFirstSaveAsTheyAreAtEverySaveAfter) {
                                               : place == Place::Before_M30 ? lines[lines.size() - 2]
                                                                            : lines.back();
                     // No line takes a number before one of its own.
-                    for (const std::string& each : lines) {
-                        const std::string_view digits = Leading_Sequence_Digits(d, each);
-                        if (digits.empty()) continue;
-                        const std::string_view rest = std::string_view(each).substr(
-                            static_cast<std::size_t>(digits.data() + digits.size() - each.data()));
-                        EXPECT_TRUE(Leading_Sequence_Digits(d, rest).empty()) << each;
-                    }
+                    for (const std::string& each : lines)
+                        EXPECT_TRUE(Leading_Sequence_Digits(d, After_Number(d, each)).empty()) << each;
                     if (!numbering.numbered) {
                         EXPECT_EQ(line, row.Written) << first.Text;
                     } else {
@@ -365,28 +385,15 @@ TEST(Own_Text_Lines, AreWrittenAtTheFirstSaveAsTheyAreAtEverySaveAfter) {
                         // such a line (a tape mark's is always its own), or
                         // behind the counter's number in place of its own.
                         const std::string_view own = Leading_Sequence_Digits(d, row.Written);
-                        const std::string_view after_own = std::string_view(row.Written).substr(
-                            own.empty() ? 0 : static_cast<std::size_t>(own.data() + own.size() - row.Written));
+                        const std::string_view after_own = After_Number(d, row.Written);
                         if (!own.empty() &&
                             (after_own.starts_with('%') || !Numbers_Line_Beginning(d, after_own.substr(0, 1)))) {
                             EXPECT_EQ(line, row.Written) << first.Text;
                         } else {
-                            const std::string_view digits = Leading_Sequence_Digits(d, line);
-                            const std::string_view body =
-                                digits.empty() ? std::string_view(line)
-                                               : std::string_view(line).substr(static_cast<std::size_t>(
-                                                     digits.data() + digits.size() - line.data()));
-                            EXPECT_EQ(body, own.empty() ? std::string_view(row.Written) : after_own) << first.Text;
+                            EXPECT_EQ(After_Number(d, line), after_own) << first.Text;
                         }
                     }
-                    std::string saved = first.Text;
-                    for (int again = 0; again < 2; ++again) {
-                        const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, saved);
-                        ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
-                        const std::string next = env.Save_Job(read.Records);
-                        EXPECT_EQ(next, saved) << "save " << again + 2;
-                        saved = next;
-                    }
+                    Expect_Saved_Again_The_Same(d, env, first.Text, false);
                     EXPECT_TRUE(env.Messages.Shown.empty());
                 }
             }
@@ -524,9 +531,7 @@ TEST(Own_Text_Line_Number, OfAStartOrEndTextLineIsKeptWhereAReadKeepsIt) {
                 const NC_Program first = Build_NC_Program(d, env.S);
                 ASSERT_TRUE(first.Converted);
                 const std::vector<std::string> lines = testing::Program_Lines(first.Text);
-                const std::string_view own = Leading_Sequence_Digits(d, row.Line);
-                const std::string body(std::string_view(row.Line).substr(
-                    static_cast<std::size_t>(own.data() + own.size() - row.Line)));
+                const std::string body(After_Number(d, row.Line));
                 std::size_t at = lines.size();
                 for (std::size_t k = 0; k < lines.size(); ++k)
                     if (lines[k].ends_with(body)) at = k;
@@ -548,27 +553,14 @@ TEST(Own_Text_Line_Number, OfAStartOrEndTextLineIsKeptWhereAReadKeepsIt) {
                 for (const std::string& line : lines) {
                     const std::string_view digits = Leading_Sequence_Digits(d, line);
                     if (digits.empty()) continue;
-                    const std::string_view rest = std::string_view(line).substr(
-                        static_cast<std::size_t>(digits.data() + digits.size() - line.data()));
-                    EXPECT_TRUE(Leading_Sequence_Digits(d, rest).empty()) << line;
+                    EXPECT_TRUE(Leading_Sequence_Digits(d, After_Number(d, line)).empty()) << line;
                     numbers.emplace_back(Significant_Digits(digits));
                 }
                 std::sort(numbers.begin(), numbers.end());
                 EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end()) << first.Text;
-                std::string saved = first.Text;
-                for (int again = 0; again < 2; ++again) {
-                    const NC_File_Read_Result read = Read_NC_Program_Bytes(d, env.S, saved);
-                    ASSERT_TRUE(read.Ok()) << "line " << read.Line << ": " << read.Block;
-                    const std::string next = env.Save_Job(read.Records);
-                    EXPECT_EQ(next, saved) << "save " << again + 2;
-                    // The machine lights on every path what the first save
-                    // lit, a loop back to the start text taken too.
-                    for (const testing::Semicolon_Reading reading :
-                         {testing::Semicolon_Reading::Ends_Block, testing::Semicolon_Reading::Begins_Comment})
-                        for (const std::string& problem : testing::Check_Two_Truths(d, first.Text, next, reading, true))
-                            ADD_FAILURE() << "save " << again + 2 << ": " << problem << "\n" << next;
-                    saved = next;
-                }
+                // The machine lights on every path what the first save lit,
+                // a loop back to the start text taken too.
+                Expect_Saved_Again_The_Same(d, env, first.Text, true);
                 EXPECT_TRUE(env.Messages.Shown.empty());
             }
         }
