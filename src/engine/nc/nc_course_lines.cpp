@@ -295,9 +295,12 @@ void Course_Lines::Read_Words(Course_Line& line, const Normalized_Block& normali
 }
 
 // A line's words read whole, and kept: the block reader reads the line from
-// them.
+// them. Each record is built by its own constructor only: zeroing a chunk
+// of them first, as a value-initialized array is, costs as much again,
+// and every member that is read has its own initializer.
 Decoded_Line& Course_Lines::Next_Decoded() {
-    if (decoded_count_ == decoded_.size() * Chunk) decoded_.push_back(std::make_unique<Decoded_Line[]>(Chunk));
+    if (decoded_count_ == decoded_.size() * Chunk)
+        decoded_.push_back(std::make_unique_for_overwrite<Decoded_Line[]>(Chunk));
     return decoded_[decoded_count_ / Chunk][decoded_count_ % Chunk];
 }
 
