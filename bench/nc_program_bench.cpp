@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench_env.h"
+#include "nc_build_bench.h"
 #include "nc_read_bench.h"
 #include "engine/nc/nc_block_reader.h"
 #include "engine/nc/nc_block_regeneration.h"
@@ -18,22 +19,6 @@
 
 namespace marvok::bench {
 namespace {
-
-// Builds the job's program at every iteration; "bytes" counts its text.
-void Build_Again_And_Again(benchmark::State& state, Bench_Env& env) {
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        NC_Program program = Build_NC_Program(env.d(), env.S);
-        bytes = program.Text.size();
-        benchmark::DoNotOptimize(program.Text.data());
-        if (!program.Converted) {
-            state.SkipWithError("a step did not convert");
-            break;
-        }
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
-    env.Quiet(state);
-}
 
 void Build(benchmark::State& state, bool numbered) {
     Bench_Env env(static_cast<int16_t>(state.range(0)));
@@ -165,17 +150,8 @@ BENCHMARK(BM_Read_NC_Program_Of_Many_Calls)->ArgsProduct({{0, 1}, {0, 1}})
 // The job read from that program, saved: its NC program built again.
 void BM_Build_NC_Program_Of_Many_Calls(benchmark::State& state) {
     Bench_Env env(1);
-    Definition& d = env.d();
-    const NC_File_Read_Result read =
-        Read_NC_Program_Bytes(d, env.S, Program_Of_Many_Calls(state.range(0) != 0, state.range(1) != 0));
-    if (!read.Ok()) {
-        state.SkipWithError("the program could not be read");
-        return;
-    }
-    d.Process_Start_Write_at_nc = d.Process_End_Write_at_nc = false;
-    for (std::size_t k = 0; k < read.Records.size(); ++k) d.Laser_Data[k + 1] = read.Records[k];
-    d.Laser_Data_Counter = static_cast<int16_t>(read.Records.size());
-    Build_Again_And_Again(state, env);
+    if (Take_Read_Program(state, env, Program_Of_Many_Calls(state.range(0) != 0, state.range(1) != 0)))
+        Build_Again_And_Again(state, env);
 }
 BENCHMARK(BM_Build_NC_Program_Of_Many_Calls)->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"calls", "numbered"})
