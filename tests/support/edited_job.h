@@ -1,5 +1,6 @@
-// A program read as a new job for the palette's edits, the job as it stood
-// before an edit, and what the edit tests hold against it: a refused edit
+// A program read as a new job for the palette's edits, the palette filled in
+// for each edit as the operator would, the job as it stood before an edit,
+// and what the edit tests hold against it: a refused edit
 // leaves the job as it was, down to its undo ring, its saved mark and, where
 // taken, every byte it saves; an edit made is saved so that the save, read
 // again, keeps the program and is written the same.
@@ -28,6 +29,59 @@ inline void Read_Under_Codes(Typed_Edit_Env& env, const std::vector<std::string>
     env.Read_As_New_Job(Lines_With_Codes(env.d(), lines));
 }
 
+// The palette's edits on one step, selected alone: an insert goes after it,
+// a modify, move or delete is of it.
+
+// A straight step from `start` to `end`, inserted or taking the step's place.
+inline void Enter_Straight(Typed_Edit_Env& env, int16_t edit_kind, int16_t step, int16_t operation,
+                           Coordinates_Type start, Coordinates_Type end) {
+    env.Select(step, step);
+    env.Edit_Kind(edit_kind);
+    env.Operation(operation);
+    env.Row(NifStart_Index, start);
+    env.Row(NifEnd_Index, end);
+}
+
+inline void Insert_Cut(Typed_Edit_Env& env, int16_t target, Coordinates_Type start, Coordinates_Type end) {
+    Enter_Straight(env, Edit_Insert, target, Op_Straight_Cut, start, end);
+}
+
+inline void Modify_Into_Cut(Typed_Edit_Env& env, int16_t step, Coordinates_Type start, Coordinates_Type end) {
+    Enter_Straight(env, Edit_Modify, step, Op_Straight_Cut, start, end);
+}
+
+// Typed code placed at `at`, inserted or taking the step's place. A block
+// that takes a step's place runs under the modes in force before it, not
+// under those the step it replaces puts in force.
+inline void Enter_Typed(Typed_Edit_Env& env, int16_t edit_kind, int16_t step, Coordinates_Type at,
+                        const std::string& code) {
+    env.Select(step, step);
+    env.Edit_Kind(edit_kind);
+    env.Operation(Op_Code_Direct);
+    env.Row(NifStart_Index, at);
+    env.X(NifCodeReferenceDirect_Index, code);
+}
+
+inline void Insert_Typed(Typed_Edit_Env& env, int16_t target, Coordinates_Type at, const std::string& code) {
+    Enter_Typed(env, Edit_Insert, target, at, code);
+}
+
+inline void Modify_Into_Typed(Typed_Edit_Env& env, int16_t step, Coordinates_Type at, const std::string& code) {
+    Enter_Typed(env, Edit_Modify, step, at, code);
+}
+
+inline void Move_Step(Typed_Edit_Env& env, int16_t step, const char* dx, const char* dy) {
+    env.Select(step, step);
+    env.Edit_Kind(Edit_Move);
+    env.X(NifDisplacement_Index, dx);
+    env.Y(NifDisplacement_Index, dy);
+}
+
+inline void Delete_Step(Typed_Edit_Env& env, int16_t step) {
+    env.Select(step, step);
+    env.Edit_Kind(Edit_Delete);
+}
+
 // The job as it stood before an edit.
 class Job_Snapshot {
 public:
@@ -36,8 +90,6 @@ public:
     // The job and the program it saves. Saving runs the builder on the job,
     // so a test that never saved before the edit takes the job alone.
     static Job_Snapshot With_Save(Typed_Edit_Env& env) { return Job_Snapshot(env.d(), env.Saved()); }
-
-    const Definition& Job() const { return *job_; }
 
     // What a refused edit leaves: the steps and the job's points, its group
     // counter and reference lines, its undo ring and saved mark, and the

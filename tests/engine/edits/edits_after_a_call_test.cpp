@@ -27,6 +27,10 @@ namespace marvok {
 namespace {
 
 using testing::Beam_Codes;
+using testing::Delete_Step;
+using testing::Insert_Typed;
+using testing::Modify_Into_Typed;
+using testing::Move_Step;
 using testing::P;
 using testing::Typed_Edit_Env;
 
@@ -105,65 +109,34 @@ struct After_Call_Row {
 
 std::ostream& operator<<(std::ostream& out, const After_Call_Row& r) { return out << r.Name; }
 
-void Insert_Typed(Typed_Edit_Env& env, const std::string& after, Coordinates_Type at, const std::string& code) {
-    const int16_t target = env.Step_Holding(after);
-    env.Select(target, target);
-    env.Edit_Kind(Edit_Insert);
-    env.Operation(Op_Code_Direct);
-    env.Row(NifStart_Index, at);
-    env.X(NifCodeReferenceDirect_Index, code);
-}
-
-// A modify of the typed step holding `step` into typed code: the block
-// takes the step's place, so it runs under the modes in force before it,
-// not under those the step it replaces puts in force.
-void Modify_Into_Typed(Typed_Edit_Env& env, int16_t target, Coordinates_Type at, const std::string& code) {
-    env.Select(target, target);
-    env.Edit_Kind(Edit_Modify);
-    env.Operation(Op_Code_Direct);
-    env.Row(NifStart_Index, at);
-    env.X(NifCodeReferenceDirect_Index, code);
-}
-
-void Move_Step(Typed_Edit_Env& env, const std::string& code, const char* dx, const char* dy) {
-    const int16_t step = env.Step_Holding(code);
-    env.Select(step, step);
-    env.Edit_Kind(Edit_Move);
-    env.X(NifDisplacement_Index, dx);
-    env.Y(NifDisplacement_Index, dy);
-}
-
-void Delete_Step(Typed_Edit_Env& env, const std::string& code) {
-    const int16_t step = env.Step_Holding(code);
-    env.Select(step, step);
-    env.Edit_Kind(Edit_Delete);
-}
-
 const std::vector<After_Call_Row>& Rows() {
     static const std::vector<After_Call_Row> rows{
         // Read where the lines before the call name G00, it would be a dark
         // rapid where the machine feeds.
         {"TypedBlockInsertedAfterTheCall", &Body_Feed_Program,
-         [](Typed_Edit_Env& env) { Insert_Typed(env, "X30.Y20.;", P(30, 20), "X40.Y20."); }, Read_As::Cut, P(30, 20),
-         P(40, 20)},
+         [](Typed_Edit_Env& env) { Insert_Typed(env, env.Step_Holding("X30.Y20.;"), P(30, 20), "X40.Y20."); },
+         Read_As::Cut, P(30, 20), P(40, 20)},
         {"TypedFeedMovedAfterTheCall", &Body_Typed_Feed_Program,
-         [](Typed_Edit_Env& env) { Move_Step(env, "X30.Y30.M08;", "2", "0"); }, Read_As::Cut, P(32, 20),
+         [](Typed_Edit_Env& env) { Move_Step(env, env.Step_Holding("X30.Y30.M08;"), "2", "0"); }, Read_As::Cut, P(32, 20),
          P(32, 30)},
-        {"FeedAfterTheCallDeleted", &Body_Feed_Program, [](Typed_Edit_Env& env) { Delete_Step(env, "X30.Y30.;"); }},
+        {"FeedAfterTheCallDeleted", &Body_Feed_Program,
+         [](Typed_Edit_Env& env) { Delete_Step(env, env.Step_Holding("X30.Y30.;")); }},
         {"TypedFeedAfterTheCallDeleted", &Body_Typed_Feed_Program,
-         [](Typed_Edit_Env& env) { Delete_Step(env, "X30.Y20.;"); }},
+         [](Typed_Edit_Env& env) { Delete_Step(env, env.Step_Holding("X30.Y20.;")); }},
         // Entered where the program's own code has lit the beam, before a
         // call of a body of its own that may switch it off: read lit, the
         // G00 in force would make it a lit rapid; it is the editor's dark
         // rapid, as where no body is the program's.
         {"TypedBlockInsertedWhereTheProgramLitTheBeam", &Local_Body_By_H_Cut_Feed_Program,
          [](Typed_Edit_Env& env) {
-             Insert_Typed(env, testing::Lines_With_Codes(env.d(), {"ON;"}).front(), P(18, 20), "X40.Y20.");
+             Insert_Typed(env, env.Step_Holding(testing::Lines_With_Codes(env.d(), {"ON;"}).front()), P(18, 20),
+                          "X40.Y20.");
          },
          Read_As::Rapid, P(18, 20), P(40, 20)},
         // Nothing tells the motion the call leaves.
         {"TypedBlockInsertedAfterAnUnknownBody", &Unknown_Body_Program,
-         [](Typed_Edit_Env& env) { Insert_Typed(env, "X30.Y20.;", P(30, 20), "X40.Y20."); }, Read_As::Refused},
+         [](Typed_Edit_Env& env) { Insert_Typed(env, env.Step_Holding("X30.Y20.;"), P(30, 20), "X40.Y20."); },
+         Read_As::Refused},
         // The call replaced: the block runs under the G00 before it, which
         // the call it replaces would have left unknown.
         {"CallOfAnUnknownBodyModifiedIntoABlock", &Unknown_Body_Cut_Program,
@@ -244,7 +217,7 @@ const std::vector<After_Call_Row>& Settling_Rows() {
                               Read_As::Rapid, P(18, 20), P(40, 20)};
     };
     static const auto deleted = [](const char* name, const std::vector<std::string>& program, const char* call) {
-        return After_Call_Row{name, &program, [call](Typed_Edit_Env& env) { Delete_Step(env, call); }};
+        return After_Call_Row{name, &program, [call](Typed_Edit_Env& env) { Delete_Step(env, env.Step_Holding(call)); }};
     };
     static const std::vector<After_Call_Row> rows{
         modified("CallOfAnUnknownBodyModified", Unknown_Body_Cut_Feed_Program, "M98P9100;"),

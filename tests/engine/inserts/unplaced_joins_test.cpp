@@ -29,6 +29,12 @@
 namespace marvok {
 namespace {
 
+using testing::Delete_Step;
+using testing::Insert_Cut;
+using testing::Insert_Typed;
+using testing::Modify_Into_Cut;
+using testing::Modify_Into_Typed;
+using testing::Move_Step;
 using testing::P;
 using testing::Step;
 using testing::Typed_Edit_Env;
@@ -75,37 +81,6 @@ struct Edit_Row {
 
 std::ostream& operator<<(std::ostream& out, const Edit_Row& r) { return out << r.Name; }
 
-void Insert_Cut(Typed_Edit_Env& env, int16_t target, Coordinates_Type start, Coordinates_Type end) {
-    env.Select(target, target);
-    env.Edit_Kind(Edit_Insert);
-    env.Operation(Op_Straight_Cut);
-    env.Row(NifStart_Index, start);
-    env.Row(NifEnd_Index, end);
-}
-
-void Insert_Typed(Typed_Edit_Env& env, int16_t target, Coordinates_Type at, const std::string& code) {
-    env.Select(target, target);
-    env.Edit_Kind(Edit_Insert);
-    env.Operation(Op_Code_Direct);
-    env.Row(NifStart_Index, at);
-    env.X(NifCodeReferenceDirect_Index, code);
-}
-
-void Move_Step(Typed_Edit_Env& env, int16_t step, const char* dx, const char* dy) {
-    env.Select(step, step);
-    env.Edit_Kind(Edit_Move);
-    env.X(NifDisplacement_Index, dx);
-    env.Y(NifDisplacement_Index, dy);
-}
-
-void Modify_Into_Cut(Typed_Edit_Env& env, int16_t step, Coordinates_Type start, Coordinates_Type end) {
-    env.Select(step, step);
-    env.Edit_Kind(Edit_Modify);
-    env.Operation(Op_Straight_Cut);
-    env.Row(NifStart_Index, start);
-    env.Row(NifEnd_Index, end);
-}
-
 void Insert_File(Typed_Edit_Env& env, int16_t target, const std::string& file, Coordinates_Type start) {
     env.Select(target, target);
     env.Edit_Kind(Edit_File_Insert);
@@ -113,11 +88,6 @@ void Insert_File(Typed_Edit_Env& env, int16_t target, const std::string& file, C
     env.File_Chooser.Expect(file);
     // The reference lines through the insertion point, as the panel adds them.
     env.Parent.On_BasicLine_Process = [](Reference_Axis, const std::string&) { return true; };
-}
-
-void Delete_Step(Typed_Edit_Env& env, int16_t step) {
-    env.Select(step, step);
-    env.Edit_Kind(Edit_Delete);
 }
 
 const std::vector<Edit_Row>& Edit_Rows() {
@@ -254,15 +224,8 @@ const std::vector<Refused_Row>& Refused_Rows() {
          "G01X60.Y10.F1000;"},
         {"ModifyIntoACut", [](Typed_Edit_Env& env) { Modify_Into_Cut(env, 6, P(40, 40), P(50, 40)); }, 5,
          "G01X60.Y10.F1000;"},
-        {"ModifyIntoTypedCode",
-         [](Typed_Edit_Env& env) {
-             env.Select(6, 6);
-             env.Edit_Kind(Edit_Modify);
-             env.Operation(Op_Code_Direct);
-             env.Row(NifStart_Index, P(40, 40));
-             env.X(NifCodeReferenceDirect_Index, "G00X45.Y40.");
-         },
-         5, "G01X60.Y10.F1000;"},
+        {"ModifyIntoTypedCode", [](Typed_Edit_Env& env) { Modify_Into_Typed(env, 6, P(40, 40), "G00X45.Y40."); }, 5,
+         "G01X60.Y10.F1000;"},
     };
     return rows;
 }
