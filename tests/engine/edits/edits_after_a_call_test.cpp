@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -22,69 +21,77 @@
 #include "engine/nc/nc_beam_rule.h"
 #include "engine/typed_edit_env.h"
 #include "support/beam_code_tables.h"
-#include "support/program_lines.h"
-#include "support/saved_program_checks.h"
+#include "support/edited_job.h"
 
 namespace marvok {
 namespace {
 
 using testing::Beam_Codes;
+using testing::Delete_Step;
+using testing::Insert_Typed;
+using testing::Modify_Into_Typed;
+using testing::Move_Step;
 using testing::P;
 using testing::Typed_Edit_Env;
 
-// The body leaves G01 in force. "X30.Y20." places the tool again after the
-// call, naming no motion word; so does the feed after it. "ON;" and "OFF;"
-// stand for the program's beam codes.
-const std::vector<std::string> Body_Feed_Program = {
-    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P2002;", "X30.Y20.;", "X30.Y30.;", "OFF;", "G00X0.Y0.;",
-    "M30;", "O2002;", "G01X20.Y20.F1000;", "M99;"};
+// The programs light the beam at (18, 20) and call a body there; after the
+// call a part runs to the beam-off, and the tool goes home. "ON;" and "OFF;"
+// stand for the program's beam codes. `bodies` follow M30. A local body is
+// called once more after the part, so that its number stays one a call
+// names.
+enum class Calls { Once, Again_After_The_Part };
+
+std::vector<std::string> Calling(const std::string& call, const std::vector<std::string>& part,
+                                 const std::vector<std::string>& bodies = {}, Calls calls = Calls::Once) {
+    std::vector<std::string> lines{"G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", call};
+    lines.insert(lines.end(), part.begin(), part.end());
+    lines.push_back("OFF;");
+    if (calls == Calls::Again_After_The_Part) lines.push_back(call);
+    lines.insert(lines.end(), {"G00X0.Y0.;", "M30;"});
+    lines.insert(lines.end(), bodies.begin(), bodies.end());
+    return lines;
+}
+
+// A body that leaves G01 in force.
+const std::vector<std::string> Body_Leaving_G01 = {"O2002;", "G01X20.Y20.F1000;", "M99;"};
+// Local bodies that may switch the beam off or not, entered by M98 H or
+// M97 P (N900) and by M98 P (O2003).
+const std::vector<std::string> Local_Body_N900 = {"N900M96P910Q1;", "OFF;", "N910M99;"};
+const std::vector<std::string> Local_Body_O2003 = {"O2003;", "M96P910Q1;", "OFF;", "N910M99;"};
+// A local body that leaves the motion unknown: a rapid or a feed, by the
+// jump taken.
+const std::vector<std::string> Local_Body_Leaving_An_Unknown_Motion = {
+    "N900M96P910Q1;", "G91G00X2.Y0.;", "GOTO920;", "N910G91G01X2.Y0.F1000;", "N920G90;", "M99;"};
+
+// "X30.Y20." places the tool again after the call, naming no motion word;
+// so does the feed after it.
+const auto Body_Feed_Program = Calling("M98P2002;", {"X30.Y20.;", "X30.Y30.;"}, Body_Leaving_G01);
 // The same where the body is not the program's: the motion it leaves is
 // not known.
-const std::vector<std::string> Unknown_Body_Program = {
-    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P9100;", "X30.Y20.;", "G01X30.Y30.F1000;", "OFF;",
-    "G00X0.Y0.;", "M30;"};
+const auto Unknown_Body_Program = Calling("M98P9100;", {"X30.Y20.;", "G01X30.Y30.F1000;"});
 // A cut right after a call of a body the program does not hold, naming its
 // motion: the call leaves none known, the cut puts G01 in force.
-const std::vector<std::string> Unknown_Body_Cut_Program = {
-    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P9100;", "G01X30.Y20.F1000;", "G01X30.Y30.;", "OFF;",
-    "G00X0.Y0.;", "M30;"};
+const auto Unknown_Body_Cut_Program = Calling("M98P9100;", {"G01X30.Y20.F1000;", "G01X30.Y30.;"});
 // The same where the feed after the cut names no motion word: G01 runs
 // there as the cut before it put it in force.
-const std::vector<std::string> Unknown_Body_Cut_Feed_Program = {
-    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P9100;", "G01X30.Y20.F1000;", "X30.Y30.;", "OFF;",
-    "G00X0.Y0.;", "M30;"};
+const auto Unknown_Body_Cut_Feed_Program = Calling("M98P9100;", {"G01X30.Y20.F1000;", "X30.Y30.;"});
 // Calls after which the program's beam is lost, so that the feed naming no
 // motion word after the cut is kept typed as read: a macro call of a body
-// the program does not hold, and local bodies that may switch the beam off
-// or not, entered by M98 H, M98 P and M97 P. One-axis feed too.
-const std::vector<std::string> Macro_Call_Cut_Feed_Program = {
-    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "G65P9100;", "G01X30.Y20.F1000;", "X30.Y30.;", "OFF;",
-    "G00X0.Y0.;", "M30;"};
-const std::vector<std::string> Unknown_Body_Cut_One_Axis_Feed_Program = {
-    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P9100;", "G01X30.Y20.F1000;", "Y30.;", "X40.;", "OFF;",
-    "G00X0.Y0.;", "M30;"};
-// The body is called once more after the part, so that its number stays
-// one a call names.
-const std::vector<std::string> Local_Body_By_H_Cut_Feed_Program = {
-    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98H900;", "G01X30.Y20.F1000;", "X30.Y30.;", "OFF;",
-    "M98H900;", "G00X0.Y0.;", "M30;", "N900M96P910Q1;", "OFF;", "N910M99;"};
-const std::vector<std::string> Local_Body_By_P_Cut_Feed_Program = {
-    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P2003;", "G01X30.Y20.F1000;", "X30.Y30.;", "OFF;",
-    "G00X0.Y0.;", "M30;", "O2003;", "M96P910Q1;", "OFF;", "N910M99;"};
-const std::vector<std::string> Local_Body_By_M97_Cut_Feed_Program = {
-    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M97P900;", "G01X30.Y20.F1000;", "X30.Y30.;", "OFF;",
-    "M97P900;", "G00X0.Y0.;", "M30;", "N900M96P910Q1;", "OFF;", "N910M99;"};
-// A local body that leaves the motion unknown (a rapid or a feed, by the
-// jump taken): the feed after the cut is kept typed as read here too.
-const std::vector<std::string> Local_Body_Unknown_Motion_Cut_Feed_Program = {
-    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98H900;", "G01X30.Y20.F1000;", "X30.Y30.;", "OFF;",
-    "M98H900;", "G00X0.Y0.;", "M30;", "N900M96P910Q1;", "G91G00X2.Y0.;", "GOTO920;", "N910G91G01X2.Y0.F1000;",
-    "N920G90;", "M99;"};
+// the program does not hold, and local bodies entered by M98 H, M98 P and
+// M97 P, or leaving the motion unknown. One-axis feeds too.
+const auto Macro_Call_Cut_Feed_Program = Calling("G65P9100;", {"G01X30.Y20.F1000;", "X30.Y30.;"});
+const auto Unknown_Body_Cut_One_Axis_Feed_Program = Calling("M98P9100;", {"G01X30.Y20.F1000;", "Y30.;", "X40.;"});
+const auto Local_Body_By_H_Cut_Feed_Program =
+    Calling("M98H900;", {"G01X30.Y20.F1000;", "X30.Y30.;"}, Local_Body_N900, Calls::Again_After_The_Part);
+const auto Local_Body_By_P_Cut_Feed_Program =
+    Calling("M98P2003;", {"G01X30.Y20.F1000;", "X30.Y30.;"}, Local_Body_O2003);
+const auto Local_Body_By_M97_Cut_Feed_Program =
+    Calling("M97P900;", {"G01X30.Y20.F1000;", "X30.Y30.;"}, Local_Body_N900, Calls::Again_After_The_Part);
+const auto Local_Body_Unknown_Motion_Cut_Feed_Program = Calling(
+    "M98H900;", {"G01X30.Y20.F1000;", "X30.Y30.;"}, Local_Body_Leaving_An_Unknown_Motion, Calls::Again_After_The_Part);
 
 // The feed after the call keeps typed: its M08 is no word of a step.
-const std::vector<std::string> Body_Typed_Feed_Program = {
-    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98P2002;", "X30.Y20.;", "X30.Y30.M08;", "OFF;",
-    "G00X0.Y0.;", "M30;", "O2002;", "G01X20.Y20.F1000;", "M99;"};
+const auto Body_Typed_Feed_Program = Calling("M98P2002;", {"X30.Y20.;", "X30.Y30.M08;"}, Body_Leaving_G01);
 
 // What the edit must make of the block it reads: a cut (the program's
 // beam is on there), a rapid, or nothing, the edit refused as a move the
@@ -102,65 +109,34 @@ struct After_Call_Row {
 
 std::ostream& operator<<(std::ostream& out, const After_Call_Row& r) { return out << r.Name; }
 
-void Insert_Typed(Typed_Edit_Env& env, const std::string& after, Coordinates_Type at, const std::string& code) {
-    const int16_t target = env.Step_Holding(after);
-    env.Select(target, target);
-    env.Edit_Kind(Edit_Insert);
-    env.Operation(Op_Code_Direct);
-    env.Row(NifStart_Index, at);
-    env.X(NifCodeReferenceDirect_Index, code);
-}
-
-// A modify of the typed step holding `step` into typed code: the block
-// takes the step's place, so it runs under the modes in force before it,
-// not under those the step it replaces puts in force.
-void Modify_Into_Typed(Typed_Edit_Env& env, int16_t target, Coordinates_Type at, const std::string& code) {
-    env.Select(target, target);
-    env.Edit_Kind(Edit_Modify);
-    env.Operation(Op_Code_Direct);
-    env.Row(NifStart_Index, at);
-    env.X(NifCodeReferenceDirect_Index, code);
-}
-
-void Move_Step(Typed_Edit_Env& env, const std::string& code, const char* dx, const char* dy) {
-    const int16_t step = env.Step_Holding(code);
-    env.Select(step, step);
-    env.Edit_Kind(Edit_Move);
-    env.X(NifDisplacement_Index, dx);
-    env.Y(NifDisplacement_Index, dy);
-}
-
-void Delete_Step(Typed_Edit_Env& env, const std::string& code) {
-    const int16_t step = env.Step_Holding(code);
-    env.Select(step, step);
-    env.Edit_Kind(Edit_Delete);
-}
-
 const std::vector<After_Call_Row>& Rows() {
     static const std::vector<After_Call_Row> rows{
         // Read where the lines before the call name G00, it would be a dark
         // rapid where the machine feeds.
         {"TypedBlockInsertedAfterTheCall", &Body_Feed_Program,
-         [](Typed_Edit_Env& env) { Insert_Typed(env, "X30.Y20.;", P(30, 20), "X40.Y20."); }, Read_As::Cut, P(30, 20),
-         P(40, 20)},
+         [](Typed_Edit_Env& env) { Insert_Typed(env, env.Step_Holding("X30.Y20.;"), P(30, 20), "X40.Y20."); },
+         Read_As::Cut, P(30, 20), P(40, 20)},
         {"TypedFeedMovedAfterTheCall", &Body_Typed_Feed_Program,
-         [](Typed_Edit_Env& env) { Move_Step(env, "X30.Y30.M08;", "2", "0"); }, Read_As::Cut, P(32, 20),
+         [](Typed_Edit_Env& env) { Move_Step(env, env.Step_Holding("X30.Y30.M08;"), "2", "0"); }, Read_As::Cut, P(32, 20),
          P(32, 30)},
-        {"FeedAfterTheCallDeleted", &Body_Feed_Program, [](Typed_Edit_Env& env) { Delete_Step(env, "X30.Y30.;"); }},
+        {"FeedAfterTheCallDeleted", &Body_Feed_Program,
+         [](Typed_Edit_Env& env) { Delete_Step(env, env.Step_Holding("X30.Y30.;")); }},
         {"TypedFeedAfterTheCallDeleted", &Body_Typed_Feed_Program,
-         [](Typed_Edit_Env& env) { Delete_Step(env, "X30.Y20.;"); }},
+         [](Typed_Edit_Env& env) { Delete_Step(env, env.Step_Holding("X30.Y20.;")); }},
         // Entered where the program's own code has lit the beam, before a
         // call of a body of its own that may switch it off: read lit, the
         // G00 in force would make it a lit rapid; it is the editor's dark
         // rapid, as where no body is the program's.
         {"TypedBlockInsertedWhereTheProgramLitTheBeam", &Local_Body_By_H_Cut_Feed_Program,
          [](Typed_Edit_Env& env) {
-             Insert_Typed(env, testing::Lines_With_Codes(env.d(), {"ON;"}).front(), P(18, 20), "X40.Y20.");
+             Insert_Typed(env, env.Step_Holding(testing::Lines_With_Codes(env.d(), {"ON;"}).front()), P(18, 20),
+                          "X40.Y20.");
          },
          Read_As::Rapid, P(18, 20), P(40, 20)},
         // Nothing tells the motion the call leaves.
         {"TypedBlockInsertedAfterAnUnknownBody", &Unknown_Body_Program,
-         [](Typed_Edit_Env& env) { Insert_Typed(env, "X30.Y20.;", P(30, 20), "X40.Y20."); }, Read_As::Refused},
+         [](Typed_Edit_Env& env) { Insert_Typed(env, env.Step_Holding("X30.Y20.;"), P(30, 20), "X40.Y20."); },
+         Read_As::Refused},
         // The call replaced: the block runs under the G00 before it, which
         // the call it replaces would have left unknown.
         {"CallOfAnUnknownBodyModifiedIntoABlock", &Unknown_Body_Cut_Program,
@@ -183,13 +159,11 @@ const std::vector<After_Call_Row>& Rows() {
 void Expect_Read_In_The_Machines_Modes(const After_Call_Row& row, Beam_Codes codes) {
     Typed_Edit_Env env;
     Definition& d = env.d();
-    testing::Use_Beam_Codes(d, env.S, codes);
-    env.Read_As_New_Job(testing::Lines_With_Codes(d, *row.Program));
+    testing::Read_Under_Codes(env, *row.Program, codes);
     if (::testing::Test::HasFatalFailure()) return;
     env.Make_Sure_Item(false);
     row.Arrange(env);
-    const auto before = std::make_unique<Definition>(d);
-    const std::string saved_before = env.Saved();
+    const auto before = testing::Job_Snapshot::With_Save(env);
     // A block read as a step of the editor's own is offered as one.
     const int16_t kind = env.S.Numerical_Input->ComboEdit_ListIndex();
     const bool offered = (row.Kind == Read_As::Cut || row.Kind == Read_As::Rapid) &&
@@ -205,8 +179,7 @@ void Expect_Read_In_The_Machines_Modes(const After_Call_Row& row, Beam_Codes cod
     if (row.Kind == Read_As::Refused) {
         EXPECT_NE(env.Messages.Shown[0].Text.find("ﾜｰﾄﾞ(X40.Y20.)による工具の動きが分からない"), std::string::npos)
             << env.Messages.Shown[0].Text;
-        testing::Expect_Steps_Unchanged(d, *before);
-        EXPECT_EQ(env.Saved(), saved_before);
+        before.Expect_Unchanged(env);
         return;
     }
     if (row.Kind == Read_As::Cut || row.Kind == Read_As::Rapid) {
@@ -216,18 +189,8 @@ void Expect_Read_In_The_Machines_Modes(const After_Call_Row& row, Beam_Codes cod
     // The save cuts what the job draws, and what the program read made
     // dark it still makes dark.
     env.Expect_Both_Truths_Kept();
-    const std::string saved = env.Saved();
-    SCOPED_TRACE(saved);
     // Read again, the save keeps what it lit and is written the same.
-    Typed_Edit_Env again;
-    testing::Use_Beam_Codes(again.d(), again.S, codes);
-    std::vector<std::string> lines = testing::Program_Lines(saved);
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    again.Read_As_New_Job(lines);
-    if (::testing::Test::HasFatalFailure()) return;
-    const std::string saved_again = again.Saved();
-    testing::Expect_Save_Keeps_The_Program(again.d(), saved, saved_again);
-    EXPECT_EQ(saved_again, saved);
+    testing::Expect_Written_The_Same_At_The_Next_Save(env.Saved(), codes);
 }
 
 struct Edit_After_A_Call : ::testing::TestWithParam<std::tuple<After_Call_Row, Beam_Codes>> {};
@@ -244,33 +207,34 @@ TEST_P(Edit_After_A_Call, ReadsInTheModesTheMachineHasThere) {
 // such a cut is written ("G01X30.Y30."), with the motion it runs under.
 // The machine runs both alike; the save is written the same at the next.
 const std::vector<After_Call_Row>& Settling_Rows() {
-    static const auto modify_call = [](const char* call) {
-        return [call](Typed_Edit_Env& env) { Modify_Into_Typed(env, env.Step_Holding(call), P(18, 20), "X40.Y20."); };
+    // The call modified into a block placing the tool at (40, 20), which
+    // the editor reads as its own rapid from (18, 20); or deleted.
+    static const auto modified = [](const char* name, const std::vector<std::string>& program, const char* call) {
+        return After_Call_Row{name, &program,
+                              [call](Typed_Edit_Env& env) {
+                                  Modify_Into_Typed(env, env.Step_Holding(call), P(18, 20), "X40.Y20.");
+                              },
+                              Read_As::Rapid, P(18, 20), P(40, 20)};
     };
-    static const auto delete_call = [](const char* call) {
-        return [call](Typed_Edit_Env& env) { Delete_Step(env, call); };
+    static const auto deleted = [](const char* name, const std::vector<std::string>& program, const char* call) {
+        return After_Call_Row{name, &program, [call](Typed_Edit_Env& env) { Delete_Step(env, env.Step_Holding(call)); }};
     };
     static const std::vector<After_Call_Row> rows{
-        {"CallOfAnUnknownBodyModified", &Unknown_Body_Cut_Feed_Program, modify_call("M98P9100;"), Read_As::Rapid,
-         P(18, 20), P(40, 20)},
-        {"MacroCallOfAnUnknownBodyModified", &Macro_Call_Cut_Feed_Program, modify_call("G65P9100;"), Read_As::Rapid,
-         P(18, 20), P(40, 20)},
-        {"CallOfAnUnknownBodyModifiedBeforeOneAxisFeeds", &Unknown_Body_Cut_One_Axis_Feed_Program,
-         modify_call("M98P9100;"), Read_As::Rapid, P(18, 20), P(40, 20)},
-        {"CallOfALocalBodyByHModified", &Local_Body_By_H_Cut_Feed_Program, modify_call("M98H900;"), Read_As::Rapid,
-         P(18, 20), P(40, 20)},
-        {"CallOfALocalBodyByPModified", &Local_Body_By_P_Cut_Feed_Program, modify_call("M98P2003;"), Read_As::Rapid,
-         P(18, 20), P(40, 20)},
-        {"CallOfALocalBodyByM97Modified", &Local_Body_By_M97_Cut_Feed_Program, modify_call("M97P900;"),
-         Read_As::Rapid, P(18, 20), P(40, 20)},
-        {"CallOfALocalBodyLeavingAnUnknownMotionModified", &Local_Body_Unknown_Motion_Cut_Feed_Program,
-         modify_call("M98H900;"), Read_As::Rapid, P(18, 20), P(40, 20)},
-        {"CallOfAnUnknownBodyDeleted", &Unknown_Body_Cut_Feed_Program, delete_call("M98P9100;")},
-        {"CallOfALocalBodyByHDeleted", &Local_Body_By_H_Cut_Feed_Program, delete_call("M98H900;")},
-        {"CallOfALocalBodyByPDeleted", &Local_Body_By_P_Cut_Feed_Program, delete_call("M98P2003;")},
-        {"CallOfALocalBodyByM97Deleted", &Local_Body_By_M97_Cut_Feed_Program, delete_call("M97P900;")},
-        {"CallOfALocalBodyLeavingAnUnknownMotionDeleted", &Local_Body_Unknown_Motion_Cut_Feed_Program,
-         delete_call("M98H900;")},
+        modified("CallOfAnUnknownBodyModified", Unknown_Body_Cut_Feed_Program, "M98P9100;"),
+        modified("MacroCallOfAnUnknownBodyModified", Macro_Call_Cut_Feed_Program, "G65P9100;"),
+        modified("CallOfAnUnknownBodyModifiedBeforeOneAxisFeeds", Unknown_Body_Cut_One_Axis_Feed_Program,
+                 "M98P9100;"),
+        modified("CallOfALocalBodyByHModified", Local_Body_By_H_Cut_Feed_Program, "M98H900;"),
+        modified("CallOfALocalBodyByPModified", Local_Body_By_P_Cut_Feed_Program, "M98P2003;"),
+        modified("CallOfALocalBodyByM97Modified", Local_Body_By_M97_Cut_Feed_Program, "M97P900;"),
+        modified("CallOfALocalBodyLeavingAnUnknownMotionModified", Local_Body_Unknown_Motion_Cut_Feed_Program,
+                 "M98H900;"),
+        deleted("CallOfAnUnknownBodyDeleted", Unknown_Body_Cut_Feed_Program, "M98P9100;"),
+        deleted("CallOfALocalBodyByHDeleted", Local_Body_By_H_Cut_Feed_Program, "M98H900;"),
+        deleted("CallOfALocalBodyByPDeleted", Local_Body_By_P_Cut_Feed_Program, "M98P2003;"),
+        deleted("CallOfALocalBodyByM97Deleted", Local_Body_By_M97_Cut_Feed_Program, "M97P900;"),
+        deleted("CallOfALocalBodyLeavingAnUnknownMotionDeleted", Local_Body_Unknown_Motion_Cut_Feed_Program,
+                "M98H900;"),
     };
     return rows;
 }

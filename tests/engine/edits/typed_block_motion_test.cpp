@@ -18,10 +18,14 @@
 #include "support/beam_code_tables.h"
 #include "support/case_names.h"
 #include "support/cut_check.h"
+#include "support/edited_job.h"
 
 namespace marvok {
 namespace {
 
+using testing::Delete_Step;
+using testing::Enter_Straight;
+using testing::Move_Step;
 using testing::P;
 using testing::Semicolon_Reading;
 using testing::Typed_Edit_Env;
@@ -33,31 +37,17 @@ struct Edit {
     std::function<void(Typed_Edit_Env&, int16_t typed, int16_t cut)> Arrange;
 };
 
-void Move_Step(Typed_Edit_Env& env, int16_t step, const char* dx, const char* dy) {
-    env.Select(step, step);
-    env.Edit_Kind(Edit_Move);
-    env.X(NifDisplacement_Index, dx);
-    env.Y(NifDisplacement_Index, dy);
-}
-
 const std::vector<Edit>& Edits() {
     static const std::vector<Edit> edits{
         {"MoveOfTheBlock", [](Typed_Edit_Env& env, int16_t typed, int16_t) { Move_Step(env, typed, "0", "-2"); }},
         {"MoveOfTheBlockAlongItself",
          [](Typed_Edit_Env& env, int16_t typed, int16_t) { Move_Step(env, typed, "3", "0"); }},
         {"DeleteOfTheCutBefore",
-         [](Typed_Edit_Env& env, int16_t, int16_t cut) {
-             env.Select(cut, cut);
-             env.Edit_Kind(Edit_Delete);
-         }},
+         [](Typed_Edit_Env& env, int16_t, int16_t cut) { Delete_Step(env, cut); }},
         {"MoveOfTheCutBefore", [](Typed_Edit_Env& env, int16_t, int16_t cut) { Move_Step(env, cut, "-3", "0"); }},
         {"InsertOfAMoveBefore",
          [](Typed_Edit_Env& env, int16_t, int16_t cut) {
-             env.Select(cut, cut);
-             env.Edit_Kind(Edit_Insert);
-             env.Operation(Op_Straight_Move);
-             env.Row(NifStart_Index, P(20, 50));
-             env.Row(NifEnd_Index, P(30, 60));
+             Enter_Straight(env, Edit_Insert, cut, Op_Straight_Move, P(20, 50), P(30, 60));
          }},
     };
     return edits;

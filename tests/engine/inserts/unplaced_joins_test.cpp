@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -25,10 +24,17 @@
 #include "engine/nc/nc_tool_course.h"
 #include "engine/typed_edit_env.h"
 #include "support/case_names.h"
+#include "support/edited_job.h"
 
 namespace marvok {
 namespace {
 
+using testing::Delete_Step;
+using testing::Insert_Cut;
+using testing::Insert_Typed;
+using testing::Modify_Into_Cut;
+using testing::Modify_Into_Typed;
+using testing::Move_Step;
 using testing::P;
 using testing::Step;
 using testing::Typed_Edit_Env;
@@ -75,37 +81,6 @@ struct Edit_Row {
 
 std::ostream& operator<<(std::ostream& out, const Edit_Row& r) { return out << r.Name; }
 
-void Insert_Cut(Typed_Edit_Env& env, int16_t target, Coordinates_Type start, Coordinates_Type end) {
-    env.Select(target, target);
-    env.Edit_Kind(Edit_Insert);
-    env.Operation(Op_Straight_Cut);
-    env.Row(NifStart_Index, start);
-    env.Row(NifEnd_Index, end);
-}
-
-void Insert_Typed(Typed_Edit_Env& env, int16_t target, Coordinates_Type at, const std::string& code) {
-    env.Select(target, target);
-    env.Edit_Kind(Edit_Insert);
-    env.Operation(Op_Code_Direct);
-    env.Row(NifStart_Index, at);
-    env.X(NifCodeReferenceDirect_Index, code);
-}
-
-void Move_Step(Typed_Edit_Env& env, int16_t step, const char* dx, const char* dy) {
-    env.Select(step, step);
-    env.Edit_Kind(Edit_Move);
-    env.X(NifDisplacement_Index, dx);
-    env.Y(NifDisplacement_Index, dy);
-}
-
-void Modify_Into_Cut(Typed_Edit_Env& env, int16_t step, Coordinates_Type start, Coordinates_Type end) {
-    env.Select(step, step);
-    env.Edit_Kind(Edit_Modify);
-    env.Operation(Op_Straight_Cut);
-    env.Row(NifStart_Index, start);
-    env.Row(NifEnd_Index, end);
-}
-
 void Insert_File(Typed_Edit_Env& env, int16_t target, const std::string& file, Coordinates_Type start) {
     env.Select(target, target);
     env.Edit_Kind(Edit_File_Insert);
@@ -113,11 +88,6 @@ void Insert_File(Typed_Edit_Env& env, int16_t target, const std::string& file, C
     env.File_Chooser.Expect(file);
     // The reference lines through the insertion point, as the panel adds them.
     env.Parent.On_BasicLine_Process = [](Reference_Axis, const std::string&) { return true; };
-}
-
-void Delete_Step(Typed_Edit_Env& env, int16_t step) {
-    env.Select(step, step);
-    env.Edit_Kind(Edit_Delete);
 }
 
 const std::vector<Edit_Row>& Edit_Rows() {
@@ -170,25 +140,24 @@ const std::vector<Edit_Row>& Edit_Rows() {
     return rows;
 }
 
-// The job as a whole: its steps, counters and reference lines.
-void Expect_Job_Unchanged(const Definition& d, const Definition& before) {
-    testing::Expect_Steps_Unchanged(d, before);
-    EXPECT_EQ(d.Laser_Data_Group_Counter, before.Laser_Data_Group_Counter);
-    EXPECT_EQ(d.BasicLineX_Counter, before.BasicLineX_Counter);
-    EXPECT_EQ(d.BasicLineY_Counter, before.BasicLineY_Counter);
-    EXPECT_TRUE(d.BasicLine_mm == before.BasicLine_mm);
-}
+// An empty job file in a folder of its own, for a file insert to choose.
+struct Empty_Job_File {
+    QTemporaryDir Dir;
+    std::string Path;
 
-struct Unplaced_Join : ::testing::TestWithParam<Edit_Row> {
-    QTemporaryDir dir;
-    std::string File;
-
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        File = dir.filePath("part.mk3").toStdString();
-        QFile f(QString::fromStdString(File));
+    // A fatal failure where the file cannot be made.
+    void Make() {
+        ASSERT_TRUE(Dir.isValid());
+        Path = Dir.filePath("part.mk3").toStdString();
+        QFile f(QString::fromStdString(Path));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+};
+
+struct Unplaced_Join : ::testing::TestWithParam<Edit_Row> {
+    Empty_Job_File File;
+
+    void SetUp() override { File.Make(); }
 };
 
 TEST_P(Unplaced_Join, IsRefusedNamingTheStepOrMadeCuttingWhatIsDrawn) {
@@ -197,8 +166,8 @@ TEST_P(Unplaced_Join, IsRefusedNamingTheStepOrMadeCuttingWhatIsDrawn) {
     env.Read_As_New_Job(*row.Program);
     if (::testing::Test::HasFatalFailure()) return;
     Definition& d = env.d();
-    row.Arrange(env, File);
-    const auto before = std::make_unique<Definition>(d);
+    row.Arrange(env, File.Path);
+    const auto before = testing::Job_Snapshot::Of(d);
     for (const auto& [title, answer] : row.Asked) env.Messages.Expect(title, answer);
     const bool refused = row.Named != 0;
     if (refused) env.Messages.Expect("ﾃﾞｰﾀ編集 ｴﾗｰ");
@@ -224,7 +193,7 @@ TEST_P(Unplaced_Join, IsRefusedNamingTheStepOrMadeCuttingWhatIsDrawn) {
                          "内容  ﾃﾞｰﾀ番号" + std::to_string(row.Lost_At) + "のﾜｰﾄﾞ(" + row.Lost_By +
                              ")の後は工具の位置が分からない\r\n"
                              "場所  " + std::to_string(row.Named) + "個目のﾃﾞｰﾀ (ｺｰﾄﾞ " + row.Named_Code + ")");
-    Expect_Job_Unchanged(d, *before);
+    before.Expect_Unchanged(env);
     EXPECT_FALSE(d.Dialog_Result_Flag);
 }
 
@@ -255,15 +224,8 @@ const std::vector<Refused_Row>& Refused_Rows() {
          "G01X60.Y10.F1000;"},
         {"ModifyIntoACut", [](Typed_Edit_Env& env) { Modify_Into_Cut(env, 6, P(40, 40), P(50, 40)); }, 5,
          "G01X60.Y10.F1000;"},
-        {"ModifyIntoTypedCode",
-         [](Typed_Edit_Env& env) {
-             env.Select(6, 6);
-             env.Edit_Kind(Edit_Modify);
-             env.Operation(Op_Code_Direct);
-             env.Row(NifStart_Index, P(40, 40));
-             env.X(NifCodeReferenceDirect_Index, "G00X45.Y40.");
-         },
-         5, "G01X60.Y10.F1000;"},
+        {"ModifyIntoTypedCode", [](Typed_Edit_Env& env) { Modify_Into_Typed(env, 6, P(40, 40), "G00X45.Y40."); }, 5,
+         "G01X60.Y10.F1000;"},
     };
     return rows;
 }
@@ -276,12 +238,9 @@ TEST_P(Refused_Edit, IsRefusedBeforeAnyConfirmationAndChangesNothing) {
     Typed_Edit_Env env;
     env.Read_As_New_Job(Empty_Rapid_Program);
     if (::testing::Test::HasFatalFailure()) return;
-    Definition& d = env.d();
     env.Make_Sure_Item(confirmation);
     row.Arrange(env);
-    const auto before = std::make_unique<Definition>(d);
-    const std::string saved_before = env.Saved();
-    const auto undo_before = d.Undo_Data_Alocation_Table_Counter;
+    const auto before = testing::Job_Snapshot::With_Save(env);
     env.Messages.Expect("ﾃﾞｰﾀ編集 ｴﾗｰ");
 
     env.Palette_Model.cmdOK_Click();
@@ -294,10 +253,7 @@ TEST_P(Refused_Edit, IsRefusedBeforeAnyConfirmationAndChangesNothing) {
     EXPECT_NE(text.find("場所  " + std::to_string(row.Named) + "個目のﾃﾞｰﾀ (ｺｰﾄﾞ " + row.Named_Code + ")"),
               std::string::npos)
         << text;
-    Expect_Job_Unchanged(d, *before);
-    EXPECT_EQ(env.Saved(), saved_before);
-    EXPECT_EQ(d.Undo_Data_Alocation_Table_Counter, undo_before);
-    EXPECT_EQ(d.Saved_Flag, before->Saved_Flag);
+    before.Expect_Unchanged(env);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, Refused_Edit,
@@ -347,7 +303,7 @@ TEST_P(Tool_Lost_Naming, RefusesAnEditNamingTheBlockAndTheWord) {
     // where it names: no edit beside it need be refused.
     if (!row.Arrange) return;
     row.Arrange(env);
-    const auto before = std::make_unique<Definition>(d);
+    const auto before = testing::Job_Snapshot::Of(d);
     env.Messages.Expect(row.Refusal);
 
     env.Palette_Model.cmdOK_Click();
@@ -359,7 +315,7 @@ TEST_P(Tool_Lost_Naming, RefusesAnEditNamingTheBlockAndTheWord) {
     EXPECT_NE(told.Text.find("内容  ﾃﾞｰﾀ番号" + std::to_string(row.Lost_At) + "のﾜｰﾄﾞ(" + row.Lost_By + ")"),
               std::string::npos)
         << told.Text;
-    Expect_Job_Unchanged(d, *before);
+    before.Expect_Unchanged(env);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -385,21 +341,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Unplaced_Join_Of_A_File, IsJoinedOnlyWhereAMoveWrittenAfterItLands) {
     for (const bool rotated : {true, false}) {
         SCOPED_TRACE(rotated ? "rotated" : "returned");
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const std::string file = dir.filePath("part.mk3").toStdString();
-        QFile f(QString::fromStdString(file));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
+        Empty_Job_File file;
+        file.Make();
+        if (::testing::Test::HasFatalFailure()) return;
         Typed_Edit_Env env;
         env.Read_As_New_Job(Lost_Word_Program);
         Definition& d = env.d();
-        Insert_File(env, 3, file, P(40, 20));
+        Insert_File(env, 3, file.Path, P(40, 20));
         Laser_Data_Type lost = testing::Typed_Code(rotated ? "G68X0.Y0.R30.;" : "G28X0.Y0.;");
         lost.Start_mm = lost.End_mm = {50, 30};
         d.Read_Laser_Data[3] = lost;
         env.Data_Files.Read_Count = 3;
-        const auto before = std::make_unique<Definition>(d);
+        const auto before = testing::Job_Snapshot::Of(d);
         if (rotated) env.Messages.Expect("ﾃﾞｰﾀ編集 ｴﾗｰ");
 
         env.Palette_Model.cmdOK_Click();
@@ -416,7 +369,7 @@ TEST(Unplaced_Join_Of_A_File, IsJoinedOnlyWhereAMoveWrittenAfterItLands) {
         EXPECT_NE(env.Messages.Shown[0].Text.find("内容  挿入するﾃﾞｰﾀのﾃﾞｰﾀ番号3のﾜｰﾄﾞ(G68)の後は工具の位置が分からない"),
                   std::string::npos)
             << env.Messages.Shown[0].Text;
-        Expect_Job_Unchanged(d, *before);
+        before.Expect_Unchanged(env);
     }
 }
 
