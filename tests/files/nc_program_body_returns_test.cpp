@@ -338,6 +338,18 @@ const std::vector<Returns_Program>& Modes_Programs() {
         {"jump_before_any_motion_onto_a_block_the_run_brings_a_feed",
          {"G90;", "G92X0.Y0.;", "M96P50Q1;", "G01X30.Y30.F1000;", "N50X40.Y40.;", "G00X0.Y0.;", "M30;"},
          {}},
+        // The jump that lands is reached by a rapid and by a feed. The
+        // paths followed here (every jump taken once, or none) bring the
+        // block the motion the beam at the jump was settled for; see
+        // Mixed_Landings for those that do not.
+        {"jump_bringing_a_rapid_or_a_feed_onto_a_block_the_run_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "G01X20.Y10.F1000;", "N45M96P50Q2;",
+          "G00X30.Y30.;", "N50X40.Y40.;", "G00X0.Y0.;", "M30;"},
+         {{30, 30, 40, 40}}},
+        {"jump_back_onto_a_jump_the_run_brings_a_feed_onto_a_block_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "N45M96P50Q2;", "G01X30.Y30.;",
+          "N50X40.Y40.;", "G00X50.Y50.;", "M96P45Q1;", "G00X0.Y0.;", "M30;"},
+         {}},
         // A local body standing in the run, called in G91 and run again
         // in G90 after its return: its blocks run in either, and are drawn
         // in neither.
@@ -364,6 +376,57 @@ TEST_P(Body_Modes, AreThoseTheBodyLeavesAndTheDrawingIsWhereTheMachineGoes) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, Body_Modes,
                          ::testing::Combine(::testing::ValuesIn(Modes_Programs()),
+                                            ::testing::Values(Codes::Subprogram_Calls, Codes::M_Words,
+                                                              Codes::Torch_Words)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    Codes_Name(std::get<1>(info.param));
+                         });
+
+// A block naming no motion word that a jump or a return lands on, where
+// the line the path leaves from is reached by a rapid on one path and by
+// a feed on another. The builder settles the beam at that line to one
+// value (a beam-off right after the cut before it, a beam-on in the
+// block), so one path or another runs the block with the other motion's
+// beam; no code on the lines as they stand gives each path its own. Not
+// yet mended: the beam would have to follow each path's motion through
+// the jump.
+const std::vector<Returns_Program>& Mixed_Landing_Programs() {
+    static const std::vector<Returns_Program> programs{
+        {"jump_bringing_a_rapid_or_a_feed_onto_a_block_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "G01X20.Y10.F1000;", "N45M96P50Q2;",
+          "G01X30.Y30.;", "N50X40.Y40.;", "G00X0.Y0.;", "M30;"},
+         {{30, 30, 40, 40}}},
+        {"return_by_m99_p_from_a_body_leaving_either_motion",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2070;", "G00X30.Y10.;",
+          "N45G01X40.Y40.F1000;", "N50X60.Y60.;", "G00X0.Y0.;", "M30;", "O2070;", "G91G01X5.Y0.F1000;",
+          "M96P10Q1;", "G00X0.Y5.;", "N10G90;", "M99P50;"},
+         {{40, 40, 60, 60}}},
+        {"jump_bringing_a_lit_rapid_or_a_feed_onto_a_block_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "G00;", "M96P45Q1;", "G01X22.Y10.;",
+          "N45M96P50Q2;", "G01X30.Y30.;", "N50X40.Y40.;", "G00X0.Y0.;", "M30;"},
+         {{20, 10, 40, 40}}},
+        {"jump_back_onto_a_jump_the_run_brings_a_feed_onto_a_block_the_run_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "N45M96P50Q2;", "G00X30.Y30.;",
+          "N50X40.Y40.;", "G00X50.Y50.;", "M96P45Q1;", "G00X0.Y0.;", "M30;"},
+         {}},
+        {"jump_back_onto_a_jump_the_run_brings_a_rapid_onto_a_block_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "N45M96P50Q2;", "G01X30.Y30.F1000;",
+          "N50X40.Y40.;", "G01X50.Y50.;", "M96P45Q1;", "G00X0.Y0.;", "M30;"},
+         {}},
+    };
+    return programs;
+}
+
+class Mixed_Landings : public ::testing::TestWithParam<std::tuple<Returns_Program, Codes>> {};
+
+TEST_P(Mixed_Landings, DISABLED_CutWhatEveryPathCuts) {
+    const auto& [c, codes] = GetParam();
+    Expect_Read_And_Saves_Keep_The_Program(c, codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Mixed_Landings,
+                         ::testing::Combine(::testing::ValuesIn(Mixed_Landing_Programs()),
                                             ::testing::Values(Codes::Subprogram_Calls, Codes::M_Words,
                                                               Codes::Torch_Words)),
                          [](const auto& info) {
