@@ -341,7 +341,7 @@ const std::vector<Returns_Program>& Modes_Programs() {
         // The jump that lands is reached by a rapid and by a feed. The
         // paths followed here (every jump taken once, or none) bring the
         // block the motion the beam at the jump was settled for; see
-        // Mixed_Landings for those that do not.
+        // Open_Landings for those that do not.
         {"jump_bringing_a_rapid_or_a_feed_onto_a_block_the_run_brings_a_rapid",
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "G01X20.Y10.F1000;", "N45M96P50Q2;",
           "G00X30.Y30.;", "N50X40.Y40.;", "G00X0.Y0.;", "M30;"},
@@ -383,15 +383,15 @@ INSTANTIATE_TEST_SUITE_P(Programs, Body_Modes,
                                     Codes_Name(std::get<1>(info.param));
                          });
 
+// Landings not yet mended, each cut wrong on one path or another.
 // A block naming no motion word that a jump or a return lands on, where
 // the line the path leaves from is reached by a rapid on one path and by
 // a feed on another. The builder settles the beam at that line to one
 // value (a beam-off right after the cut before it, a beam-on in the
 // block), so one path or another runs the block with the other motion's
-// beam; no code on the lines as they stand gives each path its own. Not
-// yet mended: the beam would have to follow each path's motion through
-// the jump.
-const std::vector<Returns_Program>& Mixed_Landing_Programs() {
+// beam; no code on the lines as they stand gives each path its own: the
+// beam would have to follow each path's motion through the jump.
+const std::vector<Returns_Program>& Open_Landing_Programs() {
     static const std::vector<Returns_Program> programs{
         {"jump_bringing_a_rapid_or_a_feed_onto_a_block_the_run_brings_a_feed",
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "G01X20.Y10.F1000;", "N45M96P50Q2;",
@@ -414,19 +414,32 @@ const std::vector<Returns_Program>& Mixed_Landing_Programs() {
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "N45M96P50Q2;", "G01X30.Y30.F1000;",
           "N50X40.Y40.;", "G01X50.Y50.;", "M96P45Q1;", "G00X0.Y0.;", "M30;"},
          {}},
+        // A body's first block, naming no motion word, entered by the call
+        // under a feed and landed on by a jump inside the body after a
+        // rapid: its need is read from the lines before it in the file
+        // (after the program's end), not from the call, and the beam-off
+        // the builder writes before it is passed by no path.
+        {"jump_inside_a_body_onto_its_first_block",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M98P2095;", "G00X0.Y0.;", "M30;",
+          "O2095;", "N10G91X0.Y3.;", "G00X1.Y1.;", "M96P10Q1;", "G90;", "M99;"},
+         {}},
+        {"jump_inside_a_local_body_onto_its_first_block",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M97P700;", "G00X0.Y0.;", "M30;",
+          "N700G91X0.Y3.;", "G00X1.Y1.;", "M96P700Q1;", "G90;", "M99;"},
+         {}},
     };
     return programs;
 }
 
-class Mixed_Landings : public ::testing::TestWithParam<std::tuple<Returns_Program, Codes>> {};
+class Open_Landings : public ::testing::TestWithParam<std::tuple<Returns_Program, Codes>> {};
 
-TEST_P(Mixed_Landings, DISABLED_CutWhatEveryPathCuts) {
+TEST_P(Open_Landings, DISABLED_CutWhatEveryPathCuts) {
     const auto& [c, codes] = GetParam();
     Expect_Read_And_Saves_Keep_The_Program(c, codes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Mixed_Landings,
-                         ::testing::Combine(::testing::ValuesIn(Mixed_Landing_Programs()),
+INSTANTIATE_TEST_SUITE_P(Programs, Open_Landings,
+                         ::testing::Combine(::testing::ValuesIn(Open_Landing_Programs()),
                                             ::testing::Values(Codes::Subprogram_Calls, Codes::M_Words,
                                                               Codes::Torch_Words)),
                          [](const auto& info) {
