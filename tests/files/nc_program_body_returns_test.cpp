@@ -416,9 +416,11 @@ const std::vector<Returns_Program>& Open_Landing_Programs() {
          {}},
         // A body's first block, naming no motion word, entered by the call
         // under a feed and landed on by a jump inside the body after a
-        // rapid: its need is read from the lines before it in the file
-        // (after the program's end), not from the call, and the beam-off
-        // the builder writes before it is passed by no path.
+        // rapid: it is given the need of the rapid in force on the lines
+        // before it in the file (after the program's end), not the call's.
+        // The call of the program body passes the beam-off written before
+        // the block and cuts the feed dark; the call of the local body
+        // lands past it, and the body's rapids run lit.
         {"jump_inside_a_body_onto_its_first_block",
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M98P2095;", "G00X0.Y0.;", "M30;",
           "O2095;", "N10G91X0.Y3.;", "G00X1.Y1.;", "M96P10Q1;", "G90;", "M99;"},
