@@ -270,6 +270,86 @@ const std::vector<Returns_Program>& Modes_Programs() {
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P50Q1;", "G01X20.Y10.F1000;", "M96P50Q2;", "G00X30.Y30.;",
           "N50X40.Y40.;", "G00X0.Y0.;", "M30;"},
          {{30, 30, 40, 40}}},
+        // The line that lands moves itself: no line stands between its
+        // move and the block for a code that serves its path alone.
+        {"return_by_m99_p_from_a_moving_line_where_the_run_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2010;", "G01X30.Y10.F1000;",
+          "N45G00X40.Y40.;", "N50X60.Y60.;", "G00X0.Y0.;", "M30;", "O2010;", "G91G01X5.Y0.F1000;", "G90;",
+          "G01X20.Y20.M99P50;"},
+         {{40, 40, 60, 60}}},
+        {"return_by_m99_p_from_a_moving_line_where_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2040;", "G00X30.Y10.;",
+          "N45G01X40.Y40.F1000;", "N50X60.Y60.;", "G00X0.Y0.;", "M30;", "O2040;", "G91G00X5.Y0.;", "G90;",
+          "G00X20.Y20.M99P50;"},
+         {{40, 40, 60, 60}}},
+        {"jump_from_a_moving_feed_onto_a_block_the_run_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000M96P50Q1;", "G00X30.Y30.;", "N50X40.Y40.;",
+          "G00X0.Y0.;", "M30;"},
+         {{30, 30, 40, 40}}},
+        {"jump_from_a_moving_rapid_onto_a_block_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G00X20.Y10.M96P50Q1;", "G01X30.Y30.F1000;", "N50X40.Y40.;",
+          "G00X0.Y0.;", "M30;"},
+         {{30, 30, 40, 40}}},
+        // The jump after the ';' of a feed's line: where ';' begins a
+        // comment it is never taken.
+        {"jump_after_the_semicolon_of_a_feed_onto_a_block_the_run_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;GOTO50;", "G00X30.Y30.;", "N50X40.Y40.;",
+          "G00X0.Y0.;", "M30;"},
+         {{30, 30, 40, 40}}},
+        {"jump_after_the_semicolon_of_a_rapid_onto_a_block_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G00X20.Y10.;GOTO50;", "G01X30.Y30.F1000;", "N50X40.Y40.;",
+          "G00X0.Y0.;", "M30;"},
+         {{30, 30, 40, 40}}},
+        // The path that lands passes a body, or the block stands in one.
+        {"jump_past_a_call_onto_a_block_the_body_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M96P50Q1;", "M98P2040;", "N50X40.Y40.;",
+          "G00X0.Y0.;", "M30;", "O2040;", "G91G00X5.Y0.;", "G90;", "M99;"},
+         {{25, 10, 40, 40}}},
+        {"jump_past_a_call_onto_a_block_the_body_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P50Q1;", "M98P2010;", "N50X40.Y40.;", "G00X0.Y0.;",
+          "M30;", "O2010;", "G91G01X5.Y0.F1000;", "G90;", "M99;"},
+         {{15, 10, 40, 40}}},
+        {"jump_from_after_a_call_onto_a_block_the_run_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2010;", "M96P50Q1;", "G00X30.Y30.;", "N50X40.Y40.;",
+          "G00X0.Y0.;", "M30;", "O2010;", "G91G01X5.Y0.F1000;", "G90;", "M99;"},
+         {{30, 30, 40, 40}}},
+        {"jump_inside_a_body_from_a_rapid_onto_a_block_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M97P700;", "G00X0.Y0.;", "M30;", "N700G91G00X4.Y0.;",
+          "M96P710Q1;", "G01X0.Y9.F1000;", "N710X0.Y3.;", "G90G00;", "M99;"},
+         {}},
+        {"jump_inside_a_body_from_a_feed_onto_a_block_the_run_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2090;", "G00X0.Y0.;", "M30;", "O2090;",
+          "G91G01X4.Y0.F1000;", "M96P10Q1;", "G00X0.Y9.;", "N10X0.Y3.;", "G90G00;", "M99;"},
+         {}},
+        {"return_by_m99_p_from_a_body_that_calls_another_where_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2010;", "G00X30.Y10.;",
+          "N45G01X40.Y40.F1000;", "N50X60.Y60.;", "G00X0.Y0.;", "M30;", "O2010;", "G91G01X5.Y0.F1000;", "G90;",
+          "M98P2060;", "M99P50;", "O2060;", "G00X25.Y25.;", "M99;"},
+         {{40, 40, 60, 60}}},
+        {"return_by_m99_p_to_a_block_after_a_call_where_the_body_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P40Q1;", "M98P2010;", "G01X30.Y10.F1000;", "N40M98P2040;",
+          "N50X60.Y60.;", "G00X0.Y0.;", "M30;", "O2010;", "G91G01X5.Y0.F1000;", "G90;", "M99P50;", "O2040;",
+          "G91G00X5.Y0.;", "G90;", "M99;"},
+         {}},
+        // The path that lands brings the motion in force at the start.
+        {"jump_before_any_motion_onto_a_block_the_run_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "M96P50Q1;", "G00X30.Y30.;", "N50X40.Y40.;", "G00X0.Y0.;", "M30;"},
+         {}},
+        {"jump_before_any_motion_onto_a_block_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "M96P50Q1;", "G01X30.Y30.F1000;", "N50X40.Y40.;", "G00X0.Y0.;", "M30;"},
+         {}},
+        // The jump that lands is reached by a rapid and by a feed. The
+        // paths followed here (every jump taken once, or none) bring the
+        // block the motion the beam at the jump was settled for; see
+        // Open_Landings for those that do not.
+        {"jump_bringing_a_rapid_or_a_feed_onto_a_block_the_run_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "G01X20.Y10.F1000;", "N45M96P50Q2;",
+          "G00X30.Y30.;", "N50X40.Y40.;", "G00X0.Y0.;", "M30;"},
+         {{30, 30, 40, 40}}},
+        {"jump_back_onto_a_jump_the_run_brings_a_feed_onto_a_block_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "N45M96P50Q2;", "G01X30.Y30.;",
+          "N50X40.Y40.;", "G00X50.Y50.;", "M96P45Q1;", "G00X0.Y0.;", "M30;"},
+         {}},
         // A local body standing in the run, called in G91 and run again
         // in G90 after its return: its blocks run in either, and are drawn
         // in neither.
@@ -296,6 +376,81 @@ TEST_P(Body_Modes, AreThoseTheBodyLeavesAndTheDrawingIsWhereTheMachineGoes) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, Body_Modes,
                          ::testing::Combine(::testing::ValuesIn(Modes_Programs()),
+                                            ::testing::Values(Codes::Subprogram_Calls, Codes::M_Words,
+                                                              Codes::Torch_Words)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    Codes_Name(std::get<1>(info.param));
+                         });
+
+// Landings not yet mended, each cut wrong on one path or another.
+// A block naming no motion word that a jump or a return lands on, where
+// the line the path leaves from is reached by a rapid on one path and by
+// a feed on another. The builder settles the beam at that line to one
+// value (a beam-off right after the cut before it, a beam-on in the
+// block), so one path or another runs the block with the other motion's
+// beam; no code on the lines as they stand gives each path its own: the
+// beam would have to follow each path's motion through the jump.
+const std::vector<Returns_Program>& Open_Landing_Programs() {
+    static const std::vector<Returns_Program> programs{
+        {"jump_bringing_a_rapid_or_a_feed_onto_a_block_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "G01X20.Y10.F1000;", "N45M96P50Q2;",
+          "G01X30.Y30.;", "N50X40.Y40.;", "G00X0.Y0.;", "M30;"},
+         {{30, 30, 40, 40}}},
+        {"return_by_m99_p_from_a_body_leaving_either_motion",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P45Q1;", "M98P2070;", "G00X30.Y10.;",
+          "N45G01X40.Y40.F1000;", "N50X60.Y60.;", "G00X0.Y0.;", "M30;", "O2070;", "G91G01X5.Y0.F1000;",
+          "M96P10Q1;", "G00X0.Y5.;", "N10G90;", "M99P50;"},
+         {{40, 40, 60, 60}}},
+        {"jump_bringing_a_lit_rapid_or_a_feed_onto_a_block_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "G00;", "M96P45Q1;", "G01X22.Y10.;",
+          "N45M96P50Q2;", "G01X30.Y30.;", "N50X40.Y40.;", "G00X0.Y0.;", "M30;"},
+         {{20, 10, 40, 40}}},
+        {"jump_back_onto_a_jump_the_run_brings_a_feed_onto_a_block_the_run_brings_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "N45M96P50Q2;", "G00X30.Y30.;",
+          "N50X40.Y40.;", "G00X50.Y50.;", "M96P45Q1;", "G00X0.Y0.;", "M30;"},
+         {}},
+        {"jump_back_onto_a_jump_the_run_brings_a_rapid_onto_a_block_the_run_brings_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "N45M96P50Q2;", "G01X30.Y30.F1000;",
+          "N50X40.Y40.;", "G01X50.Y50.;", "M96P45Q1;", "G00X0.Y0.;", "M30;"},
+         {}},
+        // A body's first block, naming no motion word, entered by the call
+        // under a feed (with no jump anywhere, or landed on too by a jump
+        // inside the body after a rapid): it is given the need of the
+        // rapid in force on the lines before it in the file (after the
+        // program's end), not the call's. The call of the program body
+        // passes the beam-off written before the block and cuts the feed
+        // dark; the call of the local body lands past it, and the body's
+        // rapid and the rapid after the call run lit.
+        {"program_body_whose_first_block_names_no_motion_called_under_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M98P2095;", "G00X0.Y0.;", "M30;",
+          "O2095;", "G91X0.Y3.;", "G00X1.Y1.;", "G90;", "M99;"},
+         {}},
+        {"local_body_whose_first_block_names_no_motion_called_under_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M97P700;", "G00X0.Y0.;", "M30;",
+          "N700G91X0.Y3.;", "G00X1.Y1.;", "G90;", "M99;"},
+         {}},
+        {"jump_inside_a_body_onto_its_first_block",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M98P2095;", "G00X0.Y0.;", "M30;",
+          "O2095;", "N10G91X0.Y3.;", "G00X1.Y1.;", "M96P10Q1;", "G90;", "M99;"},
+         {}},
+        {"jump_inside_a_local_body_onto_its_first_block",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M97P700;", "G00X0.Y0.;", "M30;",
+          "N700G91X0.Y3.;", "G00X1.Y1.;", "M96P700Q1;", "G90;", "M99;"},
+         {}},
+    };
+    return programs;
+}
+
+class Open_Landings : public ::testing::TestWithParam<std::tuple<Returns_Program, Codes>> {};
+
+TEST_P(Open_Landings, DISABLED_CutWhatEveryPathCuts) {
+    const auto& [c, codes] = GetParam();
+    Expect_Read_And_Saves_Keep_The_Program(c, codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Open_Landings,
+                         ::testing::Combine(::testing::ValuesIn(Open_Landing_Programs()),
                                             ::testing::Values(Codes::Subprogram_Calls, Codes::M_Words,
                                                               Codes::Torch_Words)),
                          [](const auto& info) {

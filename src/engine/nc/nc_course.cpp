@@ -721,7 +721,11 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
             // of the bodies it returns from.
             const Walk_Set body_in = static_cast<Walk_Set>(into.Entered[k] | into.Through[k]);
             if (body_in && !call_inline) {
-                const Walk_Set out = Apply(walk, k, body_in, false);
+                Walk_Set out = Apply(walk, k, body_in, false);
+                // As in the run: the body's own paths landing bring what
+                // the line needs and pass it on.
+                if (splits && Splits_Need(k, (*walk.Truth)[k])) [[unlikely]]
+                    out = static_cast<Walk_Set>(Apply(walk, k, into.Through[k], false) | into.Entered[k]);
                 if (line.Returns) {
                     const std::size_t g = static_cast<std::size_t>(group_of_line_[k]);
                     const int32_t target =
@@ -794,8 +798,10 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
 // the line before brings one motion and some line it is landed on from
 // another, each one known; what it needs under the run's is what its facts
 // tell, and what each path that lands needs is kept beside the line it
-// lands from. A line that paths reach otherwise (entering a body, through
-// one) keeps one need.
+// lands from. In a body followed line by line, the run is the body's from
+// the line before and the paths landing its jumps and returns. A line that
+// paths reach otherwise (a call entering a body there, a body's lines that
+// the main run passes too) keeps one need.
 [[gnu::noinline]] void NC_Course::Find_Split_Needs() {
     const std::size_t n = lines_.Size();
     if (landing_from_.empty() || motion_.Straight.size() != n) return;
@@ -814,8 +820,15 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
             facts.Codes.Off_After || facts.Lit || facts.Drawn_Move || facts.Tail != 0 || facts.Calls ||
             facts.Beam_Unknown_After || runs_on_[k] || !Motion_Differs(k))
             continue;
-        if ((motion_.Entered[k] | motion_.Through[k]) != 0 || Line_Modes(k).Motion != Course_Motion_Unchanged) continue;
-        const int16_t run = single(motion_.Straight[k]);
+        if (Line_Modes(k).Motion != Course_Motion_Unchanged) continue;
+        // A line of a body followed line by line that only the body's own
+        // paths reach: its run is the body's from the line before, and
+        // the paths landing on it are the body's jumps and returns.
+        const bool in_body = (motion_.Entered[k] | motion_.Through[k]) != 0;
+        if (in_body && ((motion_.Straight[k] | motion_.Jumped[k]) != 0 || group_of_line_.empty() ||
+                        group_of_line_[k] < 0))
+            continue;
+        const int16_t run = single(in_body ? motion_.Through[k] : motion_.Straight[k]);
         if (run < 0) continue;
         const std::string_view text = lines_[k].Text;
         if (Editor_Need_Under_Motion(d_, text, facts.End, run) != facts.Editor) continue;
@@ -823,6 +836,12 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
         bool known = true, differs = false;
         for (uint32_t i = landing_from_at_[k]; i < landing_from_at_[k + 1] && known; ++i) {
             const std::size_t s = landing_from_[i];
+            // A call lands on the body's first line: no line of the caller
+            // stands between the call and the body for the code.
+            if (in_body && body_of_call_[s] >= 0) {
+                known = false;
+                break;
+            }
             const int16_t brought = single(Jumped_From(motion, s, motion_.All(s)));
             known = brought >= 0;
             if (!known) break;
