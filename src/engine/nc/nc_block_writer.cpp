@@ -299,12 +299,14 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, std::string_view bl
     return Convert_for_GCode_into_A_Laser_Data(d, s, error, at, block, state, Block_Read_Errors::Silent, &followed);
 }
 
-// Whether a typed block is bare (see Is_Bare_Block): asked of its words as
-// the job's lines read them (`decoded`, where they are those of the block
-// as written), else of its words read here. Kept out of line: asked only of
-// a typed block a read draws.
-[[gnu::noinline]] bool Bare_Block(const Definition& d, std::string_view block, const Decoded_Line* decoded) {
-    if (decoded) return Is_Bare_Block(d, decoded->Words, decoded->Line.Tail);
+// Whether the typed block of `step` is bare (see Is_Bare_Block): asked of
+// its words as the job's lines read them, where the block is the step's
+// text as typed (see NC_Writing_Track::Decoded), else of its words read
+// here. Kept out of line: asked only of a typed block a read draws.
+[[gnu::noinline]] bool Bare_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
+                                  const NC_Writing_Track& track) {
+    if (track.Decoded && block == step.CodeDirectStrings)
+        return Is_Bare_Block(d, track.Decoded->Words, track.Decoded->Line.Tail);
     static const NC_Modal_State plain_state;
     const Normalized_Block normalized(block);
     const NC_Line line = Read_NC_Line(block, normalized.Block_End());
@@ -366,7 +368,7 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
         track.Drawn_Block.clear();
     // A step kept with no figure (a typed step drawn as read is written
     // with the motion it was drawn under: see Keep_Drawn_Motion).
-    if (step.Operation == Op_Code_Direct && !error && !read.CodeDirectInput && Bare_Block(d, block, decoded))
+    if (step.Operation == Op_Code_Direct && !error && !read.CodeDirectInput && Bare_Block(d, step, block, track))
         [[unlikely]] {
         // A read of the saved program places the block only where the
         // machine is known before it; the step was read with the path it

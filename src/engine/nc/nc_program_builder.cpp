@@ -409,19 +409,19 @@ std::vector<Block_Beam_Facts> Beam_Facts_Of_Job(Definition& d, Services& s, cons
 // NC_Writing_Track::Drawn_Block): written as that step's block, which the
 // next save writes, so that the save is written the same at the next. The
 // machine runs both alike. The read draws it only where the program's
-// beam there lets it, after the beam line written before it (`beam.Line`);
-// a block the beam rule wrote a code into is left as typed. Kept out of
+// beam there lets it, after the beam line written before it (`beam_line`);
+// a block the beam rule wrote a code into (`into_block`) is left as typed. Kept out of
 // line: few typed blocks come here. The track may still keep the drawn
 // block of a typed step before `step`: only a typed step read here, which
 // names its motion on the track, asks it.
 [[gnu::noinline]] void Write_Typed_As_Drawn(const Definition& d, const Laser_Data_Type& step,
                                             const NC_Writing_Track& machine, const Block_Setting& setting,
-                                            const NC_Program_Run& run, const Block_Beam_Written& beam,
-                                            std::string& block) {
-    if (!step.CodeDirectInput || !machine.Typed_Motion || beam.Into_Block) return;
+                                            const NC_Program_Run& run, const std::string* beam_line,
+                                            bool into_block, std::string& block) {
+    if (!step.CodeDirectInput || !machine.Typed_Motion || into_block) return;
     Truth_Set truth = setting.From_Course ? setting.Truth : run.Written;
-    if (beam.Line == &d.BeamON_NC_Code) truth = Truth_Bit::On;
-    else if (beam.Line == &d.BeamOFF_NC_Code) truth = Truth_Bit::Off;
+    if (beam_line == &d.BeamON_NC_Code) truth = Truth_Bit::On;
+    else if (beam_line == &d.BeamOFF_NC_Code) truth = Truth_Bit::Off;
     if (Program_Beam_Lets_Draw(truth, run.Own_Beam, machine.Drawn_Cut)) block = machine.Drawn_Block;
 }
 
@@ -470,7 +470,7 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
             // The track keeps the drawn block of the last typed step that
             // named one, which only that step's own block asks.
             if (!writing.Machine().Drawn_Block.empty()) [[unlikely]]
-                Write_Typed_As_Drawn(d, step, writing.Machine(), setting, run, beam, block);
+                Write_Typed_As_Drawn(d, step, writing.Machine(), setting, run, beam.Line, beam.Into_Block, block);
             if (beam.Line) out.Beam_Line(*beam.Line, in_parameter_entry);
             out.Line(First_Non_Blank(block), block, in_parameter_entry || out.Holds_Own_Number(block));
         });
