@@ -323,12 +323,12 @@ Beam_Set Beam_After_Tail(const Block_Beam_Facts& facts, Beam_Set after) {
 
 namespace {
 
-void Write_Tail_Switches_From(const Definition& d, std::string& block, Tail_Motion motion, bool lit,
+bool Write_Tail_Switches_From(const Definition& d, std::string& block, Tail_Motion motion, bool lit,
                               std::string& scratch) {
     const Normalized_Block head(block);
-    if (head.Block_End() >= block.size()) return;
+    if (head.Block_End() >= block.size()) return false;
     scratch.assign(block, 0, head.Block_End());
-    bool ends = false;
+    bool ends = false, written = false;
     For_Each_Tail_Block(std::string_view(block).substr(head.Block_End()), [&](std::string_view raw) {
         scratch += ';';
         if (!ends) {
@@ -340,19 +340,21 @@ void Write_Tail_Switches_From(const Definition& d, std::string& block, Tail_Moti
                 const std::size_t blanks = std::min(raw.size(), raw.find_first_not_of(" \t"));
                 scratch.append(raw.substr(0, blanks)).append(lit ? d.BeamON_NC_Code : d.BeamOFF_NC_Code);
                 scratch.append(raw.substr(blanks));
+                written = true;
                 return;
             }
         }
         scratch += raw;
     });
     block.swap(scratch);
+    return written;
 }
 
 }  // namespace
 
-void Write_Tail_Switches(const Definition& d, std::string& block, const std::string* motion_in_force, bool lit,
+bool Write_Tail_Switches(const Definition& d, std::string& block, const std::string* motion_in_force, bool lit,
                          std::string& scratch) {
-    Write_Tail_Switches_From(d, block, Tail_Motion_Of(d, motion_in_force), lit, scratch);
+    return Write_Tail_Switches_From(d, block, Tail_Motion_Of(d, motion_in_force), lit, scratch);
 }
 
 namespace {
@@ -411,10 +413,10 @@ Beam_Set Beam_After_Skipped_Run(const Block_Beam_Facts& facts, Beam_Set arriving
     return facts.Moves_After_Semicolon() ? Beam_After_Tail(facts, after) : after;
 }
 
-void Write_Skipped_Switches(const Definition& d, const Block_Beam_Facts& facts, bool head,
+bool Write_Skipped_Switches(const Definition& d, const Block_Beam_Facts& facts, bool head,
                             const std::string* motion_in_force, std::string& block, std::string& scratch) {
     const std::size_t at = Skipped_Words_At(d, block);
-    if (at == std::string_view::npos || facts.Skipped() == Beam_Need::Any) return;
+    if (at == std::string_view::npos || facts.Skipped() == Beam_Need::Any) return false;
     const bool lit = facts.Skipped() == Beam_Need::Lit;
     std::string words = block.substr(at);
     const bool closed = !words.empty() && words.back() == ';';
@@ -424,8 +426,10 @@ void Write_Skipped_Switches(const Definition& d, const Block_Beam_Facts& facts, 
         Switch(d, words, lit, Placing::In_The_Block, scratch);
         if (closed && (words.empty() || words.back() != ';')) words += ';';
     }
-    if (facts.Moves_After_Semicolon()) Write_Tail_Switches_From(d, words, motion, lit, scratch);
+    bool tail = false;
+    if (facts.Moves_After_Semicolon()) tail = Write_Tail_Switches_From(d, words, motion, lit, scratch);
     block.replace(at, std::string::npos, words);
+    return head || tail;
 }
 
 std::string Skipped_Line_Without_Codes(const Definition& d, std::string_view block) {
@@ -701,36 +705,42 @@ namespace {
 namespace {
 
 // Moves after the block's ";", where ';' ends the block, get the editor's
-// beam there; the beam after the line is then either reading's. Kept out
-// of line: few blocks move after their ";".
-[[gnu::noinline]] void Switch_Beam_After_Semicolon(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need,
+// beam there; the beam after the line is then either reading's. True
+// where a code went into the line. Kept out of line: few blocks move after
+// their ";".
+[[gnu::noinline]] bool Switch_Beam_After_Semicolon(const Definition& d, const Block_Beam_Facts& facts, Beam_Need need,
                                                    Truth_Set truth, const Block_Setting& setting, std::string& block,
                                                    NC_Program_Run& run, std::string& scratch) {
-    if (setting.Light_Before || run.Beam == 0 || !Writes_Tail_Switches(facts, need, truth)) return;
-    Write_Tail_Switches(d, block, setting.Motion_In_Force, need == Beam_Need::Lit, scratch);
+    if (setting.Light_Before || run.Beam == 0 || !Writes_Tail_Switches(facts, need, truth)) return false;
+    const bool written = Write_Tail_Switches(d, block, setting.Motion_In_Force, need == Beam_Need::Lit, scratch);
     run.Beam = Beam_After_Tail(facts, run.Beam);
+    return written;
 }
 
 // A "/" line whose moves need the editor's beam: the codes they need go
 // into the line, which only block skip off runs; the beam after it is
-// then either setting's. `line_before`: the beam line written before it;
-// the beam-off line it needs before it, if any.
-[[gnu::noinline]] const std::string* Switch_Beam_For_Skipped_Line(const Definition& d, const Block_Beam_Facts& facts,
+// then either setting's. `line_before`: the beam line written before it.
+// Tells the beam-off line it needs before it, if any, and whether a code
+// went into the line.
+[[gnu::noinline]] Block_Beam_Written Switch_Beam_For_Skipped_Line(const Definition& d, const Block_Beam_Facts& facts,
                                                     Truth_Set truth, const Block_Setting& setting,
                                                     Beam_Set arriving, const std::string* line_before,
                                                     std::string& block, NC_Program_Run& run, std::string& scratch) {
-    if (arriving == 0 || !Skipped_Moves_Need_Beam(facts, truth)) return nullptr;
+    if (arriving == 0 || !Skipped_Moves_Need_Beam(facts, truth)) return {};
     if (line_before) arriving = line_before == &d.BeamON_NC_Code ? Beam_Bit::On : Beam_Bit::Off;
     const bool darken = Darkens_Before_Skipped_Line(facts, arriving);
     const Beam_Set at = Beam_Before_Skipped_Line(facts, arriving);
-    Write_Skipped_Switches(d, facts, Switches_Skipped_Move(facts, at), setting.Motion_In_Force, block, scratch);
+    Block_Beam_Written written;
+    written.Into_Block =
+        Write_Skipped_Switches(d, facts, Switches_Skipped_Move(facts, at), setting.Motion_In_Force, block, scratch);
     run.Beam = static_cast<Beam_Set>(at | Beam_After_Skipped_Run(facts, arriving));
-    return darken ? &d.BeamOFF_NC_Code : nullptr;
+    if (darken) written.Line = &d.BeamOFF_NC_Code;
+    return written;
 }
 
 }  // namespace
 
-const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
+Block_Beam_Written Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
                                          const Block_Setting& setting, NC_Program_Run& run, std::string& scratch) {
     const Block_Beam_Facts facts = Beam_Facts_Of_Block(d, step, block, setting, run.Progress);
     const Beam_Set straight = setting.From_Course ? setting.Straight : run.Beam;
@@ -742,8 +752,8 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     // call lands) is written as it stands.
     if (arriving == 0) {
         run.Beam = 0;
-        return Follow_Truth(d, facts, setting.Line, straight, setting.Through_Body, 0, Beam_Need::Any, false, false,
-                            run);
+        return {Follow_Truth(d, facts, setting.Line, straight, setting.Through_Body, 0, Beam_Need::Any, false, false,
+                             run)};
     }
     if (facts.Of != Block_Beam_Facts::Kind::Runs_Nothing) run.Ends_After_Line = false;
     Beam_Need need = Need_Of_Block(facts, truth, runs_on);
@@ -772,11 +782,14 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
     // at once.
     if (facts.Tail_Or_End()) [[unlikely]] {
         if (facts.Tail != 0) {
-            if (facts.Skipped() == Beam_Need::Any)
-                Switch_Beam_After_Semicolon(d, facts, need, truth, setting, block, run, scratch);
-            else if (const std::string* off = Switch_Beam_For_Skipped_Line(d, facts, truth, setting, arriving,
-                                                                           written.Line, block, run, scratch))
-                written.Line = off;
+            if (facts.Skipped() == Beam_Need::Any) {
+                written.Into_Block |= Switch_Beam_After_Semicolon(d, facts, need, truth, setting, block, run, scratch);
+            } else {
+                const Block_Beam_Written skipped =
+                    Switch_Beam_For_Skipped_Line(d, facts, truth, setting, arriving, written.Line, block, run, scratch);
+                if (skipped.Line) written.Line = skipped.Line;
+                written.Into_Block |= skipped.Into_Block;
+            }
         }
         // After a block that ends the program no path goes on to the next
         // line but where the end is a jump taken on a condition; after one
@@ -785,7 +798,7 @@ const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_T
         if (facts.End == Program_End_Kind::Ends && !(setting.Line && setting.Line->Run_Goes_On)) run.Beam = 0;
     }
     run.Ends_After_Line = facts.End == Program_End_Kind::Ends_After_Its_Block;
-    return written.Line ? written.Line : kept;
+    return {written.Line ? written.Line : kept, written.Into_Block};
 }
 
 const std::string* Beam_Line_After_Job(const Definition& d, NC_Program_Run& run, Beam_Set landing) {

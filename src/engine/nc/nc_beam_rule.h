@@ -365,8 +365,8 @@ Beam_Set Beam_After_Skipped_Run(const Block_Beam_Facts& facts, Beam_Set arriving
 // as the builder writes it): its own move's where `head`, normalized, the
 // code before its first word that calls for it, else first after its mark;
 // and those of its moves after its ";". `motion_in_force`: the motion
-// word in force before the line.
-void Write_Skipped_Switches(const Definition& d, const Block_Beam_Facts& facts, bool head,
+// word in force before the line. True where a code went in.
+bool Write_Skipped_Switches(const Definition& d, const Block_Beam_Facts& facts, bool head,
                             const std::string* motion_in_force, std::string& block, std::string& scratch);
 // The line `block` with every beam code taken out of its words after its
 // mark, each block that held one normalized; its number and mark as they
@@ -390,8 +390,9 @@ Beam_Set Beam_After_Tail(const Block_Beam_Facts& facts, Beam_Set after);
 // needs, in turn, where the beam the block before it leaves differs: the
 // block leaves it lit or not (`lit`); `motion_in_force`, the motion word
 // in force after the block. A block that gets one is written normalized,
-// the code before its first word that calls for it, else first.
-void Write_Tail_Switches(const Definition& d, std::string& block, const std::string* motion_in_force, bool lit,
+// the code before its first word that calls for it, else first. True
+// where a block got one.
+bool Write_Tail_Switches(const Definition& d, std::string& block, const std::string* motion_in_force, bool lit,
                          std::string& scratch);
 // Whether every beam code after the line's ";" (`tail`, as written) is
 // one the builder writes there: one a block, at its head or right before
@@ -471,8 +472,14 @@ const std::string* Follow_Truth_In_Order(const Definition& d, const Block_Beam_F
 // the beam itself and every block no path reaches. `run` follows the block
 // on the run from top to bottom; `setting` holds what the other paths bring.
 // A reader that takes the builder's beam codes off again asks this where
-// the builder would put them back.
-const std::string* Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
+// the builder would put them back. Whether a code went into the block (at
+// its head, before a word, after its ";" or after a "/" mark) is told
+// beside the line: the builder writes such a block as it stands.
+struct Block_Beam_Written {
+    const std::string* Line = nullptr;
+    bool Into_Block = false;
+};
+Block_Beam_Written Switch_Beam_For_Block(const Definition& d, const Laser_Data_Type& step, std::string& block,
                                          const Block_Setting& setting, NC_Program_Run& run, std::string& scratch);
 
 // The beam line after the last step: off, unless no path reaches the end of

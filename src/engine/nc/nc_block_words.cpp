@@ -810,6 +810,17 @@ void Read_Targets(Block_Words& words) {
 
 }  // namespace
 
+bool Is_Bare_Block(const Definition& d, const Block_Words& words, std::string_view tail) {
+    if (words.Too_Many || words.Holds_Beam_Code || words.Tape_Mark || tail.size() > 1) return false;
+    if (words.Count > 0 && First_Char_Is(words.List[0].Text, d.BlockDeleteWord)) return false;
+    for (int k = 0; k < words.Count; ++k) {
+        const Block_Word& w = words.List[static_cast<std::size_t>(k)];
+        if (w.Kind == Word_Kind::Sequence_Number || w.Kind == Word_Kind::Comment) return false;
+        if (!w.Text.empty() && w.Text[0] == 'G') return false;
+    }
+    return true;
+}
+
 Block_Words Read_Block_Words(const Definition& d, std::string_view normalized, const NC_Modal_State& state,
                              const Program_Progress& progress, const NC_Line& line, Block_Values values) {
     Block_Words words;

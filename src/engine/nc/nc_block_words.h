@@ -221,6 +221,14 @@ inline bool Names_A_Centre(const Block_Words& words, bool centre_absolute) {
     return centre_absolute ? words.I_Word.Given || words.J_Word.Given : words.I_Given || words.J_Given;
 }
 
+// Whether a block, read into `words`, says nothing but where it goes and
+// how: no G word, no sequence number, no block delete mark leading it, no
+// comment, no beam code, and nothing after the ";" that ends it (`tail`,
+// the line from that ";" on). It moves by the motion in force, and a read
+// that draws it makes a step of the editor's own whose block says all it
+// said. The number and comment words are told as the code table tells them.
+bool Is_Bare_Block(const Definition& d, const Block_Words& words, std::string_view tail);
+
 // Whether the word leads the block, or follows the number that leads it:
 // only there does an O word name a program ("GOTO10" holds an "O10").
 inline bool At_Block_Head(const Block_Words& words, const Block_Word& w) {

@@ -299,18 +299,20 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, std::string_view bl
     return Convert_for_GCode_into_A_Laser_Data(d, s, error, at, block, state, Block_Read_Errors::Silent, &followed);
 }
 
-// Whether a typed block, the ";" that ends it aside, names no G word, no
-// sequence number, no block delete mark, no comment and nothing after a
-// ";": a block that moves by the motion in force, and that a read, where it
-// draws it, makes a step of the editor's own whose block says all the
-// typed one said. A look at each character.
-[[gnu::always_inline]] inline bool Bare_Block(std::string_view block) {
-    // Most typed blocks begin with their G word.
-    if (!block.empty() && (block[0] == 'G' || block[0] == 'N')) return false;
-    if (!block.empty() && block.back() == ';') block.remove_suffix(1);
-    for (const char c : block)
-        if (c == 'G' || c == 'g' || c == 'N' || c == 'n' || c == '/' || c == '(' || c == ';') return false;
-    return true;
+// Whether the typed block of `step` is bare (see Is_Bare_Block): asked of
+// its words as the job's lines read them, where the block is the step's
+// text as typed (see NC_Writing_Track::Decoded), else of its words read
+// here. Kept out of line: asked only of a typed block a read draws.
+[[gnu::noinline]] bool Bare_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
+                                  const NC_Writing_Track& track) {
+    if (track.Decoded && block == step.CodeDirectStrings)
+        return Is_Bare_Block(d, track.Decoded->Words, track.Decoded->Line.Tail);
+    static const NC_Modal_State plain_state;
+    const Normalized_Block normalized(block);
+    const NC_Line line = Read_NC_Line(block, normalized.Block_End());
+    return Is_Bare_Block(
+        d, Read_Block_Words(d, normalized.View(), plain_state, Program_Under_Way, line, Block_Values::Modal),
+        line.Tail);
 }
 
 // A typed block naming no motion word that a read from where the machine
@@ -326,7 +328,6 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, std::string_view bl
     if (!Write_Figure_Words(d, s, read, state, machine, drawn, nullptr) || drawn == block) return;
     track.Drawn_Block = std::move(drawn);
     track.Drawn_Cut = Draws_A_Cut(read);
-    track.Typed_Size = block.size();
 }
 
 // Where a typed block takes the machine: the block reader, reading it as
@@ -367,7 +368,8 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
         track.Drawn_Block.clear();
     // A step kept with no figure (a typed step drawn as read is written
     // with the motion it was drawn under: see Keep_Drawn_Motion).
-    if (Bare_Block(block) && step.Operation == Op_Code_Direct && !error && !read.CodeDirectInput) [[unlikely]] {
+    if (step.Operation == Op_Code_Direct && !error && !read.CodeDirectInput && Bare_Block(d, step, block, track))
+        [[unlikely]] {
         // A read of the saved program places the block only where the
         // machine is known before it; the step was read with the path it
         // now has (a block whose start the read did not know has none).

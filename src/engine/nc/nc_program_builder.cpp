@@ -410,16 +410,15 @@ std::vector<Block_Beam_Facts> Beam_Facts_Of_Job(Definition& d, Services& s, cons
 // next save writes, so that the save is written the same at the next. The
 // machine runs both alike. The read draws it only where the program's
 // beam there lets it, after the beam line written before it (`beam_line`);
-// a block the beam rule wrote a code into (longer than the typed block the
-// track tells of) is left as typed. Kept out of line: few typed blocks
-// come here. The track may still keep the drawn block of a typed step
-// before `step`: only a typed step read here, which names its motion on
-// the track, asks it.
+// a block the beam rule wrote a code into (`into_block`) is left as typed. Kept out of
+// line: few typed blocks come here. The track may still keep the drawn
+// block of a typed step before `step`: only a typed step read here, which
+// names its motion on the track, asks it.
 [[gnu::noinline]] void Write_Typed_As_Drawn(const Definition& d, const Laser_Data_Type& step,
                                             const NC_Writing_Track& machine, const Block_Setting& setting,
                                             const NC_Program_Run& run, const std::string* beam_line,
-                                            std::string& block) {
-    if (!step.CodeDirectInput || !machine.Typed_Motion || block.size() != machine.Typed_Size) return;
+                                            bool into_block, std::string& block) {
+    if (!step.CodeDirectInput || !machine.Typed_Motion || into_block) return;
     Truth_Set truth = setting.From_Course ? setting.Truth : run.Written;
     if (beam_line == &d.BeamON_NC_Code) truth = Truth_Bit::On;
     else if (beam_line == &d.BeamOFF_NC_Code) truth = Truth_Bit::Off;
@@ -467,12 +466,12 @@ NC_Program Build_NC_Program(Definition& d, Services& s) {
         program.Failed_Step, start_text,
         [&](int16_t, const Laser_Data_Type& step, std::string& block, const Block_Setting& setting,
             bool in_parameter_entry) {
-            const std::string* beam_line = Switch_Beam_For_Block(d, step, block, setting, run, rebuilt);
+            const Block_Beam_Written beam = Switch_Beam_For_Block(d, step, block, setting, run, rebuilt);
             // The track keeps the drawn block of the last typed step that
             // named one, which only that step's own block asks.
             if (!writing.Machine().Drawn_Block.empty()) [[unlikely]]
-                Write_Typed_As_Drawn(d, step, writing.Machine(), setting, run, beam_line, block);
-            if (beam_line) out.Beam_Line(*beam_line, in_parameter_entry);
+                Write_Typed_As_Drawn(d, step, writing.Machine(), setting, run, beam.Line, beam.Into_Block, block);
+            if (beam.Line) out.Beam_Line(*beam.Line, in_parameter_entry);
             out.Line(First_Non_Blank(block), block, in_parameter_entry || out.Holds_Own_Number(block));
         });
     program.Converted = converted;

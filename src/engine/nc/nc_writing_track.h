@@ -43,9 +43,6 @@ struct NC_Writing_Track {
     // Build_NC_Program). Empty otherwise.
     std::string Drawn_Block;
     bool Drawn_Cut = false;
-    // ... and the size of the typed block as written, before the beam rule
-    // may write a code into it.
-    std::size_t Typed_Size = 0;
 };
 
 }  // namespace marvok
