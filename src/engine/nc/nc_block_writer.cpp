@@ -368,14 +368,15 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
         track.Drawn_Block.clear();
     // A step kept with no figure (a typed step drawn as read is written
     // with the motion it was drawn under: see Keep_Drawn_Motion).
-    if (step.Operation == Op_Code_Direct && !error && !read.CodeDirectInput && Bare_Block(d, step, block, track))
-        [[unlikely]] {
+    // The step was read with the path it now has (a block whose start the
+    // read did not know has none): asked first, as it is cheaper than the
+    // block's words.
+    if (step.Operation == Op_Code_Direct && !error && !read.CodeDirectInput && !(step.Start_mm == step.End_mm) &&
+        step.End_mm == read.End_mm && Bare_Block(d, step, block, track)) [[unlikely]] {
         // A read of the saved program places the block only where the
-        // machine is known before it; the step was read with the path it
-        // now has (a block whose start the read did not know has none).
+        // machine is known before it.
         const Machine_Start from = Machine_Before(read, &track);
-        if (from.Known && !(step.Start_mm == step.End_mm) && step.End_mm == read.End_mm)
-            Write_Drawn_Reading(d, s, read, block, state, from, track);
+        if (from.Known) Write_Drawn_Reading(d, s, read, block, state, from, track);
     }
     track.Known = !error && followed.Exact_Known;
     track.X = followed.Exact_X;
