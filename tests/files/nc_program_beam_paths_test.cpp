@@ -137,12 +137,12 @@ private:
     // The kind of the next part. With the bodies that leave their order,
     // the "/" jumps, calls and beam codes are left out: a "/" line in a
     // body that leaves its order is not yet among the paths the course
-    // follows.
+    // follows. The "/" moves of a program without codes stay in.
     int Next_Kind() {
         if (!returns_) return Pick(0, 24);
-        int kind = Pick(0, 26);
-        if (kind >= 21) ++kind;  // no "/" jumps or calls
-        if (kind >= 24) ++kind;  // no "/" beam codes
+        int kind = Pick(0, own_beam_ ? 26 : 27);
+        if (kind >= 21) ++kind;               // no "/" jumps or calls
+        if (own_beam_ && kind >= 24) ++kind;  // no "/" beam codes
         return kind;
     }
 

@@ -22,6 +22,13 @@ int32_t Number_Of(std::string_view digits) {
     return number;
 }
 
+// Whether a jump or a call names the number.
+bool Names_Number(const Jump_Targets& targets, int32_t number) {
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", number);
+    return targets.Names(std::string_view(digits, static_cast<std::size_t>(n)));
+}
+
 // The number a jump names as written after its word: its leading digits;
 // -1 for one the control works out.
 int32_t Jump_Number(std::string_view written) {
@@ -478,6 +485,14 @@ void Course_Lines::Finish() {
                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
                     found.end());
     };
+    // Only the job's steps are asked: a program read keeps the numbers its
+    // jumps name already.
+    if (job_end_ != SIZE_MAX && !targets_.Any_Number)
+        for (const auto& [number, at] : numbered_)
+            if (lines_[static_cast<std::size_t>(at)].Step > 0 && !Names_Number(targets_, number)) {
+                unnamed_step_numbers_ = true;
+                break;
+            }
     by_number(numbered_);
     by_number(programs_);
     by_number(subroutines_);

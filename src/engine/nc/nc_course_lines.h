@@ -207,6 +207,11 @@ public:
     // (see Course_Line::Tail_Codes): few programs do, and the rest need not
     // be asked line by line.
     bool Has_Tail_Codes() const { return tail_codes_; }
+    // Whether a step of the job holds a leading number that no jump or
+    // call names (where none names a number the control works out): a
+    // read drops such a number, so the builder asks each step's block only
+    // where some step holds one.
+    bool Has_Unnamed_Step_Numbers() const { return unnamed_step_numbers_; }
     // The job's lines end here, before the end text: the builder writes its
     // beam-off line there where the beam may arrive on from the last step,
     // so the run goes on into the end text dark. Marked only for a job's
@@ -258,6 +263,7 @@ private:
     bool has_edges_ = false;
     bool skipped_lines_ = false;
     bool tail_codes_ = false;
+    bool unnamed_step_numbers_ = false;
     std::size_t job_end_ = SIZE_MAX;
     Program_Progress progress_;
     bool parameter_entry_ = false;

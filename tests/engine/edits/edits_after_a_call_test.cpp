@@ -80,6 +80,11 @@ const std::vector<std::string> Local_Body_Unknown_Motion_Cut_Feed_Program = {
     "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98H900;", "G01X30.Y20.F1000;", "X30.Y30.;", "OFF;",
     "M98H900;", "G00X0.Y0.;", "M30;", "N900M96P910Q1;", "G91G00X2.Y0.;", "GOTO920;", "N910G91G01X2.Y0.F1000;",
     "N920G90;", "M99;"};
+// A local body called only once: once its call is modified away, no call
+// or jump names its number.
+const std::vector<std::string> Local_Body_Called_Once_Cut_Feed_Program = {
+    "G90;", "G92X0.Y0.;", "G00X18.Y20.;", "ON;", "M98H900;", "G01X30.Y20.F1000;", "X30.Y30.;", "OFF;",
+    "G00X0.Y0.;", "M30;", "N900M96P910Q1;", "OFF;", "N910M99;"};
 
 // The feed after the call keeps typed: its M08 is no word of a step.
 const std::vector<std::string> Body_Typed_Feed_Program = {
@@ -98,6 +103,9 @@ struct After_Call_Row {
     Read_As Kind = Read_As::Nothing_Read;
     // The step the edit reads, by where it runs afterwards.
     Coordinates_Type From{}, To{};
+    // The answer to the offer to store the block read as the editor's own
+    // step: No keeps it typed.
+    Message_Answer Offer_Answer = Message_Answer::Yes;
 };
 
 std::ostream& operator<<(std::ostream& out, const After_Call_Row& r) { return out << r.Name; }
@@ -194,7 +202,7 @@ void Expect_Read_In_The_Machines_Modes(const After_Call_Row& row, Beam_Codes cod
     const int16_t kind = env.S.Numerical_Input->ComboEdit_ListIndex();
     const bool offered = (row.Kind == Read_As::Cut || row.Kind == Read_As::Rapid) &&
                          (kind == Edit_Insert || kind == Edit_Modify);
-    if (offered) env.Messages.Expect("ｺｰﾄﾞ直接入力", Message_Answer::Yes);
+    if (offered) env.Messages.Expect("ｺｰﾄﾞ直接入力", row.Offer_Answer);
     if (row.Kind == Read_As::Refused) env.Messages.Expect("数値設定 ｴﾗｰ");
 
     env.Palette_Model.cmdOK_Click();
@@ -212,22 +220,31 @@ void Expect_Read_In_The_Machines_Modes(const After_Call_Row& row, Beam_Codes cod
     if (row.Kind == Read_As::Cut || row.Kind == Read_As::Rapid) {
         const Laser_Data_Type& read = d.Laser_Data[static_cast<std::size_t>(env.Step_From(row.From, row.To))];
         EXPECT_EQ(Draws_A_Cut(read), row.Kind == Read_As::Cut) << "operation " << read.Operation;
+        if (offered) {
+            EXPECT_EQ(read.CodeDirectInput, row.Offer_Answer == Message_Answer::No);
+        }
     }
     // The save cuts what the job draws, and what the program read made
     // dark it still makes dark.
     env.Expect_Both_Truths_Kept();
-    const std::string saved = env.Saved();
-    SCOPED_TRACE(saved);
-    // Read again, the save keeps what it lit and is written the same.
-    Typed_Edit_Env again;
-    testing::Use_Beam_Codes(again.d(), again.S, codes);
-    std::vector<std::string> lines = testing::Program_Lines(saved);
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    again.Read_As_New_Job(lines);
-    if (::testing::Test::HasFatalFailure()) return;
-    const std::string saved_again = again.Saved();
-    testing::Expect_Save_Keeps_The_Program(again.d(), saved, saved_again);
-    EXPECT_EQ(saved_again, saved);
+    // Read again, the save keeps what it lit and is written the same;
+    // numbered too, where the counter passes over the numbers lines keep.
+    for (const bool numbered : {false, true}) {
+        SCOPED_TRACE(numbered ? "numbered" : "plain");
+        d.WriteSequenceNo = numbered;
+        const std::string saved = env.Saved();
+        SCOPED_TRACE(saved);
+        Typed_Edit_Env again;
+        testing::Use_Beam_Codes(again.d(), again.S, codes);
+        std::vector<std::string> lines = testing::Program_Lines(saved);
+        if (!lines.empty() && lines.back().empty()) lines.pop_back();
+        again.Read_As_New_Job(lines);
+        if (::testing::Test::HasFatalFailure()) return;
+        again.d().WriteSequenceNo = numbered;
+        const std::string saved_again = again.Saved();
+        testing::Expect_Save_Keeps_The_Program(again.d(), saved, saved_again);
+        EXPECT_EQ(saved_again, saved);
+    }
 }
 
 struct Edit_After_A_Call : ::testing::TestWithParam<std::tuple<After_Call_Row, Beam_Codes>> {};
@@ -265,10 +282,19 @@ const std::vector<After_Call_Row>& Settling_Rows() {
          Read_As::Rapid, P(18, 20), P(40, 20)},
         {"CallOfALocalBodyLeavingAnUnknownMotionModified", &Local_Body_Unknown_Motion_Cut_Feed_Program,
          modify_call("M98H900;"), Read_As::Rapid, P(18, 20), P(40, 20)},
+        {"CallOfALocalBodyCalledOnceModified", &Local_Body_Called_Once_Cut_Feed_Program, modify_call("M98H900;"),
+         Read_As::Rapid, P(18, 20), P(40, 20)},
+        // The offer to store the block as the editor's rapid answered No:
+        // it stays typed, and is saved as every later save writes it.
+        {"CallOfAnUnknownBodyModifiedKeptTyped", &Unknown_Body_Cut_Feed_Program, modify_call("M98P9100;"),
+         Read_As::Rapid, P(18, 20), P(40, 20), Message_Answer::No},
+        {"CallOfALocalBodyByHModifiedKeptTyped", &Local_Body_By_H_Cut_Feed_Program, modify_call("M98H900;"),
+         Read_As::Rapid, P(18, 20), P(40, 20), Message_Answer::No},
         {"CallOfAnUnknownBodyDeleted", &Unknown_Body_Cut_Feed_Program, delete_call("M98P9100;")},
         {"CallOfALocalBodyByHDeleted", &Local_Body_By_H_Cut_Feed_Program, delete_call("M98H900;")},
         {"CallOfALocalBodyByPDeleted", &Local_Body_By_P_Cut_Feed_Program, delete_call("M98P2003;")},
         {"CallOfALocalBodyByM97Deleted", &Local_Body_By_M97_Cut_Feed_Program, delete_call("M97P900;")},
+        {"CallOfALocalBodyCalledOnceDeleted", &Local_Body_Called_Once_Cut_Feed_Program, delete_call("M98H900;")},
         {"CallOfALocalBodyLeavingAnUnknownMotionDeleted", &Local_Body_Unknown_Motion_Cut_Feed_Program,
          delete_call("M98H900;")},
     };
