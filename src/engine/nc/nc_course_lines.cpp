@@ -432,6 +432,19 @@ void Course_Lines::Read_Skipped_Line(Course_Line& line, std::string_view block) 
     const Block_Words words = Read_Block_Words(d_, words_text, plain_state, Program_Under_Way, {}, Block_Values::Modal);
     line.Skipped_Moves = words.X.Given || words.Y.Given || words.Names_Other_Axis || words.Motion >= 0 ||
                          words.Circle_Cut >= 0 || words.Calls;
+    // A motion a "/" line before it put in force holds for it where block
+    // skip is off, until a line between names another. The lines between
+    // are looked at once each, from the "/" line that named it.
+    if (skipped_motion_ != Course_Motion_Unchanged) [[unlikely]] {
+        for (std::size_t k = skipped_motion_from_; k + 1 < lines_.size(); ++k)
+            if (!lines_[k].Skippable && lines_[k].Motion != Course_Motion_Unchanged) {
+                skipped_motion_ = Course_Motion_Unchanged;
+                break;
+            }
+    }
+    line.Skipped_Motion_In_Force = skipped_motion_;
+    if (const int16_t motion = Motion_Put_In_Force(words); motion != Course_Motion_Unchanged) skipped_motion_ = motion;
+    skipped_motion_from_ = lines_.size();
     if (!May_Name_A_Block(words_text) && !May_Name_A_Program(words_text)) return;
     Add_Called_Programs(calls_, words);
     For_Each_Goto(words, [&](const Target_Named& to) {
@@ -537,6 +550,8 @@ void Course_Lines::Read_Again_Apart() {
     own_beam_ = has_edges_ = skipped_lines_ = tail_codes_ = parameter_entry_ = modal_call_ = inside_ = in_subroutine_ = false;
     progress_ = {};
     begun_at_ = SIZE_MAX;
+    skipped_motion_ = Course_Motion_Unchanged;
+    skipped_motion_from_ = 0;
     lines_.reserve(lines.size());
     for (std::size_t k = 0; k < lines.size(); ++k) {
         Add(lines[k].Text, lines[k].Step, roles[k]);

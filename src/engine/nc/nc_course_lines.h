@@ -127,6 +127,10 @@ struct Course_Line {
     bool Skippable = false;
     bool Skipped_Run_Stops = false;
     bool Skipped_Moves = false;  // its words move the tool, or call
+    // ... and the motion the "/" lines before it put in force, where no
+    // line between them names another (Course_Motion_Unchanged where none
+    // did): block skip off runs them all, and its words move by it.
+    int16_t Skipped_Motion_In_Force = -1;
 };
 
 inline constexpr int16_t Course_Motion_Unchanged = -1;
@@ -264,6 +268,10 @@ private:
     bool skipped_lines_ = false;
     bool tail_codes_ = false;
     bool unnamed_step_numbers_ = false;
+    // The motion the last "/" line naming one put in force, and the line
+    // after it (see Course_Line::Skipped_Motion_In_Force).
+    int16_t skipped_motion_ = -1;
+    std::size_t skipped_motion_from_ = 0;
     std::size_t job_end_ = SIZE_MAX;
     Program_Progress progress_;
     bool parameter_entry_ = false;
