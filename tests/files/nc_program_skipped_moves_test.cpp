@@ -141,6 +141,13 @@ const std::vector<Skipped_Program>& Skipped_Programs() {
           "/X50.Y30.;", "G00X0.Y0.;", "M30;"},
          {},
          {}},
+        // A "/" line holding the number a jump names: written with it,
+        // and with no number of the builder's before its mark.
+        {"jump_onto_a_numbered_skipped_rapid",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P50Q1;", "G00X20.Y20.;", "/N50G00X30.Y30.;",
+          "G01X40.Y30.F1000;", "G00X0.Y0.;", "M30;"},
+         {},
+         {}},
         {"skipped_feed_in_a_called_body",
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M98P2010;", "G00X20.Y20.;", "G01X50.Y20.F1000;", "G00X0.Y0.;",
           "M30;", "O2010;", "/G01X30.Y10.F1000;", "M99;"},

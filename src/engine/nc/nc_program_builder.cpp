@@ -112,7 +112,18 @@ public:
     // from the counter (a line of the start or end text that does is
     // written by Text_Line).
     bool Holds_Own_Number(std::string_view block) const {
-        return !reserved_.empty() && !Leading_Sequence_Digits(d_, block).empty();
+        if (reserved_.empty()) return false;
+        if (!Leading_Sequence_Digits(d_, block).empty()) return true;
+        return !block.empty() && !d_.BlockDeleteWord.empty() && block[0] == d_.BlockDeleteWord[0] &&
+               Skipped_Line_Holds_Number(block);
+    }
+    // A "/" line kept as typed code for the number behind its mark, which
+    // a jump names: a number of the builder's before the mark would lead
+    // the line, and the jump would find none. Kept out of line: few lines
+    // are "/" lines.
+    [[gnu::noinline]] bool Skipped_Line_Holds_Number(std::string_view block) const {
+        return First_Char_Is(block, d_.BlockDeleteWord) &&
+               !Leading_Sequence_Digits(d_, block.substr(d_.BlockDeleteWord.size())).empty();
     }
     // In line at every caller, as a few instructions a line. `tape_marks`:
     // a line that is only a tape mark takes no number.
