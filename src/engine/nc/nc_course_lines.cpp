@@ -422,6 +422,11 @@ void Course_Lines::Take_Words(Course_Line& line, std::string_view block, const N
 // is two paths, one through its words and one past them.
 void Course_Lines::Read_Skipped_Line(Course_Line& line, std::string_view block) {
     line.Skippable = skipped_lines_ = true;
+    // A jump may land on it by the number behind its mark.
+    if (line.Number < 0) {
+        line.Number = Number_Of(Leading_Sequence_Digits(d_, block));
+        if (line.Number >= 0) numbered_.emplace_back(line.Number, static_cast<int32_t>(lines_.size() - 1));
+    }
     const Normalized_Block normalized(block.substr(0, NC_Block_End(block)));
     const std::string_view words_text = normalized.View();
     line.Codes = Beam_Codes_Of_Block(d_, normalized);
