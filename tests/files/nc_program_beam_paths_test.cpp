@@ -106,10 +106,11 @@ private:
     }
     // Moves on "/" lines, among drawn ones: a feed after a rapid, a feed
     // or a rapid between feeds, a part of its own (a rapid, then a feed),
-    // moves after a "/" line's ";".
+    // moves after a "/" line's ";", a "/" line naming no motion word after
+    // one that names its motion.
     void Skipped_Moves() {
         Line("G00" + Point() + ";");
-        switch (Pick(0, 4)) {
+        switch (Pick(0, 5)) {
             case 0: Line("/G01" + Point() + "F1000;"); break;
             case 1:
                 Line("G01" + Point() + "F1000;");
@@ -126,7 +127,12 @@ private:
                 Line("/G00" + Point() + ";");
                 Line("/G01" + Point() + ";");
                 break;
-            default: Line("/G01" + Point() + "F1000;G00" + Point() + ";G01" + Point() + ";"); break;
+            case 4: Line("/G01" + Point() + "F1000;G00" + Point() + ";G01" + Point() + ";"); break;
+            default:
+                if (Pick(0, 1) == 0) Line("G01" + Point() + "F1000;");
+                Line((Pick(0, 1) == 0 ? "/G00" : "/G01") + Point() + "F1000;");
+                Line("/" + Point() + ";");
+                break;
         }
         Line("G00" + Point() + ";");
     }
@@ -137,12 +143,12 @@ private:
     // The kind of the next part. With the bodies that leave their order,
     // the "/" jumps, calls and beam codes are left out: a "/" line in a
     // body that leaves its order is not yet among the paths the course
-    // follows.
+    // follows. The "/" moves of a program without codes stay in.
     int Next_Kind() {
         if (!returns_) return Pick(0, 24);
-        int kind = Pick(0, 26);
-        if (kind >= 21) ++kind;  // no "/" jumps or calls
-        if (kind >= 24) ++kind;  // no "/" beam codes
+        int kind = Pick(0, own_beam_ ? 26 : 27);
+        if (kind >= 21) ++kind;               // no "/" jumps or calls
+        if (own_beam_ && kind >= 24) ++kind;  // no "/" beam codes
         return kind;
     }
 

@@ -117,8 +117,10 @@ private:
 };
 
 // `saved` read again as a new job under `codes`: its save keeps what
-// `saved` cut and lit, and is `saved` to the byte.
-inline void Expect_Written_The_Same_At_The_Next_Save(const std::string& saved, Beam_Codes codes) {
+// `saved` cut and lit, and is `saved` to the byte; `numbered`: saved with
+// sequence numbers, as `saved` was.
+inline void Expect_Written_The_Same_At_The_Next_Save(const std::string& saved, Beam_Codes codes,
+                                                     bool numbered = false) {
     SCOPED_TRACE(saved);
     Typed_Edit_Env again;
     Use_Beam_Codes(again.d(), again.S, codes);
@@ -126,6 +128,7 @@ inline void Expect_Written_The_Same_At_The_Next_Save(const std::string& saved, B
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     again.Read_As_New_Job(lines);
     if (::testing::Test::HasFatalFailure()) return;
+    again.d().WriteSequenceNo = numbered;
     const std::string saved_again = again.Saved();
     Expect_Save_Keeps_The_Program(again.d(), saved, saved_again);
     EXPECT_EQ(saved_again, saved);

@@ -282,7 +282,7 @@ Block_Beam_Facts Beam_Facts_Of_Typed_Block(const Definition& d, const Laser_Data
     // comment, and where it ends the program.
     if (setting.Line ? setting.Line->Kind == Course_Line_Kind::Comment : Reference_Text_Start(d, block).has_value()) {
         if (setting.Line && setting.Line->Skipped_Moves) [[unlikely]]
-            Take_Skipped_Needs(d, block, setting.Motion_In_Force, facts);
+            Take_Skipped_Needs(d, block, Skipped_Line_Motion(d, setting), facts);
         return facts;
     }
     facts.Of = Block_Beam_Facts::Kind::Typed;
@@ -731,8 +731,8 @@ namespace {
     const bool darken = Darkens_Before_Skipped_Line(facts, arriving);
     const Beam_Set at = Beam_Before_Skipped_Line(facts, arriving);
     Block_Beam_Written written;
-    written.Into_Block =
-        Write_Skipped_Switches(d, facts, Switches_Skipped_Move(facts, at), setting.Motion_In_Force, block, scratch);
+    written.Into_Block = Write_Skipped_Switches(d, facts, Switches_Skipped_Move(facts, at),
+                                                Skipped_Line_Motion(d, setting), block, scratch);
     run.Beam = static_cast<Beam_Set>(at | Beam_After_Skipped_Run(facts, arriving));
     if (darken) written.Line = &d.BeamOFF_NC_Code;
     return written;

@@ -291,6 +291,16 @@ static_assert(offsetof(Block_Beam_Facts, Tail) == offsetof(Block_Beam_Facts, End
 // makes without it, and grow at every read and save).
 Block_Beam_Facts Beam_Facts_Of_Typed_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
                                            const Block_Setting& setting, Program_Progress& progress);
+// The motion word a "/" line's moves run by where block skip is off: that
+// of the "/" lines before it where one put a motion in force (see
+// Course_Line::Skipped_Motion_In_Force), none where that motion is one the
+// table does not write; else the one in force.
+inline const std::string* Skipped_Line_Motion(const Definition& d, const Block_Setting& setting) {
+    if (!setting.Line || setting.Line->Skipped_Motion_In_Force == Course_Motion_Unchanged) return setting.Motion_In_Force;
+    static const std::string no_motion;
+    const int16_t motion = setting.Line->Skipped_Motion_In_Force;
+    return motion >= 0 ? &Motion_Code_Word(d, motion) : &no_motion;
+}
 // The facts of a "/" line's moves (see Block_Beam_Facts::Skipped()), the
 // line written as `block`; `motion_in_force`, the motion word in force
 // before it. Kept out of line: few lines are "/" lines that move.
@@ -302,7 +312,7 @@ inline Block_Beam_Facts Beam_Facts_Of_Block(const Definition& d, const Laser_Dat
     Block_Beam_Facts facts;
     if (step.ReferenceDirectInput) {
         if (setting.Line && setting.Line->Skipped_Moves) [[unlikely]]
-            Take_Skipped_Needs(d, block, setting.Motion_In_Force, facts);
+            Take_Skipped_Needs(d, block, Skipped_Line_Motion(d, setting), facts);
         return facts;
     }
     progress = Program_Under_Way;

@@ -150,8 +150,10 @@ struct Beam_Code_Takeoff::Judge {
         const Laser_Data_Type& step = t.steps_[k];
         if (!step.CodeDirectInput) {
             // A "/" line's moves run by the motion in force there.
-            if (step.ReferenceDirectInput && setting.Line && setting.Line->Skippable) [[unlikely]]
+            if (step.ReferenceDirectInput && setting.Line && setting.Line->Skippable) [[unlikely]] {
                 setting.Motion_In_Force = &Motion_Word_Of(t.readings_[k].Motion_In_Force);
+                setting.Motion_In_Force = Skipped_Line_Motion(d, setting);
+            }
             return setting;
         }
         const Reading& read = t.readings_[k];

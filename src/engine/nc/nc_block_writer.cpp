@@ -366,13 +366,15 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
         d, s, error, step.Start_mm, block, reading, Block_Read_Errors::Silent, &followed, decoded);
     if (!track.Drawn_Block.empty()) [[unlikely]]
         track.Drawn_Block.clear();
-    // A step kept with no figure (a typed step drawn as read is written
-    // with the motion it was drawn under: see Keep_Drawn_Motion).
-    // The step was read with the path it now has (a block whose start the
-    // read did not know has none): asked first, as it is cheaper than the
+    // A step kept with no figure, or one kept typed with the figure it was
+    // drawn with (an edit's block whose offer to become the editor's step
+    // was declined): still bare, it runs under the motion it was drawn
+    // under (see Keep_Drawn_Motion), and a read draws it as that step. The
+    // step was read with the path it now has (a block whose start the read
+    // did not know has none): asked first, as it is cheaper than the
     // block's words.
-    if (step.Operation == Op_Code_Direct && !error && !read.CodeDirectInput && !(step.Start_mm == step.End_mm) &&
-        step.End_mm == read.End_mm && Bare_Block(d, step, block, track)) [[unlikely]] {
+    if (!error && !read.CodeDirectInput && !(step.Start_mm == step.End_mm) && step.End_mm == read.End_mm &&
+        Bare_Block(d, step, block, track)) [[unlikely]] {
         // A read of the saved program places the block only where the
         // machine is known before it.
         const Machine_Start from = Machine_Before(read, &track);
@@ -586,6 +588,8 @@ bool Write_Text_Step(Definition& d, Services& s, const Laser_Data_Type& step, co
                      std::string& block, NC_Modal_State& state, NC_Writing_Track* track) {
     Text_Step_Block(d, step, block);
     if (step.CodeDirectInput) {
+        if (track && track->Unnamed_Numbers && !state.Parameter_Entry) [[unlikely]]
+            Drop_Unnamed_Number(d, *track->Unnamed_Numbers, block);
         const int16_t drawn = Motion_Put_In_Force(step);
         if (drawn >= 0 && !Same_Word(state.Agroup_Gcode, Motion_Code_Word(d, drawn)))
             Keep_Drawn_Motion(d, state, drawn,

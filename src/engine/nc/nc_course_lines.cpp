@@ -22,6 +22,13 @@ int32_t Number_Of(std::string_view digits) {
     return number;
 }
 
+// Whether a jump or a call names the number.
+bool Names_Number(const Jump_Targets& targets, int32_t number) {
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", number);
+    return targets.Names(std::string_view(digits, static_cast<std::size_t>(n)));
+}
+
 // The number a jump names as written after its word: its leading digits;
 // -1 for one the control works out.
 int32_t Jump_Number(std::string_view written) {
@@ -418,6 +425,11 @@ void Course_Lines::Take_Words(Course_Line& line, std::string_view block, const N
 // is two paths, one through its words and one past them.
 void Course_Lines::Read_Skipped_Line(Course_Line& line, std::string_view block) {
     line.Skippable = skipped_lines_ = true;
+    // A jump may land on it by the number behind its mark.
+    if (line.Number < 0) {
+        line.Number = Number_Of(Leading_Sequence_Digits(d_, block));
+        if (line.Number >= 0) numbered_.emplace_back(line.Number, static_cast<int32_t>(lines_.size() - 1));
+    }
     const Normalized_Block normalized(block.substr(0, NC_Block_End(block)));
     const std::string_view words_text = normalized.View();
     line.Codes = Beam_Codes_Of_Block(d_, normalized);
@@ -428,6 +440,19 @@ void Course_Lines::Read_Skipped_Line(Course_Line& line, std::string_view block) 
     const Block_Words words = Read_Block_Words(d_, words_text, plain_state, Program_Under_Way, {}, Block_Values::Modal);
     line.Skipped_Moves = words.X.Given || words.Y.Given || words.Names_Other_Axis || words.Motion >= 0 ||
                          words.Circle_Cut >= 0 || words.Calls;
+    // A motion a "/" line before it put in force holds for it where block
+    // skip is off, until a line between names another. The lines between
+    // are looked at once each, from the "/" line that named it.
+    if (skipped_motion_ != Course_Motion_Unchanged) [[unlikely]] {
+        for (std::size_t k = skipped_motion_from_; k + 1 < lines_.size(); ++k)
+            if (!lines_[k].Skippable && lines_[k].Motion != Course_Motion_Unchanged) {
+                skipped_motion_ = Course_Motion_Unchanged;
+                break;
+            }
+    }
+    line.Skipped_Motion_In_Force = skipped_motion_;
+    if (const int16_t motion = Motion_Put_In_Force(words); motion != Course_Motion_Unchanged) skipped_motion_ = motion;
+    skipped_motion_from_ = lines_.size();
     if (!May_Name_A_Block(words_text) && !May_Name_A_Program(words_text)) return;
     Add_Called_Programs(calls_, words);
     For_Each_Goto(words, [&](const Target_Named& to) {
@@ -481,6 +506,14 @@ void Course_Lines::Finish() {
                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
                     found.end());
     };
+    // Only the job's steps are asked: a program read keeps the numbers its
+    // jumps name already.
+    if (job_end_ != SIZE_MAX && !targets_.Any_Number)
+        for (const auto& [number, at] : numbered_)
+            if (lines_[static_cast<std::size_t>(at)].Step > 0 && !Names_Number(targets_, number)) {
+                unnamed_step_numbers_ = true;
+                break;
+            }
     by_number(numbered_);
     by_number(programs_);
     by_number(subroutines_);
@@ -525,6 +558,8 @@ void Course_Lines::Read_Again_Apart() {
     own_beam_ = has_edges_ = skipped_lines_ = tail_codes_ = parameter_entry_ = modal_call_ = inside_ = in_subroutine_ = false;
     progress_ = {};
     begun_at_ = SIZE_MAX;
+    skipped_motion_ = Course_Motion_Unchanged;
+    skipped_motion_from_ = 0;
     lines_.reserve(lines.size());
     for (std::size_t k = 0; k < lines.size(); ++k) {
         Add(lines[k].Text, lines[k].Step, roles[k]);

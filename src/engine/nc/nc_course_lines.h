@@ -127,6 +127,10 @@ struct Course_Line {
     bool Skippable = false;
     bool Skipped_Run_Stops = false;
     bool Skipped_Moves = false;  // its words move the tool, or call
+    // ... and the motion the "/" lines before it put in force, where no
+    // line between them names another (Course_Motion_Unchanged where none
+    // did): block skip off runs them all, and its words move by it.
+    int16_t Skipped_Motion_In_Force = -1;
 };
 
 inline constexpr int16_t Course_Motion_Unchanged = -1;
@@ -207,6 +211,11 @@ public:
     // (see Course_Line::Tail_Codes): few programs do, and the rest need not
     // be asked line by line.
     bool Has_Tail_Codes() const { return tail_codes_; }
+    // Whether a step of the job holds a leading number that no jump or
+    // call names (where none names a number the control works out): a
+    // read drops such a number, so the builder asks each step's block only
+    // where some step holds one.
+    bool Has_Unnamed_Step_Numbers() const { return unnamed_step_numbers_; }
     // The job's lines end here, before the end text: the builder writes its
     // beam-off line there where the beam may arrive on from the last step,
     // so the run goes on into the end text dark. Marked only for a job's
@@ -258,6 +267,11 @@ private:
     bool has_edges_ = false;
     bool skipped_lines_ = false;
     bool tail_codes_ = false;
+    bool unnamed_step_numbers_ = false;
+    // The motion the last "/" line naming one put in force, and the line
+    // after it (see Course_Line::Skipped_Motion_In_Force).
+    int16_t skipped_motion_ = -1;
+    std::size_t skipped_motion_from_ = 0;
     std::size_t job_end_ = SIZE_MAX;
     Program_Progress progress_;
     bool parameter_entry_ = false;

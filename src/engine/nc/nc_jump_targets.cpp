@@ -136,6 +136,16 @@ bool Holds_Own_Text_Line_Number(const Definition& d, std::string_view line) {
     return mark && !Numbers_Line_Beginning(d, line.substr(*mark, 1));
 }
 
+bool Drop_Unnamed_Number(const Definition& d, const Jump_Targets& targets, std::string& block) {
+    const std::string_view digits = Leading_Sequence_Digits(d, block);
+    if (digits.empty() || targets.Any_Number || Holds_Own_Text_Line_Number(d, block)) return false;
+    if (Is_Jump_Target(d, targets, Normalized_Block(block).View())) return false;
+    const std::size_t rest = static_cast<std::size_t>(digits.data() + digits.size() - block.data());
+    if (Tape_Line_Of(std::string_view(block).substr(rest)) == Tape_Line::Mark) return false;
+    block.erase(0, rest);
+    return true;
+}
+
 void Keep_Own_Text_Line_Number_Of(const Definition& d, std::string_view block, Laser_Data_Type& step) {
     if (!step.ReferenceDirectInput || !Holds_Own_Text_Line_Number(d, block)) return;
     step.ReferenceDirectInput = false;

@@ -59,6 +59,12 @@ inline bool Numbers_Line_Beginning(const Definition& d, std::string_view first_c
 // the lines anew.
 bool Holds_Own_Text_Line_Number(const Definition& d, std::string_view line);
 
+// A typed step's block led by a number that a read drops (no jump or call
+// names it, the line is no comment holding its own number and no tape
+// mark): the number taken off, as the step read back holds the block.
+// False, and the block left, where a read keeps it.
+bool Drop_Unnamed_Number(const Definition& d, const Jump_Targets& targets, std::string& block);
+
 // A comment or skippable step read from `block`, which holds its own number
 // (see Holds_Own_Text_Line_Number), becomes typed code holding the block
 // with its number, as a jump's target does (see Keep_Jump_Target_Number);

@@ -112,7 +112,18 @@ public:
     // from the counter (a line of the start or end text that does is
     // written by Text_Line).
     bool Holds_Own_Number(std::string_view block) const {
-        return !reserved_.empty() && !Leading_Sequence_Digits(d_, block).empty();
+        if (reserved_.empty()) return false;
+        if (!Leading_Sequence_Digits(d_, block).empty()) return true;
+        return !block.empty() && !d_.BlockDeleteWord.empty() && block[0] == d_.BlockDeleteWord[0] &&
+               Skipped_Line_Holds_Number(block);
+    }
+    // A "/" line kept as typed code for the number behind its mark, which
+    // a jump names: a number of the builder's before the mark would lead
+    // the line, and the jump would find none. Kept out of line: few lines
+    // are "/" lines.
+    [[gnu::noinline]] bool Skipped_Line_Holds_Number(std::string_view block) const {
+        return First_Char_Is(block, d_.BlockDeleteWord) &&
+               !Leading_Sequence_Digits(d_, block.substr(d_.BlockDeleteWord.size())).empty();
     }
     // In line at every caller, as a few instructions a line. `tape_marks`:
     // a line that is only a tape mark takes no number.
@@ -223,7 +234,9 @@ private:
             entry = In_Parameter_Entry_After_Line(d_, step.CodeDirectStrings, entry);
             if (data) continue;
             const std::string_view digits = Leading_Sequence_Digits(d_, step.CodeDirectStrings);
-            if (!digits.empty()) reserved_.emplace_back(Significant_Digits(digits));
+            // A number a read drops is written so (see Drop_Unnamed_Number).
+            if (!digits.empty() && !Text_After_Dropped_Number(step.CodeDirectStrings))
+                reserved_.emplace_back(Significant_Digits(digits));
         }
     }
     [[gnu::always_inline]] std::string Number(std::string_view first_character, std::string_view content,
@@ -311,6 +324,8 @@ public:
         ComeBack_from_Point_Before_and_Set_Modal_Information(d, s, 0, state_);
         before_called_ = called_end > 0 ? state_ : NC_Modal_State{};
         machine_.From_Course = course_ != nullptr;
+        if (job.Lines.Has_Unnamed_Step_Numbers()) [[unlikely]]
+            machine_.Unnamed_Numbers = &job.Lines.Targets();
     }
     NC_Modal_State& State() { return state_; }
     // Where the machine stands after the block just written.
@@ -357,8 +372,10 @@ public:
                 // before the one that runs, leave it the modes and the
                 // machine as they were before them.
                 state_ = before_called_;
+                const Jump_Targets* unnamed_numbers = machine_.Unnamed_Numbers;
                 machine_ = NC_Writing_Track{};
                 machine_.From_Course = course_ != nullptr;
+                machine_.Unnamed_Numbers = unnamed_numbers;
             }
             if (i == job_.Head) start_text();
         }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/nc/nc_beam_rule.h"
+#include "engine/nc/nc_jump_targets.h"
 
 namespace marvok {
 
@@ -34,6 +35,11 @@ struct NC_Writing_Track {
     // read them from its text, where they are kept: the block is followed
     // from them, not read again.
     const Decoded_Line* Decoded = nullptr;
+    // The numbers the job's jumps and calls name, where some typed step
+    // holds a number none of them names (see
+    // Course_Lines::Has_Unnamed_Step_Numbers): such a step's number is
+    // written as a read of the save keeps it, dropped. Null otherwise.
+    const Jump_Targets* Unnamed_Numbers = nullptr;
     // The typed block just written, where it names no motion word and a read
     // of it from where the machine stands draws it as a step of the
     // editor's own: that step's block as the writer writes it, and whether

@@ -89,6 +89,10 @@ const auto Local_Body_By_M97_Cut_Feed_Program =
     Calling("M97P900;", {"G01X30.Y20.F1000;", "X30.Y30.;"}, Local_Body_N900, Calls::Again_After_The_Part);
 const auto Local_Body_Unknown_Motion_Cut_Feed_Program = Calling(
     "M98H900;", {"G01X30.Y20.F1000;", "X30.Y30.;"}, Local_Body_Leaving_An_Unknown_Motion, Calls::Again_After_The_Part);
+// A local body called only once: once its call is modified away, no call
+// or jump names its number.
+const auto Local_Body_Called_Once_Cut_Feed_Program =
+    Calling("M98H900;", {"G01X30.Y20.F1000;", "X30.Y30.;"}, Local_Body_N900);
 
 // The feed after the call keeps typed: its M08 is no word of a step.
 const auto Body_Typed_Feed_Program = Calling("M98P2002;", {"X30.Y20.;", "X30.Y30.M08;"}, Body_Leaving_G01);
@@ -105,6 +109,9 @@ struct After_Call_Row {
     Read_As Kind = Read_As::Nothing_Read;
     // The step the edit reads, by where it runs afterwards.
     Coordinates_Type From{}, To{};
+    // The answer to the offer to store the block read as the editor's own
+    // step: No keeps it typed.
+    Message_Answer Offer_Answer = Message_Answer::Yes;
 };
 
 std::ostream& operator<<(std::ostream& out, const After_Call_Row& r) { return out << r.Name; }
@@ -168,7 +175,7 @@ void Expect_Read_In_The_Machines_Modes(const After_Call_Row& row, Beam_Codes cod
     const int16_t kind = env.S.Numerical_Input->ComboEdit_ListIndex();
     const bool offered = (row.Kind == Read_As::Cut || row.Kind == Read_As::Rapid) &&
                          (kind == Edit_Insert || kind == Edit_Modify);
-    if (offered) env.Messages.Expect("ｺｰﾄﾞ直接入力", Message_Answer::Yes);
+    if (offered) env.Messages.Expect("ｺｰﾄﾞ直接入力", row.Offer_Answer);
     if (row.Kind == Read_As::Refused) env.Messages.Expect("数値設定 ｴﾗｰ");
 
     env.Palette_Model.cmdOK_Click();
@@ -185,12 +192,20 @@ void Expect_Read_In_The_Machines_Modes(const After_Call_Row& row, Beam_Codes cod
     if (row.Kind == Read_As::Cut || row.Kind == Read_As::Rapid) {
         const Laser_Data_Type& read = d.Laser_Data[static_cast<std::size_t>(env.Step_From(row.From, row.To))];
         EXPECT_EQ(Draws_A_Cut(read), row.Kind == Read_As::Cut) << "operation " << read.Operation;
+        if (offered) {
+            EXPECT_EQ(read.CodeDirectInput, row.Offer_Answer == Message_Answer::No);
+        }
     }
     // The save cuts what the job draws, and what the program read made
     // dark it still makes dark.
     env.Expect_Both_Truths_Kept();
-    // Read again, the save keeps what it lit and is written the same.
-    testing::Expect_Written_The_Same_At_The_Next_Save(env.Saved(), codes);
+    // Read again, the save keeps what it lit and is written the same;
+    // numbered too, where the counter passes over the numbers lines keep.
+    for (const bool numbered : {false, true}) {
+        SCOPED_TRACE(numbered ? "numbered" : "plain");
+        d.WriteSequenceNo = numbered;
+        testing::Expect_Written_The_Same_At_The_Next_Save(env.Saved(), codes, numbered);
+    }
 }
 
 struct Edit_After_A_Call : ::testing::TestWithParam<std::tuple<After_Call_Row, Beam_Codes>> {};
@@ -209,12 +224,13 @@ TEST_P(Edit_After_A_Call, ReadsInTheModesTheMachineHasThere) {
 const std::vector<After_Call_Row>& Settling_Rows() {
     // The call modified into a block placing the tool at (40, 20), which
     // the editor reads as its own rapid from (18, 20); or deleted.
-    static const auto modified = [](const char* name, const std::vector<std::string>& program, const char* call) {
+    static const auto modified = [](const char* name, const std::vector<std::string>& program, const char* call,
+                                    Message_Answer offer_answer = Message_Answer::Yes) {
         return After_Call_Row{name, &program,
                               [call](Typed_Edit_Env& env) {
                                   Modify_Into_Typed(env, env.Step_Holding(call), P(18, 20), "X40.Y20.");
                               },
-                              Read_As::Rapid, P(18, 20), P(40, 20)};
+                              Read_As::Rapid, P(18, 20), P(40, 20), offer_answer};
     };
     static const auto deleted = [](const char* name, const std::vector<std::string>& program, const char* call) {
         return After_Call_Row{name, &program, [call](Typed_Edit_Env& env) { Delete_Step(env, env.Step_Holding(call)); }};
@@ -229,10 +245,18 @@ const std::vector<After_Call_Row>& Settling_Rows() {
         modified("CallOfALocalBodyByM97Modified", Local_Body_By_M97_Cut_Feed_Program, "M97P900;"),
         modified("CallOfALocalBodyLeavingAnUnknownMotionModified", Local_Body_Unknown_Motion_Cut_Feed_Program,
                  "M98H900;"),
+        modified("CallOfALocalBodyCalledOnceModified", Local_Body_Called_Once_Cut_Feed_Program, "M98H900;"),
+        // The offer to store the block as the editor's rapid answered No:
+        // it stays typed, and is saved as every later save writes it.
+        modified("CallOfAnUnknownBodyModifiedKeptTyped", Unknown_Body_Cut_Feed_Program, "M98P9100;",
+                 Message_Answer::No),
+        modified("CallOfALocalBodyByHModifiedKeptTyped", Local_Body_By_H_Cut_Feed_Program, "M98H900;",
+                 Message_Answer::No),
         deleted("CallOfAnUnknownBodyDeleted", Unknown_Body_Cut_Feed_Program, "M98P9100;"),
         deleted("CallOfALocalBodyByHDeleted", Local_Body_By_H_Cut_Feed_Program, "M98H900;"),
         deleted("CallOfALocalBodyByPDeleted", Local_Body_By_P_Cut_Feed_Program, "M98P2003;"),
         deleted("CallOfALocalBodyByM97Deleted", Local_Body_By_M97_Cut_Feed_Program, "M97P900;"),
+        deleted("CallOfALocalBodyCalledOnceDeleted", Local_Body_Called_Once_Cut_Feed_Program, "M98H900;"),
         deleted("CallOfALocalBodyLeavingAnUnknownMotionDeleted", Local_Body_Unknown_Motion_Cut_Feed_Program,
                 "M98H900;"),
     };
