@@ -363,6 +363,12 @@ const std::vector<Returns_Program>& Modes_Programs() {
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M96P30Q1;", "M98P2020;", "N30G01X20.Y10.F1000;",
           "G90;", "G00X0.Y0.;", "M30;", "O2020;", "G91G00X0.Y0.;", "M99;"},
          {{10, 10, 20, 10}}},
+        // A local body at the program's end, entered by its call and again
+        // by the run: the builder puts a beam code into its first block,
+        // which a read of the save keeps as the program's own.
+        {"local_body_at_the_end_entered_by_its_call_and_by_the_run",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M97P107;", "N107G91G01X4.Y0.F1000;", "G90;"},
+         {}},
     };
     return programs;
 }

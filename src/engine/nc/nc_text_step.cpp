@@ -1,5 +1,7 @@
 #include "engine/nc/nc_text_step.h"
 
+#include <cctype>
+
 #include "engine/nc/nc_modal_state.h"
 #include "engine/nc/nc_words.h"
 
@@ -21,6 +23,19 @@ std::string Reference_Block(const Definition& d, std::string_view text) {
     if (!First_Char_Is(t, d.ReferenceBlockWord)) t = d.ReferenceBlockWord + t;
     if (d.ReferenceBlockWord == "(" && Comment_Left_Open(t)) t += ')';
     return t;
+}
+
+// Whether a block holds a beam code as the builder writes one into a
+// block: the code as the settings hold it, before another word.
+bool Holds_Written_Beam_Code(const Definition& d, std::string_view block) {
+    for (const std::string* code : {&d.BeamON_NC_Code, &d.BeamOFF_NC_Code}) {
+        if (code->empty()) continue;
+        for (std::size_t at = block.find(*code); at != std::string_view::npos; at = block.find(*code, at + 1)) {
+            const std::size_t next = at + code->size();
+            if (next < block.size() && std::isalpha(static_cast<unsigned char>(block[next]))) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -49,8 +64,12 @@ void Typed_Code_Block(const Definition& d, std::string_view text, std::string& b
             while (Is_Passed_Over(block.back())) block.pop_back();
     }
     if (!block.empty() && block.back() == ';') block.pop_back();
-    // A beam line read back is written as the program builder writes one.
-    if (!Beam_Code_Alone(d, text)) block += ';';
+    // A beam line read back is written as the program builder writes one;
+    // so is a block the builder wrote a beam code into, which it ends with
+    // no ";" (see Switch in the beam rule): read back where the read keeps
+    // the code, it is written again as it was first.
+    else if (Beam_Code_Alone(d, text) || Holds_Written_Beam_Code(d, block)) return;
+    block += ';';
 }
 
 void Append_Reference_Text_Block(const Definition& d, std::string_view text, std::string& block) {
