@@ -307,11 +307,13 @@ void Insert_Frame::Shift_Group_Pointers(int16_t added_at) {
 
 // ---- The look ahead at OK -------------------------------------------------------------------------
 
-std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, int16_t after, const Coordinates_Type& at,
-                                            const std::string& typed_text, int16_t details_BeforeEndStart_mode) {
+namespace {
+
+std::optional<std::string> Typed_Code_Fault_Under(Definition& d, Services& s, int16_t after, const Typed_Modes& modes,
+                                                  const Coordinates_Type& at, const std::string& typed_text,
+                                                  int16_t details_BeforeEndStart_mode) {
     bool convert_error_flag = false;
     NC_Reading_Track track;
-    const Typed_Modes modes = Modes_After(d, s, after);
     const std::optional<Seam_Plan> seam_before = Seam_Before_Text(d, after, details_BeforeEndStart_mode, at);
     const Laser_Data_Type step = Read_Typed_Block(d, s, modes, at, typed_text, seam_before, convert_error_flag,
                                                   Block_Read_Errors::Silent, track);
@@ -321,6 +323,21 @@ std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, int16_t 
         return unknown;
     if (const auto fault = Find_Unsavable_Step_Value(step)) return fault->Description();
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, int16_t after, const Coordinates_Type& at,
+                                            const std::string& typed_text, int16_t details_BeforeEndStart_mode) {
+    return Typed_Code_Fault_Under(d, s, after, Modes_After(d, s, after), at, typed_text,
+                                  details_BeforeEndStart_mode);
+}
+
+std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Seam_Tool_Knowledge& known,
+                                            const Coordinates_Type& at, const std::string& typed_text,
+                                            int16_t details_BeforeEndStart_mode) {
+    return Typed_Code_Fault_Under(d, s, static_cast<int16_t>(known.First - 1), Modes_Of(known), at, typed_text,
+                                  details_BeforeEndStart_mode);
 }
 
 std::optional<Typed_Code_Reach> Typed_Code_Reach_After(Definition& d, Services& s, const Seam_Tool_Knowledge& known,
