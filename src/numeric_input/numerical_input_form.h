@@ -24,6 +24,8 @@
 
 namespace marvok {
 
+struct Seam_Tool_Knowledge;
+
 // The palette's window as the model drives it.
 class Numerical_Input_View : public Palette_View {
 public:
@@ -213,7 +215,10 @@ private:
     std::optional<Box_Place> refused_box_;
     void Changed();
     // The OK command's checks; False after the message of the first fault.
-    bool Rows_Pass_Checks();
+    // Typed code to insert is read where the course of the job brings the
+    // insert, and what the reader knows there (`insert_seams`) is handed to
+    // the insert, which judges its seams by it: the course is followed once.
+    bool Rows_Pass_Checks(std::optional<Seam_Tool_Knowledge>& insert_seams);
     bool Box_Text_Passes(Reference_Axis axis, int16_t row);
     // The points the edit of this kind brings into the job lie on the work
     // area; False after the message naming the box typed.

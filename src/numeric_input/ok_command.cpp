@@ -64,7 +64,7 @@ bool Numerical_Input_Form::Box_Text_Passes(Reference_Axis axis, int16_t row) {
     return false;
 }
 
-bool Numerical_Input_Form::Rows_Pass_Checks() {
+bool Numerical_Input_Form::Rows_Pass_Checks(std::optional<Seam_Tool_Knowledge>& insert_seams) {
     const int16_t op = combo_operation_index_;
     const bool typed_text = op == Op_Code_Direct || op == Op_Reference;
     const int16_t kind = combo_edit_index_;
@@ -131,7 +131,15 @@ bool Numerical_Input_Form::Rows_Pass_Checks() {
         const int16_t before_mode = d_.EditEndPointAdjust_code[static_cast<std::size_t>(kind)];
         int16_t first = 0, last = 0;
         Edit_Block(kind, first, last);
-        if (const auto fault = Typed_Code_Fault(d_, s_, static_cast<int16_t>(first - 1), at, text, before_mode)) {
+        const int16_t after = static_cast<int16_t>(first - 1);
+        std::optional<std::string> fault;
+        if (kind == Edit_Insert) {
+            insert_seams = Tool_Known_About_Insert(d_, s_, after);
+            fault = Typed_Code_Fault(d_, s_, *insert_seams, at, text, before_mode);
+        } else {
+            fault = Typed_Code_Fault(d_, s_, after, at, text, before_mode);
+        }
+        if (fault) {
             Unsavable_Value_Error_Message(d_, s_, Frame_Name(NifCodeReferenceDirect_Index), *fault);
             Request_Focus(Reference_Axis::X, NifCodeReferenceDirect_Index);
             return false;
@@ -276,7 +284,8 @@ void Numerical_Input_Form::cmdOK_Click() {
     Trace_Scope trace(d_, s_, OK_Label);
     Parent_Object_Type& parent = *s_.Parent_Object;
     Play(d_, s_, d_.Button_Wave_SoundOn, d_.Button_Wave_FileName);
-    if (!Rows_Pass_Checks()) return trace.Exit();
+    std::optional<Seam_Tool_Knowledge> insert_seams;
+    if (!Rows_Pass_Checks(insert_seams)) return trace.Exit();
 
     if (s_.Data_Files) s_.Data_Files->Wait_AutoBackUp();
     d_.Dialog_Result_Flag = false;
@@ -294,10 +303,14 @@ void Numerical_Input_Form::cmdOK_Click() {
     case Edit_Modify:
         done = Modify_one_Laser_Data(d_, s_, d_.EditGroup_code[Edit_Modify], d_.EditDeleteAdjust_code[Edit_Modify]);
         break;
-    case Edit_Insert:
+    case Edit_Insert: {
+        // Nothing has changed the job since the checks followed its course.
+        Replaced_Block replaced;
+        replaced.Seams = std::move(insert_seams);
         done = Insert_one_Laser_Data(d_, s_, d_.EditEndPointAdjust_code[Edit_Insert],
-                                     d_.EditStartPointAdjust_code[Edit_Insert]);
+                                     d_.EditStartPointAdjust_code[Edit_Insert], replaced);
         break;
+    }
     case Edit_File_Insert: done = FileInsert_one_Laser_Data(d_, s_); break;
     default:
         editing_ = false;

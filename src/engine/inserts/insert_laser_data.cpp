@@ -198,10 +198,7 @@ std::optional<NC_Modal_State>* Insert_Frame::Modes_After_Stored() {
 }
 
 const Seam_Tool_Knowledge& Insert_Frame::Seam_Knowledge() {
-    if (!Seam_Knowledge_) {
-        const int16_t t = D.Laser_Data_Target_Point;
-        Seam_Knowledge_ = Tool_Known_About(D, S, static_cast<int16_t>(t + 1), t, Edited_Block::Drawn_Anew);
-    }
+    if (!Seam_Knowledge_) Seam_Knowledge_ = Tool_Known_About_Insert(D, S, D.Laser_Data_Target_Point);
     return *Seam_Knowledge_;
 }
 

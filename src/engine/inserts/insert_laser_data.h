@@ -28,7 +28,10 @@ namespace marvok {
 // break a parameter entry (see Find_Parameter_Entry_Break) are given back
 // once stored, with the message: True, Dialog_Result_Flag left as it was.
 //
-// A modify passes what its new steps replace: see Replaced_Block.
+// A modify passes what its new steps replace: see Replaced_Block. An insert
+// whose caller has already followed the course of the job to the target
+// passes what it learned there (Seams), so that the course is not followed
+// again.
 struct Replaced_Block {
     // Points the job already holds: the new steps' points are held to the
     // work area, except where the step they follow ends and on these (the
@@ -41,7 +44,9 @@ struct Replaced_Block {
     std::optional<std::string> Dark_Feed;
     // What the reader knew of where the tool stands at the seams of the
     // steps replaced, before they were taken away: the new steps are joined
-    // to their neighbours at those seams.
+    // to their neighbours at those seams. For an insert, which replaces
+    // nothing, what Tool_Known_About_Insert gives after the target, taken
+    // while the job is as the insert finds it.
     std::optional<Seam_Tool_Knowledge> Seams;
     // The caller judges the parameter entries itself once its edit is
     // complete (see Find_Parameter_Entry_Break); the insert leaves them to it.

@@ -109,6 +109,17 @@ enum class Typed_Beam {
 // leaves. Where the reader does not know one the block needs (the motion
 // where paths bring different ones, the tool), it reads the block as typed
 // code with no path, as it reads the program.
+// The beam is the one the course brings there, unless the edit sets it.
+// Where a code of the program's own (or a drawn cut) has lit it, the block
+// is the operator's, read once with the beam the editor gives the steps it
+// draws (none told: a feed cuts, a rapid runs dark): a rapid the reader
+// converts is then the editor's dark step, as after a drawn cut, which the
+// builder writes with the beam-off before it and the program's beam-on
+// again before the cut after it. A rapid naming no beam code that stays
+// typed code (the reader does not convert it, or it turns the beam off
+// after its move) is a move the program makes lit: kept with no path, as
+// the program's reader keeps it. A beam code of the block's own tells its
+// beam whatever the course brought.
 Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Typed_Modes& modes, const Coordinates_Type& at,
                                  const std::string& code, const std::optional<Seam_Plan>& seam_before,
                                  bool& convert_error_flag, Block_Read_Errors errors, NC_Reading_Track& track,
@@ -124,32 +135,20 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, const Typed_Modes& 
     if (beam != Typed_Beam::As_The_Job_Has_It) {
         state.Now_BeamON = beam == Typed_Beam::On;
         state.Beam_Known = true;
+    } else if (lit_by_program) {
+        state.Now_BeamON = false;
+        state.Beam_Known = false;
     }
-    const std::string block = Upper_Case(code);
-    // The track as the block meets it, for a second reading.
-    std::optional<NC_Reading_Track> read_track;
-    if (lit_by_program) read_track = track;
     Laser_Data_Type step =
-        Convert_for_GCode_into_A_Laser_Data(d, s, convert_error_flag, at, block, state, errors, &track);
-    // A move the operator enters where a code of the program's own has lit
-    // the beam, naming no beam code itself, is as after a drawn cut a move
-    // the editor makes dark: read lit, a rapid there would be kept typed
-    // and saved as a lit rapid the program never made. It is read as the
-    // dark step it is, which the builder writes with the beam-off before it
-    // and the program's beam-on again before the cut after it, as it does
-    // for the same block where the program holds no body of its own; a
-    // block the reader does not draw dark stays as read.
-    if (!lit_by_program || convert_error_flag || !step.CodeDirectInput || Has_Path(step.Operation) ||
-        !track.Motion || !track.Motion->Moves || track.Motion->Codes.Found || track.Motion->Codes.Off_After)
-        return step;
-    state.Now_BeamON = false;
-    bool dark_error = false;
-    Laser_Data_Type dark = Convert_for_GCode_into_A_Laser_Data(d, s, dark_error, at, block, state,
-                                                               Block_Read_Errors::Silent, &*read_track);
-    if (dark_error || dark.CodeDirectInput || dark.ReferenceDirectInput || dark.Operation != Op_Straight_Move)
-        return step;
-    track = *read_track;
-    return dark;
+        Convert_for_GCode_into_A_Laser_Data(d, s, convert_error_flag, at, Upper_Case(code), state, errors, &track);
+    if (lit_by_program && !convert_error_flag && step.Operation == Op_Straight_Move && track.Motion &&
+        track.Motion->Moves && !track.Motion->Codes.Found &&
+        (step.CodeDirectInput || track.Motion->Codes.Off_After)) {
+        step.CodeDirectInput = true;
+        step.Operation = step.Sub_Operation.Sub_Operation_Code = Op_Code_Direct;
+        step.Start_mm = at;
+    }
+    return step;
 }
 
 // The plain straight move a feed made with the beam off is, for the
@@ -308,11 +307,13 @@ void Insert_Frame::Shift_Group_Pointers(int16_t added_at) {
 
 // ---- The look ahead at OK -------------------------------------------------------------------------
 
-std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, int16_t after, const Coordinates_Type& at,
-                                            const std::string& typed_text, int16_t details_BeforeEndStart_mode) {
+namespace {
+
+std::optional<std::string> Typed_Code_Fault_Under(Definition& d, Services& s, int16_t after, const Typed_Modes& modes,
+                                                  const Coordinates_Type& at, const std::string& typed_text,
+                                                  int16_t details_BeforeEndStart_mode) {
     bool convert_error_flag = false;
     NC_Reading_Track track;
-    const Typed_Modes modes = Modes_After(d, s, after);
     const std::optional<Seam_Plan> seam_before = Seam_Before_Text(d, after, details_BeforeEndStart_mode, at);
     const Laser_Data_Type step = Read_Typed_Block(d, s, modes, at, typed_text, seam_before, convert_error_flag,
                                                   Block_Read_Errors::Silent, track);
@@ -322,6 +323,21 @@ std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, int16_t 
         return unknown;
     if (const auto fault = Find_Unsavable_Step_Value(step)) return fault->Description();
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, int16_t after, const Coordinates_Type& at,
+                                            const std::string& typed_text, int16_t details_BeforeEndStart_mode) {
+    return Typed_Code_Fault_Under(d, s, after, Modes_After(d, s, after), at, typed_text,
+                                  details_BeforeEndStart_mode);
+}
+
+std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Seam_Tool_Knowledge& known,
+                                            const Coordinates_Type& at, const std::string& typed_text,
+                                            int16_t details_BeforeEndStart_mode) {
+    return Typed_Code_Fault_Under(d, s, static_cast<int16_t>(known.First - 1), Modes_Of(known), at, typed_text,
+                                  details_BeforeEndStart_mode);
 }
 
 std::optional<Typed_Code_Reach> Typed_Code_Reach_After(Definition& d, Services& s, const Seam_Tool_Knowledge& known,

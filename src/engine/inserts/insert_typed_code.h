@@ -26,6 +26,13 @@ namespace marvok {
 // answer only; the insert checks the step it stores.
 std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, int16_t after, const Coordinates_Type& at,
                                             const std::string& typed_text, int16_t details_BeforeEndStart_mode);
+// ... after step `known.First - 1`, under the modes the course brings there
+// as `known` (see Tool_Known_About_Insert) holds them: an insert takes the
+// same knowledge for its seams and reads the code under the same modes, so
+// the course of the job is followed once for both.
+std::optional<std::string> Typed_Code_Fault(Definition& d, Services& s, const Seam_Tool_Knowledge& known,
+                                            const Coordinates_Type& at, const std::string& typed_text,
+                                            int16_t details_BeforeEndStart_mode);
 
 // Where typed code standing at `at` would end, and whether the step it is
 // read as has a path from there, read as the insert reads it after step

@@ -111,6 +111,11 @@ struct Seam_Tool_Knowledge {
 enum class Edited_Block { Kept, Brought, Drawn_Anew };
 Seam_Tool_Knowledge Tool_Known_About(Definition& d, Services& s, int16_t first, int16_t last, Edited_Block block,
                                      std::span<const Laser_Data_Type> brought = {});
+// ... at the seams of an insert after step `after`, whose new steps take
+// the place of none.
+inline Seam_Tool_Knowledge Tool_Known_About_Insert(Definition& d, Services& s, int16_t after) {
+    return Tool_Known_About(d, s, static_cast<int16_t>(after + 1), after, Edited_Block::Drawn_Anew);
+}
 
 // Whether the seam's closing puts the machine where the drawing has it. A
 // moved neighbour point must be a point the reader places the tool at. A
