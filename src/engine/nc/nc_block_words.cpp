@@ -811,7 +811,9 @@ void Read_Targets(Block_Words& words) {
 }  // namespace
 
 bool Is_Bare_Block(const Definition& d, const Block_Words& words, std::string_view tail) {
-    if (words.Too_Many || words.Holds_Beam_Code || words.Tape_Mark || tail.size() > 1) return false;
+    // Most blocks name their motion word: a G word.
+    if (words.Motion >= 0 || words.Too_Many || words.Holds_Beam_Code || words.Tape_Mark || tail.size() > 1)
+        return false;
     if (words.Count > 0 && First_Char_Is(words.List[0].Text, d.BlockDeleteWord)) return false;
     for (int k = 0; k < words.Count; ++k) {
         const Block_Word& w = words.List[static_cast<std::size_t>(k)];

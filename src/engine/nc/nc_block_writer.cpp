@@ -299,14 +299,12 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, std::string_view bl
     return Convert_for_GCode_into_A_Laser_Data(d, s, error, at, block, state, Block_Read_Errors::Silent, &followed);
 }
 
-// Whether the typed block of `step` is bare (see Is_Bare_Block): asked of
-// its words as the job's lines read them, where the block is the step's
-// text as typed (see NC_Writing_Track::Decoded), else of its words read
-// here. Kept out of line: asked only of a typed block a read draws.
-[[gnu::noinline]] bool Bare_Block(const Definition& d, const Laser_Data_Type& step, std::string_view block,
-                                  const NC_Writing_Track& track) {
-    if (track.Decoded && block == step.CodeDirectStrings)
-        return Is_Bare_Block(d, track.Decoded->Words, track.Decoded->Line.Tail);
+// Whether a typed block is bare (see Is_Bare_Block): asked of its words as
+// the job's lines read them (`decoded`, where the block is the step's text
+// as typed: see NC_Writing_Track::Decoded), else of its words read here.
+// Kept out of line: asked only of a typed block a read draws.
+[[gnu::noinline]] bool Bare_Block(const Definition& d, std::string_view block, const Decoded_Line* decoded) {
+    if (decoded) return Is_Bare_Block(d, decoded->Words, decoded->Line.Tail);
     static const NC_Modal_State plain_state;
     const Normalized_Block normalized(block);
     const NC_Line line = Read_NC_Line(block, normalized.Block_End());
@@ -374,7 +372,7 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     // did not know has none): asked first, as it is cheaper than the
     // block's words.
     if (!error && !read.CodeDirectInput && !(step.Start_mm == step.End_mm) && step.End_mm == read.End_mm &&
-        Bare_Block(d, step, block, track)) [[unlikely]] {
+        Bare_Block(d, block, decoded)) [[unlikely]] {
         // A read of the saved program places the block only where the
         // machine is known before it.
         const Machine_Start from = Machine_Before(read, &track);

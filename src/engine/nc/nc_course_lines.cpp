@@ -22,11 +22,15 @@ int32_t Number_Of(std::string_view digits) {
     return number;
 }
 
-// Whether a jump or a call names the number.
-bool Names_Number(const Jump_Targets& targets, int32_t number) {
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", number);
-    return targets.Names(std::string_view(digits, static_cast<std::size_t>(n)));
+// The numbers the jumps and calls name, as numbers, in order: a number of
+// more than nine digits names no block that holds one.
+std::vector<int32_t> Named_Numbers(const Jump_Targets& targets) {
+    std::vector<int32_t> named;
+    named.reserve(targets.Numbers.size());
+    for (const std::string& digits : targets.Numbers)
+        if (const int32_t number = Number_Of(digits); number >= 0) named.push_back(number);
+    std::sort(named.begin(), named.end());
+    return named;
 }
 
 // The number a jump names as written after its word: its leading digits;
@@ -508,12 +512,15 @@ void Course_Lines::Finish() {
     };
     // Only the job's steps are asked: a program read keeps the numbers its
     // jumps name already.
-    if (job_end_ != SIZE_MAX && !targets_.Any_Number)
+    if (job_end_ != SIZE_MAX && !targets_.Any_Number && !numbered_.empty()) {
+        const std::vector<int32_t> named = Named_Numbers(targets_);
         for (const auto& [number, at] : numbered_)
-            if (lines_[static_cast<std::size_t>(at)].Step > 0 && !Names_Number(targets_, number)) {
+            if (lines_[static_cast<std::size_t>(at)].Step > 0 &&
+                !std::binary_search(named.begin(), named.end(), number)) {
                 unnamed_step_numbers_ = true;
                 break;
             }
+    }
     by_number(numbered_);
     by_number(programs_);
     by_number(subroutines_);
