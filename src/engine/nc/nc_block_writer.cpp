@@ -301,16 +301,18 @@ Laser_Data_Type Read_Typed_Block(Definition& d, Services& s, std::string_view bl
 
 // Whether a typed block is bare (see Is_Bare_Block): asked of its words as
 // the job's lines read them (`decoded`, where the block is the step's text
-// as typed: see NC_Writing_Track::Decoded), else of its words read here.
-// Kept out of line: asked only of a typed block a read draws.
-[[gnu::noinline]] bool Bare_Block(const Definition& d, std::string_view block, const Decoded_Line* decoded) {
-    if (decoded) return Is_Bare_Block(d, decoded->Words, decoded->Line.Tail);
+// as typed: see NC_Writing_Track::Decoded), else of its words read here,
+// out of line: few typed blocks a read draws differ from their text.
+[[gnu::noinline]] bool Bare_Block_Read_Here(const Definition& d, std::string_view block) {
     static const NC_Modal_State plain_state;
     const Normalized_Block normalized(block);
     const NC_Line line = Read_NC_Line(block, normalized.Block_End());
     return Is_Bare_Block(
         d, Read_Block_Words(d, normalized.View(), plain_state, Program_Under_Way, line, Block_Values::Modal),
         line.Tail);
+}
+inline bool Bare_Block(const Definition& d, std::string_view block, const Decoded_Line* decoded) {
+    return decoded ? Is_Bare_Block(d, decoded->Words, decoded->Line.Tail) : Bare_Block_Read_Here(d, block);
 }
 
 // A typed block naming no motion word that a read from where the machine
@@ -367,12 +369,12 @@ bool Follow_Typed_Block(Definition& d, Services& s, const Laser_Data_Type& step,
     // A step kept with no figure, or one kept typed with the figure it was
     // drawn with (an edit's block whose offer to become the editor's step
     // was declined): still bare, it runs under the motion it was drawn
-    // under (see Keep_Drawn_Motion), and a read draws it as that step. The
+    // under (see Keep_Drawn_Motion), and a read draws it as that step. Most
+    // typed blocks name their motion word, told at a look; then whether the
     // step was read with the path it now has (a block whose start the read
-    // did not know has none): asked first, as it is cheaper than the
-    // block's words.
-    if (!error && !read.CodeDirectInput && !(step.Start_mm == step.End_mm) && step.End_mm == read.End_mm &&
-        Bare_Block(d, block, decoded)) [[unlikely]] {
+    // did not know has none), cheaper than the rest of the block's words.
+    if (!error && !read.CodeDirectInput && !(decoded && decoded->Words.Motion >= 0) &&
+        !(step.Start_mm == step.End_mm) && step.End_mm == read.End_mm && Bare_Block(d, block, decoded)) [[unlikely]] {
         // A read of the saved program places the block only where the
         // machine is known before it.
         const Machine_Start from = Machine_Before(read, &track);
