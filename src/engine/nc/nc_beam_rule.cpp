@@ -232,8 +232,10 @@ namespace {
 // a feed and ends the program (a jump lands where it leaves the beam), or
 // moves only by words after its ";" (with the beam the block leaves),
 // dark; anything else (a call alone) keeps the beam.
-Beam_Need Editor_Need(const Definition& d, const Block_Motion& motion, Program_End_Kind end,
-                      const Block_Setting& setting) {
+// In line at both callers: every typed block of a program with no codes
+// of its own asks it.
+[[gnu::always_inline]] inline Beam_Need Editor_Need(const Definition& d, const Block_Motion& motion,
+                                                    Program_End_Kind end, const Block_Setting& setting) {
     if (motion.Returns) return Beam_Need::Dark;
     if ((motion.Names_Point || motion.Moves_Other_Axis) && Rapid_In_Force(d, setting)) return Beam_Need::Dark;
     if (motion.Names_Point && setting.Motion_In_Force && Is_Feed_Word(d, *setting.Motion_In_Force))
