@@ -375,6 +375,12 @@ const std::vector<Returns_Program>& Modes_Programs() {
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M97P700;", "G00X0.Y0.;", "M30;",
           "N700G91X0.Y3.;", "G00X1.Y1.;", "G90;", "M99;"},
          {}},
+        // The other way round: the call brings a rapid, the lines before
+        // the body in the file a feed.
+        {"local_body_whose_first_block_names_no_motion_called_under_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G01X10.Y10.F1000;", "G00X20.Y10.;", "M97P700;", "G01X30.Y10.;", "M30;",
+          "N700G91X0.Y3.;", "G01X1.Y1.;", "G90;", "M99;"},
+         {}},
         // ... and landed on too by a jump inside the body after a rapid:
         // the call runs it as a feed, the jump as a rapid; it takes no beam
         // code, and each path brings it the beam its motion needs.
