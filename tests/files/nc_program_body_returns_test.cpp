@@ -369,6 +369,35 @@ const std::vector<Returns_Program>& Modes_Programs() {
         {"local_body_at_the_end_entered_by_its_call_and_by_the_run",
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "M97P107;", "N107G91G01X4.Y0.F1000;", "G90;"},
          {}},
+        // A body's first block, naming no motion word, that only the call
+        // reaches: it moves by the feed in force at the call, not by the
+        // rapid on the lines before it in the file (past the program's
+        // end). A program body and a local body, each called under a feed.
+        {"program_body_whose_first_block_names_no_motion_called_under_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M98P2095;", "G00X0.Y0.;", "M30;",
+          "O2095;", "G91X0.Y3.;", "G00X1.Y1.;", "G90;", "M99;"},
+         {}},
+        {"local_body_whose_first_block_names_no_motion_called_under_a_feed",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M97P700;", "G00X0.Y0.;", "M30;",
+          "N700G91X0.Y3.;", "G00X1.Y1.;", "G90;", "M99;"},
+         {}},
+        // The other way round: the call brings a rapid, the lines before
+        // the body in the file a feed.
+        {"local_body_whose_first_block_names_no_motion_called_under_a_rapid",
+         {"G90;", "G92X0.Y0.;", "G01X10.Y10.F1000;", "G00X20.Y10.;", "M97P700;", "G01X30.Y10.;", "M30;",
+          "N700G91X0.Y3.;", "G01X1.Y1.;", "G90;", "M99;"},
+         {}},
+        // ... and landed on too by a jump inside the body after a rapid:
+        // the call runs it as a feed, the jump as a rapid; it takes no beam
+        // code, and each path brings it the beam its motion needs.
+        {"jump_inside_a_body_onto_its_first_block",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M98P2095;", "G00X0.Y0.;", "M30;",
+          "O2095;", "N10G91X0.Y3.;", "G00X1.Y1.;", "M96P10Q1;", "G90;", "M99;"},
+         {}},
+        {"jump_inside_a_local_body_onto_its_first_block",
+         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M97P700;", "G00X0.Y0.;", "M30;",
+          "N700G91X0.Y3.;", "G00X1.Y1.;", "M96P700Q1;", "G90;", "M99;"},
+         {}},
     };
     return programs;
 }
@@ -419,30 +448,6 @@ const std::vector<Returns_Program>& Open_Landing_Programs() {
         {"jump_back_onto_a_jump_the_run_brings_a_rapid_onto_a_block_the_run_brings_a_feed",
          {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "N45M96P50Q2;", "G01X30.Y30.F1000;",
           "N50X40.Y40.;", "G01X50.Y50.;", "M96P45Q1;", "G00X0.Y0.;", "M30;"},
-         {}},
-        // A body's first block, naming no motion word, entered by the call
-        // under a feed (with no jump anywhere, or landed on too by a jump
-        // inside the body after a rapid): it is given the need of the
-        // rapid in force on the lines before it in the file (after the
-        // program's end), not the call's. The call of the program body
-        // passes the beam-off written before the block and cuts the feed
-        // dark; the call of the local body lands past it, and the body's
-        // rapid and the rapid after the call run lit.
-        {"program_body_whose_first_block_names_no_motion_called_under_a_feed",
-         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M98P2095;", "G00X0.Y0.;", "M30;",
-          "O2095;", "G91X0.Y3.;", "G00X1.Y1.;", "G90;", "M99;"},
-         {}},
-        {"local_body_whose_first_block_names_no_motion_called_under_a_feed",
-         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M97P700;", "G00X0.Y0.;", "M30;",
-          "N700G91X0.Y3.;", "G00X1.Y1.;", "G90;", "M99;"},
-         {}},
-        {"jump_inside_a_body_onto_its_first_block",
-         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M98P2095;", "G00X0.Y0.;", "M30;",
-          "O2095;", "N10G91X0.Y3.;", "G00X1.Y1.;", "M96P10Q1;", "G90;", "M99;"},
-         {}},
-        {"jump_inside_a_local_body_onto_its_first_block",
-         {"G90;", "G92X0.Y0.;", "G00X10.Y10.;", "G01X20.Y10.F1000;", "M97P700;", "G00X0.Y0.;", "M30;",
-          "N700G91X0.Y3.;", "G00X1.Y1.;", "M96P700Q1;", "G90;", "M99;"},
          {}},
     };
     return programs;

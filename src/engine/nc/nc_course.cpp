@@ -30,6 +30,7 @@ NC_Course::NC_Course(const Definition& d, const Course_Lines& lines) : d_(d), li
     Find_Structure();
     Solve(Walk_Of(Domain::Truth), truth_, NC_Program_Run::Start(own_beam_).Program);
     Solve_Motion();
+    Find_Brought_Modes();
 }
 
 NC_Course::NC_Course(const Definition& d, const Course_Lines& lines, std::vector<Block_Beam_Facts> facts,
@@ -40,6 +41,7 @@ NC_Course::NC_Course(const Definition& d, const Course_Lines& lines, std::vector
     const NC_Program_Run start = NC_Program_Run::Start(own_beam_);
     Solve(Walk_Of(Domain::Truth), truth_, start.Program);
     Solve_Motion();
+    Find_Brought_Modes();
     truth_at_.resize(lines.Size());
     for (std::size_t k = 0; k < lines.Size(); ++k) truth_at_[k] = truth_.All(k);
     Index_Landings();
@@ -922,6 +924,23 @@ Course_Modes NC_Course::Modes_Of(Walk_Set set) {
     modes.Absolute = distance == Absolute_Bit ? 1 : distance == Incremental_Bit ? 0 : Course_Motion_Unknown;
     modes.Inch = units == Inch_Bit ? 1 : units == Metric_Bit ? 0 : Course_Motion_Unknown;
     return modes;
+}
+
+// A body's first line that no run from the line before it reaches, nor a
+// jump of the run, comes after the lines before it in the file on no path:
+// its calls bring it their modes, which a block naming no motion word of
+// its own moves by. A line standing apart changes nothing the reading
+// knows, and keeps what its lines read alike.
+void NC_Course::Find_Brought_Modes() {
+    if (groups_ > 0) brought_ = returned_to_;
+    if (bodies_.empty() || motion_.Straight.size() != lines_.Size()) return;
+    for (const Body& body : bodies_) {
+        const std::size_t e = static_cast<std::size_t>(body.Entry);
+        if (lines_[e].Stands_Apart || motion_.Straight[e] != 0 || motion_.Jumped[e] != 0 || motion_.All(e) == 0)
+            continue;
+        if (brought_.empty()) brought_.assign(lines_.Size(), 0);
+        brought_[e] = 1;
+    }
 }
 
 Course_Modes NC_Course::Modes_At(std::size_t k) const {

@@ -76,6 +76,14 @@ public:
     // Whether an M99 P of a body returns to line k: the body left the tool
     // where no drawing can name it, whatever the line before left.
     bool Returned_To(std::size_t k) const { return groups_ > 0 && returned_to_[k] != 0; }
+    // Whether the reader and the builder take the modes every path brings
+    // line k (see Modes_At) in place of those the line before it left: an
+    // M99 P returns to it, or it is a body's first line that only the
+    // body's calls (and jumps inside the body) reach, the line before it
+    // in the file ending the program or another body.
+    bool Takes_Brought_Modes(std::size_t k) const { return !brought_.empty() && brought_[k] != 0; }
+    // Whether line k names a motion word of its own (see Course_Line::Motion).
+    bool Names_Motion(std::size_t k) const { return Line_Modes(k).Motion != Course_Motion_Unchanged; }
     // Whether a body's return leaves the order its lines stand in: the
     // lines after a call may then be reached by no path.
     bool Returns_Elsewhere() const { return groups_ > 0; }
@@ -346,6 +354,10 @@ private:
     std::vector<uint32_t> group_lines_at_, group_lines_;  // the lines of each group
     std::size_t groups_ = 0;
     std::vector<uint8_t> returned_to_;
+    // The lines returned to, and the bodies' first lines only calls reach
+    // (see Takes_Brought_Modes); made only where there is one.
+    std::vector<uint8_t> brought_;
+    void Find_Brought_Modes();
     // The lines a jump or a call lands on each line from (a body's return
     // too, where a call runs it again).
     std::vector<uint32_t> landing_from_at_, landing_from_;

@@ -32,13 +32,20 @@ Laser_Data_Type Course_Reading::Read(std::size_t k, const Coordinates_Type& star
             Take_Course_Modes(differing, modal_);
         track_.Call_Modes = course_->Modes_After_Call(k);
         // A body's M99 P comes back here from where no drawing names, with
-        // the modes the body left, not those of the line before.
-        if (course_->Returned_To(k)) {
+        // the modes the body left, not those of the line before; a call
+        // enters a body's first line with the modes in force at the call.
+        if (course_->Takes_Brought_Modes(k)) [[unlikely]] {
             modal_.Position_Known = false;
             const Course_Modes brought = course_->Modes_At(k);
             modal_.Motion_Known = brought.Motion >= 0;
             if (modal_.Motion_Known) modal_.Agroup_Gcode = Motion_Code_Word(d_, brought.Motion);
             Take_Course_Modes(brought, modal_);
+            // Where the calls and the body's jumps bring different motions,
+            // a block naming none moves by each path's: no motion is in
+            // force for what it needs of the beam, until a line names one.
+            entered_motion_unknown_ = !modal_.Motion_Known && !course_->Returned_To(k) && !course_->Names_Motion(k);
+        } else if (entered_motion_unknown_ && course_->Names_Motion(k)) [[unlikely]] {
+            entered_motion_unknown_ = false;
         }
     }
     const Decoded_Line* decoded = lines_ ? lines_->Words_Of(k) : nullptr;
@@ -122,12 +129,16 @@ Laser_Data_Type Course_Reading::Read_Apart(const Coordinates_Type& start_work, s
     return read;
 }
 
-bool Course_Reading::Feed_In_Force() const { return Is_Feed_Word(d_, modal_.Agroup_Gcode); }
+bool Course_Reading::Feed_In_Force() const {
+    return !entered_motion_unknown_ && Is_Feed_Word(d_, modal_.Agroup_Gcode);
+}
 
 // Most lines leave the motion word the line before left, the table's own:
 // its operation is looked up again only where the word changes.
 int16_t Course_Reading::Motion_Operation_In_Force() const {
     if (read_apart_) return apart_operation_;
+    if (entered_motion_unknown_) [[unlikely]]
+        return -1;
     const std::string& now = modal_.Agroup_Gcode;
     if (motion_operation_ < 0 || !Same_Word(now, Motion_Code_Word(d_, motion_operation_))) [[unlikely]]
         motion_operation_ = Operation_Of(now);

@@ -83,6 +83,9 @@ private:
     // it, so the operation of the word it left is kept for it.
     mutable int16_t motion_operation_ = -1;
     bool read_apart_ = false;
+    // The paths that enter the body the lines read last stand in bring
+    // different motions, and no line has named one since (see Read).
+    bool entered_motion_unknown_ = false;
     int16_t apart_operation_ = -1;
     std::size_t lines_decoded_ = 0;
 };

@@ -352,10 +352,13 @@ public:
                     machine_.Calls_Held_Body = calls_held_body;
                 }
                 // A body's M99 P comes back here with the motion it left,
-                // not that of the block written before: a block naming none
-                // of its own moves by it, as the reader read it.
-                if (course_->Returned_To(k)) [[unlikely]]
-                    Take_Returned_Motion(course_->Modes_At(k));
+                // and a call enters a body's first line with the motion at
+                // the call, not that of the block written before: a block
+                // naming none of its own moves by it, as the reader read it.
+                if (course_->Takes_Brought_Modes(k)) [[unlikely]]
+                    Take_Brought_Motion(k);
+                else if (motion_unknown_ && course_->Names_Motion(k)) [[unlikely]]
+                    motion_unknown_ = false;
             }
             machine_.Decoded = job_.Lines.Words_Of(k);
             if (!Convert_for_Laser_Data_into_A_GCode(d_, s_, i, block_, state_, &machine_)) {
@@ -364,6 +367,14 @@ public:
             }
             const Laser_Data_Type& step = d_.Laser_Data[static_cast<std::size_t>(i)];
             Block_Setting setting = Step_Block_Setting(d_, step, state_, machine_);
+            // Where the paths entering a body bring different motions, a
+            // block naming none needs what each path's motion needs: no
+            // motion in force tells it, as the reader tells the takeoff.
+            if (motion_unknown_) [[unlikely]] {
+                static const std::string no_motion;
+                setting.Motion_In_Force = &no_motion;
+                setting.Feed_In_Force = false;
+            }
             if (course_) course_->Fill_Setting(k, setting);
             else setting.Line = &job_.Lines[k];
             each(i, step, block_, setting, in_parameter_entry);
@@ -372,6 +383,7 @@ public:
                 // before the one that runs, leave it the modes and the
                 // machine as they were before them.
                 state_ = before_called_;
+                motion_unknown_ = false;
                 const Jump_Targets* unnamed_numbers = machine_.Unnamed_Numbers;
                 machine_ = NC_Writing_Track{};
                 machine_.From_Course = course_ != nullptr;
@@ -383,8 +395,12 @@ public:
     }
 
 private:
-    void Take_Returned_Motion(const Course_Modes& brought) {
+    void Take_Brought_Motion(std::size_t k) {
+        const Course_Modes brought = course_->Modes_At(k);
         if (brought.Motion >= 0) state_.Agroup_Gcode = Motion_Code_Word(d_, brought.Motion);
+        // As the reader: only a body's first line naming no motion word of
+        // its own, brought different motions, leaves none in force.
+        motion_unknown_ = brought.Motion < 0 && !course_->Returned_To(k) && !course_->Names_Motion(k);
     }
 
     Definition& d_;
@@ -393,6 +409,9 @@ private:
     const NC_Course* course_;
     int16_t called_end_;
     NC_Modal_State state_, before_called_;
+    // No motion is in force for the beam the blocks need (see
+    // Course_Reading::Motion_Operation_In_Force).
+    bool motion_unknown_ = false;
     // Where the machine stands, followed through every block written.
     NC_Writing_Track machine_;
     std::string block_;
