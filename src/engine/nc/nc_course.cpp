@@ -807,12 +807,6 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
 [[gnu::noinline]] void NC_Course::Find_Split_Needs() {
     const std::size_t n = lines_.Size();
     if (landing_from_.empty() || motion_.Straight.size() != n) return;
-    auto single = [&](Walk_Set set) -> int16_t {
-        set = static_cast<Walk_Set>(set & Motions);
-        for (const int16_t operation : {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CW, Op_Arc_CCW})
-            if (set == Motion_Bit(operation)) return operation;
-        return -1;
-    };
     const Walk motion = Walk_Of(Domain::Motion);
     std::vector<uint8_t> needs;
     for (std::size_t k = 0; k < n; ++k) {
@@ -830,7 +824,7 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
         if (in_body && ((motion_.Straight[k] | motion_.Jumped[k]) != 0 || group_of_line_.empty() ||
                         group_of_line_[k] < 0))
             continue;
-        const int16_t run = single(in_body ? motion_.Through[k] : motion_.Straight[k]);
+        const int16_t run = Single_Motion(in_body ? motion_.Through[k] : motion_.Straight[k]);
         if (run < 0) continue;
         const std::string_view text = lines_[k].Text;
         if (Editor_Need_Under_Motion(d_, text, facts.End, run) != facts.Editor) continue;
@@ -844,7 +838,7 @@ void NC_Course::Solve(const Walk& walk, Into& into, Walk_Set start) const {
                 known = false;
                 break;
             }
-            const int16_t brought = single(Jumped_From(motion, s, motion_.All(s)));
+            const int16_t brought = Single_Motion(Jumped_From(motion, s, motion_.All(s)));
             known = brought >= 0;
             if (!known) break;
             const Beam_Need need = Editor_Need_Under_Motion(d_, text, facts.End, brought);
@@ -918,14 +912,6 @@ Course_Modes NC_Course::Held_Body_Modes_After_Call(std::size_t k) const {
     return modes;
 }
 
-Course_Modes NC_Course::Modes_Of(Walk_Set set) {
-    Course_Modes modes;
-    const Walk_Set distance = static_cast<Walk_Set>(set & Distance_Modes), units = static_cast<Walk_Set>(set & Units);
-    modes.Absolute = distance == Absolute_Bit ? 1 : distance == Incremental_Bit ? 0 : Course_Motion_Unknown;
-    modes.Inch = units == Inch_Bit ? 1 : units == Metric_Bit ? 0 : Course_Motion_Unknown;
-    return modes;
-}
-
 // A body's first line that no run from the line before it reaches, nor a
 // jump of the run, comes after the lines before it in the file on no path:
 // its calls bring it their modes, which a block naming no motion word of
@@ -941,16 +927,6 @@ void NC_Course::Find_Brought_Modes() {
         if (brought_.empty()) brought_.assign(lines_.Size(), 0);
         brought_[e] = 1;
     }
-}
-
-Course_Modes NC_Course::Modes_At(std::size_t k) const {
-    if (k >= motion_.Straight.size()) return {};
-    const Walk_Set set = motion_.All(k);
-    Course_Modes modes = Modes_Of(set);
-    modes.Motion = Course_Motion_Unknown;
-    for (const int16_t operation : {Op_Straight_Move, Op_Straight_Cut, Op_Arc_CW, Op_Arc_CCW})
-        if ((set & Motions) == Motion_Bit(operation)) modes.Motion = operation;
-    return modes;
 }
 
 const Set_Map* NC_Course::Truth_After_Call(std::size_t k) const {

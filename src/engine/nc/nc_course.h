@@ -22,6 +22,7 @@
 // they agree by construction; nothing else follows the program's paths.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -118,7 +119,14 @@ public:
     // where they are one, Course_Motion_Unknown where they differ or are
     // not known (see Course_Modes): a body's M99 P returns to k from where
     // the line before did not take them.
-    Course_Modes Modes_At(std::size_t k) const;
+    Course_Modes Modes_At(std::size_t k) const {
+        if (k >= motion_.Straight.size()) return {};
+        const Walk_Set set = motion_.All(k);
+        Course_Modes modes = Modes_Of(set);
+        const int16_t motion = Single_Motion(set);
+        modes.Motion = motion >= 0 ? motion : Course_Motion_Unknown;
+        return modes;
+    }
     // Whether the paths that land on line k (a jump, an M99 P's return)
     // bring it another motion than the run from the line before, where it
     // names none of its own and moves by each path's, and no code of the
@@ -271,7 +279,13 @@ private:
     Course_Modes Line_Modes(std::size_t k) const;
     Course_Modes Body_Modes(std::size_t k) const;
     Course_Modes Held_Body_Modes_After_Call(std::size_t k) const;
-    static Course_Modes Modes_Of(Walk_Set set);
+    static Course_Modes Modes_Of(Walk_Set set) {
+        Course_Modes modes;
+        const Walk_Set distance = static_cast<Walk_Set>(set & Distance_Modes), units = static_cast<Walk_Set>(set & Units);
+        modes.Absolute = distance == Absolute_Bit ? 1 : distance == Incremental_Bit ? 0 : Course_Motion_Unknown;
+        modes.Inch = units == Inch_Bit ? 1 : units == Metric_Bit ? 0 : Course_Motion_Unknown;
+        return modes;
+    }
     // Whether two paths go through line k to the next: a "/" line both
     // passed over and run, where its run goes on. Most programs hold no
     // "/" line, which their lines tell once for all.
@@ -379,6 +393,14 @@ private:
         if (motion == Op_Straight_Move || motion == Op_Straight_Cut || motion == Op_Arc_CW || motion == Op_Arc_CCW)
             return static_cast<Walk_Set>(1u << motion);
         return 1u << 6;
+    }
+    // The one motion every path of `set` brings (its bit is the
+    // operation's own: see Motion_Bit); -1 for none known, or more.
+    static int16_t Single_Motion(Walk_Set set) {
+        const unsigned motions = set & Motions;
+        constexpr unsigned known = 1u << Op_Straight_Move | 1u << Op_Straight_Cut | 1u << Op_Arc_CW | 1u << Op_Arc_CCW;
+        return std::has_single_bit(motions) && (motions & known) != 0 ? static_cast<int16_t>(std::countr_zero(motions))
+                                                                     : int16_t{-1};
     }
     static Walk_Set Put_In_Force(const Course_Modes& modes, Walk_Set set);
     Walk_Set Motion_After(std::size_t k, Walk_Set set, bool before_call) const;
