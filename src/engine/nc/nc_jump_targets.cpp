@@ -136,13 +136,21 @@ bool Holds_Own_Text_Line_Number(const Definition& d, std::string_view line) {
     return mark && !Numbers_Line_Beginning(d, line.substr(*mark, 1));
 }
 
+std::optional<std::string_view> Text_After_Dropped_Number(const Definition& d, const Jump_Targets* targets,
+                                                          std::string_view line) {
+    const std::string_view digits = Leading_Sequence_Digits(d, line);
+    if (digits.empty() || Holds_Own_Text_Line_Number(d, line)) return std::nullopt;
+    if (targets && (targets->Any_Number || Is_Jump_Target(d, *targets, Normalized_Block(line).View())))
+        return std::nullopt;
+    const std::string_view rest = line.substr(static_cast<std::size_t>(digits.data() + digits.size() - line.data()));
+    if (Tape_Line_Of(rest) == Tape_Line::Mark) return std::nullopt;
+    return rest;
+}
+
 bool Drop_Unnamed_Number(const Definition& d, const Jump_Targets& targets, std::string& block) {
-    const std::string_view digits = Leading_Sequence_Digits(d, block);
-    if (digits.empty() || targets.Any_Number || Holds_Own_Text_Line_Number(d, block)) return false;
-    if (Is_Jump_Target(d, targets, Normalized_Block(block).View())) return false;
-    const std::size_t rest = static_cast<std::size_t>(digits.data() + digits.size() - block.data());
-    if (Tape_Line_Of(std::string_view(block).substr(rest)) == Tape_Line::Mark) return false;
-    block.erase(0, rest);
+    const std::optional<std::string_view> rest = Text_After_Dropped_Number(d, &targets, block);
+    if (!rest) return false;
+    block.erase(0, block.size() - rest->size());
     return true;
 }
 

@@ -7,6 +7,7 @@
 // anew, or not at all).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,10 +60,17 @@ inline bool Numbers_Line_Beginning(const Definition& d, std::string_view first_c
 // the lines anew.
 bool Holds_Own_Text_Line_Number(const Definition& d, std::string_view line);
 
-// A typed step's block led by a number that a read drops (no jump or call
-// names it, the line is no comment holding its own number and no tape
-// mark): the number taken off, as the step read back holds the block.
-// False, and the block left, where a read keeps it.
+// The text after the sequence number leading a line, where a read drops
+// that number as it drops every block's. None where no number leads the
+// line, or where a read keeps it: a comment or skippable line's own (see
+// Holds_Own_Text_Line_Number), a number one of `targets` may name (see
+// Keep_Jump_Target_Number; none where `targets` is null), and a tape
+// mark's.
+std::optional<std::string_view> Text_After_Dropped_Number(const Definition& d, const Jump_Targets* targets,
+                                                          std::string_view line);
+// A typed step's block led by a number that a read drops (see
+// Text_After_Dropped_Number): the number taken off, as the step read back
+// holds the block. False, and the block left, where a read keeps it.
 bool Drop_Unnamed_Number(const Definition& d, const Jump_Targets& targets, std::string& block);
 
 // A comment or skippable step read from `block`, which holds its own number

@@ -210,21 +210,11 @@ private:
             }
         }
     }
-    // The text after the sequence number leading a line of the start or
-    // end text, where a read drops that number as it drops every block's.
-    // None where no number leads the line, or where a read keeps it: a
-    // comment or skippable line's own (see Holds_Own_Text_Line_Number), a
-    // number some jump may name (see Keep_Jump_Target_Number), and a tape
-    // mark's.
+    // The text after the number leading a line, where a read drops it (see
+    // the free function of that name), against the numbers the job's
+    // jumps and calls name.
     std::optional<std::string_view> Text_After_Dropped_Number(std::string_view line) const {
-        const std::string_view digits = Leading_Sequence_Digits(d_, line);
-        if (digits.empty() || Holds_Own_Text_Line_Number(d_, line)) return std::nullopt;
-        if (jumps_ && (jumps_->Any_Number || Is_Jump_Target(d_, *jumps_, Normalized_Block(line).View())))
-            return std::nullopt;
-        const std::string_view rest =
-            line.substr(static_cast<std::size_t>(digits.data() + digits.size() - line.data()));
-        if (Tape_Line_Of(rest) == Tape_Line::Mark) return std::nullopt;
-        return rest;
+        return marvok::Text_After_Dropped_Number(d_, jumps_, line);
     }
     void Reserve_Steps(int16_t first, int16_t last, bool& entry) {
         for (int16_t i = first; i <= last; ++i) {
