@@ -184,42 +184,48 @@ struct Beam_Code_Takeoff::Judge {
     // Write_Skipped_Switches), read back: the beam its moves there leave,
     // as the builder wrote them.
     void Skipped_Tail_Read(std::size_t k) {
-        Laser_Data_Type bare = t.steps_[k];
-        std::string& text = Text_Of(bare);
-        std::string without = Skipped_Line_Without_Codes(d, text);
-        if (without == text) return;
-        text = std::move(without);
-        const Block_Setting setting = Reading_Setting(k, true);
-        Program_Progress progress;
-        std::string written = Written_Block(bare);
-        const Block_Beam_Facts of = Beam_Facts_Of_Block(d, bare, written, setting, progress);
-        if (of.Skipped() == Beam_Need::Any || !of.Moves_After_Semicolon()) return;
-        Write_Skipped_Switches(d, of, lines[k].Codes.Found, setting.Motion_In_Force, written, scratch);
-        if (written == Written_Block(t.steps_[k]))
-            facts[k].Tail =
-                static_cast<uint8_t>((of.Tail & Block_Beam_Facts::Tail_Bits) | Block_Beam_Facts::Tail_Written_Bit);
+        std::optional<Bare_Skipped_Line> bare = Without_Builder_Codes(k);
+        if (!bare || bare->Of.Skipped() == Beam_Need::Any || !bare->Of.Moves_After_Semicolon()) return;
+        Write_Skipped_Switches(d, bare->Of, lines[k].Codes.Found, bare->Setting.Motion_In_Force, bare->Written,
+                               scratch);
+        if (bare->Written == Written_Block(t.steps_[k]))
+            facts[k].Tail = static_cast<uint8_t>((bare->Of.Tail & Block_Beam_Facts::Tail_Bits) |
+                                                 Block_Beam_Facts::Tail_Written_Bit);
     }
     // A "/" line whose codes are those the builder writes into it, where
     // the paths bring it the beam as read: the line is what it does
     // without them, with those codes written (see Write_Skipped_Switches).
     void Skipped_Candidate(std::size_t b) {
-        Laser_Data_Type bare = t.steps_[b];
-        std::string& text = Text_Of(bare);
-        std::string without = Skipped_Line_Without_Codes(d, text);
-        if (without == text) return;
-        text = without;
-        const Block_Setting setting = Reading_Setting(b, true);
-        Program_Progress progress;
-        std::string written = Written_Block(bare);
-        const Block_Beam_Facts of = Beam_Facts_Of_Block(d, bare, written, setting, progress);
-        if (of.Skipped() == Beam_Need::Any) return;
-        const Beam_Set at = Beam_Before_Skipped_Line(of, course.Beam_At(b));
-        Write_Skipped_Switches(d, of, Switches_Skipped_Move(of, at), setting.Motion_In_Force, written, scratch);
-        if (written != Written_Block(t.steps_[b])) return;
+        std::optional<Bare_Skipped_Line> bare = Without_Builder_Codes(b);
+        if (!bare || bare->Of.Skipped() == Beam_Need::Any) return;
+        const Beam_Set at = Beam_Before_Skipped_Line(bare->Of, course.Beam_At(b));
+        Write_Skipped_Switches(d, bare->Of, Switches_Skipped_Move(bare->Of, at), bare->Setting.Motion_In_Force,
+                               bare->Written, scratch);
+        if (bare->Written != Written_Block(t.steps_[b])) return;
         candidate[b] = In_Skipped;
-        dropped[b] = of;
+        dropped[b] = bare->Of;
         stripped_at[b] = static_cast<int32_t>(stripped.size());
-        stripped.push_back(std::move(without));
+        stripped.push_back(std::move(bare->Without));
+    }
+    // A "/" line read without the codes the builder writes into it (see
+    // Skipped_Line_Without_Codes): its text so, the block written of it
+    // before the beam is seen to, and what that block does; none where the
+    // line holds no such code.
+    struct Bare_Skipped_Line {
+        std::string Without, Written;
+        Block_Setting Setting;
+        Block_Beam_Facts Of;
+    };
+    std::optional<Bare_Skipped_Line> Without_Builder_Codes(std::size_t k) {
+        Laser_Data_Type bare = t.steps_[k];
+        std::string& text = Text_Of(bare);
+        Bare_Skipped_Line line{Skipped_Line_Without_Codes(d, text), {}, Reading_Setting(k, true), {}};
+        if (line.Without == text) return std::nullopt;
+        text = line.Without;
+        Program_Progress progress;
+        line.Written = Written_Block(bare);
+        line.Of = Beam_Facts_Of_Block(d, bare, line.Written, line.Setting, progress);
+        return line;
     }
     // Whether the builder, writing the job without the beam line c and the
     // codes of the "/" line after it, writes the line back: the beam put
